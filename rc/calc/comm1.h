@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-namespace korvane::rc {
-
 // Point lists are sized for the largest section the input allows (a ring with five circular
 // openings needs 264 points and the closing point), not for the 100 of the old tables; a section
 // that needs more is refused by the element tables before any check runs.
@@ -174,8 +172,6 @@ struct Comm1 {
 };
 
 // The one bending state of the process.
-Comm1& comm1();
+extern Comm1 comm1;
 // Clears every field (start of a run, tests).
 void ResetComm1();
-
-}  // namespace korvane::rc
