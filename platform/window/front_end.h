@@ -1,0 +1,81 @@
+// The seam between the program window and the front ends. A front end runs the window
+// thread's loop, shows the surface and the menu, feeds the event queue and answers message
+// boxes and dialogs. The headless front end is built in; others (the interactive window)
+// register themselves with a factory and are chosen at start (see chooseFrontEnd).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvane::window {
+
+class ProgramWindow;
+
+// Buttons of a message box; the answer is the number of the button pressed.
+enum class MessageBoxButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageBoxIcon { None, Information, Question, Warning, Error };
+namespace answer {
+inline constexpr int Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
+}
+
+struct MessageBoxRequest {
+    std::string text;    // OEM 850; lines separated by "\n"
+    std::string title;   // OEM 850
+    MessageBoxButtons buttons = MessageBoxButtons::Ok;
+    MessageBoxIcon icon = MessageBoxIcon::None;
+    int defaultButton = 0;  // index of the default button among `buttons` (0 = first)
+};
+
+// The buttons' answers in order, and the default answer of a request.
+std::vector<int> messageBoxAnswers(MessageBoxButtons buttons);
+int defaultAnswer(const MessageBoxRequest& request);
+
+// A dialog of the resource templates, shown with the item values the caller gives.
+struct DialogRequest {
+    int templateId = 0;                          // e.g. 0x67, 112, 113, 114, 0x7a
+    std::string title;                           // OEM 850; empty: the template's title
+    std::map<int, std::string> values;           // item number -> text or value (OEM 850)
+    std::map<int, std::vector<std::string>> lists;  // item number -> entries of a list or combo box
+    int parameter = 0;                           // the dialog procedure's parameter
+};
+
+struct DialogResult {
+    int result = 0;                              // the number the dialog ends with (button id, or 0 cancelled)
+    std::map<int, std::string> values;           // the item values at the end (list/combo: the chosen index or text)
+};
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    virtual const char* name() const = 0;
+
+    // Runs the window thread's loop until window.programEnded() and returns. Called on the
+    // thread that called run(); the program runs meanwhile on its worker thread.
+    virtual void run(ProgramWindow& window) = 0;
+
+    // Called on the window thread (from run's loop, through ProgramWindow::runPendingCalls).
+    virtual int messageBox(const MessageBoxRequest& request) = 0;
+    virtual DialogResult dialog(const DialogRequest& request) = 0;
+    // A help file to be shown (path as the program built it).
+    virtual void showHelp(const std::string& file) = 0;
+
+    // Called from any thread when something the front end shows changed or a call waits to be
+    // run on the window thread; the front end wakes its loop. Must not block.
+    virtual void wake() {}
+};
+
+// Factories by name ("headless", "gtk", ...). A front end linked into the program registers
+// itself from a static initialiser: static const bool reg = registerFrontEnd("gtk", [] {...});
+using FrontEndFactory = std::function<std::unique_ptr<FrontEnd>()>;
+bool registerFrontEnd(const std::string& name, FrontEndFactory factory);
+std::unique_ptr<FrontEnd> createFrontEnd(const std::string& name);  // nullptr when not registered
+
+// The front end for this run: "headless" when KORVANE_FRONTEND=headless, or when there is no
+// DISPLAY/WAYLAND_DISPLAY, or when no other front end is registered; else KORVANE_FRONTEND's
+// name when registered, else the first registered interactive one ("gtk").
+std::unique_ptr<FrontEnd> chooseFrontEnd();
+
+}  // namespace korvane::window

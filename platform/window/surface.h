@@ -1,0 +1,150 @@
+// The program window's surface: xpixels x ypixels pixels, each a palette index (0 to 15),
+// with the drawing primitives of the windowing library and, for each of the 80 x 25 cells,
+// the character and colours last written there (the cell shadow), so that the screen reads
+// back as text.
+//
+// Every public call takes the surface's lock, so the worker thread may draw while the window
+// thread copies the pixels for display; hold lock() around a sequence that must look atomic.
+// Coordinates are pixels, (0, 0) top left; drawing outside the surface is clipped.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::window {
+
+class ScreenFont;
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 25;
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// How put image combines the stored pixels with the surface's.
+enum class PutAction { Copy = 0, And = 1, Or = 2, Xor = 3 };
+
+// A saved rectangle of the surface: width x height palette indexes, row by row.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// What the shadow holds for one cell: OEM 850 character and colour indexes.
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t fg = 0;
+    std::uint8_t bg = 7;
+};
+
+// Pixel rectangle of a cell range, inclusive corners.
+struct CellRect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+class Surface {
+public:
+    explicit Surface(int xpixels = 640, int ypixels = 350);
+
+    // Changes the size (clamped to 1..4096), clears pixels to `colour` and the shadow, and
+    // lays the cell grid over the whole surface again.
+    void resize(int xpixels, int ypixels, int colour = 7);
+    int width() const;
+    int height() const;
+
+    std::recursive_mutex& lock() const { return mutex_; }
+    // Counts every change of pixels; front ends compare it to know when to redraw.
+    std::uint64_t generation() const;
+
+    // --- Cell grid -------------------------------------------------------------------------
+    // The mask area: first pixel (originX, originY), width x height pixels (the settings' x
+    // and y). The grid divides it into 80 x 25 cells by the screen-grid rules.
+    void setCellArea(int originX, int originY, int width, int height);
+    int cellWidth() const;   // area width / 80
+    int cellHeight() const;  // area height / 25
+    // Pixels of `ncols` cells from (row, col), 1-based: the screen-grid conversion.
+    CellRect cellRect(int row, int col, int ncols = 1) const;
+    // The cell (1-based) that holds pixel (x, y); false when outside the grid.
+    bool cellAt(int x, int y, int& row, int& col) const;
+
+    // --- Drawing state ---------------------------------------------------------------------
+    int setColour(int colour);                 // drawing colour of lines, arcs, ellipses; returns the previous
+    int colour() const;
+    std::uint16_t setLineStyle(std::uint16_t mask);  // 16-bit style mask of lines; returns the previous
+    std::uint16_t lineStyle() const;
+    int setTextColour(int colour);             // returns the previous
+    int textColour() const;
+    int setTextBackground(int colour);         // -1: text is drawn without background; returns the previous
+    int textBackground() const;
+
+    // --- Primitives ------------------------------------------------------------------------
+    // Fills the rectangle between the two corners (either order, inclusive) with `colour`;
+    // every cell whose centre it covers becomes a blank in that background colour.
+    void fillRect(int x1, int y1, int x2, int y2, int colour);
+    Point moveTo(int x, int y);                // returns the previous pen position
+    Point position() const;
+    void lineTo(int x, int y);                 // from the pen, in the drawing colour and line style; the pen moves
+    void line(int x1, int y1, int x2, int y2); // moveTo + lineTo
+    // Ellipse in the bounding box (x1, y1)-(x2, y2): outline in the drawing colour, or filled.
+    void ellipse(int x1, int y1, int x2, int y2, bool filled);
+    // Arc of the ellipse in the bounding box, counter-clockwise from the ray towards (xs, ys)
+    // to the ray towards (xe, ye) (screen orientation: y grows downward).
+    void arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye);
+    // Fills the polygon (even-odd rule, edges included) in the drawing colour.
+    void fillPolygon(const std::vector<Point>& points);
+    // Outline of the polygon through the points and back to the first, with the line style.
+    void polygon(const std::vector<Point>& points);
+    void setPixel(int x, int y, int colour);
+    int getPixel(int x, int y) const;          // palette index, or -1 outside the surface
+
+    // Text in the screen font, top-left corner at pixel (x, y), one cell width a character,
+    // in the text colour on the text background (or transparent). `oem` holds OEM 850 bytes.
+    // Records each character in the shadow of the cell that holds the glyph's centre.
+    void outText(int x, int y, std::string_view oem);
+    // Writes text into the shadow only (no pixels): row and col 1-based.
+    void setShadowText(int row, int col, std::string_view oem, int fg, int bg);
+
+    // --- Images ----------------------------------------------------------------------------
+    // Bytes an image of the rectangle takes (header of the 8-bit bitmap image included).
+    std::size_t imageSize(int x1, int y1, int x2, int y2) const;
+    // Copies the rectangle (inclusive corners, either order); pixels outside the surface read 0.
+    Image getImage(int x1, int y1, int x2, int y2) const;
+    // Puts the image with its top-left corner at (x, y), combined by `action`.
+    void putImage(int x, int y, const Image& image, PutAction action = PutAction::Copy);
+
+    // --- Reading back ----------------------------------------------------------------------
+    Cell cell(int row, int col) const;         // 1-based; a blank cell outside the grid
+    // The 25 lines of the shadow as UTF-8 (80 characters each, trailing blanks kept).
+    std::vector<std::string> screenText() const;
+    // A copy of the pixel indexes, row by row (width x height).
+    std::vector<std::uint8_t> pixels() const;
+    // Writes the surface as a PNG file of its size; false when it cannot be written.
+    bool writePng(const std::filesystem::path& file) const;
+
+private:
+    void plot(int x, int y, int colour);
+    void styledPlot(int x, int y);
+    void drawLine(int x1, int y1, int x2, int y2);
+    void shadowPut(int row, int col, Cell c);
+    std::shared_ptr<const ScreenFont> font() const;
+
+    mutable std::recursive_mutex mutex_;
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t generation_ = 0;
+    int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
+    int colour_ = 15, textColour_ = 0, textBackground_ = -1;
+    std::uint16_t lineStyle_ = 0xFFFF;
+    int styleBit_ = 0;
+    Point pen_;
+    Cell shadow_[kRows][kColumns];
+    mutable std::shared_ptr<const ScreenFont> font_;
+};
+
+}  // namespace korvane::window
