@@ -1,0 +1,70 @@
+// The system's file names on the host. A system name is 850 text with "\" (or "/") separators and
+// an optional drive letter "D:"; trailing blanks are ignored. "\" becomes "/"; the drive letter
+// becomes the host folder that the drive map gives it (a drive with no entry is refused with
+// kIoNoDrive); every component is then matched without regard to case (850 upper case) against
+// what exists, and a component that does not exist keeps the name as written (a new file is created
+// under that name). Host names are UTF-8: 850 names are converted. A name without a drive and
+// without a leading separator is relative to the current folder; a leading "/" is a host path.
+//
+// The settings folder is $KORVANE_SETTINGS, else $HOME/.korvane. The drive map is section "Drives"
+// of korvane.ini in the settings folder: keys C, D, ... with a host folder each.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/io_status.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+fs::path settings_folder();
+// Tests and tools: use this settings folder in the process (empty path: back to the environment).
+void set_settings_folder(const fs::path& folder);
+// Tests and tools: use this drive map instead of korvane.ini (keys upper-case letters).
+void set_drive_map(const std::map<char, fs::path>& drives);
+void clear_drive_map();
+// The host folder of drive letter d (either case), or nothing.
+std::optional<fs::path> drive_folder(char d);
+
+// Resolves a system name to a host path (see above). kIoOk, kIoBadName (empty), kIoNoDrive.
+int host_path(std::string_view name, fs::path& out);
+// A file inside a folder: name may hold subfolders but no drive, no leading separator and no ".."
+// component (kIoBadName); resolved case-insensitively under folder.
+int host_path_in_folder(const fs::path& folder, std::string_view name, fs::path& out);
+// True for a plain file name: no separator, no drive, not "." or "..".
+bool is_plain_file_name(std::string_view name);
+// Case-insensitive lookup of one existing entry of dir (exact match preferred).
+std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850);
+
+// "*" any run of characters, "?" one character; case-insensitive (850).
+bool wildcard_match(std::string_view pattern, std::string_view name);
+// The regular, writable, not hidden files of the pattern's folder whose names match the pattern's
+// last component (wildcards only there). Sorted by name. Read-only (permission bits), hidden
+// (leading ".") and non-regular entries and folders are skipped.
+int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files);
+// Deletes the files enumerate_matching gives; deleted (if given) receives their number.
+int delete_matching(std::string_view pattern, int* deleted = nullptr);
+
+// Existence, size, modification time and copy, by system name.
+bool file_exists(std::string_view name);          // a regular file
+bool folder_exists(std::string_view name);
+std::int64_t file_size(std::string_view name);    // -1 when missing
+int modification_time(std::string_view name, std::time_t& when);
+// Copies a file (replacing the target, written under a new name and renamed into place).
+int copy_file(std::string_view from, std::string_view to);
+int delete_file(std::string_view name);           // missing is no error
+
+// Read-only by the permission bits (no write bit), so that root sees the same as a user.
+bool is_read_only(const fs::path& host);
+// True when a file could be created or written at host (the file's and the folder's bits).
+bool is_writable_target(const fs::path& host);
+
+}  // namespace rt

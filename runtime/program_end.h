@@ -1,0 +1,25 @@
+// The one way a program of the suite ends: end_program runs the registered end hooks (the window
+// layer registers "close the window"), closes all units and exits with the code. Tests switch on
+// the observing mode, in which end_program throws ProgramEnded{code} after the hooks and the
+// closing of the units, instead of ending the process.
+#pragma once
+
+#include <functional>
+
+namespace rt {
+
+struct ProgramEnded {
+  int code;
+};
+
+// Registers a hook; at every end the hooks run, the last registered first. Returns an id.
+int add_end_hook(std::function<void()> hook);
+void remove_end_hook(int id);
+
+[[noreturn]] void end_program(int exitCode);
+
+// Tests: true makes end_program throw ProgramEnded instead of exiting.
+void set_end_program_throws(bool on);
+bool end_program_throws();
+
+}  // namespace rt

@@ -1,0 +1,27 @@
+// Text files of the suite: lines written with CR LF, read with CR LF or LF. A Ctrl-Z (26) ends a
+// DOS text file where the caller asks for it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+inline constexpr char kCtrlZ = 26;
+
+// The line up to (without) its first Ctrl-Z; the whole line when it has none.
+std::string_view cut_at_ctrl_z(std::string_view line);
+// Splits file contents into lines (CR LF or LF; a last line without line end counts; a CR LF at
+// the end gives no empty last line). ctrlZ: a Ctrl-Z ends the text.
+std::vector<std::string> split_lines(std::string_view contents, bool ctrlZ = false);
+// Whole files by host path. read gives an I/O status (kIoFileNotFound when missing).
+int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines,
+                   bool ctrlZ = false);
+// Writes the lines with CR LF, atomically (a new file renamed over the old one).
+int write_text_file(const std::filesystem::path& host, const std::vector<std::string>& lines);
+// Writes bytes atomically (a new file beside the target, then renamed over it).
+int write_file_atomic(const std::filesystem::path& host, std::string_view bytes);
+
+}  // namespace rt
