@@ -91,5 +91,5 @@ void ResetComdru()
 
 // The blocks hold their start values before any routine runs.
 namespace {
-const bool initialised = (ResetAllgpf(), ResetCommal(), ResetCompos(), ResetComdru(), true);
+[[maybe_unused]] const bool initialised = (ResetAllgpf(), ResetCommal(), ResetCompos(), ResetComdru(), true);
 }

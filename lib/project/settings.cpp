@@ -1,0 +1,166 @@
+// The settings tables of "bconf" and the program parameters (see settings.h).
+#include "lib/project/settings.h"
+
+#include "lib/project/comdru.h"
+#include "lib/project/text_numbers.h"
+
+#include <cstring>
+
+ConfigTables configTables;
+
+namespace {
+
+// Where Lbconf takes each word from: line, first number, first word, count, real or not.
+struct WordSource {
+    int line, firstNumber, firstWord, count;
+    bool real;
+};
+
+constexpr WordSource kWordSources[] = {
+    {1, 1, 1, 1, false},   {1, 1, 64, 2, true},   {2, 1, 2, 4, false},  {3, 1, 66, 1, true},
+    {4, 1, 6, 6, false},   {5, 1, 12, 1, false},  {6, 1, 13, 1, false}, {7, 1, 77, 2, true},
+    {8, 1, 14, 1, false},  {9, 1, 15, 1, false},  {10, 1, 16, 1, false}, {11, 1, 17, 3, false},
+    {12, 1, 20, 3, false}, {13, 1, 23, 6, false}, {14, 1, 29, 5, false}, {15, 1, 34, 3, false},
+    {16, 1, 63, 1, false}, {17, 1, 37, 5, false}, {18, 1, 42, 16, false}, {18, 17, 74, 3, false},
+    {19, 1, 58, 1, false}, {20, 1, 59, 4, false}, {29, 1, 67, 7, false}, {29, 8, 86, 3, false},
+    {32, 1, 85, 1, false},
+};
+
+char* Line(int line) { return configTables.lines[line - 1]; }
+
+bool WordIndexOk(int i) { return i >= 1 && i <= kConfigWords; }
+
+} // namespace
+
+void FillConfigWords()
+{
+    for (const WordSource& s : kWordSources) {
+        for (int j = 0; j < s.count; ++j) {
+            const int k = s.firstNumber + j;
+            if (s.real) {
+                // GetRealFromText blanks control characters of the line it reads: work on a copy.
+                char copy[kConfigLineLength];
+                std::memcpy(copy, Line(s.line), sizeof copy);
+                float v = 0;
+                GetRealFromText(v, k, kConfigLineLength, copy);
+                SetConfigValue(s.firstWord + j, v);
+            } else {
+                int v = 0;
+                Idp13(v, k, kConfigLineLength, Line(s.line));
+                configTables.words[s.firstWord + j - 1] = v;
+            }
+        }
+    }
+}
+
+void GetConfigValue(int i, int32_t& value)
+{
+    if (WordIndexOk(i)) value = configTables.words[i - 1];
+}
+
+void GetConfigValue(int i, float& value)
+{
+    if (WordIndexOk(i)) std::memcpy(&value, &configTables.words[i - 1], sizeof value);
+}
+
+void SetConfigValue(int i, int32_t value)
+{
+    if (WordIndexOk(i)) configTables.words[i - 1] = value;
+}
+
+void SetConfigValue(int i, float value)
+{
+    if (WordIndexOk(i)) std::memcpy(&configTables.words[i - 1], &value, sizeof value);
+}
+
+void UpdateConfigValue(int i, int32_t value)
+{
+    if (!WordIndexOk(i)) return;
+    configTables.words[i - 1] = value;
+    if (i >= 6 && i <= 11)
+        PutIntegerInText(value, i - 5, kConfigLineLength, Line(kBconfPictureWindow));
+    else if (i >= 29 && i <= 33)
+        PutIntegerInText(value, i - 28, kConfigLineLength, Line(kBconfListingPicture));
+    else if (i == 63)
+        PutIntegerInText(value, 1, kConfigLineLength, Line(16));
+}
+
+void Uwbcx(int line, int n, const char* text)
+{
+    if (line < 1 || line > kConfigLines) return;
+    char* target = Line(line);
+    std::memset(target, ' ', kConfigLineLength);
+    const int count = n < 0 ? 0 : (n > kConfigLineLength ? kConfigLineLength : n);
+    std::memcpy(target, text, static_cast<std::size_t>(count));
+}
+
+void GetConfigText(int line, int n, char* text)
+{
+    if (line < 1 || line > kConfigLines) return;
+    const int count = n < 0 ? 0 : (n > kConfigLineLength ? kConfigLineLength : n);
+    std::memcpy(text, Line(line), static_cast<std::size_t>(count));
+}
+
+int ProgramParameter(int selector, int index, int32_t& value, const char*, int)
+{
+    switch (selector) {
+    case 1:
+        if (index < 1 || index > 40) return 1;
+        comdru.param[index - 1] = value;
+        return 0;
+    case 2:
+        if (index < 1 || index > 50) return 1;
+        comdru.table[index] = value;
+        return 0;
+    case 3: case 4: case 5: case 6: case 7: case 8:
+        comdru.single[selector - 3] = value;
+        return 0;
+    case 101:
+        if (index < 1 || index > 40) return 1;
+        value = comdru.param[index - 1];
+        return 0;
+    case 102:
+        if (index < 1 || index > 50) return 1;
+        value = comdru.table[index];
+        return 0;
+    case 105: case 106: case 108:
+        value = comdru.single[selector - 103];
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+void IntegerSetting(int mode, int index, int32_t& value)
+{
+    if (index < 1 || index > 40) return;
+    if (mode == 1) value = comdru.param[index - 1];
+    else if (mode == 2) comdru.param[index - 1] = value;
+}
+
+void SetProgramText(int k, int n, const char* text)
+{
+    char work[80];
+    std::memset(work, ' ', sizeof work);
+    work[49] = '.';
+    const int count = n < 0 ? 0 : (n > 80 ? 80 : n);
+    std::memcpy(work, text, static_cast<std::size_t>(count));
+    switch (k) {
+    case 1: std::memcpy(comdru.listName, work, 16); break;
+    case 2:
+    case 3: {
+        char* target = k == 2 ? comdru.listText1 : comdru.listText2;
+        std::memset(target, ' ', 50);
+        std::memcpy(target, work, 37);
+        break;
+    }
+    case 4: std::memcpy(comdru.titleCopy, work, 50); break;
+    case 5: std::memcpy(comdru.versionCopy, work, 5); break;
+    default: break;
+    }
+}
+
+namespace {
+// The line table starts as 35 blank lines.
+[[maybe_unused]] const bool linesBlank = (std::memset(configTables.lines, ' ', sizeof configTables.lines), true);
+}
