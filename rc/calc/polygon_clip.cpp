@@ -1,0 +1,259 @@
+// Cutting point lists at a line, widths across a section, line reinforcement on the tension side.
+#include "rc/calc/polygon_clip.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kPiTurn = 3.1415925f;
+
+// The same line with a non-negative distance.
+void Normalise(float& phi, float& p) {
+    if (p < 0.0f) {
+        p = -p;
+        phi = phi - kPiTurn;
+    }
+}
+
+float Dist(float y1, float z1, float y2, float z2) {
+    return std::sqrt((y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
+}
+
+}  // namespace
+
+void Rszspk(float y1, float z1, float y2, float z2, float r, float s, float t, float& y, float& z,
+            int& result) {
+    const float ymin = std::fmin(y1, y2), ymax = std::fmax(y1, y2);
+    const float zmin = std::fmin(z1, z2), zmax = std::fmax(z1, z2);
+    float a, b, c;
+    if (std::fabs(y1 - y2) < 0.0001f) {
+        a = -1.0f; b = 0.0f; c = y1;
+    } else if (std::fabs(z1 - z2) >= 0.0001f) {
+        a = z2 - z1; b = y1 - y2; c = y2 * z1 - z2 * y1;
+    } else {
+        a = 0.0f; b = -1.0f; c = z1;
+    }
+    const float D = r * b - s * a;
+    if (std::fabs(D) < 1e-15f) {
+        result = 1;
+        return;
+    }
+    y = (s * c - b * t) / D;
+    z = (a * t - c * r) / D;
+    const bool inside = ymin < y && y < ymax && zmin < z && z < zmax;
+    const bool atLow = std::fabs(y - ymin) < 0.0001f && std::fabs(z - zmin) < 0.0001f;
+    const bool atHigh = std::fabs(y - ymax) < 0.0001f && std::fabs(z - zmax) < 0.0001f;
+    const bool vertical = ymax - ymin < 0.0001f && zmin < z && z < zmax;
+    const bool horizontal = zmax - zmin < 0.0001f && ymin < y && y < ymax;
+    result = (inside || atLow || atHigh || vertical || horizontal) ? 0 : 2;
+}
+
+void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int* ic,
+            int& npt, float* yt, float* zt, int* it, float phi, float p) {
+    const float cg = std::cos(phi), sg = std::sin(phi);
+    float nphi = phi, np = p;
+    Normalise(nphi, np);
+    const float r = std::cos(nphi), s = std::sin(nphi);
+    npc = 0;
+    npt = 0;
+    auto toC = [&](float a, float b, int k) { yc[npc] = a; zc[npc] = b; if (ic) ic[npc] = k; ++npc; };
+    auto toT = [&](float a, float b, int k) { yt[npt] = a; zt[npt] = b; if (it) it[npt] = k; ++npt; };
+    for (int i = 0; i < n; ++i) {
+        const float v = y[i] * cg + z[i] * sg;
+        float sy = 0.0f, sz = 0.0f;
+        int res = 1;
+        Rszspk(y[i], z[i], y[i + 1], z[i + 1], r, s, -np, sy, sz, res);
+        if (res != 0) {
+            if (p >= v) toT(y[i], z[i], i + 1);
+            else toC(y[i], z[i], i + 1);
+        } else if (p > v) {
+            toC(sy, sz, 0);
+            toT(y[i], z[i], i + 1);
+            toT(sy, sz, 0);
+        } else {
+            toC(y[i], z[i], i + 1);
+            toC(sy, sz, 0);
+            toT(sy, sz, 0);
+        }
+    }
+    if (npc > 0) { yc[npc] = yc[0]; zc[npc] = zc[0]; if (ic) ic[npc] = ic[0]; }
+    if (npt > 0) { yt[npt] = yt[0]; zt[npt] = zt[0]; if (it) it[npt] = it[0]; }
+}
+
+void Rszpon(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int& npt,
+            float* yt, float* zt, float phi, float p) {
+    Rszpol(n, y, z, npc, yc, zc, nullptr, npt, yt, zt, nullptr, phi, p);
+}
+
+void Rsbzbr(int n, const float* y, const float* z, float phi, float p, float& width) {
+    Normalise(phi, p);
+    const float r = std::cos(phi), s = std::sin(phi);
+    constexpr int kMax = 20;
+    float py[kMax], pz[kMax];
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        float sy = 0.0f, sz = 0.0f;
+        int res = 1;
+        Rszspk(y[i], z[i], y[i + 1], z[i + 1], r, s, -p, sy, sz, res);
+        if (res != 0) continue;
+        if (count > 0 && std::fabs(sy - py[count - 1]) < 1e-5f &&
+            std::fabs(sz - pz[count - 1]) < 1e-5f)
+            continue;
+        if (count == kMax) break;  // the list holds 20 crossings; further ones are not measured
+        py[count] = sy;
+        pz[count] = sz;
+        ++count;
+    }
+    bool used[kMax] = {};
+    double w = 0.0;
+    for (int i = 0; i < count; ++i) {
+        if (used[i]) continue;
+        int best = -1;
+        float bestD = 1000000.0f;
+        for (int j = i + 1; j < count; ++j) {
+            if (used[j]) continue;
+            const float d = Dist(py[i], pz[i], py[j], pz[j]);
+            if (d < bestD) { bestD = d; best = j; }
+        }
+        if (best < 0) continue;
+        w += bestD;
+        used[i] = used[best] = true;
+    }
+    width = float(w);
+}
+
+void Rsbmbr(int n, const float* y, const float* z, float phi, float p, float yp, float zp,
+            float& distance, float& width) {
+    const float v = yp * std::cos(phi) + zp * std::sin(phi);
+    const float step = (v - p) / 10.0f;
+    width = 1e10f;
+    distance = p;
+    for (int k = 0; k < 10; ++k) {
+        const float d = p + float(k) * step;
+        float w = 0.0f;
+        Rsbzbr(n, y, z, phi, d, w);
+        if (w < width) { width = w; distance = d; }
+    }
+}
+
+namespace {
+
+// Steps 1 to 3 for one line: whether it counts, and its part on the tension side.
+bool TensionPart(float y1, float z1, float y2, float z2, float phi, float p, float ys[2],
+                 float zs[2]) {
+    const float cg = std::cos(phi), sg = std::sin(phi);
+    const float vs = y1 * cg + z1 * sg, ve = y2 * cg + z2 * sg;
+    const bool counts = p >= vs || p >= ve || std::fabs(vs - p) < 1e-6f || std::fabs(ve - p) < 1e-6f;
+    if (!counts) return false;
+    float nphi = phi, np = p;
+    Normalise(nphi, np);
+    const float r = std::cos(nphi), s = std::sin(nphi);
+    ys[0] = y1; zs[0] = z1; ys[1] = y2; zs[1] = z2;
+    const float v[2] = {vs, ve};
+    for (int e = 0; e < 2; ++e) {
+        if (v[e] > p && std::fabs(v[e] - p) >= 1e-6f) {
+            float sy = ys[e], sz = zs[e];
+            int res = 1;
+            Rszspk(y1, z1, y2, z2, r, s, -np, sy, sz, res);
+            if (res != 1) { ys[e] = sy; zs[e] = sz; }
+        }
+    }
+    return Dist(ys[0], zs[0], ys[1], zs[1]) >= 1e-6f;
+}
+
+}  // namespace
+
+void Rsbgzl(int nlin, const float* ts, const float (*yl)[20], const float (*zl)[20],
+            const float* epsu, const float* epsy, const float* fyd, const float* es, int& nkept,
+            float* tso, float (*ylo)[20], float (*zlo)[20], float* epsuo, float* epsyo,
+            float* fydo, float* eso, float phi, float p) {
+    nkept = 0;
+    for (int i = 0; i < nlin && i < 20; ++i) {
+        float ys[2], zs[2];
+        if (!TensionPart(yl[0][i], zl[0][i], yl[1][i], zl[1][i], phi, p, ys, zs)) continue;
+        const int k = nkept++;
+        tso[k] = ts[i]; epsuo[k] = epsu[i]; epsyo[k] = epsy[i]; fydo[k] = fyd[i]; eso[k] = es[i];
+        ylo[0][k] = ys[0]; zlo[0][k] = zs[0]; ylo[1][k] = ys[1]; zlo[1][k] = zs[1];
+    }
+}
+
+void Rsbzgl(int nlin, const float (*yl)[20], const float (*zl)[20], int& count, float phi,
+            float p) {
+    count = 0;
+    for (int i = 0; i < nlin && i < 20; ++i) {
+        float ys[2], zs[2];
+        if (TensionPart(yl[0][i], zl[0][i], yl[1][i], zl[1][i], phi, p, ys, zs)) ++count;
+    }
+}
+
+void Rsbsch(float y1, float z1, float y2, float z2, float& y, float& z, float& p, float angle,
+            float& value, int& code) {
+    const float s = std::sin(angle), c = std::cos(angle);
+    const float dy = y2 - y1, dz = z2 - z1;
+    const float b = dy * c + dz * s;
+    code = 0;
+    if (std::fabs(b) >= 1e-5f) {
+        z = (z1 * dy * c + p * dz - c * dz * y1) / b;
+        if (std::fabs(c) >= 0.0001f) y = (p - z * s) / c;
+        else if (dz != 0.0f) y = y1 + (z - z1) * dy / dz;
+        else y = y1;
+        const float d = Dist(y1, z1, y, z);
+        p = d;
+        if (d < 1e10f) return;
+    }
+    code = 204;
+    value = z;
+}
+
+void Rszpne(int n, const float* y, const float* z, float* yo, float* zo, float distance) {
+    auto same = [&](int i, int j) {
+        return std::fabs(y[i] - y[j]) < 1e-9f && std::fabs(z[i] - z[j]) < 1e-9f;
+    };
+    auto wrap = [&](int i) { return (i % n + n) % n; };
+    for (int i = 0; i < n; ++i) {
+        // Neighbours that are not the same point (the two corners of a bridge coincide).
+        int next = wrap(i + 1), prev = wrap(i - 1);
+        for (int g = 0; g < n && same(next, i); ++g) next = wrap(next + 1);
+        for (int g = 0; g < n && same(prev, i); ++g) prev = wrap(prev - 1);
+        const float a1 = std::atan2(z[next] - z[i], y[next] - y[i]);
+        const float a2 = std::atan2(z[prev] - z[i], y[prev] - y[i]);
+        const float sh = std::sin((a2 - a1) / 2.0f);
+        const float r = sh != 0.0f ? distance / sh : 0.0f;
+        yo[i] = y[i] + r * std::cos((a1 + a2) / 2.0f);
+        zo[i] = z[i] + r * std::sin((a1 + a2) / 2.0f);
+    }
+    // Coincident corners share one offset point.
+    for (int i = 1; i < n; ++i)
+        for (int j = 0; j < i; ++j)
+            if (same(i, j)) { yo[i] = yo[j]; zo[i] = zo[j]; break; }
+    if (n > 0) { yo[n] = yo[0]; zo[n] = zo[0]; }
+}
+
+void Rsztra(int n, const float* y, const float* z, float* u, float* v, float y0, float z0,
+            float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    for (int i = 0; i < n; ++i) {
+        u[i] = (y[i] - y0) * c + (z[i] - z0) * s;
+        v[i] = (z[i] - z0) * c - (y[i] - y0) * s;
+    }
+}
+
+void Rsbhka(int& n1, float* y1, float* z1, int n2, const float* y2, const float* z2) {
+    if (n1 <= 0 || n2 <= 0) return;
+    const float ly = y1[n1 - 1], lz = z1[n1 - 1];
+    int near = 0;
+    float best = 1e30f;
+    for (int j = 0; j < n2; ++j) {
+        const float d = Dist(ly, lz, y2[j], z2[j]);
+        if (d < best) { best = d; near = j; }
+    }
+    int k = n1;
+    for (int j = 0; j < n2; ++j) {
+        const int s = (near + j) % n2;
+        y1[k] = y2[s]; z1[k] = z2[s]; ++k;
+    }
+    y1[k] = y2[near]; z1[k] = z2[near]; ++k;
+    y1[k] = ly; z1[k] = lz; ++k;
+    y1[k] = y1[0]; z1[k] = z1[0];
+    n1 += n2 + 2;
+}

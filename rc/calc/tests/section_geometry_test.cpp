@@ -1,0 +1,308 @@
+// Point lists of the section shapes, section values, the cut at a line and Rsbget's reinforcement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "lib/project/record_store.h"
+#include "rc/calc/comm1.h"
+#include "rc/calc/polygon_clip.h"
+#include "rc/calc/section_geometry.h"
+#include "rc/calc/section_values.h"
+
+namespace {
+
+float Packed(int a, int b) {
+    float c = 0.0f;
+    Mseqir(c, a, b);
+    return c;
+}
+
+// A geometry element built from sub-shapes: header (kind, n) and data words.
+struct Geometry {
+    std::vector<float> words;
+    int count = 0;
+    void Add(int kind, int n, std::vector<float> data) {
+        words.push_back(Packed(kind, n));
+        words.insert(words.end(), data.begin(), data.end());
+        ++count;
+    }
+};
+
+// A section-values record that takes the sub-shapes 1 .. n.
+std::vector<float> ValuesRecord(int n) {
+    std::vector<float> v(15 + n, 0.0f);
+    v[14] = float(n);
+    for (int i = 1; i <= n; ++i) v[14 + i] = float(i);
+    return v;
+}
+
+struct Points {
+    float Y[kPolMax] = {}, Z[kPolMax] = {};
+    int count = 0, kind = 0, data = 0;
+};
+
+Points Build(const Geometry& g) {
+    Points p;
+    const std::vector<float> v = ValuesRecord(g.count);
+    Rsqum(g.words.data(), v.data(), g.count, p.Y, p.Z, p.count, p.kind, p.data);
+    return p;
+}
+
+TEST(SectionValues, RectangleCounterclockwiseAndClockwise) {
+    Geometry g;
+    g.Add(2, 6, {0.0f, 0.0f, 0.0f, 0.3f, 0.5f});
+    Points p = Build(g);
+    ASSERT_EQ(p.count, 4);
+    EXPECT_EQ(p.kind, 2);
+    const float expY[4] = {0.0f, 0.3f, 0.3f, 0.0f}, expZ[4] = {0.0f, 0.0f, 0.5f, 0.5f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(p.Y[i], expY[i], 1e-7);
+        EXPECT_NEAR(p.Z[i], expZ[i], 1e-7);
+    }
+    float v[14];
+    Rsqall(v, p.Y, p.Z, p.count);
+    const float expected[14] = {0.15f, 0.0375f, 0.0225f, 0.0125f, 0.005625f, 0.0045f, 0.15f,
+                                0.25f, 0.003125f, 0.0f, 0.001125f, 0.003125f, 0.001125f, 0.0f};
+    for (int k = 0; k < 14; ++k) EXPECT_NEAR(v[k], expected[k], 2e-7) << "value " << k + 1;
+
+    // Clockwise: every integral changes sign, the centroid stays where it is.
+    float ry[5], rz[5];
+    for (int i = 0; i < 4; ++i) { ry[i] = p.Y[3 - i]; rz[i] = p.Z[3 - i]; }
+    float w[14];
+    Rsqall(w, ry, rz, 4);
+    for (int k : {kA, kSY, kSZ, kRIY, kRIYZ, kRIZ, kRIYS, kRIZS})
+        EXPECT_NEAR(w[k], -expected[k], 2e-7) << "value " << k + 1;
+    EXPECT_NEAR(w[kYQS], 0.15f, 1e-7);
+    EXPECT_NEAR(w[kZQS], 0.25f, 1e-7);
+}
+
+TEST(SectionValues, CentredRectangleHasItsCentroidAtTheOrigin) {
+    Geometry g;
+    g.Add(2, 6, {-0.15f, -0.25f, 0.0f, 0.3f, 0.5f});
+    Points p = Build(g);
+    float v[14];
+    Rsqall(v, p.Y, p.Z, p.count);
+    EXPECT_NEAR(v[kA], 0.15f, 1e-7);
+    EXPECT_NEAR(v[kSY], 0.0f, 1e-7);
+    EXPECT_NEAR(v[kSZ], 0.0f, 1e-7);
+    EXPECT_NEAR(v[kRIYS], 0.003125f, 1e-7);
+    EXPECT_NEAR(v[kRIZS], 0.001125f, 1e-7);
+    EXPECT_NEAR(v[kWINK], 0.0f, 1e-7);
+}
+
+TEST(SectionGeometry, HolesAndRingsJoinedByBridges) {
+    // Rectangle with a circular hole: 4 + bridge + 36 + repeated first hole point.
+    Geometry g;
+    g.Add(2, 6, {0.0f, 0.0f, 0.0f, 0.3f, 0.5f});
+    g.Add(-3, 5, {0.15f, 0.25f, 0.05f, 0.0f});
+    Points p = Build(g);
+    EXPECT_EQ(p.count, 42);
+    EXPECT_EQ(p.kind, 2);
+    EXPECT_FLOAT_EQ(p.Y[4], 0.0f);  // bridge back to point 1
+    EXPECT_FLOAT_EQ(p.Y[5], p.Y[41]);
+    float v[14];
+    Rsqall(v, p.Y, p.Z, p.count);
+    const float hole = 3.1415927f * 0.05f * 0.05f;
+    EXPECT_NEAR(v[kA], 0.15f - hole, 1e-4);  // 36-gon, a little smaller than the circle
+    EXPECT_NEAR(v[kZQS], 0.25f, 1e-6);
+
+    // Ring: 36 outer points, bridge, 36 inner points and the repeated first inner point.
+    Geometry r;
+    r.Add(3, 5, {0.0f, 0.0f, 0.4f, 0.3f});
+    Points q = Build(r);
+    EXPECT_EQ(q.count, 74);
+    EXPECT_EQ(q.kind, 3);
+    ResetComm1();
+    std::vector<float> values = ValuesRecord(1);
+    const float cut[6] = {0.1f, Packed(1, 1), Packed(1, 0), 0, 0, 0};
+    float concretes[16] = {};
+    concretes[15] = Packed(7, 0);
+    const int counts[20] = {1, 1, 1, 1};
+    const int starts[10] = {1}, cstarts[2] = {1, 17};
+    const int none[30] = {};
+    int cpos, ls[kBarMax], bs[kBarMax], cs[kBarMax], rs, kind;
+    Rsbget(cut, values.data(), r.words.data(), concretes, r.words.data(), 0, counts, starts,
+           cstarts, none, none, none, none, cpos, ls, bs, cs, rs, kind);
+    EXPECT_EQ(comm1.NPOL, 74);
+    EXPECT_FLOAT_EQ(comm1.RA, 0.4f);
+    EXPECT_FLOAT_EQ(comm1.RI, 0.3f);
+    EXPECT_EQ(comm1.ART, 1);  // a law code above 4 counts as 1
+    EXPECT_EQ(comm1.NPB, 1);
+    EXPECT_EQ(comm1.IBEW, 0);
+    EXPECT_NE(values[0], 0.0f);  // the section values were computed into the record
+}
+
+TEST(SectionGeometry, ShapesOfTheOtherKinds) {
+    struct Case { int kind, n; std::vector<float> data; int points; float area; };
+    const Case cases[] = {
+        {6, 0, {0.0f, 0.0f, 1.0f, 0.2f}, 4, 0.2f},                         // slab strip
+        {4, 0, {0.0f, 0.0f, 1.0f, 0.3f, 0.6f, 0.2f}, 8, 0.2f + 0.3f * 0.4f},  // T, flange below
+        {4, 0, {0.0f, 0.0f, 0.3f, 1.0f, 0.6f, 0.2f}, 8, 0.2f + 0.3f * 0.4f},  // turned T
+        {7, 0, {0.0f, 0.0f, 0.4f, 0.3f, 0.8f, 0.1f, 0.1f, 0.05f}, 12, 0.04f + 0.03f + 0.03f},
+        {8, 6, {1.0f, 0.0f, 0.0f}, 6, 2.598076f},                          // hexagon
+        {5, 0, {0, 0, 1.0f, 1.0f, 1.0f, 0.2f, 0.2f, 0.2f, 0, 0}, 12, 1.0f - 0.6f * 0.6f},  // box
+        {5, 0, {0, 0, 1.4f, 1.4f, 1.0f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}, 16, 0.0f},  // with overhangs
+    };
+    for (const Case& c : cases) {
+        Geometry g;
+        g.Add(c.kind, c.n, c.data);
+        Points p = Build(g);
+        EXPECT_EQ(p.count, c.points) << "kind " << c.kind;
+        float v[14];
+        Rsqall(v, p.Y, p.Z, p.count);
+        if (c.area > 0.0f) EXPECT_NEAR(v[kA], c.area, 1e-5) << "kind " << c.kind;
+        else EXPECT_GT(v[kA], 0.0f);
+    }
+}
+
+TEST(SectionGeometry, TurnedTIsTheSameTeeRotatedAboutItsCorner) {
+    Geometry up, down;
+    up.Add(4, 0, {0.0f, 0.0f, 1.0f, 0.3f, 0.6f, 0.2f});
+    down.Add(4, 0, {0.0f, 0.0f, 0.3f, 1.0f, 0.6f, 0.2f});
+    Points a = Build(up), b = Build(down);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_NEAR(b.Y[i], -a.Y[i], 1e-6);
+        EXPECT_NEAR(b.Z[i], -a.Z[i], 1e-6);
+    }
+}
+
+TEST(SectionGeometry, PointListsNeverWrittenPastTheirCapacity) {
+    // A polygon of more corners than the list holds: counted, not written.
+    Geometry g;
+    std::vector<float> d;
+    for (int i = 0; i < 400; ++i) {
+        d.push_back(std::cos(float(i) * 0.0157f));
+        d.push_back(std::sin(float(i) * 0.0157f));
+    }
+    g.Add(1, 400, d);
+    Points p = Build(g);
+    EXPECT_EQ(p.count, 400);  // the caller sees that the section does not fit
+}
+
+TEST(SectionGeometry, BarCirclesAndSingleBars) {
+    // Circle section r = 0.3 with 3 single bars and 2 bar circles: NBAR 27, circle bars 4 to 27.
+    Geometry g;
+    g.Add(3, 5, {0.0f, 0.0f, 0.3f, 0.0f});
+    std::vector<float> work = g.words;
+    const int barsPos = int(work.size()) + 1;
+    work.push_back(Packed(1, 3));
+    for (int i = 0; i < 3; ++i)
+        for (float w : {0.1f * float(i), 0.0f, 1e-4f, 2e-4f, 1.5e-4f, Packed(2, 3), 1.0f}) work.push_back(w);
+    const int circlesPos = int(work.size()) + 1;
+    work.push_back(Packed(3, 2));
+    for (float w : {0.25f, 1e-4f, 2e-4f, 3e-4f, Packed(1, 0), 0.2f, 1e-4f, 2e-4f, 6e-4f, Packed(2, 0)})
+        work.push_back(w);
+    const int ratioPos = int(work.size()) + 1;
+    work.push_back(Packed(4, 1));
+    for (float w : {0.5f, 2.0f, 1.0f, Packed(2, 0)}) work.push_back(w);
+
+    std::vector<float> values = ValuesRecord(1);
+    const float cut[6] = {0.1f, Packed(2, 1), Packed(1, 1), 0, 0, 0};
+    float concretes[32] = {};
+    concretes[15] = Packed(2, 1);
+    const int counts[20] = {1, 1, 1, 1};
+    const int starts[10] = {1}, cstarts[2] = {1, 17};
+    int bars[30] = {barsPos}, circles[30] = {circlesPos}, none[30] = {}, ratios[30] = {ratioPos};
+    int cpos, ls[kBarMax], bs[kBarMax], cs[kBarMax], rs, kind;
+    ResetComm1();
+    Rsbget(cut, values.data(), work.data(), concretes, work.data(), 0, counts, starts, cstarts,
+           bars, none, circles, none, cpos, ls, bs, cs, rs, kind);
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(comm1.NBAR, 27);
+    EXPECT_EQ(comm1.NKREIS, 2);
+    EXPECT_EQ(comm1.IBEW, 1);
+    EXPECT_EQ(comm1.ART, 2);
+    EXPECT_EQ(comm1.IRGB[0], 3);
+    EXPECT_EQ(bs[0], 2);
+    for (int j = 3; j < 27; ++j) EXPECT_EQ(comm1.IRGB[j], 1) << j;
+    EXPECT_EQ(bs[3], 1);
+    EXPECT_EQ(bs[15], 2);
+    EXPECT_NEAR(comm1.YBAR[3], 0.25f, 1e-6);   // first bar of circle 1 at angle 0
+    EXPECT_NEAR(comm1.YBAR[15], 0.2f, 1e-6);   // first bar of circle 2
+    EXPECT_NEAR(comm1.AS[3], 3e-4f * 0.25f * 6.283185f / 12.0f, 1e-9);
+    EXPECT_EQ(cs[0], 1);
+    EXPECT_EQ(cs[1], 2);
+
+    // Only the ratio record: IBEW 2 with its three values.
+    ResetComm1();
+    Rsbget(cut, values.data(), work.data(), concretes, work.data(), 0, counts, starts, cstarts,
+           none, none, none, ratios, cpos, ls, bs, cs, rs, kind);
+    EXPECT_EQ(comm1.IBEW, 2);
+    EXPECT_FLOAT_EQ(comm1.BGRAD, 1.0f);
+    EXPECT_FLOAT_EQ(comm1.BGMAX, 2.0f);
+    EXPECT_EQ(rs, 2);
+}
+
+TEST(PolygonClip, RectangleCutAtAHorizontalAxis) {
+    float y[5] = {0.0f, 0.3f, 0.3f, 0.0f, 0.0f}, z[5] = {0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
+    float yc[11], zc[11], yt[11], zt[11];
+    int npc = 0, npt = 0;
+    Rszpon(4, y, z, npc, yc, zc, npt, yt, zt, 1.5707963f, 0.25f);
+    ASSERT_EQ(npc, 4);
+    EXPECT_EQ(npt, 4);
+    const float ey[5] = {0.3f, 0.3f, 0.0f, 0.0f, 0.3f}, ez[5] = {0.25f, 0.5f, 0.5f, 0.25f, 0.25f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(yc[i], ey[i], 1e-6) << i;
+        EXPECT_NEAR(zc[i], ez[i], 1e-6) << i;
+    }
+    // A line that misses the section puts every corner on one side.
+    Rszpon(4, y, z, npc, yc, zc, npt, yt, zt, 1.5707963f, 2.0f);
+    EXPECT_EQ(npc, 0);
+    EXPECT_EQ(npt, 4);
+
+    float w = 0.0f;
+    Rsbzbr(4, y, z, 0.0f, 0.15f, w);
+    EXPECT_NEAR(w, 0.5f, 1e-6);
+}
+
+TEST(PolygonClip, SegmentIntersectionCases) {
+    struct Case { float y1, z1, y2, z2, phi, p; int result; };
+    const Case cases[] = {
+        {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.5f, 0},       // crosses inside
+        {0.0f, 0.0f, 1.0f, 0.0f, 1.5707963f, 0.5f, 2},  // horizontal segment, line far off
+        {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 1},       // parallel vertical
+        {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2},       // meets the end (ymin, zmax) only
+    };
+    for (const Case& c : cases) {
+        float y = 0, z = 0;
+        int r = -1;
+        Rszspk(c.y1, c.z1, c.y2, c.z2, std::cos(c.phi), std::sin(c.phi), -c.p, y, z, r);
+        EXPECT_EQ(r, c.result) << c.y1 << "," << c.z1 << " " << c.phi << " " << c.p;
+    }
+}
+
+TEST(PolygonClip, LinesOnTheTensionSide) {
+    float yl[2][20] = {}, zl[2][20] = {};
+    yl[0][0] = 0.0f; zl[0][0] = 0.05f; yl[1][0] = 0.3f; zl[1][0] = 0.05f;  // in tension
+    yl[0][1] = 0.0f; zl[0][1] = 0.45f; yl[1][1] = 0.3f; zl[1][1] = 0.45f;  // compressed
+    yl[0][2] = 0.0f; zl[0][2] = 0.0f; yl[1][2] = 0.0f; zl[1][2] = 0.5f;    // crosses the axis
+    int n = 0;
+    Rsbzgl(3, yl, zl, n, 1.5707963f, 0.25f);
+    EXPECT_EQ(n, 2);
+    float ts[20] = {1, 2, 3}, e[20] = {1, 1, 1};
+    float tso[20], ylo[2][20], zlo[2][20], a[20], b[20], c[20], d[20];
+    Rsbgzl(3, ts, yl, zl, e, e, e, e, n, tso, ylo, zlo, a, b, c, d, 1.5707963f, 0.25f);
+    ASSERT_EQ(n, 2);
+    EXPECT_FLOAT_EQ(tso[1], 3.0f);
+    EXPECT_NEAR(zlo[1][1], 0.25f, 1e-6);  // the compressed end moved onto the axis
+}
+
+TEST(SectionValues, StressesOfCentricAndBendingForces) {
+    float y[5] = {0.0f, 0.3f, 0.3f, 0.0f, 0.0f}, z[5] = {0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
+    float d, a, lo, hi;
+    Rsbvsp(100.0f, -100.0f * 0.25f, 100.0f * 0.15f, 5, y, z, d, a, lo, hi);
+    EXPECT_FLOAT_EQ(a, 1.5707963f);
+    EXPECT_EQ(d, 1e30f);
+    EXPECT_NEAR(lo, 100.0f / 0.15f, 1e-2);
+    EXPECT_NEAR(hi, lo, 1e-2);
+    Rsbvsp(-100.0f, 100.0f * 0.25f, -100.0f * 0.15f, 5, y, z, d, a, lo, hi);
+    EXPECT_EQ(d, -1e30f);
+    // Pure positive My: tension at the bottom, compressed side towards +z.
+    Rsbvsp(0.0f, 10.0f, 0.0f, 5, y, z, d, a, lo, hi);
+    EXPECT_NEAR(a, 1.5707963f, 1e-6);
+    EXPECT_NEAR(d, 0.25f, 1e-5);
+    EXPECT_LT(lo, 0.0f);
+}
+
+}  // namespace
