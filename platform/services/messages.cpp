@@ -1,0 +1,89 @@
+// Messages and dialogs. Every text here is the system's own (850); the window layer converts it
+// where it reaches the screen.
+#include "platform/services/messages.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "platform/resources/resources.h"
+#include "platform/services/settings.h"
+#include "platform/window/program_window.h"
+#include "runtime/codepage.h"
+
+namespace {
+
+std::function<void(const korvane::window::MessageBoxRequest&)>& Observer() {
+  static std::function<void(const korvane::window::MessageBoxRequest&)> observer;
+  return observer;
+}
+
+int Show(std::string text, std::string title, korvane::window::MessageBoxIcon icon,
+         korvane::window::MessageBoxButtons buttons = korvane::window::MessageBoxButtons::Ok) {
+  korvane::window::MessageBoxRequest request;
+  request.text = std::move(text);
+  request.title = std::move(title);
+  request.icon = icon;
+  request.buttons = buttons;
+  if (Observer()) Observer()(request);
+  return korvane::window::programWindow().messageBox(request);
+}
+
+}  // namespace
+
+namespace services {
+
+void SetMessageObserver(std::function<void(const korvane::window::MessageBoxRequest&)> observer) {
+  Observer() = std::move(observer);
+}
+
+}  // namespace services
+
+void Error_Message_Openan(std::string_view fileName, int ioStatus) {
+  std::string text = rt::oem("Die Datei\n");
+  text += services::CallerText(fileName);
+  text += rt::oem("\nkann nicht geöffnet werden (E/A-Status ") + std::to_string(ioStatus) + ").";
+  Show(std::move(text), rt::oem("Fehler beim Öffnen"), korvane::window::MessageBoxIcon::Error);
+}
+
+void Error_Message(std::string_view text) {
+  Show(std::string(services::CallerText(text)), "Fehler", korvane::window::MessageBoxIcon::Error);
+}
+
+void mesbox(std::string_view text) {
+  Show(std::string(services::CallerText(text)), "Bemerkung", korvane::window::MessageBoxIcon::Information);
+}
+
+void Message_LockPosition(int /*frame*/) {
+  Show(rt::oem("Die Position wird von einem anderen Benutzer bearbeitet."), "Position gesperrt",
+       korvane::window::MessageBoxIcon::Warning);
+}
+
+void Message_Temporary_Speichern(int /*frame*/) {
+  Show(rt::oem("Die Position ist nur temporär gespeichert: ihre Eingabe ist unvollständig."),
+       "Bemerkung", korvane::window::MessageBoxIcon::Information);
+}
+
+int TemporarySpeichernDlg() {
+  korvane::window::DialogRequest request;
+  request.templateId = korvane::resources::kTemporarySaveDialog;
+  const korvane::window::DialogResult result = korvane::window::programWindow().dialog(request);
+  return result.result == korvane::window::answer::Ok || result.result == korvane::window::answer::Yes ? 1 : 0;
+}
+
+int AboutKorvaneQuickWinDlg(int parameter) {
+  korvane::window::DialogRequest request;
+  request.templateId = korvane::resources::kAboutDialog;
+  request.parameter = parameter;
+  return korvane::window::programWindow().dialog(request).result;
+}
+
+void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int /*frame*/,
+                                      std::string_view positionName) {
+  // The listing runs without the frame; the notice goes to the error stream of the run.
+  std::fprintf(stderr, "Listen der Eingabe: K.%s, Position %s\n",
+               rt::cp850_to_utf8(services::CallerText(catalogueDigits)).c_str(),
+               rt::cp850_to_utf8(services::CallerText(positionName)).c_str());
+}
+
+void Center_Window(int /*window*/) {}

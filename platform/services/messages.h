@@ -1,0 +1,35 @@
+// Messages and dialogs of the general-services library, shown through the program window's
+// message boxes and dialogs (headless: written to the log and answered by the script).
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/window/front_end.h"
+
+// A file could not be opened: names the file and the I/O status. The caller then ends.
+void Error_Message_Openan(std::string_view fileName, int ioStatus);
+// A message of the program, with an OK button.
+void Error_Message(std::string_view text);
+void mesbox(std::string_view text);
+// Another user holds the position.
+void Message_LockPosition(int frame);
+// The position holds only a temporary save.
+void Message_Temporary_Speichern(int frame);
+
+// Dialog 112, the temporary-save question: nonzero when the user wants the temporary save.
+int TemporarySpeichernDlg();
+// Dialog 0x67, the About box; parameter = the catalogue digits - 64.
+int AboutKorvaneQuickWinDlg(int parameter);
+// The batch input-listing notice shown in place of the frame; catalogue digits, position name.
+void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int frame,
+                                      std::string_view positionName);
+// Dialogs are centred by the front ends themselves; kept for the callers.
+void Center_Window(int window);
+
+namespace services {
+
+// Tests: sees every message box request of this library before it is shown.
+void SetMessageObserver(std::function<void(const korvane::window::MessageBoxRequest&)> observer);
+
+}  // namespace services

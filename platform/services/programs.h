@@ -1,0 +1,36 @@
+// Starting the next program and the notices to the project manager.
+//
+// A command line is split at blanks into the program's name and its arguments; nothing of it
+// goes through a shell. The name is looked up, without regard to case and with or without
+// ".EXE", among the suite's programs (VRAKO1, VRAKO2, VRAKO3, gremul2, tirv1, epsplice2,
+// epsplice1) and the stand-ins of the outside programs (QXMAN, Nvedit32, STAPEL, tirv2), in the
+// suite's program folder; any other name is refused and nothing is started. The program starts
+// in its work folder when section "WorkFolders" of korvane.ini names one for it.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// Start the next program; the caller then ends. 0 when started, else nonzero (refused or failed;
+// the reason is written to the error stream).
+int Run_Next_Program(std::string_view commandLine);
+int Run_Next_Windows_Program(std::string_view commandLine);
+// Runs a calculation kernel of a sibling family and waits for it: its exit code, or -1 when it
+// could not be started.
+int Run_Marsenta_Rechenkern(std::string_view commandLine);
+// Nonzero when an open viewer window took the file; there is no such window here: 0.
+int Run_MDI_Window(std::string_view file);
+
+// The project manager: to the front; the plan file changed.
+void SetForeground_KorvaneQXManager();
+void Aktualisieren_KorvaneQXManager();
+
+namespace services {
+
+// The folder of the suite's programs: the setting "ProgramFolder", else the running program's.
+std::filesystem::path ProgramFolder();
+// The host path of the named program of the suite in the program folder; empty when the name is
+// not one of the suite's programs or no such file is there.
+std::filesystem::path FindSuiteProgram(std::string_view name);
+
+}  // namespace services
