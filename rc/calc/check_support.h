@@ -1,0 +1,38 @@
+// What the bending checks share besides comm1: appending to and removing from the section's
+// error list, divisions that the evaluation cannot guard by its own tests, and the protocol line
+// of a check.
+//
+// A division by zero in the evaluation of a plane (a zero depth, area, inner force or scale)
+// yields 0 and marks the state as degenerate; the check that ran the evaluation then ends with
+// error kErrDegenerate instead of leaving an infinite or undefined value in its results.
+#pragma once
+
+#include <string_view>
+
+// The state of the section allowed no evaluation (a division by zero or the root of a negative
+// number where the evaluation divides or takes a root).
+inline constexpr int kErrDegenerate = 157;
+// A bar or line without area, minimum and maximum area: the design of the cut ends (values: the
+// number of the bar or line, 1 for a bar or 2 for a line).
+inline constexpr int kErrNoSteelArea = 160;
+
+// Appends an entry to the error list of comm1: the first 14 are kept, a 15th or later one leaves
+// the single mark 166 in entry 15.
+void CheckError(int code, int n, float v1 = 0.0f, float v2 = 0.0f, float v3 = 0.0f,
+                float v4 = 0.0f);
+// Removes every entry of the code from the error list.
+void CheckRemove(int code);
+// Code of the last entry of the list, 0 when it is empty.
+int CheckLastError();
+
+// a / b, or 0 with the degenerate mark when b is 0 or the quotient is not finite.
+float CheckedQuotient(float a, float b);
+// Square root, or 0 with the degenerate mark for a negative or undefined argument.
+float CheckedRoot(float a);
+// Sets the degenerate mark.
+void CheckDegenerate();
+// Clears the mark (start of a check) and tells whether it was set.
+bool CheckTakeDegenerate();
+
+// One line of the calculation protocol.
+void CheckProtocol(std::string_view text);
