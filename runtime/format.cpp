@@ -44,6 +44,7 @@ class Parser {
       return i_ == s_.size();
     }
     // A format written without its parentheses.
+    if (i_ >= end) return false;
     s_ = s_.substr(0, end);
     return list(out, 0) && i_ == s_.size();
   }
