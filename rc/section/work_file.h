@@ -1,0 +1,20 @@
+// The work file `ARB1` of a reinforced-concrete position: a record-store file that holds the
+// packed input element (type 40), from which `sbcom` is restored, and the calculation's input
+// elements (types 1 to 10, 13 and 30). Keys are (0, 0, 0, 1, 0, type, number, sub-number).
+#pragma once
+
+// Cells of the record store that the work file is built in and read into.
+constexpr int kWorkStoreCells = 8000;
+
+// Packs `sbcom` into all elements and writes the store to the open unit. status 0: written;
+// otherwise the packed input element could not be stored (too large for one sub-record, or the
+// store full) and nothing was written, or the write of the store file failed.
+void Stbzap(int unit, int& status);
+
+// Reads the open work file on unit into the record store and unpacks the packed input element
+// into `sbcom`. status 0 on entry; afterwards the status of the element search. A file without
+// the element leaves `sbcom` unchanged.
+void Stbcit(int unit, int& status);
+
+// The record store of the two routines above (its descriptor is `zeid`).
+float* WorkStore();
