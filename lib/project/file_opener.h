@@ -1,0 +1,40 @@
+// The file opener: nearly every file of the programs is opened through Openan, which puts a
+// folder of the path table in front of the name, tests whether the file exists, and opens it on
+// a unit, or only tests for it, or deletes matching files. A failed open is reported to the user
+// and ends the program, so callers need not handle it, except where they tolerate a missing
+// file (status -1 on entry).
+#pragma once
+
+#include <string_view>
+
+// Openan modes.
+inline constexpr int kOpenNew = 1;        // the file must not exist
+inline constexpr int kOpenOld = 2;        // the file must exist
+inline constexpr int kOpenUnknown = 3;    // open or create
+inline constexpr int kOpenDelete = 4;     // delete the matching files ("*" and "?" in the name)
+inline constexpr int kOpenTest = 5;       // only test whether the file exists
+// Forms and accesses.
+inline constexpr int kFormFormatted = 1;
+inline constexpr int kFormUnformatted = 2;
+inline constexpr int kAccessDirect = 1;
+inline constexpr int kAccessSequential = 2;
+inline constexpr int kAccessAppend = 3;
+
+// The longest full name (folder and name) that the opener accepts.
+inline constexpr int kMaxFullNameLength = 70;
+// The tolerated failure of the last-position file "LPOSN": it cannot be opened for writing.
+inline constexpr int kLastPositionNotWritable = 6414;
+// The exit code of a program that ended because a file could not be opened.
+inline constexpr int kOpenFailureExitCode = 1;
+
+// status in: -1 tolerates a missing file (mode 2), anything else asks for a strict open.
+// status out: 0 opened (mode 5: missing), 1 missing (mode 2 with -1; mode 5: exists),
+// 6414 "LPOSN" could not be opened for writing. Mode 4 leaves status as it was.
+// pathIndex 0: the name alone; 1 to 10: path-table entry pathIndex in front of it.
+// The tenth argument is not used.
+void Openan(int unit, int& status, int nameLength, std::string_view name, int mode, int form,
+            int access, int recordLength, int pathIndex, int spare);
+
+// Closes the unit (a unit that is not open is no error); status 0.
+void CloseUnit(int unit, int& status);
+void CloseUnitAlt(int unit, int& status, int spare);
