@@ -125,7 +125,8 @@ std::filesystem::path FindSuiteProgram(std::string_view name) {
   for (const std::string& candidate : {std::string(suiteName), std::string(suiteName) + ".exe"}) {
     const std::optional<std::filesystem::path> found = rt::find_entry(folder, candidate);
     if (!found) continue;
-    if (std::filesystem::is_regular_file(*found, ec) && ::access(found->c_str(), X_OK) == 0) return *found;
+    const std::filesystem::path path = folder / *found;
+    if (std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0) return path;
   }
   return {};
 }
