@@ -1,0 +1,37 @@
+// The calculation unit of the 2.0 kernel: preparation and input checks, section values and
+// case analysis, plate and hole pattern, welds, bolts, bearing, the two end-plate methods
+// and the driver. Every routine works on the one model `uvarsp`.
+#pragma once
+
+#include <cstdint>
+
+#include "endplate/model.h"
+
+namespace endplate {
+
+int16_t First();  // 0 ready, 1 section table missing, 2 section not in the table
+int16_t Check();  // 0 no error entry, 1 errors, 2 section table missing
+
+void Widerstandsmoment();
+void Fallunterscheidung();
+
+void Masse(TLochBild& lb);
+
+void Calc_amin_amax();
+uint16_t Calc_NahtLaengen();  // 1 when a weld length is 0 or less
+void Schweissnaht();
+inline constexpr int kMaxWeldPasses = 2500;  // 0.2 mm steps: at most 500 mm of throat
+
+void Schr_Nachweis();
+
+double BearingFactor(double e, int kind);  // kind 0 edge distance, 1 spacing of holes
+double LochleibungMin(double a, double b);
+bool Lochleibung();
+
+void Dast_Nachweis();
+void TA_Nachweis();
+
+int16_t Rechnen();         // failure bit mask, 0 when every check is met
+int16_t EvaluateChecks();  // failure bit mask; sets the nine check flags
+
+}  // namespace endplate
