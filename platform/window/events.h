@@ -21,7 +21,6 @@ enum class EventKind {
     Menu,     // a menu command by number
     Timer,    // a timer tick
     Close,    // the close box of the frame
-    Paste,    // text handed in from the clipboard (OEM 850)
 };
 
 enum class MouseAction { Move, LeftDown, LeftUp, RightDown, RightUp };
@@ -57,7 +56,6 @@ struct FrontEvent {
     KeyEvent key;
     MouseEvent mouse;
     int command = 0;        // Menu: the command number
-    std::string text;       // Paste: the text (OEM 850, one line)
 };
 
 // Key identity by name: "Enter", "Esc", "Tab", "Backspace", "Space", "F1".."F12", "Up", "Down",
@@ -73,7 +71,7 @@ FrontEvent makeKeyEvent(const KeyEvent& key);
 FrontEvent makeMenuEvent(int command);
 FrontEvent makeTimerEvent();
 FrontEvent makeCloseEvent();
-FrontEvent makePasteEvent(std::string oemText);
+FrontEvent makeMouseEvent(const MouseEvent& mouse);
 
 // Raised on the worker thread inside a wait when the front end ends the program by force
 // (the script ran out and the program ignored the close requests). Caught by the program
@@ -99,22 +97,22 @@ public:
     // the program has dealt with everything it was sent).
     bool programWaiting() const;
     // Waits until the program waits with an empty queue, up to `timeout`; true when it does.
+    // Also returns (false) early after wakeFrontEnd().
     bool waitUntilProgramWaits(std::chrono::milliseconds timeout);
 
     // Makes every present and later wait() throw ProgramHardEnd{exitCode}.
     void hardEnd(int exitCode);
     // Wakes the threads that wait on this queue (used when other state changed).
     void notifyAll();
-    // Lets waitUntilProgramWaits() also return when `pred` holds (checked under the queue's lock
-    // whenever notifyAll() is called). Used by the front end to wake on pending calls.
-    std::mutex& mutex() { return mutex_; }
-    std::condition_variable& changed() { return changed_; }
+    // Wakes waitUntilProgramWaits() early (a call waits for the window thread, the program ended).
+    void wakeFrontEnd();
 
 private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<FrontEvent> events_;
     int waiting_ = 0;
+    bool frontEndWoken_ = false;
     std::optional<int> hardEnd_;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/events.h"
 #include "platform/window/front_end.h"
 
 namespace korvane::window {
@@ -47,6 +48,8 @@ private:
     std::string logName_;
     std::ofstream log_;
     int endTimeoutMs_ = 5000;
+    std::vector<std::string> queuedAnswers_;  // "answer" lines met before their question
+    std::optional<MouseEvent> pendingMouseUp_;
     ProgramWindow* window_ = nullptr;
 };
 

@@ -30,17 +30,25 @@ struct Point {
 // How put image combines the stored pixels with the surface's.
 enum class PutAction { Copy = 0, And = 1, Or = 2, Xor = 3 };
 
-// A saved rectangle of the surface: width x height palette indexes, row by row.
-struct Image {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
-};
-
 // What the shadow holds for one cell: OEM 850 character and colour indexes.
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t fg = 0;
     std::uint8_t bg = 7;
+};
+
+// A cell of the shadow carried by an image: its centre pixel relative to the image's corner.
+struct ImageCell {
+    int x = 0, y = 0;
+    Cell cell;
+};
+
+// A saved rectangle of the surface: width x height palette indexes, row by row, and the
+// cells whose centre lies inside it (put back with the pixels by a copying put).
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::vector<ImageCell> cells;
 };
 
 // Pixel rectangle of a cell range, inclusive corners.

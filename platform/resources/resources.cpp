@@ -1,0 +1,126 @@
+// The suite's resources: the frame title, menu 102 of the frame and the dialog templates. The
+// texts are written in UTF-8 here and handed out in the OEM code page 850 like every text of
+// the suite.
+#include "platform/resources/resources.h"
+
+#include "runtime/codepage.h"
+
+namespace korvane::resources {
+
+namespace {
+
+window::MenuItem item(int command, const char* text) {
+    window::MenuItem i;
+    i.command = command;
+    i.text = rt::oem(text);
+    return i;
+}
+window::MenuItem separator() {
+    window::MenuItem i;
+    i.separator = true;
+    return i;
+}
+window::MenuItem popup(const char* text, std::vector<window::MenuItem> items) {
+    window::MenuItem i;
+    i.text = rt::oem(text);
+    i.items = std::move(items);
+    return i;
+}
+
+// Menu 102: every command number the frame window procedure handles. "\t" separates the
+// shortcut that the child window gives the command.
+window::Menu frameMenu() {
+    return window::Menu({
+        popup("&Datei", {item(118, "&Zwischenspeichern\tF11"), item(119, "&Projekt wählen ...\tF12"),
+                         separator(), item(108, "&Beenden")}),
+        popup("&Bearbeiten", {item(109, "&Kopieren\tStrg+C"), item(110, "&Einfügen\tStrg+V"), separator(),
+                              item(120, "&Lastübernahme ...\tStrg+L")}),
+        popup("E&xtras", {item(113, "&Rechner")}),
+        popup("&Hilfe", {item(111, "Hilfe zum &Feld\tF1"), item(115, "&Programmhilfe"),
+                         item(112, "&Bedienung"), item(124, "Hilfe zur &Lastübernahme\tStrg+I"),
+                         item(126, "&Allgemeine Hinweise"), separator(), item(127, "&Info ...")}),
+    });
+}
+
+DialogItem di(int id, ItemKind kind, const char* text, int x, int y, int w, int h) {
+    return DialogItem{id, kind, rt::oem(text), x, y, w, h};
+}
+
+std::vector<DialogTemplate> makeTemplates() {
+    std::vector<DialogTemplate> t;
+    // About box; item 1001 takes the program's text, built from the dialog's parameter.
+    t.push_back({kAboutDialog, rt::oem("Info"), 200, 90,
+                 {di(-1, ItemKind::Label, "KORVANE", 10, 10, 180, 10),
+                  di(1001, ItemKind::Label, "", 10, 26, 180, 20),
+                  di(-1, ItemKind::Label, "Statik-Programmsystem", 10, 48, 180, 10),
+                  di(1, ItemKind::DefaultButton, "OK", 75, 68, 50, 14)}});
+    // Help text (109) and help text with picture (116): the lines are painted by the dialog.
+    t.push_back({kHelpDialog, rt::oem("Hilfe"), 320, 200,
+                 {di(1008, ItemKind::DefaultButton, "OK", 135, 180, 50, 14), di(2, ItemKind::Hidden, "", 0, 0, 0, 0)}});
+    t.push_back({kHelpPictureDialog, rt::oem("Hilfe"), 320, 240,
+                 {di(1008, ItemKind::DefaultButton, "OK", 135, 220, 50, 14), di(2, ItemKind::Hidden, "", 0, 0, 0, 0),
+                  di(1030, ItemKind::Picture, "", 10, 100, 300, 110)}});
+    // Temporary save question: nonzero (button 1) for yes.
+    t.push_back({kTemporarySaveDialog, rt::oem("Zwischenspeichern"), 220, 70,
+                 {di(-1, ItemKind::Label, "Die Eingabe der Position zwischenspeichern?", 10, 10, 200, 20),
+                  di(1, ItemKind::DefaultButton, "&Ja", 45, 45, 50, 14),
+                  di(2, ItemKind::Button, "&Nein", 125, 45, 50, 14)}});
+    // Current project: name 1009, drive 1010; OK, cancel, change.
+    t.push_back({kCurrentProjectDialog, rt::oem("Aktuelles Projekt"), 240, 90,
+                 {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10),
+                  di(1010, ItemKind::Label, "", 65, 10, 165, 10),
+                  di(-1, ItemKind::Label, "Projekt:", 10, 26, 50, 10),
+                  di(1009, ItemKind::Label, "", 65, 26, 165, 20),
+                  di(1, ItemKind::DefaultButton, "OK", 20, 65, 60, 14),
+                  di(2, ItemKind::Button, "Abbrechen", 90, 65, 60, 14),
+                  di(3, ItemKind::Button, "&Ändern ...", 160, 65, 60, 14)}});
+    // Choice of drive (combo box 1010) and project (combo box 1011).
+    t.push_back({kSelectProjectDialog, rt::oem("Projekt wählen"), 240, 110,
+                 {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10),
+                  di(1010, ItemKind::ComboBox, "", 65, 8, 165, 60),
+                  di(-1, ItemKind::Label, "Projekt:", 10, 30, 50, 10),
+                  di(1011, ItemKind::ComboBox, "", 65, 28, 165, 60),
+                  di(1, ItemKind::DefaultButton, "OK", 50, 85, 60, 14),
+                  di(2, ItemKind::Button, "Abbrechen", 130, 85, 60, 14)}});
+    // Bound-load choice: description 1025, the hidden title formats for a positive (1027)
+    // and a negative (1028) load number, change 1020, cancel 1021 (removes the binding), OK 1.
+    t.push_back({kLoadTransferChoiceDialog, rt::oem("Lastübernahme"), 260, 100,
+                 {di(1025, ItemKind::Label, "", 10, 10, 240, 40),
+                  di(1027, ItemKind::Hidden, "Übernommene Last Nr. %d", 0, 0, 0, 0),
+                  di(1028, ItemKind::Hidden, "Übernommener Wert Nr. %d", 0, 0, 0, 0),
+                  di(1, ItemKind::DefaultButton, "OK", 20, 75, 60, 14),
+                  di(1020, ItemKind::Button, "&Ändern ...", 100, 75, 60, 14),
+                  di(1021, ItemKind::Button, "&Lösen", 180, 75, 60, 14)}});
+    return t;
+}
+
+}  // namespace
+
+std::string loadString(int id) {
+    if (id == kFrameTitleString) return rt::oem("KORVANE");
+    return {};
+}
+
+window::Menu loadMenu(int id) {
+    if (id == kFrameMenu) return frameMenu();
+    return {};
+}
+
+const DialogItem* DialogTemplate::item(int itemId) const {
+    for (const DialogItem& i : items)
+        if (i.id == itemId && itemId != -1) return &i;
+    return nullptr;
+}
+
+const std::vector<DialogTemplate>& dialogTemplates() {
+    static const std::vector<DialogTemplate> templates = makeTemplates();
+    return templates;
+}
+
+const DialogTemplate* findDialog(int id) {
+    for (const DialogTemplate& t : dialogTemplates())
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+}  // namespace korvane::resources

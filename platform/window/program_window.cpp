@@ -1,0 +1,326 @@
+// The program window of the process and the program runner: the front end's loop on the
+// calling (window) thread, the program on a worker thread, meeting in the event queue, the
+// surface and the calls that wait for the window thread.
+#include "platform/window/program_window.h"
+
+#include <cstdio>
+
+#include "platform/window/headless.h"
+#include "runtime/program_end.h"
+
+namespace korvane::window {
+
+ProgramWindow::ProgramWindow() = default;
+
+ProgramWindow& ProgramWindow::instance() {
+    static ProgramWindow window;
+    return window;
+}
+
+void ProgramWindow::notifyFrontEnd() {
+    events_.wakeFrontEnd();
+    if (FrontEnd* fe = frontEnd_) fe->wake();
+}
+
+// --- Frame ----------------------------------------------------------------------------------
+
+void ProgramWindow::setFrameTitle(const std::string& oem) {
+    {
+        std::lock_guard lock(mutex_);
+        frameTitle_ = oem;
+        ++menuGeneration_;
+    }
+    notifyFrontEnd();
+}
+std::string ProgramWindow::frameTitle() const {
+    std::lock_guard lock(mutex_);
+    return frameTitle_;
+}
+void ProgramWindow::setChildTitle(const std::string& oem) {
+    {
+        std::lock_guard lock(mutex_);
+        childTitle_ = oem;
+        ++menuGeneration_;
+    }
+    notifyFrontEnd();
+}
+std::string ProgramWindow::childTitle() const {
+    std::lock_guard lock(mutex_);
+    return childTitle_;
+}
+void ProgramWindow::setFrameVisible(bool visible) {
+    {
+        std::lock_guard lock(mutex_);
+        frameVisible_ = visible;
+        ++menuGeneration_;
+    }
+    notifyFrontEnd();
+}
+bool ProgramWindow::frameVisible() const {
+    std::lock_guard lock(mutex_);
+    return frameVisible_;
+}
+
+// --- Menu -----------------------------------------------------------------------------------
+
+void ProgramWindow::setMenu(Menu menu) {
+    {
+        std::lock_guard lock(mutex_);
+        menu_ = std::move(menu);
+        ++menuGeneration_;
+    }
+    notifyFrontEnd();
+}
+Menu ProgramWindow::menu() const {
+    std::lock_guard lock(mutex_);
+    return menu_;
+}
+bool ProgramWindow::setMenuItemEnabled(int command, bool enabled) {
+    bool found;
+    {
+        std::lock_guard lock(mutex_);
+        found = menu_.setEnabled(command, enabled);
+        if (found) ++menuGeneration_;
+    }
+    if (found) notifyFrontEnd();
+    return found;
+}
+bool ProgramWindow::isMenuItemGreyed(int command) const {
+    std::lock_guard lock(mutex_);
+    return menu_.isGreyed(command);
+}
+bool ProgramWindow::isMenuItemEnabled(int command) const {
+    std::lock_guard lock(mutex_);
+    return menu_.isEnabled(command);
+}
+std::uint64_t ProgramWindow::menuGeneration() const {
+    std::lock_guard lock(mutex_);
+    return menuGeneration_;
+}
+
+// --- Timer, clipboard, mouse ----------------------------------------------------------------
+
+void ProgramWindow::startTimer(int milliseconds) {
+    {
+        std::lock_guard lock(mutex_);
+        timerInterval_ = milliseconds > 0 ? milliseconds : 0;
+    }
+    notifyFrontEnd();
+}
+void ProgramWindow::stopTimer() { startTimer(0); }
+int ProgramWindow::timerInterval() const {
+    std::lock_guard lock(mutex_);
+    return timerInterval_;
+}
+
+void ProgramWindow::setClipboardText(const std::string& oem) {
+    std::lock_guard lock(mutex_);
+    // One line: the text ends at its first line break.
+    clipboard_ = oem.substr(0, oem.find_first_of("\r\n"));
+}
+std::string ProgramWindow::clipboardText() const {
+    std::lock_guard lock(mutex_);
+    return clipboard_;
+}
+
+void ProgramWindow::recordMouse(const MouseEvent& event) {
+    std::lock_guard lock(mutex_);
+    if (event.action == MouseAction::RightDown) mouse_.rightPressedSinceQuery = true;
+    mouse_.x = event.x;
+    mouse_.y = event.y;
+    mouse_.leftDown = event.leftDown;
+    mouse_.rightDown = event.rightDown;
+}
+MouseState ProgramWindow::queryMouse() {
+    std::lock_guard lock(mutex_);
+    MouseState state = mouse_;
+    mouse_.rightPressedSinceQuery = false;
+    return state;
+}
+
+// --- Calls the front end answers ------------------------------------------------------------
+
+namespace {
+// The front end that answers calls made while no program runs in the window (library code
+// called directly, as in tests): a headless one, from the environment, made on first use.
+FrontEnd& standbyFrontEnd() {
+    static HeadlessFrontEnd standby;
+    return standby;
+}
+}  // namespace
+
+void ProgramWindow::callOnWindowThread(const std::function<void()>& call) {
+    std::unique_lock lock(mutex_);
+    if (!frontEnd_ || std::this_thread::get_id() == windowThread_) {
+        lock.unlock();
+        call();
+        return;
+    }
+    PendingCall pending{call, false};
+    pending_.push_back(&pending);
+    lock.unlock();
+    notifyFrontEnd();
+    lock.lock();
+    callDone_.wait(lock, [&] { return pending.done; });
+}
+
+bool ProgramWindow::runPendingCalls() {
+    bool ran = false;
+    for (;;) {
+        PendingCall* call;
+        {
+            std::lock_guard lock(mutex_);
+            if (pending_.empty()) break;
+            call = pending_.front();
+            pending_.pop_front();
+        }
+        try {
+            call->call();
+        } catch (...) {
+            // A failing call must not end the window thread; the caller gets its default.
+        }
+        {
+            std::lock_guard lock(mutex_);
+            call->done = true;
+        }
+        callDone_.notify_all();
+        ran = true;
+    }
+    return ran;
+}
+
+bool ProgramWindow::hasPendingCalls() const {
+    std::lock_guard lock(mutex_);
+    return !pending_.empty();
+}
+
+int ProgramWindow::messageBox(const MessageBoxRequest& request) {
+    int result = defaultAnswer(request);
+    callOnWindowThread([&] {
+        FrontEnd* fe = frontEnd_ ? frontEnd_ : &standbyFrontEnd();
+        result = fe->messageBox(request);
+    });
+    return result;
+}
+
+DialogResult ProgramWindow::dialog(const DialogRequest& request) {
+    DialogResult result;
+    result.values = request.values;
+    callOnWindowThread([&] {
+        FrontEnd* fe = frontEnd_ ? frontEnd_ : &standbyFrontEnd();
+        result = fe->dialog(request);
+    });
+    return result;
+}
+
+void ProgramWindow::showHelp(const std::string& file) {
+    callOnWindowThread([&] {
+        FrontEnd* fe = frontEnd_ ? frontEnd_ : &standbyFrontEnd();
+        fe->showHelp(file);
+    });
+}
+
+bool ProgramWindow::programEnded() const {
+    std::lock_guard lock(mutex_);
+    return programEnded_;
+}
+int ProgramWindow::exitCode() const {
+    std::lock_guard lock(mutex_);
+    return exitCode_;
+}
+void ProgramWindow::closeWindow() {
+    {
+        std::lock_guard lock(mutex_);
+        windowClosed_ = true;
+    }
+    notifyFrontEnd();
+}
+bool ProgramWindow::windowClosed() const {
+    std::lock_guard lock(mutex_);
+    return windowClosed_;
+}
+
+// --- Running --------------------------------------------------------------------------------
+
+void ProgramWindow::reset() {
+    {
+        std::lock_guard lock(mutex_);
+        frameTitle_.clear();
+        childTitle_.clear();
+        frameVisible_ = true;
+        menu_ = Menu{};
+        ++menuGeneration_;
+        timerInterval_ = 0;
+        clipboard_.clear();
+        mouse_ = MouseState{};
+        programEnded_ = false;
+        windowClosed_ = false;
+        exitCode_ = 0;
+    }
+    events_.clear();
+    surface_.resize(640, 350, 7);
+    surface_.setColour(15);
+    surface_.setTextColour(0);
+    surface_.setTextBackground(-1);
+    surface_.setLineStyle(0xFFFF);
+}
+
+int ProgramWindow::run(const std::function<int()>& programMain, std::unique_ptr<FrontEnd> frontEnd) {
+    reset();
+    if (!frontEnd) frontEnd = chooseFrontEnd();
+    {
+        std::lock_guard lock(mutex_);
+        frontEnd_ = frontEnd.get();
+        windowThread_ = std::this_thread::get_id();
+    }
+    // The run time's program end closes the window and, while the program runs here, unwinds
+    // the worker thread instead of ending the process under the front end's feet.
+    const int hook = rt::add_end_hook([this] { closeWindow(); });
+    const bool endThrew = rt::end_program_throws();
+    rt::set_end_program_throws(true);
+
+    std::thread worker([&] {
+        int code;
+        try {
+            code = programMain();
+        } catch (const ProgramHardEnd& end) {
+            code = end.exitCode;
+        } catch (const rt::ProgramEnded& end) {
+            code = end.code;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "program ended by an error: %s\n", e.what());
+            code = 1;
+        } catch (...) {
+            code = 1;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            programEnded_ = true;
+            exitCode_ = code;
+        }
+        notifyFrontEnd();
+    });
+
+    frontEnd->run(*this);
+    // A front end whose loop ended early (its window went away) leaves the program to end by
+    // force; the calls it still makes are answered here.
+    if (!programEnded()) events_.hardEnd(kHardEndExitCode);
+    while (!programEnded()) {
+        runPendingCalls();
+        events_.waitUntilProgramWaits(std::chrono::milliseconds(20));
+    }
+    worker.join();
+    runPendingCalls();
+
+    rt::set_end_program_throws(endThrew);
+    rt::remove_end_hook(hook);
+    {
+        std::lock_guard lock(mutex_);
+        frontEnd_ = nullptr;
+        windowThread_ = std::thread::id();
+        windowClosed_ = true;
+    }
+    return exitCode();
+}
+
+}  // namespace korvane::window

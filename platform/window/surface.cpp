@@ -1,0 +1,513 @@
+// The surface: a pixel buffer of palette indexes with the windowing library's primitives, the
+// cell grid laid over it and the shadow of the characters written into the cells.
+#include "platform/window/surface.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/window/palette.h"
+#include "platform/window/screen_font.h"
+#include "runtime/codepage.h"
+
+namespace korvane::window {
+
+namespace {
+constexpr int kMaxSide = 4096;
+// Header of an 8-bit bitmap image: file header, information header and 256 palette entries.
+constexpr std::size_t kImageHeader = 14 + 40 + 256 * 4;
+constexpr double kPi = 3.14159265358979323846;
+
+int clampSide(int v) { return std::clamp(v, 1, kMaxSide); }
+std::uint8_t colourByte(int c) { return static_cast<std::uint8_t>(c & 15); }
+}  // namespace
+
+Surface::Surface(int xpixels, int ypixels) { resize(xpixels, ypixels); }
+
+void Surface::resize(int xpixels, int ypixels, int colour) {
+    std::lock_guard lock(mutex_);
+    width_ = clampSide(xpixels);
+    height_ = clampSide(ypixels);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, colourByte(colour));
+    areaX_ = 0;
+    areaY_ = 0;
+    areaW_ = width_;
+    areaH_ = height_;
+    for (auto& row : shadow_)
+        for (auto& c : row) c = Cell{' ', 0, colourByte(colour)};
+    font_.reset();
+    pen_ = {};
+    ++generation_;
+}
+
+int Surface::width() const {
+    std::lock_guard lock(mutex_);
+    return width_;
+}
+
+int Surface::height() const {
+    std::lock_guard lock(mutex_);
+    return height_;
+}
+
+std::uint64_t Surface::generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
+
+// --- Cell grid ------------------------------------------------------------------------------
+
+void Surface::setCellArea(int originX, int originY, int width, int height) {
+    std::lock_guard lock(mutex_);
+    areaX_ = originX;
+    areaY_ = originY;
+    areaW_ = std::max(kColumns, width);
+    areaH_ = std::max(kRows, height);
+    font_.reset();
+}
+
+int Surface::cellWidth() const {
+    std::lock_guard lock(mutex_);
+    return areaW_ / kColumns;
+}
+
+int Surface::cellHeight() const {
+    std::lock_guard lock(mutex_);
+    return areaH_ / kRows;
+}
+
+CellRect Surface::cellRect(int row, int col, int ncols) const {
+    std::lock_guard lock(mutex_);
+    // The screen-grid conversion: divisions of the cell offsets in 32-bit floating point.
+    const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
+    const float xoff = w * static_cast<float>(col - 1) / 80.0f;
+    const float yoff = h * static_cast<float>(row - 1) / static_cast<float>(kRows);
+    CellRect r;
+    r.x1 = static_cast<int>(static_cast<float>(areaX_) + xoff);
+    r.x2 = static_cast<int>(static_cast<float>(areaX_) + static_cast<float>(areaW_ * ncols / 80) + xoff - 1.0f);
+    r.y1 = static_cast<int>(static_cast<float>(areaY_) + yoff);
+    r.y2 = static_cast<int>(static_cast<float>(areaY_) + static_cast<float>(areaH_ / kRows) + yoff - 1.0f);
+    return r;
+}
+
+bool Surface::cellAt(int x, int y, int& row, int& col) const {
+    std::lock_guard lock(mutex_);
+    if (x < areaX_ || y < areaY_ || x >= areaX_ + areaW_ || y >= areaY_ + areaH_) return false;
+    int c = (x - areaX_) * kColumns / areaW_ + 1;
+    int r = (y - areaY_) * kRows / areaH_ + 1;
+    // The grid's float rounding can put a boundary one pixel off the integer estimate.
+    while (c > 1 && cellRect(1, c).x1 > x) --c;
+    while (c < kColumns && cellRect(1, c + 1).x1 <= x) ++c;
+    while (r > 1 && cellRect(r, 1).y1 > y) --r;
+    while (r < kRows && cellRect(r + 1, 1).y1 <= y) ++r;
+    row = r;
+    col = c;
+    return true;
+}
+
+// --- Drawing state --------------------------------------------------------------------------
+
+int Surface::setColour(int colour) {
+    std::lock_guard lock(mutex_);
+    return std::exchange(colour_, colour & 15);
+}
+int Surface::colour() const {
+    std::lock_guard lock(mutex_);
+    return colour_;
+}
+std::uint16_t Surface::setLineStyle(std::uint16_t mask) {
+    std::lock_guard lock(mutex_);
+    styleBit_ = 0;
+    return std::exchange(lineStyle_, mask);
+}
+std::uint16_t Surface::lineStyle() const {
+    std::lock_guard lock(mutex_);
+    return lineStyle_;
+}
+int Surface::setTextColour(int colour) {
+    std::lock_guard lock(mutex_);
+    return std::exchange(textColour_, colour & 15);
+}
+int Surface::textColour() const {
+    std::lock_guard lock(mutex_);
+    return textColour_;
+}
+int Surface::setTextBackground(int colour) {
+    std::lock_guard lock(mutex_);
+    return std::exchange(textBackground_, colour < 0 ? -1 : (colour & 15));
+}
+int Surface::textBackground() const {
+    std::lock_guard lock(mutex_);
+    return textBackground_;
+}
+
+// --- Primitives -----------------------------------------------------------------------------
+
+void Surface::plot(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = colourByte(colour);
+}
+
+// One pixel of a styled line: the style mask is read from its top bit on, one bit a pixel,
+// and continues over the lines drawn one after the other from the pen.
+void Surface::styledPlot(int x, int y) {
+    const bool on = (lineStyle_ >> (15 - styleBit_)) & 1;
+    styleBit_ = (styleBit_ + 1) & 15;
+    if (on) plot(x, y, colour_);
+}
+
+void Surface::drawLine(int x1, int y1, int x2, int y2) {
+    // Bresenham, both end points included.
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        styledPlot(x1, y1);
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+    ++generation_;
+}
+
+void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
+    std::lock_guard lock(mutex_);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
+    const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
+    for (int y = fy1; y <= fy2; ++y)
+        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1, colourByte(colour));
+    // Cells whose centre the fill covers become blanks on the fill colour.
+    for (int r = 1; r <= kRows; ++r) {
+        const CellRect cr = cellRect(r, 1);
+        const int cy = (cr.y1 + cr.y2) / 2;
+        if (cy < y1 || cy > y2) continue;
+        for (int c = 1; c <= kColumns; ++c) {
+            const CellRect cc = cellRect(r, c);
+            const int cx = (cc.x1 + cc.x2) / 2;
+            if (cx >= x1 && cx <= x2) shadowPut(r, c, Cell{' ', shadow_[r - 1][c - 1].fg, colourByte(colour)});
+        }
+    }
+    ++generation_;
+}
+
+Point Surface::moveTo(int x, int y) {
+    std::lock_guard lock(mutex_);
+    styleBit_ = 0;
+    return std::exchange(pen_, Point{x, y});
+}
+
+Point Surface::position() const {
+    std::lock_guard lock(mutex_);
+    return pen_;
+}
+
+void Surface::lineTo(int x, int y) {
+    std::lock_guard lock(mutex_);
+    drawLine(pen_.x, pen_.y, x, y);
+    pen_ = {x, y};
+}
+
+void Surface::line(int x1, int y1, int x2, int y2) {
+    std::lock_guard lock(mutex_);
+    moveTo(x1, y1);
+    lineTo(x2, y2);
+}
+
+namespace {
+// The outline pixels of the ellipse in a bounding box: for every row its two ends and for
+// every column its two ends, so that the outline has no gaps on flat or steep parts.
+template <typename Visit>
+void ellipseOutline(int x1, int y1, int x2, int y2, Visit visit) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+    if (a <= 0 || b <= 0) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) visit(x, y);
+        return;
+    }
+    for (int y = y1; y <= y2; ++y) {
+        const double t = (y - cy) / b;
+        const double dx = a * std::sqrt(std::max(0.0, 1.0 - t * t));
+        visit(static_cast<int>(std::lround(cx - dx)), y);
+        visit(static_cast<int>(std::lround(cx + dx)), y);
+    }
+    for (int x = x1; x <= x2; ++x) {
+        const double t = (x - cx) / a;
+        const double dy = b * std::sqrt(std::max(0.0, 1.0 - t * t));
+        visit(x, static_cast<int>(std::lround(cy - dy)));
+        visit(x, static_cast<int>(std::lround(cy + dy)));
+    }
+}
+}  // namespace
+
+void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
+    std::lock_guard lock(mutex_);
+    if (filled) {
+        if (x1 > x2) std::swap(x1, x2);
+        if (y1 > y2) std::swap(y1, y2);
+        const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+        const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+        for (int y = y1; y <= y2; ++y) {
+            const double t = b > 0 ? (y - cy) / b : 0.0;
+            const double dx = a * std::sqrt(std::max(0.0, 1.0 - t * t));
+            for (int x = static_cast<int>(std::lround(cx - dx)); x <= static_cast<int>(std::lround(cx + dx)); ++x)
+                plot(x, y, colour_);
+        }
+    }
+    ellipseOutline(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, colour_); });
+    ++generation_;
+}
+
+void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
+    std::lock_guard lock(mutex_);
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    // Angles counter-clockwise as seen on the screen (y grows downward).
+    auto angle = [&](double x, double y) {
+        double t = std::atan2(-(y - cy), x - cx);
+        return t < 0 ? t + 2 * kPi : t;
+    };
+    const double start = angle(xs, ys);
+    double sweep = angle(xe, ye) - start;
+    if (sweep <= 0) sweep += 2 * kPi;
+    ellipseOutline(x1, y1, x2, y2, [&](int x, int y) {
+        double d = angle(x, y) - start;
+        if (d < 0) d += 2 * kPi;
+        if (d <= sweep + 1e-9) plot(x, y, colour_);
+    });
+    ++generation_;
+}
+
+void Surface::fillPolygon(const std::vector<Point>& points) {
+    std::lock_guard lock(mutex_);
+    if (points.empty()) return;
+    int ymin = points[0].y, ymax = points[0].y;
+    for (const Point& p : points) {
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    ymin = std::max(ymin, 0);
+    ymax = std::min(ymax, height_ - 1);
+    std::vector<double> xs;
+    const std::size_t n = points.size();
+    for (int y = ymin; y <= ymax; ++y) {
+        // Crossings of the pixel row's centre line with the edges (even-odd rule).
+        const double sy = y + 0.5;
+        xs.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point a = points[i], b = points[(i + 1) % n];
+            if (a.y == b.y) continue;
+            const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+            if (sy < lo || sy >= hi) continue;
+            xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
+            const int xb = static_cast<int>(std::floor(xs[i + 1] - 0.5));
+            for (int x = xa; x <= xb; ++x) plot(x, y, colour_);
+        }
+    }
+    // The edges belong to the polygon.
+    const std::uint16_t style = lineStyle_;
+    lineStyle_ = 0xFFFF;
+    for (std::size_t i = 0; i < n; ++i) drawLine(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
+    lineStyle_ = style;
+    styleBit_ = 0;
+    ++generation_;
+}
+
+void Surface::polygon(const std::vector<Point>& points) {
+    std::lock_guard lock(mutex_);
+    if (points.empty()) return;
+    moveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i].x, points[i].y);
+    lineTo(points[0].x, points[0].y);
+}
+
+void Surface::setPixel(int x, int y, int colour) {
+    std::lock_guard lock(mutex_);
+    plot(x, y, colour);
+    ++generation_;
+}
+
+int Surface::getPixel(int x, int y) const {
+    std::lock_guard lock(mutex_);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+std::shared_ptr<const ScreenFont> Surface::font() const {
+    if (!font_) font_ = ScreenFont::forCell(areaW_ / kColumns, areaH_ / kRows);
+    return font_;
+}
+
+void Surface::outText(int x, int y, std::string_view oem) {
+    std::lock_guard lock(mutex_);
+    const auto f = font();
+    const int cw = f->width(), ch = f->height();
+    for (std::size_t i = 0; i < oem.size(); ++i) {
+        const auto code = static_cast<std::uint8_t>(oem[i]);
+        const int gx = x + static_cast<int>(i) * cw;
+        for (int py = 0; py < ch; ++py)
+            for (int px = 0; px < cw; ++px) {
+                if (f->pixel(code, px, py))
+                    plot(gx + px, y + py, textColour_);
+                else if (textBackground_ >= 0)
+                    plot(gx + px, y + py, textBackground_);
+            }
+        int row, col;
+        if (cellAt(gx + cw / 2, y + ch / 2, row, col)) {
+            const Cell old = shadow_[row - 1][col - 1];
+            shadowPut(row, col,
+                      Cell{code, colourByte(textColour_), textBackground_ >= 0 ? colourByte(textBackground_) : old.bg});
+        }
+    }
+    ++generation_;
+}
+
+void Surface::setShadowText(int row, int col, std::string_view oem, int fg, int bg) {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < oem.size(); ++i)
+        shadowPut(row, col + static_cast<int>(i),
+                  Cell{static_cast<std::uint8_t>(oem[i]), colourByte(fg), colourByte(bg)});
+}
+
+void Surface::shadowPut(int row, int col, Cell c) {
+    if (row < 1 || row > kRows || col < 1 || col > kColumns) return;
+    shadow_[row - 1][col - 1] = c;
+}
+
+// --- Images ---------------------------------------------------------------------------------
+
+std::size_t Surface::imageSize(int x1, int y1, int x2, int y2) const {
+    const std::size_t w = static_cast<std::size_t>(std::abs(x2 - x1) + 1);
+    const std::size_t h = static_cast<std::size_t>(std::abs(y2 - y1) + 1);
+    return kImageHeader + w * h;
+}
+
+Image Surface::getImage(int x1, int y1, int x2, int y2) const {
+    std::lock_guard lock(mutex_);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    Image image;
+    image.width = std::min(x2 - x1 + 1, kMaxSide);
+    image.height = std::min(y2 - y1 + 1, kMaxSide);
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const int sx = x1 + x, sy = y1 + y;
+            if (sx >= 0 && sy >= 0 && sx < width_ && sy < height_)
+                image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                    pixels_[static_cast<std::size_t>(sy) * width_ + sx];
+        }
+    // The cells whose centre lies in the rectangle travel with the image.
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kColumns; ++c) {
+            const CellRect cr = cellRect(r, c);
+            const int cx = (cr.x1 + cr.x2) / 2, cy = (cr.y1 + cr.y2) / 2;
+            if (cx >= x1 && cx < x1 + image.width && cy >= y1 && cy < y1 + image.height)
+                image.cells.push_back(ImageCell{cx - x1, cy - y1, shadow_[r - 1][c - 1]});
+        }
+    return image;
+}
+
+void Surface::putImage(int x, int y, const Image& image, PutAction action) {
+    std::lock_guard lock(mutex_);
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
+        return;
+    for (int iy = 0; iy < image.height; ++iy) {
+        const int sy = y + iy;
+        if (sy < 0 || sy >= height_) continue;
+        for (int ix = 0; ix < image.width; ++ix) {
+            const int sx = x + ix;
+            if (sx < 0 || sx >= width_) continue;
+            std::uint8_t& dst = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
+            const std::uint8_t src = image.pixels[static_cast<std::size_t>(iy) * image.width + ix] & 15;
+            switch (action) {
+                case PutAction::Copy: dst = src; break;
+                case PutAction::And: dst = dst & src; break;
+                case PutAction::Or: dst = dst | src; break;
+                case PutAction::Xor: dst = (dst ^ src) & 15; break;
+            }
+        }
+    }
+    // A copied image brings its text back; combined images leave the text as it is.
+    if (action == PutAction::Copy)
+        for (const ImageCell& ic : image.cells) {
+            int row, col;
+            if (cellAt(x + ic.x, y + ic.y, row, col)) shadowPut(row, col, ic.cell);
+        }
+    ++generation_;
+}
+
+// --- Reading back ---------------------------------------------------------------------------
+
+Cell Surface::cell(int row, int col) const {
+    std::lock_guard lock(mutex_);
+    if (row < 1 || row > kRows || col < 1 || col > kColumns) return Cell{};
+    return shadow_[row - 1][col - 1];
+}
+
+std::vector<std::string> Surface::screenText() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> lines;
+    for (int r = 0; r < kRows; ++r) {
+        std::string line;
+        for (int c = 0; c < kColumns; ++c)
+            rt::append_utf8(line, rt::screen_glyph(shadow_[r][c].ch, rt::CodePage::Oem850));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::uint8_t> Surface::pixels() const {
+    std::lock_guard lock(mutex_);
+    return pixels_;
+}
+
+bool Surface::writePng(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> copy;
+    int w, h;
+    {
+        std::lock_guard lock(mutex_);
+        copy = pixels_;
+        w = width_;
+        h = height_;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = kPalette[copy[static_cast<std::size_t>(y) * w + x] & 15];
+            row[x] = (static_cast<std::uint32_t>(c.red) << 16) | (static_cast<std::uint32_t>(c.green) << 8) | c.blue;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace korvane::window

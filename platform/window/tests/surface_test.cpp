@@ -1,0 +1,210 @@
+// The surface: primitives read back as palette indexes, the cell grid, the cell shadow and images.
+#include <gtest/gtest.h>
+
+#include "platform/window/screen_font.h"
+#include "platform/window/surface.h"
+#include "runtime/codepage.h"
+
+using namespace korvane::window;
+
+namespace {
+int countColour(const Surface& s, int colour, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += s.getPixel(x, y) == colour;
+    return n;
+}
+}  // namespace
+
+TEST(Surface, FillTakesCornersInEitherOrderAndClips) {
+    Surface s(640, 350);
+    s.fillRect(20, 30, 10, 15, 12);  // corners swapped
+    EXPECT_EQ(s.getPixel(10, 15), 12);
+    EXPECT_EQ(s.getPixel(20, 30), 12);
+    EXPECT_EQ(s.getPixel(21, 30), 7);
+    EXPECT_EQ(s.getPixel(10, 14), 7);
+    EXPECT_EQ(countColour(s, 12, 0, 0, 639, 349), 11 * 16);
+    s.fillRect(630, 340, 700, 400, 1);  // beyond the edge
+    EXPECT_EQ(s.getPixel(639, 349), 1);
+    EXPECT_EQ(s.getPixel(640, 349), -1);
+    EXPECT_EQ(s.getPixel(-1, 0), -1);
+}
+
+TEST(Surface, StyledLineFollowsTheMaskFromItsTopBit) {
+    Surface s(640, 350);
+    s.setColour(4);
+    s.setLineStyle(0xFF00);
+    s.line(0, 10, 31, 10);
+    for (int x = 0; x < 32; ++x) EXPECT_EQ(s.getPixel(x, 10), (x % 16) < 8 ? 4 : 7) << x;
+    s.setLineStyle(0xCCCC);
+    s.line(0, 20, 7, 20);
+    const int expected[8] = {4, 4, 7, 7, 4, 4, 7, 7};
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(s.getPixel(x, 20), expected[x]) << x;
+    // A solid diagonal reaches both ends.
+    s.setLineStyle(0xFFFF);
+    s.line(100, 100, 110, 120);
+    EXPECT_EQ(s.getPixel(100, 100), 4);
+    EXPECT_EQ(s.getPixel(110, 120), 4);
+    EXPECT_EQ(countColour(s, 4, 100, 100, 110, 120), 21);
+    EXPECT_EQ(s.position().x, 110);
+}
+
+TEST(Surface, PolygonEllipseAndArc) {
+    Surface s(640, 350);
+    s.setColour(2);
+    s.fillPolygon({{10, 10}, {29, 10}, {29, 19}, {10, 19}});
+    EXPECT_EQ(countColour(s, 2, 0, 0, 100, 100), 20 * 10);
+    s.setColour(5);
+    s.fillPolygon({{200, 100}, {240, 100}, {220, 140}});
+    EXPECT_EQ(s.getPixel(220, 120), 5);
+    EXPECT_EQ(s.getPixel(202, 138), 7);
+
+    s.setColour(9);
+    s.ellipse(300, 100, 340, 120, false);
+    EXPECT_EQ(s.getPixel(300, 110), 9);
+    EXPECT_EQ(s.getPixel(340, 110), 9);
+    EXPECT_EQ(s.getPixel(320, 100), 9);
+    EXPECT_EQ(s.getPixel(320, 120), 9);
+    EXPECT_EQ(s.getPixel(320, 110), 7);  // outline only
+    s.ellipse(400, 100, 440, 120, true);
+    EXPECT_EQ(s.getPixel(420, 110), 9);
+    // Quarter arc counter-clockwise from the right to the top.
+    s.setColour(14);
+    s.arc(500, 100, 540, 140, 560, 120, 520, 80);
+    EXPECT_EQ(s.getPixel(540, 120), 14);
+    EXPECT_EQ(s.getPixel(520, 100), 14);
+    EXPECT_EQ(s.getPixel(500, 120), 7);
+    EXPECT_EQ(s.getPixel(520, 140), 7);
+}
+
+TEST(Surface, XorPutTwiceRestoresThePixels) {
+    Surface s(640, 350);
+    for (int x = 0; x < 64; ++x) s.setPixel(x, 5, x % 16);
+    const auto before = s.pixels();
+    Image pattern = s.getImage(0, 0, 63, 9);
+    for (auto& p : pattern.pixels) p = static_cast<std::uint8_t>((p * 7 + 3) % 16);
+    s.putImage(0, 0, pattern, PutAction::Xor);
+    EXPECT_NE(s.pixels(), before);
+    s.putImage(0, 0, pattern, PutAction::Xor);
+    EXPECT_EQ(s.pixels(), before);
+
+    // AND, OR and copy, on one pixel.
+    Image one{1, 1, {0b0110}, {}};
+    s.setPixel(200, 200, 0b1100);
+    s.putImage(200, 200, one, PutAction::And);
+    EXPECT_EQ(s.getPixel(200, 200), 0b0100);
+    s.putImage(200, 200, one, PutAction::Or);
+    EXPECT_EQ(s.getPixel(200, 200), 0b0110);
+    s.setPixel(200, 200, 15);
+    s.putImage(200, 200, one, PutAction::Copy);
+    EXPECT_EQ(s.getPixel(200, 200), 0b0110);
+    EXPECT_EQ(s.imageSize(0, 0, 9, 9), 1078u + 100u);
+}
+
+TEST(Surface, CellGridOfTheDesignScreen) {
+    Surface s(640, 350);
+    struct Case {
+        int row, col, ncols, x1, x2, y1, y2;
+    } cases[] = {
+        {1, 1, 1, 0, 7, 0, 13},
+        {1, 80, 1, 632, 639, 0, 13},
+        {25, 1, 1, 0, 7, 336, 349},
+        {1, 1, 3, 0, 23, 0, 13},
+    };
+    for (const Case& c : cases) {
+        const CellRect r = s.cellRect(c.row, c.col, c.ncols);
+        EXPECT_EQ(r.x1, c.x1);
+        EXPECT_EQ(r.x2, c.x2);
+        EXPECT_EQ(r.y1, c.y1);
+        EXPECT_EQ(r.y2, c.y2);
+    }
+    int row, col;
+    ASSERT_TRUE(s.cellAt(639, 349, row, col));
+    EXPECT_EQ(row, 25);
+    EXPECT_EQ(col, 80);
+    ASSERT_TRUE(s.cellAt(8, 14, row, col));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 2);
+    EXPECT_FALSE(s.cellAt(640, 0, row, col));
+    // A larger class: 800 x 600 gives cells of 10 x 24.
+    s.resize(800, 600);
+    EXPECT_EQ(s.cellWidth(), 10);
+    EXPECT_EQ(s.cellHeight(), 24);
+    EXPECT_EQ(s.cellRect(25, 80).x2, 799);
+    EXPECT_EQ(s.cellRect(25, 80).y2, 599);
+}
+
+TEST(Surface, TextReadsBackFromTheCellShadow) {
+    Surface s(640, 350);
+    s.fillRect(0, 0, 639, 349, 1);
+    s.setTextColour(15);
+    const CellRect r = s.cellRect(3, 5);
+    // The mask engine writes one pixel below the cell's top.
+    s.outText(r.x1, r.y1 + 1, rt::oem("Größe ┌─┐"));
+    EXPECT_EQ(s.cell(3, 5).ch, 'G');
+    EXPECT_EQ(s.cell(3, 5).fg, 15);
+    EXPECT_EQ(s.cell(3, 5).bg, 1);
+    const auto lines = s.screenText();
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[2], "    Größe ┌─┐" + std::string(80 - 13, ' '));
+    EXPECT_EQ(lines[0], std::string(80, ' '));
+    // Text pixels are in the text colour; background kept where the glyph is clear.
+    EXPECT_GT(countColour(s, 15, r.x1, r.y1, r.x1 + 7, r.y2), 5);
+    EXPECT_GT(countColour(s, 1, r.x1, r.y1, r.x1 + 7, r.y2), 5);
+    // A fill over the cells blanks them in the fill colour.
+    s.fillRect(r.x1, r.y1, r.x1 + 15, r.y2, 4);
+    EXPECT_EQ(s.cell(3, 5).ch, ' ');
+    EXPECT_EQ(s.cell(3, 5).bg, 4);
+    EXPECT_EQ(s.cell(3, 7).ch, static_cast<std::uint8_t>(rt::oem("ö")[0]));
+}
+
+TEST(Surface, ImageCopyBringsTheTextBack) {
+    Surface s(640, 350);
+    s.setTextColour(0);
+    const CellRect r = s.cellRect(10, 1);
+    s.outText(r.x1, r.y1, "Unter dem Fenster");
+    const Image saved = s.getImage(0, 0, 639, 349);
+    s.fillRect(0, 0, 639, 349, 3);
+    s.outText(r.x1, r.y1, "Meldung");
+    EXPECT_EQ(s.screenText()[9].substr(0, 8), "Meldung ");
+    s.putImage(0, 0, saved, PutAction::Copy);
+    EXPECT_EQ(s.screenText()[9].substr(0, 17), "Unter dem Fenster");
+    EXPECT_EQ(s.getPixel(639, 349), 7);
+    // A put one row lower moves the text along (scrolling).
+    const Image row = s.getImage(r.x1, r.y1, 639, r.y2);
+    s.putImage(0, s.cellRect(11, 1).y1, row, PutAction::Copy);
+    EXPECT_EQ(s.screenText()[10].substr(0, 5), "Unter");
+}
+
+TEST(ScreenFont, BoxDrawingCharactersReachTheCellEdges) {
+    const auto f = ScreenFont::forCell(8, 14);
+    const auto code = [](const char* utf8) { return static_cast<std::uint8_t>(rt::oem(utf8)[0]); };
+    // A horizontal line touches left and right edge on one row; a vertical one top and bottom.
+    const std::uint8_t h = code("─"), v = code("│"), dh = code("═"), corner = code("┌");
+    int hrow = -1;
+    for (int y = 0; y < 14; ++y)
+        if (f->pixel(h, 0, y) && f->pixel(h, 7, y)) hrow = y;
+    ASSERT_GE(hrow, 0);
+    int vcol = -1;
+    for (int x = 0; x < 8; ++x)
+        if (f->pixel(v, x, 0) && f->pixel(v, x, 13)) vcol = x;
+    ASSERT_GE(vcol, 0);
+    // The corner joins the same row and column.
+    EXPECT_TRUE(f->pixel(corner, 7, hrow));
+    EXPECT_TRUE(f->pixel(corner, vcol, 13));
+    EXPECT_FALSE(f->pixel(corner, 0, hrow));
+    EXPECT_FALSE(f->pixel(corner, vcol, 0));
+    // The double line: two rows across the cell, one gap between.
+    int rows = 0;
+    for (int y = 0; y < 14; ++y) rows += f->pixel(dh, 0, y) && f->pixel(dh, 7, y);
+    EXPECT_EQ(rows, 2);
+    // A blank is empty, a letter is not.
+    int on = 0, blank = 0;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 8; ++x) {
+            on += f->pixel('A', x, y);
+            blank += f->pixel(' ', x, y);
+        }
+    EXPECT_GT(on, 8);
+    EXPECT_EQ(blank, 0);
+}
