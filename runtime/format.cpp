@@ -17,6 +17,9 @@ namespace {
 constexpr int kMaxWidth = 1000;    // the widest field, column or skip a format may ask for
 constexpr int kMaxRepeat = 10000;  // the largest repeat count
 constexpr int kMaxDepth = 20;      // the deepest nesting of groups
+// Nested repeat counts multiply: a format whose use would run away is refused when it gets there.
+constexpr long kMaxSteps = 2000000;
+constexpr std::size_t kMaxRecord = 1 << 20;
 
 struct Item {
   enum Kind { Data, Literal, Skip, Tab, TabLeft, TabRight, Slash, Colon, Group } kind = Data;
@@ -425,6 +428,7 @@ class Writer {
     for (std::size_t k = from; k < items.size() && !stop_; ++k) {
       const Item& it = items[k];
       for (int r = 0; r < it.repeat && !stop_; ++r) {
+        if (++steps_ > kMaxSteps || pos_ > kMaxRecord) return kIoBadFormat;
         const int st = one(it);
         if (st != kIoOk) return st;
       }
@@ -515,6 +519,7 @@ class Writer {
   std::size_t pos_ = 0;
   std::size_t next_ = 0;
   bool stop_ = false;
+  long steps_ = 0;
 };
 
 // ---- Strict numbers in ---------------------------------------------------------------------------
@@ -628,6 +633,7 @@ class Reader {
     for (std::size_t k = from; k < items.size() && !stop_; ++k) {
       const Item& it = items[k];
       for (int r = 0; r < it.repeat && !stop_; ++r) {
+        if (++steps_ > kMaxSteps || pos_ > kMaxRecord) return kIoBadFormat;
         const int st = one(it);
         if (st != kIoOk) return st;
       }
@@ -721,6 +727,7 @@ class Reader {
   std::size_t pos_ = 0;
   std::size_t next_ = 0;
   bool stop_ = false;
+  long steps_ = 0;
 };
 
 }  // namespace

@@ -80,6 +80,11 @@ TEST(Format, MalformedFormatsAreRefused) {
     EXPECT_EQ(rt::check_format(f), rt::kIoBadFormat) << "[" << f << "]";
     EXPECT_EQ(rt::format_text(f, {1}, out), rt::kIoBadFormat) << f;
   }
+  // A format whose use runs away is refused.
+  std::string big;
+  EXPECT_EQ(rt::format_text("(9999(9999(9999X)))", {}, big), rt::kIoBadFormat);
+  int n = 0;
+  EXPECT_EQ(rt::parse_text("(9999(9999(9999X)),I2)", "1", {n}), rt::kIoBadFormat);
   // Deep nesting is refused, not followed.
   EXPECT_EQ(rt::check_format(std::string(500, '(') + "I2" + std::string(500, ')')), rt::kIoBadFormat);
   std::string out;
@@ -146,6 +151,33 @@ TEST(Format, StrictFreeFormNumbers) {
   EXPECT_EQ(rt::parse_integer("", i), rt::kIoBadData);
   float f = 0;
   EXPECT_EQ(rt::parse_real("1e40", f), rt::kIoBadData);  // beyond a 4-byte real
+}
+
+}  // namespace
+
+namespace {
+
+// Formats from data files can be anything: garbage gives a status, never a crash.
+TEST(Format, GarbageFormatsGiveAStatus) {
+  const std::string alphabet = "()IFEDGLAXTRH0123456789.,'\"/: ";
+  unsigned seed = 12345;
+  for (int n = 0; n < 20000; ++n) {
+    std::string f;
+    const int len = 1 + static_cast<int>(seed % 14);
+    for (int k = 0; k < len; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      f += alphabet[(seed >> 16) % alphabet.size()];
+    }
+    std::vector<std::string> rec;
+    const int out = rt::format_records(f, {1, 2.5, "ab", true}, rec);
+    EXPECT_TRUE(out == rt::kIoOk || out == rt::kIoBadFormat || out == rt::kIoBadData) << f;
+    int i = 0;
+    double x = 0;
+    std::string s(3, ' ');
+    const int in = rt::parse_text(f, "12 3.5 abc", {i, x, s});
+    EXPECT_TRUE(in == rt::kIoOk || in == rt::kIoBadFormat || in == rt::kIoBadData ||
+                in == rt::kIoEndOfFile) << f;
+  }
 }
 
 }  // namespace
