@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "lib/project/zeid.h"
+#include "runtime/units.h"
+#include <filesystem>
 
 namespace {
 
@@ -266,6 +268,61 @@ TEST(RecordStore, ZeroElementAndTextSubRecord) {
     EXPECT_EQ(cells, 2);
     EXPECT_EQ(chars, 6);
     EXPECT_EQ(s.bits(20) >> 29, 3u);
+}
+
+TEST(RecordStore, StoreFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "korvane-record-store-tests";
+    fs::create_directories(dir);
+    rt::OpenOptions o;
+    o.form = rt::Form::Unformatted;
+    o.access = rt::Access::Sequential;
+    auto reopen = [&](const fs::path& p, rt::OpenStatus st) {
+        rt::close_unit(31);
+        o.status = st;
+        return rt::open_unit(31, p.string(), o);
+    };
+
+    Store s(100);
+    s.add(kKey40, 10);
+    const fs::path full = dir / "full.store";
+    fs::remove(full);
+    ASSERT_EQ(reopen(full, rt::OpenStatus::New), 0);
+    int status = -1;
+    Datput(s.n(), s.A.data(), 0, s.D, status, 0, 31);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(reopen(full, rt::OpenStatus::Old), 0);
+    Store back(100);
+    int U = 0;
+    Datget(back.n(), back.A.data(), 0, back.D, status, U, 31);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(U, 18);
+    EXPECT_EQ(back.used(), 18);
+    for (int k = 1; k <= 18; ++k) EXPECT_EQ(back.bits(k), s.bits(k)) << k;
+
+    // A store file longer than the array is refused: nothing is read.
+    ASSERT_EQ(reopen(full, rt::OpenStatus::Old), 0);
+    Store small(10);
+    Datget(small.n(), small.A.data(), 0, small.D, status, U, 31);
+    EXPECT_EQ(U, 0);
+    EXPECT_EQ(small.used(), 0);
+
+    // An empty store writes nothing; a used length the 16-bit count cannot hold is refused.
+    const fs::path empty = dir / "empty.store";
+    fs::remove(empty);
+    ASSERT_EQ(reopen(empty, rt::OpenStatus::New), 0);
+    Store none(10);
+    Datput(none.n(), none.A.data(), 0, none.D, status, 0, 31);
+    EXPECT_EQ(status, 0);
+    std::vector<float> big(40000, 0.0f);
+    float D[kZeidEntries] = {};
+    D[6] = 32768.0f;
+    Datput(40000, big.data(), 0, D, status, 0, 31);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(reopen(empty, rt::OpenStatus::Old), 0);
+    Datget(none.n(), none.A.data(), 0, none.D, status, U, 31);
+    EXPECT_EQ(U, 0);
+    rt::close_unit(31);
 }
 
 TEST(CellViews, PackWordFields) {
