@@ -100,28 +100,28 @@ void Rsqide(int ncorners, float ecm, const float* y, const float* z, int nbar, c
 
 namespace {
 
-// Steps a to c of the stress distribution: stress at the origin and gradient in y and z.
-struct Stresses { double s0, a, b, g, nA; bool ok; };
+// Steps a to c of the stress distribution: stress at the origin and gradient in y and z, in
+// 32-bit reals as the section values are held, so that forces at the centroid give no gradient.
+struct Stresses { float s0, a, b, g, nA; };
 
 Stresses StressPlane(float N, float My, float Mz, int n, const float* y, const float* z) {
     float A, SY, SZ, RIY, RIZ, RIYZ;
     Rsqap(n, y, z, A);
     Rsqsyz(n, y, z, SY, SZ);
     Rsqiyz(n, y, z, RIY, RIZ, RIYZ);
-    Stresses s{0, 0, 0, 0, 0, false};
-    if (A == 0.0f) return s;  // no area: no stresses (all zero)
-    const double yq = SZ / double(A), zq = SY / double(A);
-    const double Iy = RIY - zq * zq * A, Iz = RIZ - yq * yq * A, Iyz = RIYZ - A * zq * yq;
-    const double Myc = My + double(N) * zq, Mzc = Mz - double(N) * yq;
-    const double D = Iy * Iz - Iyz * Iyz;
-    s.nA = N / double(A);
-    if (D != 0.0) {
+    Stresses s{0, 0, 0, 0, 0};
+    if (A == 0.0f) return s;  // no area: no stresses
+    const float yq = SZ / A, zq = SY / A;
+    const float Iy = RIY - zq * zq * A, Iz = RIZ - yq * yq * A, Iyz = RIYZ - A * zq * yq;
+    const float Myc = My + N * zq, Mzc = Mz - N * yq;
+    const float D = Iy * Iz - Iyz * Iyz;
+    s.nA = N / A;
+    if (D != 0.0f) {
         s.a = (Iyz * Myc + Iy * Mzc) / D;
         s.b = -(Iyz * Mzc + Iz * Myc) / D;
     }
     s.g = std::sqrt(s.a * s.a + s.b * s.b);
     s.s0 = s.nA - yq * s.a - zq * s.b;
-    s.ok = true;
     return s;
 }
 
@@ -130,18 +130,18 @@ Stresses StressPlane(float N, float My, float Mz, int n, const float* y, const f
 void Rsbvsp(float N, float My, float Mz, int n, const float* y, const float* z, float& dist,
             float& angle, float& smin, float& smax) {
     const Stresses s = StressPlane(N, My, Mz, n, y, z);
-    angle = (std::fabs(s.b) >= 1e-20 || std::fabs(s.a) >= 1e-20)
+    angle = (std::fabs(s.b) >= 1e-20f || std::fabs(s.a) >= 1e-20f)
                 ? float(std::atan2(-s.b, -s.a)) : 1.5707963f;
-    if (s.g >= 1e-20) dist = float(s.s0 / s.g);
-    else dist = s.nA > 0.0 ? 1e30f : -1e30f;
-    double lo = 0.0, hi = 0.0;
+    if (s.g >= 1e-20f) dist = s.s0 / s.g;
+    else dist = s.nA > 0.0f ? 1e30f : -1e30f;
+    float lo = 0.0f, hi = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const double v = s.s0 + s.a * y[i] + s.b * z[i];
+        const float v = s.s0 + s.a * y[i] + s.b * z[i];
         if (i == 0 || v < lo) lo = v;
         if (i == 0 || v > hi) hi = v;
     }
-    smin = float(lo);
-    smax = float(hi);
+    smin = lo;
+    smax = hi;
 }
 
 void Rsbvor(float N, float My, float Mz, int n, const float* y, const float* z, float& dist,
@@ -149,13 +149,13 @@ void Rsbvor(float N, float My, float Mz, int n, const float* y, const float* z, 
     const Stresses s = StressPlane(N, My, Mz, n, y, z);
     angle = float(std::atan2(-s.b, -s.a));
     // The zero line of a plane without gradient lies at infinity; keep the number finite.
-    dist = s.g != 0.0 ? float(s.s0 / s.g) : (s.nA > 0.0 ? 1e30f : -1e30f);
-    double lo = 0.0;
+    dist = s.g != 0.0f ? s.s0 / s.g : (s.nA > 0.0f ? 1e30f : -1e30f);
+    float lo = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const double v = s.s0 + s.a * y[i] + s.b * z[i];
+        const float v = s.s0 + s.a * y[i] + s.b * z[i];
         if (i == 0 || v < lo) lo = v;
     }
-    smin = float(lo);
+    smin = lo;
 }
 
 void Rsbmax(int n, const float* y, const float* z, float& width, float& height) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "lib/project/record_store.h"
@@ -141,8 +142,9 @@ TEST(SectionGeometry, ShapesOfTheOtherKinds) {
         {4, 0, {0.0f, 0.0f, 0.3f, 1.0f, 0.6f, 0.2f}, 8, 0.2f + 0.3f * 0.4f},  // turned T
         {7, 0, {0.0f, 0.0f, 0.4f, 0.3f, 0.8f, 0.1f, 0.1f, 0.05f}, 12, 0.04f + 0.03f + 0.03f},
         {8, 6, {1.0f, 0.0f, 0.0f}, 6, 2.598076f},                          // hexagon
-        {5, 0, {0, 0, 1.0f, 1.0f, 1.0f, 0.2f, 0.2f, 0.2f, 0, 0}, 12, 1.0f - 0.6f * 0.6f},  // box
-        {5, 0, {0, 0, 1.4f, 1.4f, 1.0f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}, 16, 0.0f},  // with overhangs
+        // Box: 8 outer points and the cell (bridge + 5); each overhang adds two points.
+        {5, 0, {0, 0, 1.0f, 1.0f, 1.0f, 0.2f, 0.2f, 0.2f, 0, 0}, 14, 1.0f - 0.6f * 0.6f},  // box
+        {5, 0, {0, 0, 1.4f, 1.4f, 1.0f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}, 18, 0.0f},  // with overhangs
     };
     for (const Case& c : cases) {
         Geometry g;
