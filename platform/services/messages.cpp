@@ -68,7 +68,9 @@ int TemporarySpeichernDlg() {
   korvane::window::DialogRequest request;
   request.templateId = korvane::resources::kTemporarySaveDialog;
   const korvane::window::DialogResult result = korvane::window::programWindow().dialog(request);
-  return result.result == korvane::window::answer::Ok || result.result == korvane::window::answer::Yes ? 1 : 0;
+  // The dialog ends with 0 for no (or cancelled) and with its yes button otherwise.
+  const int r = result.result;
+  return r != 0 && r != korvane::window::answer::No && r != korvane::window::answer::Cancel ? 1 : 0;
 }
 
 int AboutKorvaneQuickWinDlg(int parameter) {
