@@ -18,3 +18,10 @@ void Stbcit(int unit, int& status);
 
 // The record store of the two routines above (its descriptor is `zeid`).
 float* WorkStore();
+
+// Opens "ARB1" of the program's work folder on the work-file unit: existing, unformatted,
+// sequential. With status -1 on entry a missing file returns status 1; otherwise the file
+// opener reports it and ends the program.
+void Stbarb(int& status);
+// Closes the work-file unit; status 0.
+void CloseWorkFile(int& status);
