@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Interprets the 30-character next-action text and ends the process. Never returns.
 [[noreturn]] void Chai30(std::string_view text);
@@ -19,3 +21,19 @@ void Chaiet(std::string_view text);
 // The mask engine's status-line clock; the chain sets mode 2 ("LADE PRG") before it hands
 // over. The mask engine installs its setter here; until then nothing is drawn.
 void SetChainClockHook(std::function<void(int mode)> hook);
+
+// What the chain asks of the services around it. The defaults use the general-services
+// library; tests put their own in to see what would be started.
+struct ChainServices {
+    std::function<void()> foreground;                        // project manager to the front
+    std::function<int(const std::string& file)> viewerWindow; // nonzero: the open viewer took the file
+    // Starts the program argv[0] with the arguments; windows: a program with a window.
+    // 0 when started.
+    std::function<int(const std::vector<std::string>& argv, bool windows)> start;
+};
+void SetChainServices(ChainServices services);   // empty members keep the defaults
+void ResetChainServices();
+
+// Starts a program of the suite or an outside program's stand-in with an argument vector,
+// through the general-services library; refuses an argument the library cannot pass as one.
+int StartNextProgram(const std::vector<std::string>& argv, bool windows);

@@ -2,9 +2,15 @@
 #include "lib/project/settings.h"
 
 #include "lib/project/comdru.h"
+#include "lib/project/file_opener.h"
 #include "lib/project/text_numbers.h"
+#include "runtime/fixed_text.h"
+#include "runtime/units.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 ConfigTables configTables;
 
@@ -31,6 +37,44 @@ char* Line(int line) { return configTables.lines[line - 1]; }
 bool WordIndexOk(int i) { return i >= 1 && i <= kConfigWords; }
 
 } // namespace
+
+void ReadConfigLines(int unit, int pathIndex)
+{
+    int status = 0;
+    Openan(unit, status, 5, "bconf", kOpenOld, kFormFormatted, kAccessSequential, 0, pathIndex, 10);
+    for (int l = 1; l <= kConfigLines; ++l) {
+        std::string line;
+        if (rt::read_line(unit, line) != rt::kIoOk) line.clear();   // missing lines stay blank
+        Uwbcx(l, static_cast<int>(std::min<std::size_t>(line.size(), kConfigLineLength)), line.c_str());
+    }
+    CloseUnit(unit, status);
+}
+
+void WriteConfigLines(int unit, int pathIndex)
+{
+    int status = 0;
+    Openan(unit, status, 5, "bconf", kOpenOld, kFormFormatted, kAccessSequential, 0, pathIndex, 10);
+    for (int l = 1; l <= kConfigLines; ++l) {
+        std::string_view line(Line(l), kConfigLineLength);
+        line = rt::trimmed(line);
+        rt::write_line(unit, line.empty() ? std::string_view(" ") : line);
+    }
+    rt::end_file_unit(unit);
+    CloseUnit(unit, status);
+}
+
+void Lbconf(int& status, int unit, int)
+{
+    ReadConfigLines(unit, 8);
+    FillConfigWords();
+    status = 0;
+}
+
+void Sbconf(int& status, int unit, int)
+{
+    WriteConfigLines(unit, 8);
+    status = 0;
+}
 
 void FillConfigWords()
 {

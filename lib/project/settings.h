@@ -34,6 +34,13 @@ void Lbconf(int& status, int unit, int spare);
 // one character.
 void Sbconf(int& status, int unit, int spare);
 
+// Reads the 35 lines of "bconf" (OLD, text; a strict open) on the unit into the line table,
+// from path entry pathIndex (0: the current folder), and closes it.
+void ReadConfigLines(int unit, int pathIndex);
+// Writes the 35 lines of the line table to "bconf" the same way, each without trailing blanks
+// but at least one character.
+void WriteConfigLines(int unit, int pathIndex);
+
 // Fills the word table from the line table (what Lbconf does after reading).
 void FillConfigWords();
 

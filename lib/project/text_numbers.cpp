@@ -3,8 +3,11 @@
 // character, so the last number of a line must be followed by a blank within n characters.
 #include "lib/project/text_numbers.h"
 
+#include "runtime/units.h"
+
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -117,4 +120,33 @@ void Substr(char* target, int from, int to, const char* source, int sourceStart,
     int s = sourceStart;
     for (int t = from; t <= to; ++t, ++s)
         target[t - 1] = s <= sourceEnd ? source[s - 1] : ' ';
+}
+
+void WriteIntegerLine(int value, char* text, int unit)
+{
+    const std::string line = IntegerLineText(value);
+    std::memcpy(text, line.data(), 14);
+    rt::write_line(unit, line);
+}
+
+void ReadIntegerLine(int& value, char* text, int& unit)
+{
+    std::string line;
+    if (unit <= 0 || rt::read_line(unit, line) != rt::kIoOk) {
+        if (unit > 0) unit = -unit;
+        return;
+    }
+    line.resize(14, ' ');
+    std::memcpy(text, line.data(), 14);
+    std::string_view field(line);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    // A field with leading blanks (a number above 99999 is written right-aligned) reads as
+    // the number; anything else is a failed read.
+    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+    int v = 0;   // a blank field reads as 0
+    if (!field.empty() && !ParseIntegerField(field.data(), static_cast<int>(field.size()), v)) {
+        unit = -unit;
+        return;
+    }
+    value = v;
 }

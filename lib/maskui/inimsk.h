@@ -1,0 +1,7 @@
+// Inimsk: the start of the mask engine.
+#pragma once
+
+void Inimsk(int a1, int a2, int a3, int a4, int a5);
+
+// The field-end state word that Inimsk stores (its first argument).
+extern int inimskFieldEndState;
