@@ -75,6 +75,12 @@ std::vector<std::string> Headings(int type) {
     }
 }
 
+// A text of a fixed length (the names and heading rows are declared that long).
+std::string Padded(std::string s, size_t len) {
+    s.resize(len, ' ');
+    return s;
+}
+
 void Words(const float* w, int n) {
     if (n <= 0) return;
     std::vector<rt::FormatValue> v;
@@ -106,8 +112,8 @@ void Rsba25(int n, const float* A, const float* D, int start, int end, int& stat
                 continue;
             }
             const int len = std::min(word, kMaxEntryWords);
-            if (type < 16 && !error) Pfmt("(A50)", {TypeName(type)});
-            if ((type == 16 || type == 17) && !error) Pfmt("(A50)", {" ERGEBNISSE STAHLBETON"});
+            if (type < 16 && !error) Pfmt("(A50)", {Padded(TypeName(type), 50)});
+            if ((type == 16 || type == 17) && !error) Pfmt("(A50)", {Padded(" ERGEBNISSE STAHLBETON", 50)});
             Pfmt("(' KSCHL: ',8I4,'    IFNR: ',I3,'  IADW/IO:',I5)",
                  {key[0], key[1], key[2], key[3], key[4], key[5], key[6], key[7], e, dpos});
             if (error) {
@@ -118,7 +124,7 @@ void Rsba25(int n, const float* A, const float* D, int start, int end, int& stat
             } else if (key[3] == 1) {
                 if (type == 1) Pfree({"           X          NACHWEIS"});
                 else if (type == 2) Pfree({"           SL         NACHWEIS"});
-                for (const std::string& row : Headings(type)) Pfmt("(3X,A60)", {row});
+                for (const std::string& row : Headings(type)) Pfmt("(3X,A60)", {Padded(row, 60)});
                 Pfree({std::string(73, '-')});
                 Words(entry, len);
                 Pblank();
