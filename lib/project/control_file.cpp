@@ -201,10 +201,11 @@ void StorePathEntry(int i, int length, const char* text, int unit, int& status, 
                     const char* name)
 {
     if (i < 1 || i > 10) return;
-    if (setFlag == 1) SetPathEntry(i, length, text, 80);
+    // The text counts as its length's characters, blank-padded.
+    if (setFlag == 1) SetPathEntry(i, length, text, std::clamp(length, 0, 80));
     status = 0;
     OpenControl(unit, status, nameLength, name);
-    rt::write_direct(unit, std::max(i + 4, 5), PathRecord(length, text, 50));
+    rt::write_direct(unit, std::max(i + 4, 5), PathRecord(length, text, std::clamp(length, 0, 50)));
     CloseUnit(unit, status);
 }
 
