@@ -18,13 +18,17 @@ function(korvane_library name)
   endif()
 endfunction()
 
-# korvane_tests([LINK lib...])
-# One GoogleTest executable for each tests/*.cpp of the calling folder, each registered with
-# CTest under "<folder>/<file>". Tests run in the build folder; KORVANE_SOURCE_DIR and
-# KORVANE_BIN_DIR tell them where the sources and the built programs are.
+# korvane_tests([DIR folder] [LINK lib...] [DEPENDS program...])
+# One GoogleTest executable for each tests/*.cpp of the calling folder (or each *.cpp of DIR,
+# relative to the calling folder), each registered with CTest under "<folder>/<file>". DEPENDS
+# names the programs a test runs, so that they are built before it. KORVANE_SOURCE_DIR,
+# KORVANE_TEST_DIR and KORVANE_BIN_DIR tell a test where the sources, its data and the programs are.
 function(korvane_tests)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "LINK;DEPENDS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR tests)
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
   foreach(test IN LISTS tests)
@@ -32,12 +36,17 @@ function(korvane_tests)
     set(target test_${prefix}_${stem})
     add_executable(${target} ${test})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
     target_link_libraries(${target} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
     target_compile_definitions(${target} PRIVATE
       KORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      KORVANE_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
+      KORVANE_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}"
       KORVANE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    foreach(program IN LISTS ARG_DEPENDS)
+      if(TARGET ${program})
+        add_dependencies(${target} ${program})
+      endif()
+    endforeach()
     add_test(NAME ${rel}/${stem} COMMAND ${target})
     set_tests_properties(${rel}/${stem} PROPERTIES
       ENVIRONMENT "KORVANE_FRONTEND=headless;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1"
