@@ -5,6 +5,7 @@
 
 #include "rc/calc/comm1.h"
 #include "rc/calc/error_list.h"
+#include "rc/calc/section_values.h"
 
 namespace {
 bool g_degenerate = false;
@@ -49,5 +50,41 @@ bool CheckTakeDegenerate() {
     g_degenerate = false;
     return was;
 }
+
+bool SectionScales(float& by, float& hz) {
+    Comm1& c = comm1;
+    const int n = c.NPOL + 1;
+    c.Y[c.NPOL] = c.Y[0];
+    c.Z[c.NPOL] = c.Z[0];
+    float area = 0.0f, sy = 0.0f, sz = 0.0f, iy = 0.0f, iz = 0.0f, iyz = 0.0f;
+    Rsbmax(n, c.Y, c.Z, by, hz);
+    Rsqap(n, c.Y, c.Z, area);
+    Rsqsyz(n, c.Y, c.Z, sy, sz);
+    Rsqiyz(n, c.Y, c.Z, iy, iz, iyz);
+    if (!(area != 0.0f) || !(by > 0.0f) || !(hz > 0.0f) || !(c.FCD != 0.0f) || !(iy != 0.0f) ||
+        !(iz != 0.0f))
+        return false;
+    c.A = area;
+    c.RIY = iy;
+    c.RIZ = iz;
+    c.RIYZ = iyz;
+    c.YS = sz / area;
+    c.ZS = sy / area;
+    c.SNORM[0] = area * c.FCD;
+    c.SNORM[1] = 2.0f * c.FCD * iy / hz;
+    c.SNORM[2] = 2.0f * c.FCD * iz / by;
+    return true;
+}
+
+void ClearBendingResults() {
+    Comm1& c = comm1;
+    c.ERFAS = c.NXU = c.MYU = c.MZU = 0.0f;
+    c.EPS1 = c.EPS2 = c.EPSSM = c.PN = c.PHI = c.KX = 0.0f;
+    for (int k = 0; k < 3; ++k) c.DRES[k] = c.ZRES[k] = 0.0f;
+    c.YP = c.ZP = c.YT = c.ZT = 0.0f;
+    c.AC = c.ASC = c.GAMMAE = c.RSSMA = c.DSG = c.RSG = 0.0f;
+}
+
+void CheckPrintResult() {}
 
 void CheckProtocol(std::string_view) {}

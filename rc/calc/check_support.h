@@ -34,5 +34,17 @@ void CheckDegenerate();
 // Clears the mark (start of a check) and tells whether it was set.
 bool CheckTakeDegenerate();
 
+// Section values of the point list into comm1 (A, RIY, RIZ, RIYZ, YS, ZS) and the scales
+// SNORM(1..3); by and hz are the extents in y and z. False, with nothing set, for a section of
+// zero area or extent.
+bool SectionScales(float& by, float& hz);
+
+// Clears the results of a bending check that could not run, so that its result block shows
+// zeros rather than the values of an earlier section.
+void ClearBendingResults();
+
+// The result printout of a bending check on the protocol.
+void CheckPrintResult();
+
 // One line of the calculation protocol.
 void CheckProtocol(std::string_view text);
