@@ -1,0 +1,170 @@
+// Hand-over files: "stapcom" written and read back, its short form, "steuern", "LPOSN" and the
+// program-name table.
+#include "start_fixture.h"
+
+#include "lib/project/file_opener.h"
+#include "lib/project/handover_files.h"
+#include "lib/project/text_numbers.h"
+
+#include <cstring>
+
+namespace {
+
+class Handover : public StartFixture {
+protected:
+    void SetUp() override
+    {
+        StartFixture::SetUp();
+        // Path entries 1 (stapcom), 2 (project data folder) and 4 (pronamew).
+        const char* entries[] = {"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "", "C:\\KORVANE\\VRAKO1\\"};
+        for (int i = 0; i < 4; ++i) {
+            std::memset(allgpf.pathText[i], ' ', 80);
+            std::memcpy(allgpf.pathText[i], entries[i], std::strlen(entries[i]));
+            allgpf.pathLength[i] = static_cast<int16_t>(std::strlen(entries[i]));
+        }
+        fs::create_directories(root / "c" / "KORVANE" / "W1" / "D1");
+    }
+    void Open(const char* name, int mode, int path)
+    {
+        int status = 0;
+        Openan(1, status, static_cast<int>(std::strlen(name)), name, mode, kFormFormatted, kAccessSequential, 0, path, 10);
+    }
+};
+
+TEST_F(Handover, BatchControlRoundTrip)
+{
+    BatchControl out;
+    out.firstWord = 16;
+    for (int k = 0; k < 20; ++k) out.params[k] = k + 1;
+    out.actionState = 5;
+    out.batchCounter1 = out.batchCounter2 = 1;
+    out.positionNumber = 123456;
+    out.digit = 12;
+    out.realWord = 1.5f;
+    out.printWord = 10.0f;
+    std::memcpy(out.positionName, "POS 1           ", 16);
+    std::memcpy(out.programName, "VRAKO1      ", 12);
+    std::memcpy(out.text1, std::string(50, 'T').data(), 50);
+    std::memcpy(out.footer1, std::string(80, 'F').data(), 80);
+    out.single[3] = 8;
+    Open("stapcom", kOpenUnknown, 1);
+    WriteBatchControl(out, 1);
+    EXPECT_FALSE(rt::is_unit_open(1));
+
+    const std::string text = ReadFile(root / "c" / "KORVANE" / "stapcom");
+    const auto lines = [&] {
+        std::vector<std::string> l;
+        std::size_t at = 0, nl;
+        while ((nl = text.find("\r\n", at)) != std::string::npos) { l.push_back(text.substr(at, nl - at)); at = nl + 2; }
+        return l;
+    }();
+    ASSERT_EQ(lines.size(), 43u);
+    EXPECT_EQ(lines[0], "16            ");
+    EXPECT_EQ(lines[8], "0             ");   // P(8) is written as 0
+    EXPECT_EQ(lines[24], "    123456    ");
+    EXPECT_EQ(lines[29], "12            ");
+    EXPECT_EQ(lines[30], "  1.500");
+    EXPECT_EQ(lines[37], std::string(80, ' '));   // footer lines are written blank
+
+    BatchControl in;
+    Open("stapcom", kOpenOld, 1);
+    ReadBatchControl(in, 1);
+    EXPECT_EQ(in.firstWord, 16);
+    EXPECT_EQ(in.params[7], 0);
+    EXPECT_EQ(in.params[19], 20);
+    EXPECT_EQ(in.actionState, 5);
+    EXPECT_EQ(in.positionNumber, 123456);
+    EXPECT_EQ(in.digit, 1);   // only the first character of line 30
+    EXPECT_FLOAT_EQ(in.realWord, 1.5f);
+    EXPECT_FLOAT_EQ(in.printWord, 10.0f);
+    EXPECT_EQ(std::string(in.positionName, 16), "POS 1           ");
+    EXPECT_EQ(std::string(in.programName, 12), "VRAKO1      ");
+    EXPECT_EQ(in.single[3], 8);
+}
+
+TEST_F(Handover, ShortBatchControlEndsWithTheOpenerMessage)
+{
+    std::string text;
+    for (int k = 0; k < 42; ++k) text += "1\r\n";
+    WriteFile(root / "c" / "KORVANE" / "stapcom", text);
+    BatchControl in;
+    Open("stapcom", kOpenOld, 1);
+    try {
+        ReadBatchControl(in, 1);
+        FAIL() << "a short stapcom was taken";
+    } catch (const rt::ProgramEnded& e) {
+        EXPECT_NE(e.code, 0);
+    }
+    EXPECT_NE(MessageLog().find("stapcom"), std::string::npos);
+}
+
+TEST_F(Handover, Steuern)
+{
+    WriteFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern", "12\r\n2\r\n3\r\n4\r\n5\r\n");
+    int pages = 0, l2 = 0, s3 = 0, l3 = 0, l4 = 0;
+    Open("steuern", kOpenOld, 2);
+    Lsteun(pages, l2, s3, l3, l4, 1);
+    EXPECT_EQ(pages, 12);
+    EXPECT_EQ(l2, 2);
+    EXPECT_EQ(l3, 3);
+    EXPECT_EQ(l4, 4);
+    EXPECT_EQ(s3, 5);
+    rt::close_unit(1);
+
+    // A short file keeps the values of the missing lines.
+    WriteFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern", "7\r\n");
+    Open("steuern", kOpenOld, 2);
+    Lsteun(pages, l2, s3, l3, l4, 1);
+    EXPECT_EQ(pages, 7);
+    EXPECT_EQ(s3, 5);
+    rt::close_unit(1);
+
+    Open("steuern", kOpenUnknown, 2);
+    WriteSteuernFile(10, 20, 50, 30, 40, 1);
+    rt::end_file_unit(1);
+    rt::close_unit(1);
+    EXPECT_EQ(ReadFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern"), "10\r\n20\r\n30\r\n40\r\n50\r\n");
+}
+
+TEST_F(Handover, LastPosition)
+{
+    const fs::path lposn = root / "c" / "KORVANE" / "W1" / "D1" / "LPOSN";
+    char name[16], t1[50], t2[50], form[5];
+    int number = 0, status = 0;
+    for (const std::string& contents : {std::string(), std::string("x"), std::string("3\r\nPOS\r\n")}) {
+        // Missing, empty, unreadable or short: made again with number 1 and blank texts.
+        if (contents.empty()) fs::remove(lposn);
+        else WriteFile(lposn, contents);
+        ReadLastPosition(1, status, number, name, t1, t2, form);
+        EXPECT_EQ(number, 1) << contents;
+        EXPECT_EQ(std::string(name, 16), std::string(16, ' '));
+        EXPECT_EQ(ReadFile(lposn), "1             \r\n" + std::string(16, ' ') + "\r\n" + std::string(50, ' ') +
+                                       "\r\n" + std::string(50, ' ') + "\r\n     \r\n");
+        EXPECT_FALSE(rt::is_unit_open(1));
+    }
+    WriteFile(lposn, "42\r\nDECKE 1\r\nErster Text   \r\nZweiter\r\nK.731\r\n");
+    ReadLastPosition(1, status, number, name, t1, t2, form);
+    EXPECT_EQ(number, 42);
+    EXPECT_EQ(std::string(name, 16), "DECKE 1         ");
+    EXPECT_EQ(std::string(t1, 50), "Erster Text" + std::string(39, ' '));
+    EXPECT_EQ(std::string(form, 5), "K.731");
+}
+
+TEST_F(Handover, ProgramNameTable)
+{
+    std::string table(58 * 667, '\0');
+    std::string record = std::string("VRAKO1      VRAKO2      ") + "QUERSCHNITTSBEMESSUNG          " + "    ";
+    table.replace(58 * 666, 58, record);
+    WriteFile(work / "pronamew", table);
+    char title[50];
+    std::memset(title, '-', sizeof title);
+    int status = -1;
+    Pronsl(4, status, "K.731", title);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::string(title, 50), "QUERSCHNITTSBEMESSUNG         " + std::string(20, '-'));
+    Pronsl(4, status, "K.7X1", title);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(CatalogueRecord("K.731"), 667);
+}
+
+} // namespace
