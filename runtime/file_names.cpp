@@ -134,6 +134,26 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850
   return best;
 }
 
+// The folder of the drive that holds the current folder (the longest match), else drive C's.
+std::optional<fs::path> current_drive_folder() {
+  std::error_code ec;
+  const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
+  std::optional<fs::path> best;
+  std::size_t bestLength = 0;
+  for (char d = 'A'; d <= 'Z'; ++d) {
+    const auto folder = drive_folder(d);
+    if (!folder) continue;
+    const fs::path root = fs::weakly_canonical(*folder, ec);
+    const auto [rootEnd, cwdEnd] = std::mismatch(root.begin(), root.end(), cwd.begin(), cwd.end());
+    const std::size_t length = root.native().size();
+    if (rootEnd == root.end() && length > bestLength) {
+      best = *folder;
+      bestLength = length;
+    }
+  }
+  return best ? best : drive_folder('C');
+}
+
 int host_path(std::string_view name, fs::path& out) {
   std::string s = to_slashes(name);
   if (s.empty()) return kIoBadName;
@@ -144,6 +164,12 @@ int host_path(std::string_view name, fs::path& out) {
     if (!folder) return kIoNoDrive;
     base = *folder;
     rest.remove_prefix(2);
+  } else if (trimmed(name).front() == '\\') {
+    // "\KORVANE\..." names the root of the current drive: the drive whose folder holds the
+    // current folder, else C.
+    const auto folder = current_drive_folder();
+    if (!folder) return kIoNoDrive;
+    base = *folder;
   } else if (s[0] == '/') {
     base = "/";
   }

@@ -4,7 +4,8 @@
 // kIoNoDrive); every component is then matched without regard to case (850 upper case) against
 // what exists, and a component that does not exist keeps the name as written (a new file is created
 // under that name). Host names are UTF-8: 850 names are converted. A name without a drive and
-// without a leading separator is relative to the current folder; a leading "/" is a host path.
+// without a leading separator is relative to the current folder; a leading "\" (no drive) is the
+// root of the current drive; a leading "/" is a host path.
 //
 // The settings folder is $KORVANE_SETTINGS, else $HOME/.korvane. The drive map is section "Drives"
 // of korvane.ini in the settings folder: keys C, D, ... with a host folder each.
@@ -33,6 +34,9 @@ void set_drive_map(const std::map<char, fs::path>& drives);
 void clear_drive_map();
 // The host folder of drive letter d (either case), or nothing.
 std::optional<fs::path> drive_folder(char d);
+// The host folder of the current drive: the drive whose folder holds the current folder, else C.
+// A system name that starts with "\" and no drive letter lies on it.
+std::optional<fs::path> current_drive_folder();
 
 // Resolves a system name to a host path (see above). kIoOk, kIoBadName (empty), kIoNoDrive.
 int host_path(std::string_view name, fs::path& out);

@@ -50,6 +50,22 @@ TEST_F(Names, DriveMapFromTheSettingsFile) {
   EXPECT_EQ(rt::host_path("C:\\X", p), rt::kIoNoDrive);
 }
 
+TEST_F(Names, LeadingBackslashIsTheRootOfTheCurrentDrive) {
+  fs::create_directories(dir_ / "d" / "korvane" / "p1w");
+  rt::set_drive_map({{'C', dir_ / "c"}, {'D', dir_ / "d"}});
+  const fs::path before = fs::current_path();
+  fs::path p;
+  fs::current_path(dir_ / "d" / "korvane");  // the current folder lies on drive D
+  ASSERT_EQ(rt::host_path("\\KORVANE\\P1W\\nampr.txt", p), rt::kIoOk);
+  EXPECT_EQ(p, dir_ / "d" / "korvane" / "p1w" / "nampr.txt");
+  fs::current_path(dir_);  // on no drive: drive C
+  ASSERT_EQ(rt::host_path("\\KORVANE\\W1", p), rt::kIoOk);
+  EXPECT_EQ(p, dir_ / "c" / "korvane" / "w1");
+  ASSERT_EQ(rt::host_path("/tmp", p), rt::kIoOk);  // a host path stays one
+  EXPECT_EQ(p, fs::path("/tmp"));
+  fs::current_path(before);
+}
+
 TEST_F(Names, NameInsideFolder) {
   const fs::path base = dir_ / "c" / "korvane";
   fs::path p;
