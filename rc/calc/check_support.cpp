@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "rc/calc/calc_printers.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/error_list.h"
+#include "rc/calc/protocol.h"
 #include "rc/calc/section_values.h"
 
 namespace {
@@ -85,6 +87,6 @@ void ClearBendingResults() {
     c.AC = c.ASC = c.GAMMAE = c.RSSMA = c.DSG = c.RSG = 0.0f;
 }
 
-void CheckPrintResult() {}
+void CheckPrintResult() { Bewaus(); }
 
-void CheckProtocol(std::string_view) {}
+void CheckProtocol(std::string_view text) { Pfree({FreeItem(text)}); }

@@ -7,11 +7,10 @@
 #include "rc/calc/concrete_integration.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "rc/calc/check_support.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/polygon_clip.h"
+#include "rc/calc/protocol.h"
 
 namespace {
 
@@ -101,12 +100,8 @@ void Rsbfcp(int n, const float* y, const float* z, float* res, float FCD, float 
         const float du = (y[n] - y[n - 1]) * cr + (z[n] - z[n - 1]) * sr;
         const float dv = (z[n] - z[n - 1]) * cr - (y[n] - y[n - 1]) * sr;
         if (std::fabs(du) > 1e10f || std::fabs(dv) > 1e10f) {
-            CheckProtocol("************ FEHLER *********");
-            char line[80];
-            for (int i = 0; i <= n; ++i) {
-                std::snprintf(line, sizeof line, " %4d %14.6G %14.6G", i + 1, y[i], z[i]);
-                CheckProtocol(line);
-            }
+            Pfree({"************ FEHLER *********"});
+            for (int i = 0; i <= n; ++i) Pfree({i + 1, y[i], z[i]});
         }
     }
     const float c0 = FCD * EPSUR * (1.0f + EPSUR / 4.0f);

@@ -5,13 +5,13 @@
 #include "rc/calc/general_design.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "rc/calc/bearing_capacity.h"
 #include "rc/calc/check_support.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/neutral_axis_search.h"
 #include "rc/calc/polygon_clip.h"
+#include "rc/calc/protocol.h"
 #include "rc/calc/section_values.h"
 #include "rc/calc/strain_plane.h"
 
@@ -481,9 +481,7 @@ void Rsbfeb1() {
         if (c.AS[i] < 1e-15f) c.AS[i] = c.ASMIN[i];
         if (c.AS[i] < 1e-15f) c.ASMIN[i] = c.AS[i] = c.ASMAX[i] / 3.0f;
         if (c.AS[i] < 1e-15f) {
-            char line[64];
-            std::snprintf(line, sizeof line, " KEINE FLAECHE IN STAHL %d", i + 1);
-            CheckProtocol(line);
+            Pfree({"KEINE FLAECHE IN STAHL", i + 1});
             ClearBendingResults();
             CheckError(kErrNoSteelArea, 2, float(i + 1), 1.0f);
             return;
@@ -493,9 +491,7 @@ void Rsbfeb1() {
         if (c.TS[j] < 1e-15f) c.TS[j] = c.TSMIN[j];
         if (c.TS[j] < 1e-15f) c.TSMIN[j] = c.TS[j] = c.TSMAX[j] / 3.0f;
         if (c.TS[j] < 1e-15f) {
-            char line[64];
-            std::snprintf(line, sizeof line, " KEINE FLAECHE IN STAHL %d", j + 1);
-            CheckProtocol(line);
+            Pfree({"KEINE FLAECHE IN STAHL", j + 1});
             ClearBendingResults();
             CheckError(kErrNoSteelArea, 2, float(j + 1), 2.0f);
             return;
