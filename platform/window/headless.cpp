@@ -237,7 +237,7 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
     result.values = request.values;
     result.result = 1;  // the default button: OK
     std::string how = "default";
-    // "dialog" lines give item values, an "answer" line the result, in either order.
+    // "dialog" lines give item values, then an "answer" line the result, which closes the dialog.
     for (;;) {
         if (auto values = takeAnswerLine("dialog")) {
             std::map<int, std::string> given;
@@ -260,9 +260,9 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
             if (const auto a = parseAnswer(*line)) {
                 result.result = *a == answer::Yes ? 1 : (*a == answer::No ? 0 : (*a == answer::Cancel ? 0 : *a));
                 how = "script";
-            } else {
-                log("refused answer \"" + trim(*line) + "\"");
+                break;  // the answer closes this dialog; later lines belong to the next one
             }
+            log("refused answer \"" + trim(*line) + "\"");
             continue;
         }
         break;

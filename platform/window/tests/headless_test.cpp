@@ -127,14 +127,18 @@ TEST(Headless, MessageBoxesAreAnsweredByTheScriptAndLogged) {
         answers.push_back(r.result);
         EXPECT_EQ(r.values.at(1010), "D");
         EXPECT_EQ(rt::cp850_to_utf8(r.values.at(1009)), "Projekt 3");
+        // Two dialogs in a row take one answer each.
+        const DialogResult second = programWindow().dialog(d);
+        answers.push_back(second.result);
+        EXPECT_EQ(second.values.at(1010), "E");
         programWindow().showHelp("DeFaUlT\\onld0012.hlp");
         return 5;
     };
     const int code = runScript({"answer no", "key Esc", "answer yes", "bogus line", "key Esc", "answer no",
-                                "dialog 1010=D", "answer 3"},
+                                "dialog 1010=D", "answer 3", "dialog 1010=E", "answer 4"},
                                out, program);
     EXPECT_EQ(code, 5);
-    EXPECT_EQ(answers, (std::vector<int>{answer::No, answer::Yes, answer::Yes, answer::Ok, 3}));
+    EXPECT_EQ(answers, (std::vector<int>{answer::No, answer::Yes, answer::Yes, answer::Ok, 3, 4}));
     const std::string log = readAll(out / "headless.log");
     EXPECT_NE(log.find("message box: Frage | Position speichern? | yes/no | answer no (script)"), std::string::npos);
     EXPECT_NE(log.find("answer yes (default)"), std::string::npos);
