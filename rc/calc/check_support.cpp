@@ -37,14 +37,6 @@ float CheckedQuotient(float a, float b) {
     return q;
 }
 
-float CheckedRoot(float a) {
-    if (!(a >= 0.0f)) {
-        g_degenerate = true;
-        return 0.0f;
-    }
-    return std::sqrt(a);
-}
-
 void CheckDegenerate() { g_degenerate = true; }
 
 bool CheckTakeDegenerate() {

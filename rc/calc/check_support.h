@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-// The state of the section allowed no evaluation (a division by zero or the root of a negative
-// number where the evaluation divides or takes a root).
+// The state of the section allowed no evaluation (a division by zero where the evaluation
+// divides).
 inline constexpr int kErrDegenerate = 157;
 // A bar or line without area, minimum and maximum area: the design of the cut ends (values: the
 // number of the bar or line, 1 for a bar or 2 for a line).
@@ -27,8 +27,6 @@ int CheckLastError();
 
 // a / b, or 0 with the degenerate mark when b is 0 or the quotient is not finite.
 float CheckedQuotient(float a, float b);
-// Square root, or 0 with the degenerate mark for a negative or undefined argument.
-float CheckedRoot(float a);
 // Sets the degenerate mark.
 void CheckDegenerate();
 // Clears the mark (start of a check) and tells whether it was set.

@@ -135,7 +135,7 @@ void Rsbanf(int n, const float* y, const float* z, float PHI, float& vmin, float
 
 void Rsbdeh(float KX, float& e1, float& e2, float epsu, float EPSCU, float EPSC2, float d,
             float h) {
-    const float kb = -EPSCU / (epsu - EPSCU);
+    const float kb = CheckedQuotient(-EPSCU, epsu - EPSCU);
     // h / d bounds the zone in which the concrete reaches its limit strain; without a depth d the
     // axis can never lie outside the section.
     const float hd = d > 0.0f ? h / d : 1e30f;
@@ -149,8 +149,8 @@ void Rsbdeh(float KX, float& e1, float& e2, float epsu, float EPSCU, float EPSC2
         e1 = EPSCU;
         e2 = EPSCU * (KX - 1.0f) / KX;
     } else {
-        const float u = hd * (EPSCU - EPSC2) / EPSCU;
-        e1 = KX * EPSC2 / (KX - u);
+        const float u = hd * CheckedQuotient(EPSCU - EPSC2, EPSCU);
+        e1 = CheckedQuotient(KX * EPSC2, KX - u);
         e2 = e1 * (KX - 1.0f) / KX;
     }
 }
@@ -312,13 +312,13 @@ void Rsbssf(float* res, int nlin, const float* yl, const float* zl, const float*
 void Rsbcfe(int n, float* sig, float* eps, float FCD, float ECM, float e1, float EPSC2, float x,
             float h) {
     const float e0 = h >= x ? 0.0f : (x - h) * e1 / x;
-    const float k = -(EPSC2 * ECM * 1.1f / (FCD * 1000.0f));
+    const float k = -CheckedQuotient(EPSC2 * ECM * 1.1f, FCD * 1000.0f);
     for (int i = 0; i < n; ++i) {
         const float e = n > 1 ? e0 + (e1 - e0) * static_cast<float>(i) / static_cast<float>(n - 1)
                               : e1;
-        const float eta = e / EPSC2;
+        const float eta = CheckedQuotient(e, EPSC2);
         eps[i] = e;
-        sig[i] = -FCD * (k * eta - eta * eta) / (1.0f + (k - 2.0f) * eta);
+        sig[i] = -FCD * CheckedQuotient(k * eta - eta * eta, 1.0f + (k - 2.0f) * eta);
     }
 }
 
