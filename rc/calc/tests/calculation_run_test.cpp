@@ -96,6 +96,29 @@ TEST_F(CalculationRun, ErrorFreeMemberWritesArb8InputFirstThenResults) {
     EXPECT_TRUE(integers);
 }
 
+TEST_F(CalculationRun, EveryCheckOfEveryCombinationTypeInOrder) {
+    calctest::WriteArb1("full_member.dat");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(LastLine(), kDone);
+    // Result elements in the order the member driver runs the combinations; the accidental
+    // combination (11) is counted but not run with the DIN norm.
+    std::vector<std::vector<int>> results;
+    for (const Element& e : calctest::StoreElements("ARB8"))
+        if (e.key[1] == 0 && e.key[5] >= 16 && e.key[5] <= 26)
+            results.push_back({e.key[5], e.key[6], e.key[7], int(e.words.size())});
+    const std::vector<std::vector<int>> expected = {
+        {16, 9, 1, 48}, {26, 9, 1, 6}, {17, 9, 1, 48}, {18, 9, 1, 24},
+        {16, 10, 1, 48}, {26, 10, 1, 6}, {17, 10, 1, 48}, {18, 10, 1, 24}, {21, 10, 1, 50},
+        {19, 13, 1, 24}, {20, 30, 1, 16},
+    };
+    EXPECT_EQ(results, expected);
+    // The shear loop ran for both cuts of combination 10.
+    int shear = 0;
+    for (const std::string& l : calctest::Lines("ARB8.LST"))
+        shear += l.find(".....QUERKRAFTNACHWEIS BEENDET.....") != std::string::npos;
+    EXPECT_EQ(shear, 2);
+}
+
 TEST_F(CalculationRun, Arb1LargerThanTheWorkArrayIsRefused) {
     for (int count : {12000, -5}) {
         {
