@@ -1,7 +1,10 @@
 // Cutting point lists at a line, widths across a section, line reinforcement on the tension side.
 #include "rc/calc/polygon_clip.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "rc/calc/rsbc14.h"
 
 namespace {
 
@@ -256,4 +259,37 @@ void Rsbhka(int& n1, float* y1, float* z1, int n2, const float* y2, const float*
     y1[k] = ly; z1[k] = lz; ++k;
     y1[k] = y1[0]; z1[k] = z1[0];
     n1 += n2 + 2;
+}
+
+void Rsbbre(float angle, float distance, float& width) {
+    Rsbc14& s = rsbc14;
+    const float c = std::cos(angle), sn = std::sin(angle);
+    constexpr int kMax = 20;
+    float along[kMax];
+    int count = 0;
+    width = 0.0f;
+    for (int i = 0; i + 1 < s.NPQ && i + 1 < kPolMax; ++i) {
+        const float y1 = s.YQ[i], z1 = s.ZQ[i], y2 = s.YQ[i + 1], z2 = s.ZQ[i + 1];
+        const float v1 = y1 * c + z1 * sn - distance, v2 = y2 * c + z2 * sn - distance;
+        if (!((v1 < 0.0f && v2 > 0.0f) || (v1 > 0.0f && v2 < 0.0f))) continue;
+        float y = 0.0f, z = 0.0f, p = distance, value = 0.0f;
+        int code = 0;
+        Rsbsch(y1, z1, y2, z2, y, z, p, angle, value, code);
+        if (code != 0) {
+            s.IQF = code;
+            s.NQFW = 1;
+            s.QFW[0] = value;
+            continue;
+        }
+        if (count < kMax) along[count++] = -y * sn + z * c;
+    }
+    if (count < 2) {
+        s.IQF = 225;
+        s.NQFW = 0;
+        return;
+    }
+    std::sort(along, along + count);
+    double w = 0.0;
+    for (int i = 0; i + 1 < count; i += 2) w += along[i + 1] - along[i];
+    width = float(w);
 }

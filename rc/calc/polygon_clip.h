@@ -41,3 +41,7 @@ void Rsztra(int n, const float* y, const float* z, float* u, float* v, float y0,
             float angle);
 // Joins the list (n2, y2, z2) to the list (n1, y1, z1) at its nearest point; n1 grows by n2 + 2.
 void Rsbhka(int& n1, float* y1, float* z1, int n2, const float* y2, const float* z2);
+// Web width of the shear state's outline (YQ, ZQ, NPQ) along the line (angle, distance): the
+// crossings of the outline, paired along the line. Leaves code 225 (no pair of crossings) or the
+// code of Rsbsch in the shear state's error record.
+void Rsbbre(float angle, float distance, float& width);

@@ -8,6 +8,7 @@
 #include "lib/project/record_store.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/polygon_clip.h"
+#include "rc/calc/rsbc14.h"
 #include "rc/calc/section_geometry.h"
 #include "rc/calc/section_values.h"
 
@@ -305,6 +306,23 @@ TEST(SectionValues, StressesOfCentricAndBendingForces) {
     EXPECT_NEAR(a, 1.5707963f, 1e-6);
     EXPECT_NEAR(d, 0.25f, 1e-5);
     EXPECT_LT(lo, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PolygonClip, WebWidthOfTheShearOutline) {
+    ResetRsbc14();
+    const float y[5] = {0.0f, 0.3f, 0.3f, 0.0f, 0.0f}, z[5] = {0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
+    for (int i = 0; i < 5; ++i) { rsbc14.YQ[i] = y[i]; rsbc14.ZQ[i] = z[i]; }
+    rsbc14.NPQ = 5;
+    float w = 0.0f;
+    Rsbbre(1.5707963f, 0.25f, w);  // across the section at mid-height
+    EXPECT_NEAR(w, 0.3f, 1e-6);
+    EXPECT_EQ(rsbc14.IQF, 0);
+    Rsbbre(1.5707963f, 2.0f, w);  // misses the section
+    EXPECT_EQ(rsbc14.IQF, 225);
 }
 
 }  // namespace
