@@ -26,13 +26,13 @@ struct Materials {
 };
 
 // Loads the rectangle into comm1 with the given bars (y, z, area min, max, area in m2, rank) and
-// sets the materials of combination type 9.
+// sets the materials of combination type 9; regularSteel is the steel of a ratio record.
 struct Bar {
     float y, z, asmin, asmax, as;
     int rank;
 };
 
-inline void LoadRectangle(const Bar* bars, int nbar, int norm = 1) {
+inline void LoadRectangle(const Bar* bars, int nbar, int norm = 1, int regularSteel = 0) {
     ResetComm1();
     Comm1& c = comm1;
     const float y[4] = {-0.15f, 0.15f, 0.15f, -0.15f};
@@ -65,7 +65,7 @@ inline void LoadRectangle(const Bar* bars, int nbar, int norm = 1) {
     }
     c.IBEW = nbar > 0 ? 1 : 0;
     static const Materials m;
-    Rsbmat(9, 1, m.concrete, steels, steels, 0, m.steel);
+    Rsbmat(9, 1, m.concrete, steels, steels, regularSteel, m.steel);
 }
 
 }  // namespace calc2_test

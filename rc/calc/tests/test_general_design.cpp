@@ -107,6 +107,42 @@ TEST(GeneralDesign, MinimumGoverns) {
     EXPECT_FLOAT_EQ(comm1.AS[1], 0.001f);
 }
 
+TEST(GeneralDesign, BiaxialBendingSearchesTheAngle) {
+    const Bar bars[4] = {{-0.10f, -0.20f, 0, 0.003f, 0.0005f, 1},
+                         {0.10f, -0.20f, 0, 0.003f, 0.0005f, 1},
+                         {0.10f, 0.20f, 0, 0.003f, 0.0005f, 1},
+                         {-0.10f, 0.20f, 0, 0.003f, 0.0005f, 1}};
+    LoadRectangle(bars, 4);
+    comm1.SN = -200.0f;
+    comm1.SMY = 100.0f;
+    comm1.SMZ = 40.0f;
+    Rsbfeb1();
+    const Comm1& c = comm1;
+    EXPECT_FLOAT_EQ(c.FBIAX, 1.0f);
+    EXPECT_NEAR(c.ERFAS, 1.0f, 0.02f);
+    EXPECT_NEAR(c.MYU / c.SMY, c.NXU / c.SN, 0.03f);
+    EXPECT_NEAR(c.MZU / c.SMZ, c.NXU / c.SN, 0.03f);
+    EXPECT_EQ(c.NFEHL, 0);
+    // One rank: all four bars are scaled alike.
+    EXPECT_NEAR(c.AS[0], c.AS[2], 1e-9f);
+}
+
+TEST(GeneralDesign, RatioOnlySection) {
+    LoadRectangle(nullptr, 0, 1, 2);
+    comm1.IBEW = 2;
+    comm1.BGMIN = 0.1f;  // with no minimum and no ratio the section would count as plain concrete
+    comm1.BGMAX = 5.0f;
+    comm1.BGRAD = 0.0f;
+    comm1.SN = -800.0f;
+    comm1.SMY = 120.0f;
+    Rsbfeb1();
+    const Comm1& c = comm1;
+    EXPECT_GT(c.BGRAD, 0.1f);
+    EXPECT_LT(c.BGRAD, 5.0f);
+    EXPECT_NEAR(c.ERFAS, 1.0f, 0.02f);
+    EXPECT_EQ(c.NFEHL, 0);
+}
+
 TEST(GeneralDesign, SpreadingRatiosByRank) {
     // Four bars of 1 cm2 on 0.01 m2 (1 % each): rank 1 full at 2 cm2, rank 2 scaled.
     float as[4] = {0.0001f, 0.0001f, 0.0001f, 0.0001f};
