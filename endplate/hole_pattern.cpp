@@ -55,7 +55,7 @@ void Masse(TLochBild& lb) {
       lb.bp = B;
     } else {
       lb.bp = R(bmax);
-      int kk = static_cast<int>(std::trunc((lb.bp - B) / 10));
+      const double kk = std::trunc((lb.bp - B) / 10);
       double add3 = 0, add2 = 0;
       if (kk == 1) {
         add3 = 5;

@@ -143,6 +143,20 @@ TEST_F(ProgramTest, RolledSectionFromTheTableBesideTheProgram) {
   EXPECT_EQ(ExitCodeFile(), "ExitCode =  12\r\n");
 }
 
+TEST_F(ProgramTest, ThickPlateWithASmallBoltIsAHint) {
+  // A flush plate of an IPE 500 under 300 kNm ends with 45 mm and M30 and meets every check.
+  WriteLines(Work("in.dat"), {"DTYPE = SPB", "VERSION = 200", "PROFIL = 0", "PR_NAME = IPE 500", "MYD = 300",
+                              "VZD = 100", "BUENDIG = 1"});
+  EXPECT_EQ(Run("/i in.dat /o out.dat"), 50);
+  std::string out = Output();
+  EXPECT_NE(out.find("BeginError\r\n  Hinweis für den Benutzer\r\n    51\r\n"), std::string::npos);
+  EXPECT_NE(out.find("Nachweis_Gesamt =   1\r\n"), std::string::npos);
+  EXPECT_NE(out.find("dp       =    45.000\r\n"), std::string::npos);
+  EXPECT_NE(out.find("dsch     =    30.000\r\n"), std::string::npos);
+  EXPECT_NE(out.find("Lochdurchmesser dl = 32.00 mm\r\n"), std::string::npos);
+  EXPECT_EQ(ExitCodeFile(), "ExitCode =  50\r\n");
+}
+
 TEST_F(ProgramTest, NamesAreKeptWholeAndTheReportNameFollowsTheOutputName) {
   Input({}, "input with a long name.dat");
   fs::create_directories(work / "res.d");
