@@ -112,6 +112,18 @@ TEST_F(CalculationRun, EveryCheckOfEveryCombinationTypeInOrder) {
         {19, 13, 1, 24}, {20, 30, 1, 16},
     };
     EXPECT_EQ(results, expected);
+    // Cut 2 of combination 10 carries shear forces only: a rectangle with QY = 0 gets the lever
+    // arm 0.95 d (d = 0.45 m to the bars) without a design.
+    for (const Element& e : calctest::StoreElements("ARB8"))
+        if (e.key == std::vector<int>{0, 0, 0, 1, 0, 16, 10, 1}) {
+            ASSERT_EQ(e.words.size(), 48u);
+            EXPECT_EQ(e.words[24 + 13], 0.0f);  // YB
+            EXPECT_EQ(e.words[24 + 14], 0.0f);  // ZB
+            EXPECT_NEAR(e.words[24 + 17], 0.95f * 0.45f, 1e-5);  // ZZ
+        }
+    int standard = 0;
+    for (const std::string& l : calctest::Lines("ARB8.LST")) standard += l == " STANDARDQUERSCHNITTE";
+    EXPECT_EQ(standard, 1);
     // The shear loop ran for both cuts of combination 10.
     int shear = 0;
     for (const std::string& l : calctest::Lines("ARB8.LST"))
