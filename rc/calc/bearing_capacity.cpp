@@ -130,9 +130,11 @@ void Rsbbew() {
     CheckProtocol("TRAGFAEHIGKEITSNACHWEIS");
     c.FBIAX = 1.0f;
     const float sn = c.SN, smy = c.SMY, smz = c.SMZ;
+    // Called by another check (IFALL = 1), the check neither prints nor reports a degenerate
+    // state of its own: the calling check does.
     const bool print = c.IFALL != 1;
     c.IFALL = 0;
-    CheckTakeDegenerate();
+    if (print) CheckTakeDegenerate();
 
     // 2., 3. Reinforcement taken into the check.
     if (c.NBAR == 0 && c.NLIN == 0 && c.BGRAD < 1e-8f && c.BGMIN < 1e-8f) c.IBEW = 0;
@@ -229,6 +231,8 @@ void Rsbbew() {
     c.SMY = smy;
     c.SMZ = smz;
     Rsbaus();
-    if (CheckTakeDegenerate()) CheckError(kErrDegenerate, 0);
-    if (print) CheckPrintResult();
+    if (print) {
+        if (CheckTakeDegenerate()) CheckError(kErrDegenerate, 0);
+        CheckPrintResult();
+    }
 }
