@@ -143,6 +143,15 @@ TEST_F(ProgramTest, RolledSectionFromTheTableBesideTheProgram) {
   EXPECT_EQ(ExitCodeFile(), "ExitCode =  12\r\n");
 }
 
+// A file that is open and cannot be written ends the run as a run-time failure (disk write
+// error 101), and the exit procedure still writes its number.
+TEST_F(ProgramTest, WriteErrorOnTheOpenOutputFile) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Input({});
+  EXPECT_EQ(Run("/i in.dat /o /dev/full"), 101);
+  EXPECT_EQ(ExitCodeFile(), "ExitCode = 101\r\n");
+}
+
 TEST_F(ProgramTest, ThickPlateWithASmallBoltIsAHint) {
   // A flush plate of an IPE 500 under 300 kNm ends with 45 mm and M30 and meets every check.
   WriteLines(Work("in.dat"), {"DTYPE = SPB", "VERSION = 200", "PROFIL = 0", "PR_NAME = IPE 500", "MYD = 300",
