@@ -233,6 +233,7 @@ private:
     {
         frame_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_resizable(GTK_WINDOW(frame_), FALSE);
+        gtk_window_set_position(GTK_WINDOW(frame_), GTK_WIN_POS_CENTER);   // centred on the screen
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         menuBar_ = gtk_menu_bar_new();
         area_ = gtk_drawing_area_new();
