@@ -236,6 +236,7 @@ private:
         gtk_window_set_position(GTK_WINDOW(frame_), GTK_WIN_POS_CENTER);   // centred on the screen
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         menuBar_ = gtk_menu_bar_new();
+        gtk_widget_set_no_show_all(menuBar_, TRUE);   // shown only with a menu
         area_ = gtk_drawing_area_new();
         gtk_widget_set_can_focus(area_, TRUE);
         gtk_widget_add_events(area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
@@ -249,8 +250,7 @@ private:
         g_signal_connect(area_, "button-release-event", G_CALLBACK(&GtkFrontEnd::OnButton), this);
         g_signal_connect(area_, "motion-notify-event", G_CALLBACK(&GtkFrontEnd::OnMotion), this);
         g_signal_connect(frame_, "delete-event", G_CALLBACK(&GtkFrontEnd::OnDelete), this);
-        gtk_widget_show_all(frame_);
-        gtk_widget_grab_focus(area_);
+        // Shown by the first Refresh, once it has the surface's size.
     }
 
     // Brings the shown window in line with the program window: titles, menu, size, visibility,
@@ -278,8 +278,12 @@ private:
         }
         const bool visible = w.frameVisible();
         if (visible != gtk_widget_get_visible(frame_)) {
-            if (visible) gtk_widget_show_all(frame_);
-            else gtk_widget_hide(frame_);
+            if (visible) {
+                gtk_widget_show_all(frame_);
+                gtk_widget_grab_focus(area_);
+            } else {
+                gtk_widget_hide(frame_);
+            }
         }
         if (const int interval = w.timerInterval(); interval != timerInterval_) {
             StopTimer();
@@ -302,9 +306,12 @@ private:
     void RebuildMenu(const Menu& menu)
     {
         gtk_container_foreach(GTK_CONTAINER(menuBar_), [](GtkWidget* child, gpointer) { gtk_widget_destroy(child); }, nullptr);
-        for (const MenuItem& popup : menu.popups()) gtk_menu_shell_append(GTK_MENU_SHELL(menuBar_), MakeItem(popup));
-        gtk_widget_set_visible(menuBar_, !menu.empty());
-        gtk_widget_show_all(menuBar_);
+        for (const MenuItem& popup : menu.popups()) {
+            GtkWidget* item = MakeItem(popup);
+            gtk_menu_shell_append(GTK_MENU_SHELL(menuBar_), item);
+            gtk_widget_show_all(item);
+        }
+        gtk_widget_set_visible(menuBar_, !menu.empty());   // no bar without a menu
     }
 
     GtkWidget* MakeItem(const MenuItem& item)

@@ -142,10 +142,9 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
                     areaHeight = gtk_widget_get_allocated_height(areas[0]);
                     gtk_test_widget_send_key(areas[0], GDK_KEY_Return, static_cast<GdkModifierType>(0));
                     GdkWindow* gw = gtk_widget_get_window(areas[0]);
-                    int ox = 0, oy = 0;
-                    gdk_window_get_origin(gw, &ox, &oy);
-                    GdkWindow* root = gdk_get_default_root_window();
-                    if (GdkPixbuf* pixels = gdk_pixbuf_get_from_window(root, 0, 0, 1024, 768)) {
+                    GdkWindow* top = gtk_widget_get_window(frame);
+                    if (GdkPixbuf* pixels = gdk_pixbuf_get_from_window(top, 0, 0, gdk_window_get_width(top),
+                                                                        gdk_window_get_height(top))) {
                         gdk_pixbuf_save(pixels, shot.c_str(), "png", nullptr, nullptr);
                         g_object_unref(pixels);
                     }
@@ -184,8 +183,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
     const int stride = gdk_pixbuf_get_rowstride(pixels), channels = gdk_pixbuf_get_n_channels(pixels);
     const guchar* data = gdk_pixbuf_get_pixels(pixels);
     int grey = 0;
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    for (int y = 0; y < gdk_pixbuf_get_height(pixels); ++y)
+        for (int x = 0; x < gdk_pixbuf_get_width(pixels); ++x) {
             const guchar* p = data + y * stride + x * channels;
             if (p[0] == 192 && p[1] == 192 && p[2] == 192) ++grey;
         }
