@@ -108,6 +108,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
     int areaWidth = 0, areaHeight = 0;
     bool keySeen = false, mouseSeen = false, menuSeen = false;
     int foreground = 0;
+    int answer = 0;
+    std::string clipboard;
     const fs::path shot = fs::path(KORVANE_BIN_DIR).parent_path() / "test-output" / "gtk_window.png";
     fs::create_directories(shot.parent_path());
     fs::remove(shot);
@@ -160,6 +162,31 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
                 if (e->kind == kw::EventKind::Mouse && e->mouse.action == kw::MouseAction::LeftDown) mouseSeen = true;
                 if (e->kind == kw::EventKind::Menu) menuSeen = true;
             }
+            // A message box is a GTK dialog; the answer is the button pressed (pressed here
+            // from a timer on the window thread).
+            w.callOnWindowThread([] {
+                g_timeout_add(300, [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), kw::answer::No);
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                }, nullptr);
+            });
+            kw::MessageBoxRequest request;
+            request.text = "Frage";
+            request.title = "Bemerkung";
+            request.buttons = kw::MessageBoxButtons::YesNo;
+            answer = w.messageBox(request);
+            // The clipboard text reaches the desktop's clipboard.
+            w.setClipboardText("Gr\x94\xe1" "e");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            w.callOnWindowThread([&] {
+                if (gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD))) {
+                    clipboard = text;
+                    g_free(text);
+                }
+            });
             Endmsk();
             Chai30("ENDE                          ");
         });
@@ -174,6 +201,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
     EXPECT_TRUE(keySeen);
     EXPECT_TRUE(mouseSeen);
     (void)menuSeen;
+    EXPECT_EQ(answer, kw::answer::No);
+    EXPECT_EQ(clipboard, "Größe");
 
     // The screenshot holds a light-grey block of the drawing area's size.
     ASSERT_TRUE(fs::exists(shot));
