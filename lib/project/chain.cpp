@@ -99,16 +99,7 @@ void ResetChainServices() { Services() = DefaultServices(); }
 int StartNextProgram(const std::vector<std::string>& argv, bool windows)
 {
     if (argv.empty()) return 1;
-    // The general-services library takes one command line and splits it at blanks: an argument
-    // with a blank in it cannot reach the next program as one argument, so it is refused
-    // rather than split into several.
-    std::string line;
-    for (const std::string& a : argv) {
-        if (a.empty() || a.find_first_of(" \t") != std::string::npos) return 1;
-        if (!line.empty()) line += ' ';
-        line += a;
-    }
-    return windows ? Run_Next_Windows_Program(line) : Run_Next_Program(line);
+    return windows ? Run_Next_Windows_Program(argv) : Run_Next_Program(argv);
 }
 
 void RunNextAction(std::string_view text, int length)

@@ -54,10 +54,11 @@ void Refuse(const char* call, std::string_view command, const char* why) {
   std::fprintf(stderr, "%s: \"%s\" not started: %s\n", call, rt::cp850_to_utf8(command).c_str(), why);
 }
 
-// Starts the program of the command line; pid receives its process. 0 when started.
-int Start(const char* call, std::string_view commandLine, pid_t& pid) {
-  const std::string_view command = services::CallerText(commandLine);
-  const std::vector<std::string> words = SplitWords(command);
+// Starts the program named by the first word with the other words as its arguments (850 texts,
+// each one argument as it stands); pid receives its process. 0 when started.
+int Start(const char* call, const std::vector<std::string>& words, pid_t& pid) {
+  std::string command;
+  for (const std::string& w : words) command += (command.empty() ? "" : " ") + w;
   if (words.empty()) {
     Refuse(call, command, "empty command");
     return 1;
@@ -134,18 +135,26 @@ std::filesystem::path FindSuiteProgram(std::string_view name) {
 }  // namespace services
 
 int Run_Next_Program(std::string_view commandLine) {
-  pid_t pid = 0;
-  return Start("Run_Next_Program", commandLine, pid);
+  return Run_Next_Program(SplitWords(services::CallerText(commandLine)));
 }
 
 int Run_Next_Windows_Program(std::string_view commandLine) {
+  return Run_Next_Windows_Program(SplitWords(services::CallerText(commandLine)));
+}
+
+int Run_Next_Program(const std::vector<std::string>& arguments) {
   pid_t pid = 0;
-  return Start("Run_Next_Windows_Program", commandLine, pid);
+  return Start("Run_Next_Program", arguments, pid);
+}
+
+int Run_Next_Windows_Program(const std::vector<std::string>& arguments) {
+  pid_t pid = 0;
+  return Start("Run_Next_Windows_Program", arguments, pid);
 }
 
 int Run_Marsenta_Rechenkern(std::string_view commandLine) {
   pid_t pid = 0;
-  if (Start("Run_Marsenta_Rechenkern", commandLine, pid) != 0) return -1;
+  if (Start("Run_Marsenta_Rechenkern", SplitWords(services::CallerText(commandLine)), pid) != 0) return -1;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;

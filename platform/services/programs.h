@@ -9,12 +9,18 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Start the next program; the caller then ends. 0 when started, else nonzero (refused or failed;
 // the reason is written to the error stream).
 int Run_Next_Program(std::string_view commandLine);
 int Run_Next_Windows_Program(std::string_view commandLine);
+// The same with the command already split: the program's name, then each argument as it stands
+// (850 texts; an argument may hold blanks, such as a project name).
+int Run_Next_Program(const std::vector<std::string>& arguments);
+int Run_Next_Windows_Program(const std::vector<std::string>& arguments);
 // Runs a calculation kernel of a sibling family and waits for it: its exit code, or -1 when it
 // could not be started.
 int Run_Marsenta_Rechenkern(std::string_view commandLine);

@@ -60,6 +60,14 @@ TEST_F(Programs, NextProgramStartsInItsWorkFolderAndTheCallerGoesOn) {
   for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_TRUE(fs::exists(args));
 
+  // Split already: an argument with blanks reaches the program as one argument.
+  fs::remove(args);
+  ASSERT_EQ(Run_Next_Program(std::vector<std::string>{"stapel", "/prj", "Haus am See"}), 0);
+  for (int i = 0; i < 200 && ReadFile(args) != "/prj\nHaus am See\n"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ReadFile(args), "/prj\nHaus am See\n");
+  EXPECT_NE(Run_Next_Windows_Program(std::vector<std::string>{"evil", "x"}), 0);
+
   // A work folder that is not there: nothing is started.
   ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\NONE"), 0);
   EXPECT_NE(Run_Next_Program("STAPEL"), 0);
