@@ -1,11 +1,117 @@
-// Inimsk, the start of the mask engine. So far it only stores its first argument as the
-// field-end state word; reading the screen settings, the cell grid and the colour table of the
-// screen grid are still to come with the screen grid's routines.
+// Inimsk, the start of the mask engine: reads the screen settings (window geometry from
+// korvane.ini, mask colours, mouse flag and start position from "BCONF"), resets the list
+// state and the state words of the mask engine, and draws the status line.
 #include "lib/maskui/inimsk.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "lib/maskui/eas.h"
+#include "lib/maskui/kor_mqw.h"
+#include "lib/maskui/maske.h"
+#include "lib/maskui/mpull.h"
+#include "lib/maskui/screen_grid.h"
+#include "lib/maskui/window_setup.h"
+#include "platform/services/messages.h"
+#include "platform/services/user.h"
+#include "platform/window/program_window.h"
+#include "runtime/program_end.h"
+#include "runtime/units.h"
 
 int inimskFieldEndState = 0;
 
+namespace {
+
+constexpr int kUnit = 1;
+
+// The next line of "BCONF"; a file that ends early cannot give the screen settings.
+std::string NextLine()
+{
+    std::string line;
+    const int status = rt::read_line(kUnit, line);
+    if (status != 0) {
+        rt::close_unit(kUnit);
+        Error_Message_Openan("BCONF", status == -1 ? rt::kIoEndOfFile : status);
+        rt::end_program(1);
+    }
+    return line;
+}
+
+} // namespace
+
 void Inimsk(int a1, int, int, int, int)
 {
+    // 1. The settings file, by its plain name.
+    rt::OpenOptions options;
+    options.status = rt::OpenStatus::Old;
+    options.action = rt::Action::Read;
+    const int status = rt::open_unit(kUnit, "BCONF", options);
+    if (status != 0) {
+        Error_Message_Openan("BCONF", status);
+        rt::end_program(1);
+    }
+    // 2. Lines 1 to 3 are not used here.
+    for (int l = 1; l <= 3; ++l) NextLine();
+
+    // 3. The window geometry.
+    ReadScreenBounds(maske.x0, maske.yExtent, maske.xExtent, maske.y0);
+    SelectMaskFont(2);
+    ReadWindowPixelsX(kor_mqw.xpixels);
+    ReadWindowPixelsY(kor_mqw.ypixels);
+    ReadCellWidth(kor_mqw.cellWidth);
+    ReadCellHeight(kor_mqw.cellHeight);
+    ReadOriginX(kor_mqw.originX);
+    ReadOriginY(kor_mqw.originY);
+    kor_mqw.screenClass = windowModule.screenClass >= 0 ? windowModule.screenClass : 0;
+    kor_mqw.boxLines = 0;
+    kor_mqw.saveInProgress = 0;
+    std::string user;
+    get_name(user);
+    std::memset(kor_mqw.userName, ' ', sizeof kor_mqw.userName);
+    std::memcpy(kor_mqw.userName, user.data(), std::min(user.size(), sizeof kor_mqw.userName));
+    // The surface lays its cell grid (and so its text shadow) over the same mask area.
+    korvane::window::programWindow().surface().setCellArea(maske.x0, maske.y0, maske.xExtent + 1, maske.yExtent + 1);
+
+    // 4. Line 19: the mask colours.
+    std::string line;
+    for (int l = 4; l <= 19; ++l) line = NextLine();
+    int pos = 1;
+    for (int k = 0; k < 19; ++k) {
+        Lmrbco(static_cast<int>(line.size()), line.c_str(), pos, maske.colours[k]);
+        maske.colours[k] &= 15;
+    }
+    // 5. Line 20: the mouse flag in columns 1 to 4.
+    line = NextLine();
+    const std::string flag = line.substr(0, std::min<std::size_t>(4, line.size()));
+    pos = 1;
+    Lmrbco(static_cast<int>(flag.size()), flag.c_str(), pos, maske.mouseFlag);
+    // 6. Line 32: the start position of the mouse.
+    for (int l = 21; l <= 32; ++l) line = NextLine();
+    pos = 1;
+    Lmrbco(static_cast<int>(line.size()), line.c_str(), pos, maske.mouseX);
+    Lmrbco(static_cast<int>(line.size()), line.c_str(), pos, maske.mouseY);
+    // 7.
+    rt::close_unit(kUnit);
+
+    // 8. No list.
+    mpull.listType = 0;
+    std::memset(mpull.labels, ' ', sizeof mpull.labels);
+    std::fill(std::begin(mpull.unselectable), std::end(mpull.unselectable), 0);
+    // 9. A mouse is always there.
+    if (maske.mouseFlag == 0) maske.mouseFlag = 1;
+    // 10. The state words.
+    maske.rows = 25;
+    maske.driverState = 1;
+    if (maske.statusLineState != -2) maske.statusLineState = -1;
+    std::memset(mpull.helpFile, ' ', sizeof mpull.helpFile);
+    mpull.pickupData = 0;
+    mpull.shown = 0;
+    std::fill(std::begin(maske.filter), std::end(maske.filter), 255);
+    maske.clockMode = 0;
     inimskFieldEndState = a1;
+    // 11. The status line.
+    Eas();
+    // 12.
+    maske.mouseMoved = 0;
 }
