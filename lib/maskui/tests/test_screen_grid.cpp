@@ -1,0 +1,178 @@
+// Screen grid: cells to pixels, the design-screen scaling, the text primitive, the mask
+// element helpers (filter, page end, field format, state accessor) and the start Inimsk.
+#include "lib/maskui/tests/mask_fixture.h"
+
+#include "lib/maskui/inimsk.h"
+#include "lib/maskui/mask_elements.h"
+#include "lib/maskui/screen_grid.h"
+#include "lib/maskui/status_line.h"
+#include "platform/window/clock.h"
+
+namespace {
+
+using MaskScreenGrid = MaskFixture;
+
+TEST_F(MaskScreenGrid, CellsToPixelsOn640x350)
+{
+    struct Case {
+        int col, ncols, row, x1, x2, y1, y2;
+    } cases[] = {
+        {1, 1, 1, 0, 7, 0, 13},
+        {80, 1, 1, 632, 639, 0, 13},
+        {1, 1, 25, 0, 7, 336, 349},
+        {1, 3, 1, 0, 23, 0, 13},
+        {41, 40, 13, 320, 639, 168, 181},
+    };
+    for (const Case& c : cases) {
+        int x1, x2, y1, y2;
+        Lmxypi(c.col, c.ncols, x1, x2, c.row, y1, y2);
+        EXPECT_EQ(x1, c.x1) << c.col << "," << c.row;
+        EXPECT_EQ(x2, c.x2) << c.col << "," << c.row;
+        EXPECT_EQ(y1, c.y1) << c.col << "," << c.row;
+        EXPECT_EQ(y2, c.y2) << c.col << "," << c.row;
+    }
+}
+
+TEST_F(MaskScreenGrid, DesignScreenScaledHalfAwayFromZero)
+{
+    Screen(800, 475, 1);
+    EXPECT_EQ(dostoqw(320), 400);
+    EXPECT_EQ(dostoqw(-4), -5);
+    EXPECT_EQ(DosToWindowY(-175), -238);
+    EXPECT_EQ(DosToWindowY(175), 238);
+}
+
+TEST_F(MaskScreenGrid, TextPrimitiveSkipsTheStatusLineAndShowsYesNo)
+{
+    Lmseti(25, 1, "ABC", 3, 0, 15);
+    Lmseti(-25, 1, "ABC", 3, 0, 15);
+    EXPECT_EQ(Row(25), "");
+    Lmseti(-3, 5, "Hallo", 5, 0, 15);
+    EXPECT_EQ(Row(3), "    Hallo");
+    EXPECT_EQ(korvane::window::programWindow().surface().getPixel(32, 28), 15);  // whole-cell background
+
+    mpull.yesNo = 1;
+    Lmseti(4, 1, "1", 1, 0, 15);
+    Lmseti(5, 1, "0", 1, 0, 15);
+    EXPECT_EQ(Row(4), "J");
+    EXPECT_EQ(Row(5), "N");
+}
+
+TEST_F(MaskScreenGrid, PrintWithColourTableIndexes)
+{
+    Lmprin(-12, -15, 1, 2, 2, "AB", 1);
+    const auto cell = korvane::window::programWindow().surface().cell(2, 1);
+    EXPECT_EQ(cell.ch, 'A');
+    EXPECT_EQ(cell.fg, 12);
+    EXPECT_EQ(korvane::window::programWindow().surface().getPixel(0, 15), 15);
+}
+
+TEST_F(MaskScreenGrid, SettingsNumbers)
+{
+    const char line[] = "  12 -3 7 ";
+    int pos = 1, v = 0;
+    Lmrbco(10, line, pos, v);
+    EXPECT_EQ(v, 12);
+    Lmrbco(10, line, pos, v);
+    EXPECT_EQ(v, -3);
+    Lmrbco(10, line, pos, v);
+    EXPECT_EQ(v, 7);
+    Lmrbco(10, line, pos, v);
+    EXPECT_EQ(v, 0);  // nothing left reads as 0
+
+    char out[20];
+    std::memset(out, ' ', sizeof out);
+    pos = 1;
+    Lmwbco(out, pos, 42);
+    Lmwbco(out, pos, 12345);
+    EXPECT_EQ(std::string(out, 9), "42 ****  ");
+    EXPECT_EQ(pos, 9);
+}
+
+TEST_F(MaskScreenGrid, ProgramTypeFilter)
+{
+    struct Case {
+        const char* text;
+        int n, w1, w2, w3, w4;
+    } cases[] = {
+        {"10000000", 8, 1, 0, 0, 0},
+        {"00000001", 8, 128, 0, 0, 0},
+        {"11111111", 8, 255, 0, 0, 0},
+        {"0000000010000000", 16, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Lmslun(c.text, c.n);
+        EXPECT_EQ(maske.filter[0], c.w1) << c.text;
+        EXPECT_EQ(maske.filter[1], c.w2) << c.text;
+        EXPECT_EQ(maske.filter[2], c.w3) << c.text;
+        EXPECT_EQ(maske.filter[3], c.w4) << c.text;
+    }
+}
+
+TEST_F(MaskScreenGrid, PageEndOfTheDisplayPassStartsTheEditPass)
+{
+    int first = 1, code = 0;
+    maske.inputRow = 7;
+    Endc(first, code);
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(maske.driverState, 1);
+    EXPECT_EQ(maske.inputRow, 0);
+
+    // A click on a row of the mask that no button took goes back to the fields.
+    maske.driverState = 2;
+    maske.clickRow = 4;
+    maske.inputRow = 6;
+    Endc(first, code);
+    EXPECT_EQ(code, 5);
+}
+
+TEST_F(MaskScreenGrid, FieldFormatsAndStateWords)
+{
+    EXPECT_EQ(FieldFormat("F5.0", 4), "I5");
+    EXPECT_EQ(FieldFormat("F5.2", 4), "F5.2");
+    EXPECT_EQ(FieldFormat("F6.0", 4), "I6");
+
+    int v = 0;
+    Lmgpma(2, 103, v);
+    EXPECT_EQ(v, maske.colours[2]);
+    v = 9;
+    Lmgpma(1, 103, v);
+    EXPECT_EQ(maske.colours[2], 15);
+    v = 77;
+    Lmgpma(2, 500, v);
+    EXPECT_EQ(v, 77);
+    EXPECT_EQ(Lmstrl(5, "     "), 1);
+    EXPECT_EQ(Lmstrl(5, "ab   "), 2);
+}
+
+TEST_F(MaskScreenGrid, StartReadsColoursMouseAndDrawsTheStatusLine)
+{
+    WriteFile(work / "settings" / "korvane.ini", "[Graphic]\r\nxpixels=640\r\nypixels=350\r\nx=640\r\ny=350\r\n");
+    std::string bconf;
+    for (int l = 1; l <= 35; ++l) {
+        if (l == 19) bconf += "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0\r\n";
+        else if (l == 20) bconf += "   0\r\n";
+        else if (l == 32) bconf += "320 175\r\n";
+        else bconf += "0\r\n";
+    }
+    WriteFile(work / "BCONF", bconf);
+    korvane::window::setFixedClock(korvane::window::ClockTime{2024, 5, 6, 10, 20, 30, 0});
+    maske.statusLineState = 0;
+    Inimsk(3, 0, 0, 0, 0);
+    EXPECT_EQ(maske.colours[17], 11);
+    EXPECT_EQ(maske.mouseFlag, 1);  // 0 means a mouse is there all the same
+    EXPECT_EQ(maske.mouseX, 320);
+    EXPECT_EQ(maske.mouseY, 175);
+    EXPECT_EQ(inimskFieldEndState, 3);
+    EXPECT_EQ(kor_mqw.cellHeight, 14);
+    EXPECT_EQ(maske.statusLineState, 0);
+    EXPECT_EQ(Row(25), "  10:20:30    Position :" + std::string(47, ' ') + "[«]  [»]");
+}
+
+TEST_F(MaskScreenGrid, StartWithoutSettingsEndsTheProgram)
+{
+    EXPECT_THROW(Inimsk(0, 0, 0, 0, 0), rt::ProgramEnded);
+}
+
+}  // namespace
