@@ -92,6 +92,14 @@ TEST_F(ReportRun, ThomsenReportWithPageNumbers) {
   ExpectReport("report_ipe300_thomsen.txt");
 }
 
+// The plastic method with its load factor (the "la *" prefix) and welds beyond the
+// recommended sizes: the end-plate form with its protocol page.
+TEST_F(ReportRun, PlasticMethodWithProtocolPage) {
+  Input({{"MYD", "250.0"}, {"NACHWEIS", "2"}, {"LA", "1.2"}});
+  ASSERT_EQ(Run("/i in.dat /o out.dat /a 2"), 50);
+  ExpectReport("report_ipe300_plastic.txt");
+}
+
 // A welded splice whose designed welds exceed the recommended sizes (hints, exit code 50):
 // the welded form with its protocol page and the weld recommendation table.
 TEST_F(ReportRun, WeldedReportWithProtocolPage) {
