@@ -18,8 +18,8 @@ std::string TableIn(const std::string& folder) {
   std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
   if (!std::filesystem::is_directory(dir, ec)) return {};
   auto found = rt::find_entry(dir, "profil.txt");
-  if (!found || !std::filesystem::is_regular_file(*found, ec)) return {};
-  return found->string();
+  if (!found || !std::filesystem::is_regular_file(dir / *found, ec)) return {};
+  return (dir / *found).string();
 }
 
 }  // namespace
