@@ -62,7 +62,9 @@ std::string SevenDigits(float value)
     const char* e = std::strchr(buf, 'e');
     const int exponent = e ? std::atoi(e + 1) : 0;
     if (exponent >= -1 && exponent <= 6) {
-        std::snprintf(buf, sizeof buf, "%15.*f", 6 - exponent, v);
+        // Seven integer digits keep their decimal point.
+        if (exponent == 6) std::snprintf(buf, sizeof buf, "%14.0f.", v);
+        else std::snprintf(buf, sizeof buf, "%15.*f", 6 - exponent, v);
         return buf;
     }
     // Mantissa digits d.dddddd become 0.ddddddd with the exponent raised by one.
@@ -254,6 +256,7 @@ void Mcplot(std::string_view text, int n, float value, std::string_view format, 
     if (shown.size() < static_cast<std::size_t>(n)) shown.resize(static_cast<std::size_t>(n), ' ');
     if (FileMode()) {
         if (m == 0 && shown.find_first_not_of(std::string(" \0", 2)) == std::string::npos) return;
+        WriteInteger(8);
         WriteInteger(n);
         WriteLine(shown);
     } else {
