@@ -1,0 +1,121 @@
+// Mask files: masks found by number, their elements drawn, the kept element, the pull-down
+// definitions, and the message of a mask that is not in the file.
+#include "lib/maskui/tests/mask_fixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "lib/maskui/mask_files.h"
+#include "lib/maskui/mpull.h"
+
+namespace {
+
+namespace kw = korvane::window;
+
+class MaskFiles : public MaskFixture {
+protected:
+    void Use(const char* relative)
+    {
+        fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / relative, work / "test.msk",
+                      fs::copy_options::overwrite_existing);
+    }
+    static std::string Text(int i)
+    {
+        char t[80];
+        msktxt(t, i);
+        std::string s(t, 80);
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    }
+    // Runs rdmsk on a worker and returns row 15 of the screen while it waits for a key.
+    static std::string MessageWhileWaiting(int n)
+    {
+        auto& events = kw::programWindow().events();
+        std::thread worker([n] { rdmsk("test.msk    ", n); });
+        std::string row;
+        for (int i = 0; i < 500 && !events.programWaiting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        row = Row(15);
+        events.push(kw::makeKeyEvent(*kw::keyByName("Enter")));
+        worker.join();
+        return row;
+    }
+};
+
+TEST_F(MaskFiles, MaskFoundAfterAnotherAndDrawn)
+{
+    Use("test.msk");
+    rdmsk("test.msk    ", 7);
+    EXPECT_EQ(Row(2), "  Testmaske sieben");
+    EXPECT_EQ(Row(3), "  Zweite Zeile");
+    EXPECT_EQ(Row(5), "         Gerahmter Text");
+    EXPECT_EQ(Row(22), "    Letzte");
+    // The frame line from the centre of (10, 45) to the centre of (10, 70) in mask colour 9.
+    EXPECT_EQ(kw::programWindow().surface().getPixel(450, 9 * 14 + 6), maske.colours[8]);
+    EXPECT_EQ(Row(11), "");
+}
+
+TEST_F(MaskFiles, KeptElementIsTheFlaggedOneElseTheLast)
+{
+    Use("test.msk");
+    rdmsk("test.msk    ", 7);
+    EXPECT_EQ(mskpar(1), 20);
+    EXPECT_EQ(mskpar(4), 10);
+    EXPECT_EQ(mskpar(16), 0);
+    EXPECT_EQ(Text(1), "Behalten");
+
+    rdmsk("test.msk    ", 5);
+    EXPECT_EQ(mskpar(1), 2);
+    EXPECT_EQ(Text(1), "Maske fuenf");
+    EXPECT_EQ(Text(25), "");
+
+    // An element without text lines keeps its parameter line in slot 1.
+    rdmsk("test.msk    ", 9);
+    EXPECT_EQ(Text(1), " 1 2 0 4 5");
+    EXPECT_EQ(mskpar(5), 5);
+}
+
+TEST_F(MaskFiles, PullDownCodesFromTheCodeColumns)
+{
+    Use("test.msk");
+    rdmsk("test.msk    ", 7);
+    ASSERT_EQ(rdpullDefinitions.count, 1);
+    rdpull(1);
+    EXPECT_EQ(mpull.row, 14);
+    EXPECT_EQ(mpull.col, 30);
+    EXPECT_EQ(mpull.visible, 2);
+    EXPECT_EQ(mpull.width, 20);
+    // Columns 3 to 7: a number is the item's code, a text makes the code 305 and a text code.
+    EXPECT_EQ(mpull.codes[0], 12345.0);
+    EXPECT_EQ(mpull.marks[0], 305);
+    EXPECT_EQ(mpull.codes[1], 305.0);
+    EXPECT_EQ(std::string(mpull.fieldTexts[1], 5), "ABCDE");
+    EXPECT_EQ(std::string(mpull.labels[1], 14), "xxABCDE zweite");
+
+    mpull = Mpull{};
+    rdpull(0);
+    EXPECT_EQ(mpull.yesNo, 0);
+    rdpull(101);
+    EXPECT_EQ(mpull.yesNo, 1);
+    EXPECT_EQ(mpull.listType, 0);
+}
+
+TEST_F(MaskFiles, MaskMissingOrCutShowsTheMessageAndWaits)
+{
+    Use("truncated/test.msk");
+    EXPECT_EQ(MessageWhileWaiting(7), "            " + std::string("    Maskennummer   7 in test.msk     nicht gefunden!"));
+    // The window image is back after the key.
+    EXPECT_EQ(Row(15), "");
+    EXPECT_FALSE(rt::is_unit_open(31));
+
+    Use("test.msk");
+    EXPECT_EQ(MessageWhileWaiting(8), "                Maskennummer   8 in test.msk     nicht gefunden!");
+}
+
+TEST_F(MaskFiles, MissingFileShowsTheOpenError)
+{
+    const std::string row = MessageWhileWaiting(7);
+    EXPECT_EQ(row.substr(0, 12 + 37 + 1), std::string(12, ' ') + "  Fehler beim Öffnen von test.msk    ");
+    EXPECT_NE(row.find("- ERROR= "), std::string::npos);
+}
+
+}  // namespace
