@@ -162,12 +162,12 @@ void Chai30(std::string_view text)
     rt::end_program(0);
 }
 
-void Chaiet(std::string_view text)
+void Chaiet(std::string_view text, int exitCode)
 {
     SetClockMode2();
     rt::close_unit(31);
     const std::string t = rt::fixed(text, 5);
-    if (t == "ENDE ") rt::end_program(0);
+    if (t == "ENDE ") rt::end_program(exitCode);
     const std::vector<std::string> argv = Words(t);
     if (!argv.empty()) Services().start(argv, false);
 }

@@ -15,8 +15,9 @@
 void RunNextAction(std::string_view text, int length);
 
 // Short form for the file opener: status-line clock mode 2, close unit 31; "ENDE " ends the
-// process with exit code 0, any other text is started as the next program and Chaiet returns.
-void Chaiet(std::string_view text);
+// process with the exit code (nonzero after a failed open), any other text is started as the
+// next program and Chaiet returns.
+void Chaiet(std::string_view text, int exitCode = 0);
 
 // The mask engine's status-line clock; the chain sets mode 2 ("LADE PRG") before it hands
 // over. The mask engine installs its setter here; until then nothing is drawn.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lib/project/allgpf.h"
+#include "lib/project/chain.h"
 #include "platform/services/messages.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
@@ -18,7 +19,6 @@
 namespace {
 
 // The unit that the chain closes before the program ends (the catalogue file of the project).
-constexpr int kChainUnit = 31;
 
 // A wildcard name may not leave its folder: no ".." component anywhere, no wildcard before the
 // last component, and, after a path-table folder, no folder part of its own.
@@ -48,8 +48,8 @@ bool DeleteStaysInFolder(std::string_view folderPart, std::string_view namePart)
   std::string shown(rt::trimmed(fullName));
   shown += '\0';
   Error_Message_Openan(shown, ioStatus);
-  rt::close_unit(kChainUnit);
-  rt::end_program(kOpenFailureExitCode);
+  Chaiet("ENDE ", kOpenFailureExitCode);
+  rt::end_program(kOpenFailureExitCode);  // Chaiet ends the program on "ENDE "; never reached
 }
 
 }  // namespace
