@@ -4,10 +4,18 @@
 // uncracked stresses and the errors that end a cut.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "lib/project/record_store.h"
+#include "lib/project/zeid.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/shear_checks.h"
+#include "runtime/units.h"
 
 namespace {
 
@@ -340,6 +348,68 @@ TEST_F(Rect, FlangeConnectionOfAT) {
     s.IZUST = -1;
     Rsbq12();
     EXPECT_EQ(s.IQF, 227);
+}
+
+// rc-keyed and rc-calc on a DIN member whose one cut is designed for My = 150 kNm and checked
+// for Qz = 100 kN with a torsion moment of 10 kNm: the shear result element of combination
+// 10/1 in ARB8.
+TEST(ShearRun, ShearResultsOfTheCombinationInArb8) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("calc4_shear_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string bin = KORVANE_BIN_DIR;
+    const std::string data = std::string(KORVANE_TEST_DIR) + "/data/calc4_shear.dat";
+    const std::string keyed = bin + "/rc-keyed " + data + " " + (dir / "ARB1").string();
+    ASSERT_EQ(std::system(keyed.c_str()), 0) << keyed;
+    const std::string calc = bin + "/rc-calc " + dir.string() + " > /dev/null";
+    ASSERT_EQ(std::system(calc.c_str()), 0) << calc;
+
+    constexpr int kCells = 32767;
+    static float cells[kCells];
+    float descriptor[kZeidEntries];
+    rt::OpenOptions o;
+    o.status = rt::OpenStatus::Old;
+    o.form = rt::Form::Unformatted;
+    ASSERT_EQ(rt::open_unit(1, (dir / "ARB8").string(), o), rt::kIoOk);
+    int st = 0, used = 0;
+    Tbinit(kCells, cells, 0, descriptor, st, used);
+    Datget(kCells, cells, 0, descriptor, st, used, 1);
+    rt::close_unit(1);
+    fs::remove_all(dir);
+    auto find = [&](std::initializer_list<int> k) -> const float* {
+        int key[8];
+        int i = 0;
+        for (int v : k) key[i++] = v;
+        int P = 0, pos = 0, ilen = 0, count = 0, high = 0, next = 0, status = 0;
+        Esinft(kCells, cells, 0, descriptor, 0, 0, 8, key, 0, 0, P, pos, ilen, count, high, next,
+               status);
+        return P == 0 ? nullptr : cells + pos - 1;
+    };
+    const float* shear = find({0, 0, 0, 1, 0, 21, 10, 1});
+    const float* design = find({0, 0, 0, 1, 0, 16, 10, 1});
+    ASSERT_NE(shear, nullptr);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(find({0, 19, 0, 1, 0, -1, 212, 1}), nullptr);  // no shear error
+
+    // Lever arm between the design's resultants (words 14, 15 and 17, 18).
+    const float z = std::hypot(design[13] - design[16], design[14] - design[17]);
+    ASSERT_GT(z, 0.3f);
+    const float tau0 = 100.0f / 0.3f / z;
+    EXPECT_FLOAT_EQ(shear[0], 1.0f);             // member
+    EXPECT_FLOAT_EQ(shear[2], 100.0f);           // QRES
+    EXPECT_NEAR(shear[3], 0.3f, 1e-6f);          // B0
+    EXPECT_EQ(shear[5], 0.0f);                   // cracked
+    EXPECT_NEAR(shear[9], tau0, 0.01f);          // TAU0
+    EXPECT_NEAR(shear[10], tau0, 0.01f);         // TAU, full coverage
+    EXPECT_NEAR(shear[11], 941.62f, 0.01f);      // TAUT = 10 / 0.01062
+    EXPECT_NEAR(shear[12], 0.6f * tau0 / 3000.0f + 941.62f / 1800.0f, 1e-5f);  // QTINT
+    EXPECT_NEAR(shear[13], 0.0924f, 1e-6f);      // AK
+    EXPECT_NEAR(shear[14], 1.28f, 1e-5f);        // UK
+    EXPECT_NEAR(shear[15], 0.3f * tau0 * 1.75f / 420000.0f, 1e-8f);  // ASQ
+    EXPECT_FLOAT_EQ(shear[16], 2.0f);            // shear zone 2
+    EXPECT_NEAR(shear[17], 0.000225469f, 1e-9f); // AST
+    EXPECT_NEAR(shear[18], 0.000288600f, 1e-9f); // ASTL
 }
 
 }  // namespace
