@@ -1,7 +1,7 @@
-// Checks that the combination loop calls and that are still to be built: the regular design, the
-// strain check at ultimate load, the forces for prescribed strains, the service-stress check with
-// crack control, and the shear and torsion set-up and checks. Until each is built, its definition
-// writes one protocol line saying that it did not run and leaves comm1 and rsbc14 as they are.
+// Checks that the combination loop calls: the regular design, the strain check at ultimate load,
+// the forces for prescribed strains, the service-stress check with crack control (until each is
+// built, its definition writes one protocol line saying that it did not run and leaves comm1 as
+// it is), and the shear and torsion set-up and checks (shear_setup.cpp, shear_checks.cpp).
 #pragma once
 
 #include <string>
