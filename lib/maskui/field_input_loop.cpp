@@ -589,6 +589,7 @@ void Lmchkz(char* text, int length)
         Lmmocu(1, length);
     } else if (extended && k == kScanLeft) {
         Lmmocu(2, length);
+        if (mskcom.endCode == 2) mskcom.endCode = upCode;
     } else if (extended && k == kScanIns) {
         Lmzelb(1, text, length);
     } else if (extended && k == kScanDel) {
@@ -620,7 +621,8 @@ void Lmchkz(char* text, int length)
         mskcom.cursor = std::min(length, static_cast<int>(rt::trimmed_length(std::string_view(text, static_cast<std::size_t>(length)))) + 1);
     } else if (extended && k == kScanPgUp) {
         mskcom.endCode = 5;
-    } else if ((!extended && k == '+' && fieldEdit.textFlag == 0) || (!extended && k == 9)) {
+    } else if ((!extended && k == '+' && fieldEdit.textFlag == 0) || k == 9) {
+        // Tab comes as a key without a character whose code word is 9.
         mskcom.endCode = 999;
         loadMenu.tabFlag = 1;
     } else if (extended && k == kScanF1) {
