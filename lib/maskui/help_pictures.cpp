@@ -204,7 +204,9 @@ int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int phei
             case 8: {
                 std::string text;
                 const int n = v.empty() ? 0 : Whole(v[0]);
-                if (n <= 0 || !ReadLine(in, text)) {
+                // The text line follows its count line even when the count is faulty.
+                const bool haveText = ReadLine(in, text);
+                if (n <= 0 || !haveText) {
                     error = true;
                     break;
                 }
