@@ -1,0 +1,152 @@
+// Section drawings into a plot metafile: a rolled IPE 300 with a flange hole compared with the
+// expected file, the fillets of parallel and tapered flanges, hole rectangles, a plate section in
+// box mode, the axis arrows of a section beside the z axis, and the window of a flat box.
+#include "section_fixture.h"
+
+#include "steel/section/profile_outlines.h"
+#include "steel/section/section_drawings.h"
+#include "steel/section/section_geometry.h"
+
+#include <algorithm>
+#include <sstream>
+
+class SectionDrawings : public SectionFixture {
+protected:
+    static constexpr int kPlot = 21;
+
+    // Opens the metafile "sect.met" on the box of the slot in the upper twelve text rows.
+    void OpenDrawing(int boxMode)
+    {
+        Winini(0, 0, 13, 0, 2);
+        float xmax = 0, ymax = 0, xmin = 0, ymin = 0;
+        int32_t m = boxMode;
+        SectionBoundingBox(1, xmax, ymax, xmin, ymin, m);
+        int32_t unit = kPlot;
+        Fenster("sect.met", 8, unit, 0, xmin, xmax, ymin, ymax);
+        ASSERT_EQ(unit, kPlot);
+    }
+
+    std::string Close()
+    {
+        Metend();
+        return ReadFile(work / "sect.met");
+    }
+
+    // Number of records with the given record number: its number on a line of its own, written
+    // "(I2)" (the colour record 140 and the text lines never read as such).
+    static int Records(const std::string& metafile, int number)
+    {
+        const std::string mark = "\n" + rt::format_one("(I2)", number) + "\r\n";
+        int n = 0;
+        for (std::size_t at = metafile.find(mark); at != std::string::npos; at = metafile.find(mark, at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(SectionDrawings, RolledProfileWithAHoleMatchesTheExpectedMetafile)
+{
+    Slot().kind[0] = 'W';
+    SetIpe300();
+    Pr_tmp(36, 1, 1);
+    VmxElement& e = Slot().element(1);
+    e.kindCode = 1;
+    e.holeCount = 1;
+    e.holes[0] = {1, 0.04f, 0.022f};  // upper flange, 40 mm right of the web
+    OpenDrawing(1);
+    Vmx_wzei(1, 2, 0);
+    const std::string got = Close();
+    const std::string expected = ReadFile(fs::path(KORVANE_TEST_DIR) / "data/ipe300.met");
+    EXPECT_EQ(got, expected);
+    if (got != expected) WriteFile(fs::path(KORVANE_TEST_DIR) / "data/ipe300.got.met", got);
+}
+
+TEST_F(SectionDrawings, FilletsOfParallelAndTaperedFlanges)
+{
+    // Parallel flanges: only the four root fillets; a tapered flange adds the four toe fillets.
+    Mwscal(-1, 1, -1, 1, 0, 240, 0, 180, 0);
+    Metini(kPlot, "a.met", 5, 0, 0, 0, 0);
+    DrawIOutline(0.15f, 0.3f, 0.0071f, 0.0107f, 0.015f, 0, 0, 120, 90, 0);
+    Metend();
+    EXPECT_EQ(Records(ReadFile(work / "a.met"), 15), 4);
+    Metini(kPlot, "b.met", 5, 0, 0, 0, 0);
+    DrawIOutline(0.1f, 0.2f, 0.0075f, 0.0113f, 0.0075f, 0.0045f, 0.14f, 120, 90, 0);
+    Metend();
+    EXPECT_EQ(Records(ReadFile(work / "b.met"), 15), 8);
+    // A channel has toe fillets also with parallel flanges.
+    Metini(kPlot, "c.met", 5, 0, 0, 0, 0);
+    DrawChannelOutline(0.02f, 0.075f, 0.2f, 0.0085f, 0.0115f, 0.0115f, 0.006f, 0.0375f, 0, 120, 90, 0);
+    Metend();
+    EXPECT_EQ(Records(ReadFile(work / "c.met"), 15), 4);
+}
+
+TEST_F(SectionDrawings, HoleRectangles)
+{
+    // b = 0.2, h = 0.3, s = 0.01, t = 0.02, flange slope 14 %.
+    struct Case { int shape, code; float pos, len; float cx, cy, w, h; };
+    const float gfI = 0.05f * 0.14f + 0.02f;
+    const Case cases[] = {
+        {1, 1, 0, 0.05f, 0.1f, 0.3f - gfI / 2, 0.05f, gfI},
+        {1, 2, 0.03f, 0.04f, 0.1f, 0.12f, 0.01f, 0.04f},
+        {3, 2, 0.1f, 0.02f, 0.005f, 0.2f, 0.01f, 0.02f},
+        {5, 4, 0, 0.02f, 0.195f, 0.15f, 0.01f, 0.02f},
+        {7, 3, 0.01f, 0.02f, 0.4f - 0.2f + 0.01f, 0.01f, 0.02f, 0.02f},
+    };
+    for (const Case& c : cases) {
+        float x = 0, y = 0, w = 0, hh = 0;
+        HoleRectangle(c.shape, 0.195f, 0.2f, 0.3f, 0.01f, 0.02f, 0, 0.14f, 0, 0.4f, c.code, c.pos, c.len, x, y, w, hh);
+        EXPECT_NEAR(x + w / 2, c.cx, 1e-6) << c.shape << "/" << c.code;
+        EXPECT_NEAR(y + hh / 2, c.cy, 1e-6) << c.shape << "/" << c.code;
+        EXPECT_NEAR(w, c.w, 1e-6);
+        EXPECT_NEAR(hh, c.h, 1e-6);
+    }
+    // A code the shape does not have: an empty rectangle.
+    float x = 0, y = 0, w = 1, hh = 1;
+    HoleRectangle(3, 0, 0.2f, 0.3f, 0.01f, 0.02f, 0, 0, 0, 0.2f, 4, 0, 0.02f, x, y, w, hh);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(hh, 0);
+}
+
+TEST_F(SectionDrawings, PlateSections)
+{
+    Slot().kind[0] = 'S';
+    Slot().plateCount = 2;
+    // Wholly right of the z axis: no axis arrows, but the centroid mark.
+    SetPlate(Slot().element(2), 0.2f, 0.01f, 0.3f, 0, 0);
+    SetPlate(Slot().element(3), 0.2f, 0.01f, 0.4f, 0.1f, 90);
+    Slot().element(3).holeCount = 1;
+    Slot().element(3).holes[0] = {0, 0.02f, 0.03f};
+    OpenDrawing(2);
+    Vmx_szei(1, 1, 0);  // box only: nothing drawn
+    std::string met = Close();
+    EXPECT_EQ(Records(met, 4) + Records(met, 5) + Records(met, 15), 0);
+
+    OpenDrawing(2);
+    Vmx_szei(1, 2, 0);
+    met = Close();
+    EXPECT_EQ(Records(met, 8), 1);   // only the "s" of the centroid mark, no axis letters
+    EXPECT_EQ(Records(met, 15), 1);  // the centroid circle
+    // Two plates and one hole: three boxes of four steps each.
+    EXPECT_EQ(Records(met, 5), 12);
+    // Colour records: the centroid mark's two, and the hole's colour and colour 1 again.
+    int colours = 0;
+    for (std::size_t at = met.find(" 140\r\n"); at != std::string::npos; at = met.find(" 140\r\n", at + 1)) ++colours;
+    EXPECT_EQ(colours, 4);
+}
+
+TEST_F(SectionDrawings, WindowOfAFlatBox)
+{
+    Winini(0, 0, 13, 0, 2);
+    int32_t unit = kPlot;
+    Fenster("flat.met", 8, unit, 0, -1, 1, 0, 0);
+    EXPECT_EQ(unit, kPlot);
+    // The height becomes a tenth of the width; the window grows by 10 % of each on each side.
+    EXPECT_FLOAT_EQ(metcom.page[5], -1.2f);
+    EXPECT_FLOAT_EQ(metcom.page[6], 1.2f);
+    EXPECT_FLOAT_EQ(metcom.page[7], -0.02f);
+    EXPECT_FLOAT_EQ(metcom.page[8], 0.02f);
+    Metend();
+    unit = kPlot;
+    Fenster("none.met", 8, unit, 0, 0, 0, 0, 0);
+    EXPECT_EQ(unit, -1);
+    Metend();
+}
