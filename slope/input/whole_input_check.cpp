@@ -18,6 +18,7 @@ CheckHost* host = &defaultHost;
 // The loops of the check stay inside the model's arrays whatever the counts hold (a count out
 // of its bounds is reported by its own test).
 int Bounded(int count, int bound) { return std::clamp(count, 0, bound); }
+int Points(int i) { return Bounded(tirvcm.PointCount[i], kMaxPoints); }
 
 class Check {
  public:
@@ -56,28 +57,32 @@ bool Check::Fail(int first, int last, CheckMask mask, int number) {
         skipAll = true;
         return false;
     }
-    if (answer == 1 && host->RunMask(mask) == 3) return false;
+    if (answer == 1) {
+        if (host->RunMask(mask) == 3) return false;
+        // The corrected model counts for the tests that follow.
+        n = Bounded(m.LineCount, kMaxLines);
+        x01 = m.LineX[0][1];
+        x0n = m.LineX[0][Points(0)];
+    }
     txtbrk.checkAnswer = 1;
     return true;
 }
-
-int Points(int i) { return Bounded(tirvcm.PointCount[i], kMaxPoints); }
 
 bool Check::Lines() {
     const CheckMask mask = CheckMask::LayerLines;
     // 1: the number of layer lines.
     if (!(m.LineCount >= 1 && m.LineCount <= kMaxLines) && !Fail(177, 178, mask)) return false;
     // 2: points per line.
-    for (int i = 0; i <= n; ++i)
+    for (int i = 0, last = n; i <= last; ++i)
         if (!(m.PointCount[i] >= 2 && m.PointCount[i] <= kMaxPoints) && !Fail(179, 181, mask, i)) return false;
     x01 = m.LineX[0][1];
     x0n = m.LineX[0][Points(0)];
     // 3: every line spans line 0's x range exactly.
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1, last = n; i <= last; ++i)
         if (!(m.LineX[i][1] == x01 && m.LineX[i][Points(i)] == x0n) && !Fail(182, 183, mask, i)) return false;
     // 4: rising x; equal neighbours are moved apart.
-    for (int i = 0; i <= n; ++i)
-        for (int j = 2; j <= Points(i); ++j) {
+    for (int i = 0, last = n; i <= last; ++i)
+        for (int j = 2, lastPoint = Points(i); j <= lastPoint; ++j) {
             if (m.LineX[i][j - 1] == m.LineX[i][j]) m.LineX[i][j] += 0.001f;
             if (!(m.LineX[i][j - 1] <= m.LineX[i][j]) && !Fail(184, 185, mask, i)) return false;
         }
@@ -85,8 +90,8 @@ bool Check::Lines() {
     float samples[200];
     int count = 0;
     samples[count++] = x01;
-    for (int i = 0; i <= n; ++i)
-        for (int j = 1; j <= Points(i); ++j) {
+    for (int i = 0, last = n; i <= last; ++i)
+        for (int j = 1, lastPoint = Points(i); j <= lastPoint; ++j) {
             const float x = m.LineX[i][j];
             if (std::find(samples, samples + count, x) != samples + count) continue;
             if (count < 200)
@@ -95,20 +100,20 @@ bool Check::Lines() {
                 samples[199] = x;
         }
     for (int s = 0; s < count; ++s) {
-        for (int i = 0; i <= n; ++i) {
+        for (int i = 0, last = n; i <= last; ++i) {
             sampleY[i] = 0;
             LineHeightAt(i, samples[s], sampleY[i]);
         }
-        for (int i = 1; i <= n; ++i)
+        for (int i = 1, last = n; i <= last; ++i)
             if (sampleY[i] - 0.001f > sampleY[i - 1] && !Fail(186, 188, mask, i)) return false;
     }
     // 6: the order just right of line 0's start.
     const float x = x01 + 0.01f;
-    for (int i = 0; i <= n; ++i) LineHeightAt(i, x, sampleY[i]);
-    for (int i = 1; i <= n; ++i)
+    for (int i = 0, last = n; i <= last; ++i) LineHeightAt(i, x, sampleY[i]);
+    for (int i = 1, last = n; i <= last; ++i)
         if (sampleY[i - 1] < sampleY[i] && !Fail(189, 190, mask, i)) return false;
     // 7: the soil values of every layer.
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1, last = n; i <= last; ++i) {
         float* v = m.SoilValue[i];
         if (v[4] == 0) v[4] = 0.0001f;
         if (!(v[1] >= 0 && v[2] >= 0 && v[3] >= 0) && !Fail(191, 192, CheckMask::Soils)) return false;
@@ -132,14 +137,14 @@ bool Check::Water() {
         if (!(m.WaterX[k][1] == x01 && m.WaterX[k][points(k)] == x0n) && !Fail(200, 201, mask)) return false;
     // 10: rising x.
     for (int k = 1; k <= 2; ++k)
-        for (int j = 2; j <= points(k); ++j) {
+        for (int j = 2, lastPoint = points(k); j <= lastPoint; ++j) {
             if (m.WaterX[k][j - 1] == m.WaterX[k][j]) m.WaterX[k][j] += 0.001f;
             if (!(m.WaterX[k][j - 1] <= m.WaterX[k][j]) && !Fail(202, 203, mask)) return false;
         }
     // 11: no point below the last layer line.
     float y = 0;
     for (int k = 1; k <= 2; ++k)
-        for (int j = 1; j <= points(k); ++j) {
+        for (int j = 1, lastPoint = points(k); j <= lastPoint; ++j) {
             LineHeightAt(n, m.WaterX[k][j], y);
             if (!(m.WaterY[k][j] >= y) && !Fail(204, 205, mask, k)) return false;
         }
@@ -164,7 +169,7 @@ bool Check::UeberdBlock() {
         return false;
     if (!(m.UeberdFrom <= m.UeberdTo) && !Fail(221, 223, mask)) return false;
     // 19: lines below the range lose their mark; reported, nothing to answer.
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1, last = n; i <= last; ++i)
         if (m.UeberdLine[i] == 1 && i > m.UeberdTo) {
             host->Winclr(0, 4);
             host->Winern(224, 226, i);
@@ -180,47 +185,43 @@ bool Check::Loads() {
     if (m.Switch[3] == 1) {
         const CheckMask mask = CheckMask::SurfaceLoads;
         if (!(m.SurfLoadCount >= 1 && m.SurfLoadCount <= kMaxRows) && !Fail(229, 230, mask)) return false;
-        const int rows = Bounded(m.SurfLoadCount, kMaxRows);
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.SurfLoadCount, kMaxRows); k <= last; ++k)
             if (!(m.SurfLoadX[k][1] >= x01 && m.SurfLoadX[k][2] <= x0n) && !Fail(231, 232, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.SurfLoadCount, kMaxRows); k <= last; ++k)
             if (!(m.SurfLoadX[k][2] > m.SurfLoadX[k][1]) && !Fail(233, 234, mask, k)) return false;
     }
     if (m.Switch[4] == 1) {
         const CheckMask mask = CheckMask::TrafficLoads;
         if (!(m.TrafficCount >= 1 && m.TrafficCount <= kMaxRows) && !Fail(235, 236, mask)) return false;
-        const int rows = Bounded(m.TrafficCount, kMaxRows);
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.TrafficCount, kMaxRows); k <= last; ++k)
             if (!(m.TrafficX[k][1] >= x01 && m.TrafficX[k][2] <= x0n) && !Fail(237, 238, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.TrafficCount, kMaxRows); k <= last; ++k)
             if (!(m.TrafficX[k][2] > m.TrafficX[k][1]) && !Fail(233, 234, mask, k)) return false;
     }
     if (m.Switch[8] == 1) {
         const CheckMask mask = CheckMask::Anchors;
         if (!(m.AnchorCount >= 1 && m.AnchorCount <= kMaxRows) && !Fail(239, 240, mask)) return false;
-        const int rows = Bounded(m.AnchorCount, kMaxRows);
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.AnchorCount, kMaxRows); k <= last; ++k)
             if (!within(m.AnchorX[k]) && !Fail(241, 242, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.AnchorCount, kMaxRows); k <= last; ++k)
             if (!(m.AnchorDir[k][1] < 0) && !Fail(243, 244, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.AnchorCount, kMaxRows); k <= last; ++k)
             if (!(m.AnchorLength[k] > 0) && !Fail(245, 246, mask, k)) return false;
     }
     if (m.Switch[5] == 1) {
         const CheckMask mask = CheckMask::Zuschn;
         if (!(m.ZuschnCount >= 1 && m.ZuschnCount <= kMaxRows) && !Fail(247, 249, mask)) return false;
-        const int rows = Bounded(m.ZuschnCount, kMaxRows);
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.ZuschnCount, kMaxRows); k <= last; ++k)
             if (!within(m.ZuschnX[k]) && !Fail(250, 251, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.ZuschnCount, kMaxRows); k <= last; ++k)
             if (!(m.ZuschnY[k][1] <= m.ZuschnY[k][2]) && !Fail(252, 253, mask, k)) return false;
         float ground = 0;
-        for (int k = 1; k <= rows; ++k) {
+        for (int k = 1, last = Bounded(m.ZuschnCount, kMaxRows); k <= last; ++k) {
             LineHeightAt(0, m.ZuschnX[k], ground);
             if (!(m.ZuschnY[k][2] <= ground) && !Fail(254, 255, mask, k)) return false;
         }
         float bottom = 0;
-        for (int k = 1; k <= rows; ++k) {
+        for (int k = 1, last = Bounded(m.ZuschnCount, kMaxRows); k <= last; ++k) {
             LineHeightAt(n, m.ZuschnX[k], bottom);
             if (!(m.ZuschnY[k][1] >= bottom) && !Fail(256, 257, mask, k)) return false;
         }
@@ -241,19 +242,18 @@ bool Check::Circles() {
     };
     if (m.Switch[9] == 1) {
         if (!(m.CircleCount >= 1 && m.CircleCount <= kMaxRows) && !Fail(260, 262, mask)) return false;
-        const int rows = Bounded(m.CircleCount, kMaxRows);
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.CircleCount, kMaxRows); k <= last; ++k)
             if (!within(m.CircleX[k]) && !Fail(263, 264, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.CircleCount, kMaxRows); k <= last; ++k)
             if (ground(m.CircleX[k], m.CircleY[k]) == 2 && !Fail(265, 266, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.CircleCount, kMaxRows); k <= last; ++k)
             if (!(m.CircleKind[k] >= 1) && !Fail(267, 268, mask, k)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.CircleCount, kMaxRows); k <= last; ++k)
             if (m.CircleKind[k] < 3 && !(m.CircleValue[k] >= 0) && !Fail(269, 270, mask)) return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.CircleCount, kMaxRows); k <= last; ++k)
             if (m.CircleKind[k] == 1 && !(m.CircleValue[k] <= (x0n - x01) / 5) && !Fail(271, 272, mask, k))
                 return false;
-        for (int k = 1; k <= rows; ++k)
+        for (int k = 1, last = Bounded(m.CircleCount, kMaxRows); k <= last; ++k)
             if (m.CircleKind[k] == 3 && ground(m.CirclePointX[k], m.CirclePointY[k]) == 0 &&
                 !Fail(273, 274, mask, k))
                 return false;
@@ -282,8 +282,8 @@ bool Check::Calculation() {
     const CheckMask mask = CheckMask::CalcType;
     if (!(m.CalcType >= 1 && m.CalcType <= 4) && !Fail(284, 284, mask)) return false;
     if (!(m.StripWidth > 0) && !Fail(285, 285, mask)) return false;
-    for (int i = 0; i <= n; ++i)
-        for (int j = 3; j <= Points(i); ++j)
+    for (int i = 0, last = n; i <= last; ++i)
+        for (int j = 3, lastPoint = Points(i); j <= lastPoint; ++j)
             if (!(std::fabs(m.LineX[i][j - 2] - m.LineX[i][j]) > m.StripWidth) && !Fail(455, 457, mask))
                 return false;
     // 53: at least one applicable listing flag.
@@ -315,7 +315,7 @@ void SetCheckHost(CheckHost* h) { host = h ? h : &defaultHost; }
 void LineHeightAt(int i, float x, float& y) {
     const float* lx = tirvcm.LineX[i];
     const float* ly = tirvcm.LineY[i];
-    for (int j = 2; j <= Points(i); ++j)
+    for (int j = 2, lastPoint = Points(i); j <= lastPoint; ++j)
         if (lx[j - 1] <= x && x <= lx[j]) y = ly[j - 1] + (ly[j] - ly[j - 1]) / (lx[j] - lx[j - 1]) * (x - lx[j - 1]);
 }
 

@@ -29,8 +29,10 @@ class ScriptHost : public CheckHost {
     void Winern(int first, int last, int number) override { Show(first, last, number); }
     int RunMask(CheckMask mask) override {
         masks.push_back(mask);
+        if (correct) correct(tirvcm);
         return maskEnd;
     }
+    std::function<void(Tirvcm&)> correct;  // what the user changes in a reopened mask
     void Show(int first, int last, int number) {
         shown.push_back({first, last, number});
         answerWords.push_back(txtbrk.checkAnswer);
@@ -140,6 +142,20 @@ TEST_F(WholeInputCheck, CorrectReopensTheMaskAndEscThereEndsTheCheck) {
     host.answer = 2;
     Contrl();
     EXPECT_EQ(host.shown.back(), (Shown{470, 472, -1}));
+}
+
+TEST_F(WholeInputCheck, CorrectionInAReopenedMaskCountsForTheFollowingTests) {
+    // The line count is entered in the reopened mask; the next tests run over the new lines.
+    const Tirvcm entered = tirvcm;
+    tirvcm.LineCount = 0;
+    host.answer = 1;
+    host.correct = [&](Tirvcm& m) {
+        m.LineCount = entered.LineCount;
+        m.LineX[2][2] = 29;  // and a new fault in line 2
+        host.correct = nullptr;
+    };
+    Contrl();
+    EXPECT_EQ(host.shown, (std::vector<Shown>{{177, 178, -1}, {182, 183, 2}}));
 }
 
 TEST_F(WholeInputCheck, CorrectionsMadeByTheCheckItself) {
