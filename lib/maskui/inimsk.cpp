@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lib/maskui/eas.h"
+#include "lib/maskui/field_editors.h"
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
@@ -110,6 +111,8 @@ void Inimsk(int a1, int, int, int, int)
     std::fill(std::begin(maske.filter), std::end(maske.filter), 255);
     maske.clockMode = 0;
     inimskFieldEndState = a1;
+    // Fields of every mask are edited by the text and number editors from here on.
+    InstallFieldEditors();
     // 11. The status line.
     Eas();
     // 12.
