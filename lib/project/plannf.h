@@ -1,8 +1,4 @@
-// The plan file's start and reload, as far as the program start needs them.
+// The plan file's routines; the program start calls plannf, a project change ReloadPlanFile.
 #pragma once
 
-// At program start: the plan file's size and number of records; clears the loaded, holder and
-// changed flags.
-void plannf();
-// After a project change: re-reads the path table (and the plan file once it is loaded).
-void ReloadPlanFile();
+#include "lib/project/plan_file.h"
