@@ -29,3 +29,24 @@ TEST_F(HeaderMask, ActionScreenAndEscEndsWithEnde)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeaderMask, NewPositionReturnsActionState1)
+{
+    WritePlan({Record("POS1", "K.731")});
+    const int code = Run({"key Enter", "screen name", "type NEU1", "key Enter", "screen pageend", "key PgDn",
+                          "screen text", "type Decke ueber EG", "key Enter", "key PgDn", "screen text2", "key PgDn"},
+                         RunMask);
+    EXPECT_EQ(code / 100, 1);
+    EXPECT_EQ(std::string(compos.name, 16), "NEU1            ");
+    EXPECT_EQ(compos.number, 2);   // the first free slot
+    EXPECT_EQ(std::string(compos.familyCode, 5), "K.731");
+    EXPECT_EQ(compos.fileFlags[0], '1');
+    EXPECT_TRUE(fs::exists(work / "arbi"));
+    EXPECT_NE(ReadFile(work / "arb0").find("Decke ueber EG"), std::string::npos);
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(foreground, 0);
+}
+
+}  // namespace
