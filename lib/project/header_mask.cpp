@@ -165,6 +165,27 @@ int WriteChainFiles(int actionState, const char* text2)
     return status;
 }
 
+void LeavePosition()
+{
+    const std::string folder = PathEntry(2) + '\0';
+    int locked = 0;
+    IsPositionLocked(compos.number, locked, folder);
+    if (locked != 0) {
+        // Another user holds it: nothing is asked and the lock stays theirs.
+        PositionBindData(2);
+        return;
+    }
+    if (programFlags.inputStep < 1) {
+        PositionBindData(2);
+    } else if (ShowTemporarySaveDialog() != 0) {
+        Ippa();
+        PositionBindData(0);
+    } else {
+        PositionBindData(2);
+    }
+    UnLockPosition(compos.number, folder);
+}
+
 void Mask()
 {
     HeaderMaskState& h = headerMask;
@@ -177,25 +198,8 @@ void Mask()
     ResetPositionListState();
     mpull.pickupData = 0;
     EnableStoreMenuItem(0);
-    const std::string folder = PathEntry(2) + '\0';
     // 2. Leaving a position with Esc.
-    if (commal.exitCode == 3) {
-        int locked = 0;
-        IsPositionLocked(compos.number, locked, folder);
-        if (locked != 0) {
-            PositionBindData(2);
-        } else {
-            if (programFlags.inputStep < 1) {
-                PositionBindData(2);
-            } else if (ShowTemporarySaveDialog() != 0) {
-                Ippa();
-                PositionBindData(0);
-            } else {
-                PositionBindData(2);
-            }
-            UnLockPosition(compos.number, folder);
-        }
-    }
+    if (commal.exitCode == 3) LeavePosition();
     // 3. The status line.
     Eas();
     // 4. Back into the position from the program's first input mask.

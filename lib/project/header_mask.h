@@ -37,6 +37,11 @@ int ActionStateFromValue(float value);
 // position (text 2 replaced when given) and the last-position file "LPOSN"; the latter's status.
 int WriteChainFiles(int actionState, const char* text2);
 
+// Leaving a position with Esc: unless another user holds it, the temporary-save question (when
+// an input step was reached; yes runs Ippa and writes the bindings) and the unlock; otherwise
+// the bindings are released without writing.
+void LeavePosition();
+
 // Runs the header mask; leaves the action state, the exit code and the current position, or ends
 // the program.
 void Mask();

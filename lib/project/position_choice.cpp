@@ -53,13 +53,6 @@ bool HasWildcard(const char* name)
     return position != 0;
 }
 
-// The name field's place from mask 5's kept element.
-void NameFieldPlace(int& row, int& col)
-{
-    rdmsk(HeaderMaskFile(), PlanFormMask(5));
-    row = mskpar(1);
-    col = mskpar(2) + mskpar(4);
-}
 
 // The file names of files 1 to 3 of the current position.
 void CurrentFileNames(char* file2, char* file3, char* stem)
@@ -71,7 +64,15 @@ void CurrentFileNames(char* file2, char* file3, char* stem)
     std::memcpy(stem, compos.file1Name, 8);   // "dat" + number + "."
 }
 
-// "arbi" for the current position; line 19 the program's own file name or blank.
+}  // namespace
+
+void NameFieldPlace(int& row, int& col)
+{
+    rdmsk(HeaderMaskFile(), PlanFormMask(5));
+    row = mskpar(1);
+    col = mskpar(2) + mskpar(4);
+}
+
 void WriteArbi(bool ownName)
 {
     char file2[14], file3[14], stem[14];
@@ -84,6 +85,23 @@ void WriteArbi(bool ownName)
           allgpf.title, file3, file2, stem, commal.familyIndex, 2, 0, "", ownName ? 12 : 1, line19,
           headerMask.arbiSpare);
 }
+
+void HoldPositionForUser(int number)
+{
+    std::string user;
+    get_name(user);
+    user.resize(50, ' ');
+    if (number < 1 || number > kor_pos.records) return;
+    char* owner = kor_pos.plan.data() + static_cast<std::size_t>(number - 1) * kPlanRecordLength + 95;
+    if (std::memcmp(owner, user.data(), 50) == 0 || owner[0] == ' ' || owner[0] == '\0') {
+        std::memcpy(owner, user.data(), 50);
+        if (static_cast<std::size_t>(number) <= kor_pos.replaced.size()) kor_pos.replaced[number - 1] = 1;
+    } else {
+        Message_LockPosition(0);
+    }
+}
+
+namespace {
 
 // The description: edited unless a plan form, then written to "arb0". 1 on, 0 action screen,
 // 2 back to the name.
@@ -286,18 +304,7 @@ int ChooseExistingPosition(bool descriptionOnly)
                 accepted = true;
             }
             // 8.1 The owner: the user holds the position unless another user does.
-            std::string user;
-            get_name(user);
-            user.resize(50, ' ');
-            if (h.number >= 1 && h.number <= kor_pos.records) {
-                char* owner = kor_pos.plan.data() + static_cast<std::size_t>(h.number - 1) * kPlanRecordLength + 95;
-                if (std::memcmp(owner, user.data(), 50) == 0 || owner[0] == ' ' || owner[0] == '\0') {
-                    std::memcpy(owner, user.data(), 50);
-                    if (static_cast<std::size_t>(h.number) <= kor_pos.replaced.size()) kor_pos.replaced[h.number - 1] = 1;
-                } else {
-                    Message_LockPosition(0);
-                }
-            }
+            HoldPositionForUser(h.number);
             // 8.2 to 8.6 The current position, its file 1 and description in the work folder.
             std::memcpy(compos.fileFlags, flags, 20);
             std::memcpy(compos.text3, text3, 34);

@@ -13,3 +13,12 @@ int ShowPositionOutput();
 // A raised box of 2 rows and 34 columns at (row, column): the title centred in a dashed line,
 // then the first 11 characters of the label and the position name.
 void Mask0(int column, int row, const char* name, const char* title, const char* label);
+
+// Shared with the direct start on a named position:
+// the name field's place from mask 5's kept element (row = p1, column = p2 + p4);
+void NameFieldPlace(int& row, int& col);
+// "arbi" for the current position; line 19 the program's own file name (ownName) or blank;
+void WriteArbi(bool ownName);
+// the user's name into the owner field of plan record number (the plan array held) when the
+// field holds that name or is empty; otherwise the message that another user holds it.
+void HoldPositionForUser(int number);
