@@ -15,6 +15,7 @@
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/screen_grid.h"
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/allgpf.h"
@@ -106,8 +107,25 @@ void Stapeiqw(int& /*status*/)
         Possr(commal.planPages, 4, result, number, found, compos.name, index, codes);
         if (result == 0) std::memcpy(h.name, compos.name, 16);
     }
-    Lmknop(34, 6, 3, " * ", 2, 0);
-    // 4., 5. The name field until a completely saved position with work file 1 is named.
+    // The labels of the buttons: the start button's arrow, the output choices.
+    const int width = std::clamp(mskpar(4), 3, 25);
+    char labels[6][26];
+    for (int k = 0; k < 6; ++k) {
+        char line[80];
+        msktxt(line, k + 1);
+        std::memcpy(labels[k], line, 25);
+        labels[k][25] = '\0';
+    }
+    labels[3][width - 3] = static_cast<char>(0xAF);
+    int choice = 2;
+    auto drawButtons = [&](int pressedStart) {
+        Lmknop(34, 6, 3, " * ", 2, 0);
+        Lmknop(15, 8, width, labels[3], width - 2, pressedStart);
+        for (int k = 0; k < 3; ++k) Lmknop(15, 11 + k, width, labels[k], width - 1, choice == k ? 1 : 0);
+    };
+    drawButtons(0);
+    // 4., 5. The name field until a completely saved position with work file 1 is named, then
+    // the page end: start, or back to the name.
     int collected = 0;
     char flags[20], text1[50], text2[50], text3[34], name[16];
     for (;;) {
@@ -126,8 +144,8 @@ void Stapeiqw(int& /*status*/)
         if (position != 0) {
             int count = 0;
             FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
-            if (commal.exitCode == 3 || commal.exitCode == 5) continue;
             if (number == 0) continue;
+            Fnw(15, 6, 16, h.name);
         }
         Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
         if (result != 0) {
@@ -139,12 +157,36 @@ void Stapeiqw(int& /*status*/)
             ErrorBox(noFile, 32);
             continue;
         }
+        Lmseti(6, 15, h.name, 16, 6, 5);
+        // The page end: 1 start, 2 and 5 back to the name, 3 leave, 4 ask again, others start.
+        int pass = 2;
+        do {
+            Endc(pass, code);
+        } while (code == 4);
+        if (code == 3) {
+            commal.exitCode = 3;
+            CloseUnit(commal.unitPosList, status);
+            ReleasePlanFile(1);
+            return;
+        }
+        if (code == 2 || code == 5) continue;
         break;
     }
-    // 6., 7. The output choice (2 at start: the viewer's window).
-    comdru.param[2] = 1;
-    for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;
-    comdru.switches[0] = 0;
+    // 5. The start button pressed.
+    drawButtons(1);
+    // 6., 7. The output choice: 0 batch output only, 1 print, 2 the viewer's window.
+    if (choice == 0) {
+        comdru.param[2] = 2;
+        for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 0;
+        comdru.switches[0] = 0;
+    } else if (choice == 1) {
+        for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;
+        comdru.param[2] = comdru.param[26] == 1 ? 1 : 0;
+    } else {
+        comdru.param[2] = 1;
+        for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;
+        comdru.switches[0] = 0;
+    }
     // 8. The chosen position is the current one; "arbi" and its file 1.
     std::memcpy(compos.fileFlags, flags, 20);
     std::memcpy(compos.name, h.name, 16);
@@ -169,7 +211,14 @@ void Stapeiqw(int& /*status*/)
           stem, 1, 2, 0, "", 12, line19, blank14);
     Ldatena(status);
     // 9. "STAP" with the position in entry 1.
-    WriteBatchList(compos.name, compos.familyCode, compos.number);
+    if (!WriteBatchList(compos.name, compos.familyCode, compos.number)) {
+        // No batch list, no hand-over: back to the header mask.
+        ErrorBox("STAP", 4);
+        commal.exitCode = 3;
+        ReleasePlanFile(1);
+        CloseUnit(commal.unitPosList, status);
+        return;
+    }
     // 10. The family's second program; the batch control file with the title as text 2.
     std::string next(allgpf.programNames[1], 12);
     while (!next.empty() && next.back() == ' ') next.pop_back();
