@@ -262,4 +262,64 @@ TEST_F(PlanFile, NamedLoadAndReload)
     ReleasePlanFile(2);
 }
 
+TEST_F(PlanFile, ReloadWritesBackAndLoadsTheNewProjectsPlan)
+{
+    WritePlan({Record("A", "K.731")});
+    const fs::path other = root / "P2" / "D1";
+    WriteFile(other / "plann", Record("B1", "K.731") + Record("B2", "K.731") + Record("B3", "K.731"));
+    // The control file of the work folder names the other project's data folder as entry 2.
+    auto pathRecord = [](const std::string& text) {
+        std::string r(52, ' ');
+        r[0] = static_cast<char>(text.size());
+        r[1] = 0;
+        r.replace(2, text.size(), text);
+        return r;
+    };
+    std::string control(4 * 52, '\0');
+    control += pathRecord("");
+    control += pathRecord(other.string() + "/");
+    for (int i = 2; i < 10; ++i) control += pathRecord("");
+    WriteFile(work / "rechnen", control);
+
+    plannf();
+    ASSERT_EQ(LoadPlanFile(1), 0);
+    std::memset(flags, '0', 20);
+    std::memcpy(name, "CHANGED         ", 16);
+    std::memcpy(code, "K.731", 5);
+    std::memset(text1, ' ', 50);
+    std::memset(text2, ' ', 50);
+    std::memset(text3, ' ', 34);
+    Plwr(1, 3, flags, status, reals, text1, text2, text3, name, code);
+    EXPECT_EQ(ReloadPlanFile(), 0);
+    EXPECT_EQ(Col(PlanRecord(1), 346, 352), "CHANGED");
+    EXPECT_EQ(kor_pos.loaded, 1);
+    EXPECT_EQ(kor_pos.holder1, 1);
+    EXPECT_EQ(kor_pos.records, 3);
+    EXPECT_EQ(S(kor_pos.plan.data() + 2 * 400 + 345, 2), "B3");
+    // Nothing was replaced in the new plan: letting go leaves its file as it was.
+    const std::string before = ReadFile(other / "plann");
+    EXPECT_EQ(ReleasePlanFile(1), 0);
+    EXPECT_EQ(ReadFile(other / "plann"), before);
+}
+
+TEST_F(PlanFile, WriteProtectedPlanIsReportedNotOverwritten)
+{
+    WritePlan({Record("A", "K.731")});
+    fs::permissions(data / "plann", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    plannf();
+    ASSERT_EQ(LoadPlanFile(1), 0);   // a write-protected project can still be read
+    std::memset(flags, '0', 20);
+    std::memcpy(name, "CHANGED         ", 16);
+    std::memcpy(code, "K.731", 5);
+    std::memset(text1, ' ', 50);
+    std::memset(text2, ' ', 50);
+    std::memset(text3, ' ', 34);
+    Plwr(1, 3, flags, status, reals, text1, text2, text3, name, code);
+    EXPECT_NE(ReleasePlanFile(1), 0);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Col(PlanRecord(1), 346, 346), "A");
+    fs::permissions(data / "plann", fs::perms::owner_write, fs::perm_options::add);
+}
+
 }  // namespace
