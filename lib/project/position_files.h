@@ -27,6 +27,9 @@ void ReadLocalPositionText(int unit, char (*description)[66], int& status, int s
 // The description to the project's file, or to "arb0" in the work folder.
 void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status, int spare);
 void WriteLocalPositionText(int unit, const char (*description)[66], int& status, int spare);
+// Lets the user edit the description on masks 300 and 301 of the header-mask file; the last end
+// code becomes the header mask's exit code. (It comes with the header mask's sources.)
+void EditPositionText(char (*description)[66]);
 
 // Writes the lines as a formatted text file on the opener's terms (the target opened through
 // the file opener on the unit, so that a file that cannot be written is reported as any failed
