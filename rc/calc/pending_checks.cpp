@@ -2,6 +2,3 @@
 #include "rc/calc/pending_checks.h"
 
 #include <string>
-
-// The progress window comes with the program's window; a run without it shows nothing.
-void BatchProgressText(const std::string&, const std::string&) {}

@@ -1,0 +1,194 @@
+// VRAKO2 run headless in a suite folder made by suite-setup, on a position of project 1 handed
+// over in "arbi" as the batch list leaves it: an error-free run writes ARB8 and the protocol and
+// asks for the listing program VRAKO3; a run whose calculation fails hands back to "STAPEL"; a
+// position that another user holds is not calculated. The program folder of the run holds only
+// VRAKO2 and the batch program's stand-in, so that what the chain asked to start shows in the
+// program's error stream (for a program that is not there) or in the stand-ins' log.
+//
+// By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, write
+// VRAKO/arbi and VRAKO/stap as below, then in DIR/c/KORVANE/VRAKO:
+//   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/VRAKO2
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDone = " .............BEARBEITUNG BEENDET.............";
+const std::string kFailed = " ........... BEARBEITUNG MIT FEHLER .......";
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string Fixed(const std::string& text, std::size_t n) { return (text + std::string(n, ' ')).substr(0, n); }
+
+std::string LastLine(const fs::path& path)
+{
+    std::istringstream in(Read(path));
+    std::string line, last;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) last = line;
+    }
+    return last;
+}
+
+int Shell(const std::string& command)
+{
+    const int s = std::system(command.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+class Vrako2Program : public ::testing::Test {
+protected:
+    fs::path root, programs, data, work, log;
+
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() /
+               ("korvane-vrako2-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* program : {"VRAKO2", "STAPEL"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
+                      programs.string() + "' > '" + root.string() + "/setup.out'"),
+                  0)
+            << Read(root / "setup.out");
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        work = root / "c" / "KORVANE" / "VRAKO";
+        log = root / "standins.log";
+        WriteHandOver();
+        WriteBatchList();
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    // "arbi" for position 1 "STUETZE 1" of project 1, written by the input program's batch list.
+    void WriteHandOver()
+    {
+        std::string status, reals;
+        for (int k = 0; k < 15; ++k) {
+            status += "    0";
+            reals += "     0.000";
+        }
+        const std::vector<std::string> lines = {
+            "10000000000000000000", status, reals, "    1", "    1", Fixed("", 50), Fixed("", 50), Fixed("", 34),
+            Fixed("STUETZE 1", 16), Fixed("dat0001.001", 14), "K.731", "    1", "K.731", Fixed("QUERSCHNITTE", 50),
+            Fixed("dat0001.003", 14), Fixed("dat0001.002", 14), Fixed("dat0001.", 14), "C:\\KORVANE\\W1\\D1\\",
+            Fixed("VRAKO1", 12), Fixed("", 14)};
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        Write(work / "arbi", text);
+    }
+
+    // "stap": the position as the batch's only, taken into work.
+    void WriteBatchList()
+    {
+        std::string bytes = Fixed("STUETZE 1", 16) + "K.731" + "   1" + "   0" + std::string(7, ' ');
+        for (int k = 2; k <= 60; ++k) bytes += std::string(16, 'x') + "xxxxx" + "xxxx" + std::string(11, ' ');
+        Write(work / "stap", bytes);
+    }
+
+    // Runs VRAKO2 in its work folder; its error stream goes to err.txt, the front end's log beside.
+    int RunVrako2()
+    {
+        Write(root / "run.script", "");
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                   "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                   "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + log.string() +
+                   "' '" + programs.string() + "/VRAKO2' > '" + root.string() + "/out.txt' 2> '" + root.string() +
+                   "/err.txt'");
+    }
+
+    // The stand-ins' log once it holds a line with the text (the stand-in runs on its own).
+    std::string WaitForLog(const std::string& text)
+    {
+        for (int k = 0; k < 200 && Read(log).find(text) == std::string::npos; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return Read(log);
+    }
+
+    std::string Err() { return Read(root / "err.txt"); }
+};
+
+TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram)
+{
+    const fs::path golden = fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1";
+    fs::copy_file(golden, data / "dat0001.001");
+    const std::string handOver = Read(work / "arbi");
+
+    ASSERT_EQ(RunVrako2(), 0) << Err();
+
+    // The work file, the calculation's files and "PROINF".
+    EXPECT_EQ(Read(work / "arb1"), Read(golden));
+    EXPECT_EQ(Read(work / "PROINF"), "ARB1\r\n");
+    EXPECT_EQ(LastLine(work / "ARB8.LST"), kDone);
+    // ARB8 as the calculation writes it for the same input on its own.
+    const fs::path alone = root / "alone";
+    fs::create_directories(alone);
+    fs::copy_file(golden, alone / "ARB1");
+    ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/rc-calc '" + alone.string() + "' > /dev/null"), 0);
+    ASSERT_TRUE(fs::exists(work / "ARB8"));
+    EXPECT_EQ(Read(work / "ARB8"), Read(alone / "ARB8"));
+
+    // The chain asked for VRAKO3 (not in this program folder), not for the batch program.
+    EXPECT_NE(Err().find("\"VRAKO3.EXE\" not started"), std::string::npos) << Err();
+    EXPECT_EQ(Read(log).find("STAPEL"), std::string::npos) << Read(log);
+    // "arbi" and the lock are left for the listing program.
+    EXPECT_EQ(Read(work / "arbi"), handOver);
+    EXPECT_TRUE(fs::exists(data / "pos0001.lck"));
+}
+
+TEST_F(Vrako2Program, FailedCalculationHandsBackToTheBatchProgram)
+{
+    const fs::path input = fs::path(KORVANE_SOURCE_DIR) / "rc" / "calc" / "tests" / "data" / "no_section_values.dat";
+    ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/rc-keyed '" + input.string() + "' '" +
+                  (data / "dat0001.001").string() + "'"),
+              0);
+    Write(work / "ARB8", "results of an earlier run");
+
+    ASSERT_EQ(RunVrako2(), 0) << Err();
+
+    EXPECT_EQ(LastLine(work / "ARB8.LST").rfind(kFailed, 0), 0u) << LastLine(work / "ARB8.LST");
+    EXPECT_FALSE(fs::exists(work / "ARB8"));
+    EXPECT_NE(WaitForLog("STAPEL").find("STAPEL"), std::string::npos);
+    EXPECT_EQ(Err().find("VRAKO3"), std::string::npos) << Err();
+    EXPECT_TRUE(fs::exists(data / "pos0001.lck")) << "the position stays locked by this run";
+}
+
+TEST_F(Vrako2Program, PositionHeldByAnotherUserIsNotCalculated)
+{
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1", data / "dat0001.001");
+    Write(data / "pos0001.lck", "user=somebody else\r\nhost=elsewhere\r\nprocess=1\r\n");
+
+    ASSERT_EQ(RunVrako2(), 0) << Err();
+
+    EXPECT_NE(WaitForLog("STAPEL").find("STAPEL"), std::string::npos);
+    EXPECT_FALSE(fs::exists(work / "arb1"));
+    EXPECT_FALSE(fs::exists(work / "ARB8"));
+    EXPECT_FALSE(fs::exists(work / "ARB8.LST"));
+    EXPECT_NE(Read(data / "pos0001.lck").find("somebody else"), std::string::npos);
+}
+
+}  // namespace
