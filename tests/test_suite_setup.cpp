@@ -1,5 +1,7 @@
-// suite-setup lays out a suite folder in the layouts the programs read, and the library's small
-// program runs on it headless, writing its screen as text and PNG.
+// suite-setup lays out a suite folder in the layouts the programs read: settings, control files,
+// the installed files in the folders that open them, the example position POS1 in the plan; a
+// data folder that lacks an installed file is reported; and the library's small program runs on
+// the folder headless, writing its screen as text and PNG.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,7 +56,8 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
   const fs::path suite = root_ / "c" / "KORVANE";
   EXPECT_NE(Read(root_ / "settings" / "korvane.ini").find("[Drives]\r\nC=" + (root_ / "c").string() + "\r\n"),
             std::string::npos);
-  EXPECT_TRUE(fs::exists(root_ / "settings" / "korvanqx.ini"));
+  // The office footer in the Windows code page 1252, as the start routine reads it.
+  EXPECT_NE(Read(root_ / "settings" / "korvanqx.ini").find("Fuss1=Ingenieurb\xfcro Beispiel\r\n"), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ / "settings" / "helpkorv.ini"));
   EXPECT_EQ(Lines(suite / "P1W" / "nampr.txt").size(), 3u);
   const std::vector<std::string> catalogue = Lines(suite / "cpr00000.000");
@@ -62,7 +65,6 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
   EXPECT_EQ(catalogue[1].substr(0, 6), "$PFAD:");
   EXPECT_EQ(catalogue[1].substr(19, 3), "W1\\");
   EXPECT_FALSE(Lines(suite / "W1" / "$.NAM").empty());
-  EXPECT_EQ(fs::file_size(suite / "W1" / "D1" / "PLANN"), 0u);
   EXPECT_EQ(Lines(suite / "W1" / "D1" / "steuern").size(), 5u);
   EXPECT_EQ(Lines(suite / "W1" / "D1" / "LPOSN").size(), 5u);
 
@@ -84,11 +86,55 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
     EXPECT_EQ(Lines(work / "bconf").size(), 35u);
     EXPECT_EQ(fs::file_size(work / "pronamew") % 58, 0u);
   }
+  // The installed files where the programs open them: the header-mask file above the work
+  // folders, the stroke font in each, the listing texts and the text pool in their family's.
+  const fs::path source = fs::path(KORVANE_SOURCE_DIR) / "data";
+  EXPECT_EQ(Read(suite / "HOFT.MSK"), Read(source / "masks" / "HOFT.MSK"));
+  for (const char* family : {"VRAKO", "GREMUL", "TIRV"})
+    EXPECT_EQ(Read(suite / family / "ZGRA.DAT"), Read(source / "fonts" / "ZGRA.DAT")) << family;
+  EXPECT_EQ(Read(suite / "VRAKO" / "sbtxt.msk"), Read(source / "masks" / "sbtxt.msk"));
+  EXPECT_EQ(fs::exists(suite / "GREMUL" / "volmxaus.msk"), fs::exists(source / "masks" / "volmxaus.msk"));
+  EXPECT_EQ(Read(suite / "TIRV" / "tirv.sqn"), Read(source / "slope" / "tirv.sqn"));
+  EXPECT_EQ(Read(suite / "TIRV" / "tirv.rnn"), Read(source / "slope" / "tirv.rnn"));
+
   // The version table holds the record of each family: catalogue digits - 64, 15 bytes each.
   const std::string versions = Read(suite / "VRAKO" / "versv");
   ASSERT_GE(versions.size(), (731u - 64u) * 15u);
   EXPECT_EQ(versions.substr((731 - 65) * 15, 15), "4.50 01.01.1992");
   EXPECT_EQ(versions.substr((385 - 65) * 15, 15), "3.10 22.12.1993");
+}
+
+// The plan of project 1: one 400-character record, POS1 of family K.731 with file 1 and completely
+// saved (status value 15 = 0), nobody holding it; its file 1 is the example work file.
+TEST_F(SuiteSetup, ExamplePositionInThePlan) {
+  const fs::path data = root_ / "c" / "KORVANE" / "W1" / "D1";
+  const std::string plan = Read(data / "PLANN");
+  ASSERT_EQ(plan.size(), 400u);
+  EXPECT_EQ(plan.substr(0, 20), "10000000000000000000");
+  EXPECT_EQ(plan.substr(80, 5), "K.731");       // the program that saved it
+  EXPECT_EQ(plan.substr(90, 5), "    0");       // status value 15: saved completely
+  EXPECT_EQ(plan.substr(95, 50), std::string(50, ' '));
+  EXPECT_EQ(plan.substr(197, 1), "/");
+  EXPECT_EQ(plan.substr(200, 1), "/");
+  EXPECT_EQ(plan.substr(345, 16), "POS1            ");
+  EXPECT_EQ(plan.substr(361, 5), "K.731");
+  EXPECT_EQ(Read(data / "dat0001.001"), Read(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1"));
+}
+
+TEST_F(SuiteSetup, DataFolderWithoutAnInstalledFileIsReported) {
+  const fs::path data = root_.string() + "-data";
+  fs::remove_all(data);
+  fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+  fs::remove(data / "fonts" / "ZGRA.DAT");
+  const fs::path other = root_.string() + "-other";
+  const std::string command = std::string(KORVANE_BIN_DIR) + "/suite-setup '" + other.string() + "' --data '" +
+                              data.string() + "' 2> '" + other.string() + ".err' > /dev/null";
+  const int status = std::system(command.c_str());
+  EXPECT_NE(status, 0);
+  EXPECT_NE(Read(other.string() + ".err").find("ZGRA.DAT"), std::string::npos) << Read(other.string() + ".err");
+  fs::remove_all(data);
+  fs::remove_all(other);
+  fs::remove(other.string() + ".err");
 }
 
 TEST_F(SuiteSetup, TheLibrarysProgramRunsOnItHeadless) {

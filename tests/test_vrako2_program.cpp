@@ -135,7 +135,7 @@ protected:
 TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram)
 {
     const fs::path golden = fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1";
-    fs::copy_file(golden, data / "dat0001.001");
+    fs::copy_file(golden, data / "dat0001.001", fs::copy_options::overwrite_existing);
     const std::string handOver = Read(work / "arbi");
 
     ASSERT_EQ(RunVrako2(), 0) << Err();
@@ -179,7 +179,8 @@ TEST_F(Vrako2Program, FailedCalculationHandsBackToTheBatchProgram)
 
 TEST_F(Vrako2Program, PositionHeldByAnotherUserIsNotCalculated)
 {
-    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1", data / "dat0001.001");
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1", data / "dat0001.001",
+                  fs::copy_options::overwrite_existing);
     Write(data / "pos0001.lck", "user=somebody else\r\nhost=elsewhere\r\nprocess=1\r\n");
 
     ASSERT_EQ(RunVrako2(), 0) << Err();

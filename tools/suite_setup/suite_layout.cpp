@@ -1,19 +1,30 @@
 // Writes the files of a ready suite folder, in the layouts that the programs read:
 //   settings/            korvane.ini (drive map, screen, fonts, help root, services, work folders),
-//                        korvanqx.ini (office footer), helpkorv.ini (help file of each family)
-//   c/KORVANE/           drive C's suite folder: the project catalogue "cpr00000.000"
+//                        korvanqx.ini (office footer, Windows code page 1252), helpkorv.ini (help
+//                        file of each family)
+//   c/KORVANE/           drive C's suite folder: the project catalogue "cpr00000.000" and the
+//                        header-mask file "HOFT.MSK" that every work folder reads as "..\HOFT.MSK"
 //   c/KORVANE/P1W/       the name list "nampr.txt"
-//   c/KORVANE/W1/        project 1: "$.NAM" and the data folder D1 with "PLANN", "steuern", "LPOSN"
+//   c/KORVANE/W1/        project 1: "$.NAM" and the data folder D1 with "PLANN", "steuern", "LPOSN";
+//                        the plan holds the example position "POS1" of the reinforced-concrete
+//                        family, whose input "dat0001.001" is the example work file ARB1
 //   c/KORVANE/<family>/  a work folder per program family: "RECHNEN", "versv", "pronamew",
-//                        "stapcom", "arbi", "bconf"
+//                        "stapcom", "arbi", "bconf", and the installed files the family's programs
+//                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
+//                        listing texts "sbtxt.msk" and "volmxaus.msk", the slope text pool
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "lib/project/allgpf.h"
+#include "lib/project/kor_pos.h"
+#include "lib/project/plan_file.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/units.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +44,9 @@ void PutInt16(std::string& record, std::size_t at, int value) {
   record[at] = static_cast<char>(v & 0xFF);
   record[at + 1] = static_cast<char>(v >> 8);
 }
+
+// Windows 1252 text of a UTF-8 literal: the profile files of the office settings are read in it.
+std::string Ansi(std::string_view utf8) { return rt::cp850_to_cp1252(rt::utf8_to_cp850(utf8)); }
 
 bool WriteBytes(const fs::path& path, const std::string& bytes, std::string& error) {
   std::error_code ec;
@@ -185,6 +199,64 @@ std::vector<std::string> ScreenSettings() {
   return lines;
 }
 
+// An installed file of the data folder copied to target.
+bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs::path& target,
+                   std::string& error) {
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  fs::copy_file(dataFolder / file, target, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    error = "cannot copy " + (dataFolder / file).string() + " to " + target.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+// The example position: its record in plan slot 1 through the plan routines (file flag 1 set,
+// status values 0, so the position counts as saved completely), its input as file 1.
+bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectData, std::string& error) {
+  if (!CopyInstalled(dataFolder, kExampleInput, projectData / "dat0001.001", error)) return false;
+  const fs::path plan = projectData / "PLANN";
+  constexpr int kUnit = 3;
+  rt::OpenOptions options;
+  options.status = rt::OpenStatus::Unknown;
+  options.form = rt::Form::Unformatted;
+  options.access = rt::Access::Direct;
+  options.recordLength = kPlanRecordLength;
+  if (rt::open_unit(kUnit, plan.string(), options) != rt::kIoOk) {
+    error = "cannot write " + plan.string();
+    return false;
+  }
+  // The record is written as the family's input program writes it; the owner part comes from
+  // the owner fields (real value 1 set): nobody holds the position.
+  ResetAllgpf();
+  ResetKorPos();
+  std::memcpy(allgpf.catalogue, "K.731", 5);
+  const std::string creator = Oem("Beispiel", 50);
+  const std::string date = rt::fixed("01/01/1992 12:00:00", 25);
+  std::memset(kor_pos.owner, ' ', sizeof kor_pos.owner);
+  std::memcpy(kor_pos.creator, creator.data(), 50);
+  std::memcpy(kor_pos.dateMade, date.data(), 25);
+  std::memcpy(kor_pos.dateChanged, date.data(), 25);
+  char fileFlags[20];
+  std::memset(fileFlags, '0', sizeof fileFlags);
+  fileFlags[0] = '1';
+  std::int16_t status[15] = {};
+  float reals[15] = {};
+  reals[0] = 1.0f;
+  std::string text1 = Oem("Beispiel: Stahlbetonquerschnitt", 50);
+  std::string text2 = Oem("", 50);
+  const std::string text3 = Oem("", 34);
+  const std::string name = Oem(kExamplePosition, 16);
+  Plwr(1, kUnit, fileFlags, status, reals, text1.data(), text2.data(), text3.data(), name.data(), "K.731");
+  rt::close_unit(kUnit);
+  if (fs::file_size(plan) != static_cast<std::uintmax_t>(kPlanRecordLength)) {
+    error = "cannot write the example position into " + plan.string();
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> Ini(const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
   std::vector<std::string> lines;
   for (const auto& [name, keys] : sections) {
@@ -199,15 +271,19 @@ std::vector<std::string> Ini(const std::vector<std::pair<std::string, std::vecto
 
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
-      {"K.731", "VRAKO", {"VRAKO1", "VRAKO2", "VRAKO3"}, "VRAKO1", "STAHLBETONNACHWEISE-DIN", "4.50", "01.01.1992"},
-      {"K.385", "GREMUL", {"gremul2"}, "gremul2", "STAHLSTÜTZEN DIN 18800 11/90", "3.10", "22.12.1993"},
-      {"K.702", "TIRV", {"tirv1", "tirv2"}, "tirv1", "BÖSCHUNGSBRUCH", "6.20", " xx.xx.93 "},
+      {"K.731", "VRAKO", {"VRAKO1", "VRAKO2", "VRAKO3"}, "VRAKO1", "STAHLBETONNACHWEISE-DIN", "4.50", "01.01.1992",
+       {"fonts/ZGRA.DAT", "masks/sbtxt.msk"}, {}},
+      {"K.385", "GREMUL", {"gremul2"}, "gremul2", "STAHLSTÜTZEN DIN 18800 11/90", "3.10", "22.12.1993",
+       {"fonts/ZGRA.DAT"}, {"masks/volmxaus.msk"}},
+      {"K.702", "TIRV", {"tirv1", "tirv2"}, "tirv1", "BÖSCHUNGSBRUCH", "6.20", " xx.xx.93 ",
+       {"fonts/ZGRA.DAT", "slope/tirv.sqn", "slope/tirv.rnn"}, {}},
   };
   return families;
 }
 
-std::string LayOut(const fs::path& root, const fs::path& programFolder) {
+std::string LayOut(const fs::path& root, const fs::path& programFolder, const fs::path& dataFolder) {
   std::string error;
+  if (!fs::is_directory(dataFolder)) return "no data folder " + dataFolder.string();
   const fs::path settings = root / "settings";
   const fs::path drive = root / "c";
   const fs::path suite = drive / "KORVANE";
@@ -234,7 +310,7 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder) {
                   error) ||
       !WriteLines(settings / "korvanqx.ini",
                   Ini({{"Bueroname",
-                        {"PrintVersionsBuchstabe=NEIN", rt::utf8_to_cp850("Fuss1=Ingenieurbüro Beispiel"),
+                        {"PrintVersionsBuchstabe=NEIN", Ansi("Fuss1=Ingenieurbüro Beispiel"),
                          "Fuss2=", "Fuss3="}}}),
                   error))
     return error;
@@ -244,15 +320,17 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder) {
     if (!WriteLines(settings / "helpkorv.ini", Ini(help), error)) return error;
   }
 
-  // The suite folder: project catalogue and name list.
-  if (!WriteLines(suite / "cpr00000.000",
+  // The suite folder: project catalogue, name list and the header-mask file of every program.
+  if (!CopyInstalled(dataFolder, "masks/HOFT.MSK", suite / "HOFT.MSK", error) ||
+      !WriteLines(suite / "cpr00000.000",
                   {rt::fixed("$NAME:", 19) + kProjectName, rt::fixed("$PFAD:", 19) + "W1\\"}, error) ||
       !WriteLines(suite / "P1W" / "nampr.txt", {kDataFolder, kSuiteFolder, std::string(kSuiteFolder) + "P1W\\"},
                   error))
     return error;
 
-  // Project 1: its name file and data folder with an empty plan.
+  // Project 1: its name file and data folder with the plan of the example position.
   if (!WriteLines(project / "$.NAM", {kProjectName}, error) || !WriteBytes(data / "PLANN", "", error) ||
+      !WriteExamplePosition(dataFolder, data, error) ||
       !WriteLines(data / "steuern", {"10", "0", "0", "0", "0"}, error) ||
       !WriteLines(data / "LPOSN", {"1", rt::fixed("", 16), rt::fixed("", 50), rt::fixed("", 50), rt::fixed("", 5)},
                   error))
@@ -266,6 +344,11 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder) {
         !WriteLines(work / "stapcom", BatchControl(f), error) || !WriteLines(work / "arbi", HandOver(f), error) ||
         !WriteLines(work / "bconf", ScreenSettings(), error))
       return error;
+    for (const std::string& file : f.files)
+      if (!CopyInstalled(dataFolder, file, work / fs::path(file).filename(), error)) return error;
+    for (const std::string& file : f.optionalFiles)
+      if (fs::exists(dataFolder / file) && !CopyInstalled(dataFolder, file, work / fs::path(file).filename(), error))
+        return error;
   }
   return {};
 }

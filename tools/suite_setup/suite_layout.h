@@ -1,5 +1,6 @@
 // The layout of a ready suite folder: settings, drive C, the suite folder with its project
-// catalogue and name list, project 1 and one work folder for each program family.
+// catalogue, name list and header-mask file, project 1 with an example position, and one work
+// folder for each program family with the installed files its programs read.
 #pragma once
 
 #include <filesystem>
@@ -17,13 +18,24 @@ struct Family {
   std::string main;                   // the family's main program (program name 1)
   std::string title;                  // title of the program-name table (UTF-8)
   std::string version, date;          // the version table's entry for the family
+  // Installed files the family's programs open in their work folder, as paths in the suite's
+  // data folder; optional ones are copied when the data folder has them.
+  std::vector<std::string> files;
+  std::vector<std::string> optionalFiles;
 };
 
 const std::vector<Family>& Families();
 
-// Lays the suite folder out under root; programFolder is where the programs are. Existing files
-// of the same names are replaced. Returns an empty text, or what went wrong.
-std::string LayOut(const std::filesystem::path& root, const std::filesystem::path& programFolder);
+// The example position of project 1: plan slot 1, family K.731, its input file 1 the example work
+// file of the data folder.
+inline constexpr const char* kExamplePosition = "POS1";
+inline constexpr const char* kExampleInput = "examples/vrako/ARB1";
+
+// Lays the suite folder out under root; programFolder is where the programs are, dataFolder the
+// suite's data folder (masks, fonts, text pools, examples). Existing files of the same names are
+// replaced. Returns an empty text, or what went wrong.
+std::string LayOut(const std::filesystem::path& root, const std::filesystem::path& programFolder,
+                   const std::filesystem::path& dataFolder);
 
 // What a user sets to run a program in the folder (shell lines).
 std::string HowToRun(const std::filesystem::path& root, const std::filesystem::path& programFolder);

@@ -1,28 +1,44 @@
-// suite-setup DIR [--programs FOLDER]: lays out a ready suite folder in DIR (see suite_layout.h)
-// and prints how to run a program in it. The programs are looked for in FOLDER, by default the
-// folder of suite-setup itself.
+// suite-setup DIR [--programs FOLDER] [--data FOLDER]: lays out a ready suite folder in DIR (see
+// suite_layout.h) and prints how to run a program in it. The programs are looked for in FOLDER, by
+// default the folder of suite-setup itself; the installed files (masks, fonts, text pools, the
+// example position) come from the data folder, by default the data folder of the source tree that
+// suite-setup was built from.
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "tools/suite_setup/suite_layout.h"
 
+namespace {
+
+void Usage() {
+  std::cerr << "usage: suite-setup DIR [--programs FOLDER] [--data FOLDER]\n"
+            << "  --programs FOLDER  where the programs are (default: the folder of suite-setup)\n"
+            << "  --data FOLDER      the suite's data folder (default: " << KORVANE_DATA_DIR
+            << ", the data folder of the source tree suite-setup was built from)\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::filesystem::path root;
   std::filesystem::path programs;
-  for (int i = 1; i < argc; ++i) {
+  std::filesystem::path data = KORVANE_DATA_DIR;
+  bool ok = true;
+  for (int i = 1; i < argc && ok; ++i) {
     const std::string arg = argv[i];
     if (arg == "--programs" && i + 1 < argc) {
       programs = argv[++i];
+    } else if (arg == "--data" && i + 1 < argc) {
+      data = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && root.empty()) {
       root = arg;
     } else {
-      root.clear();
-      break;
+      ok = false;
     }
   }
-  if (root.empty()) {
-    std::cerr << "usage: suite-setup DIR [--programs FOLDER]\n";
+  if (!ok || root.empty()) {
+    Usage();
     return 2;
   }
   if (programs.empty()) {
@@ -30,7 +46,7 @@ int main(int argc, char** argv) {
     programs = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) programs = std::filesystem::current_path();
   }
-  const std::string error = suite_setup::LayOut(root, programs);
+  const std::string error = suite_setup::LayOut(root, programs, data);
   if (!error.empty()) {
     std::cerr << "suite-setup: " << error << "\n";
     return 1;

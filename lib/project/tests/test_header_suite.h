@@ -1,7 +1,8 @@
-// A suite folder made by suite-setup with the header-mask file one level above the work folder
-// of the reinforced-concrete family and a plan of a few positions, for the tests that run the
-// header mask, the batch list and the direct start headless through an event script. The
-// chain's test services record what would be started instead of starting it.
+// A suite folder made by suite-setup (the header-mask file one level above the work folder of the
+// reinforced-concrete family, the example position POS1 in the plan), where a test needs it with
+// a plan of its own, for the tests that run the header mask, the batch list and the direct start
+// headless through an event script. The chain's test services record what would be started
+// instead of starting it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -54,10 +55,6 @@ protected:
         data = suite / "W1" / "D1";
         out = root / "screens";
         fs::create_directories(out);
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "HOFT.MSK", suite / "HOFT.MSK");
-        // The office footer in the Windows code page, as profile files hold their texts.
-        WriteFile(root / "settings" / "korvanqx.ini",
-                  "[Bueroname]\r\nPrintVersionsBuchstabe=NEIN\r\nFuss1=Ingenieurb\xfcro Beispiel\r\nFuss2=\r\nFuss3=\r\n");
         rt::set_settings_folder(root / "settings");
         rt::clear_drive_map();
         oldCwd = fs::current_path();
