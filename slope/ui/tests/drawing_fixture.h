@@ -34,6 +34,12 @@ protected:
     void SetUp() override
     {
         PlotFixture::SetUp();
+        GraphicsState();
+    }
+
+    // The graphics state as the main program sets it.
+    static void GraphicsState()
+    {
         ResetGracom();
         ResetParacm();
         ResetWincom();

@@ -1,0 +1,203 @@
+// The slope pictures: the small slope's system picture of the listing against its expected
+// metafile and the model's coordinates, the surface-load picture on the headless window (PNG,
+// sampled pixels), the highlight and the enlarged margins of the mask pictures, and the
+// painters' edge cases (a circle above the ground, an anchor without direction, the layer label).
+#include "slope/ui/tests/drawing_fixture.h"
+
+#include "lib/project/allgpf.h"
+#include "slope/input/listing_pictures.h"
+#include "slope/input/mask_pictures.h"
+#include "slope/input/painters.h"
+#include "slope/input/picture_extent.h"
+#include "slope/ui/drawing_primitives.h"
+#include "slope/ui/picture_windows.h"
+#include "slope/ui/text_pool.h"
+#include "small_slope.h"
+
+namespace {
+
+class Painters : public DrawingFixture {
+protected:
+    void SetUp() override
+    {
+        DrawingFixture::SetUp();
+        FillSmallSlope();
+        GraphicsState();
+        // The program's own text pool, read from the data folder; the settings folder of the
+        // drawing ("bconf") is put back afterwards.
+        char kept[sizeof allgpf.pathText[7]];
+        std::memcpy(kept, allgpf.pathText[7], sizeof kept);
+        const std::int16_t keptLength = allgpf.pathLength[7];
+        const std::string folder = std::string(KORVANE_SOURCE_DIR) + "/data/slope/";
+        std::memset(allgpf.pathText[7], ' ', 80);
+        std::memcpy(allgpf.pathText[7], folder.data(), folder.size());
+        allgpf.pathLength[7] = static_cast<std::int16_t>(folder.size());
+        std::memcpy(txtbrk.shortName, "tirv", 4);
+        txtbrk.textLimit = 1400;
+        txtbrk.cacheSize = 9800;
+        Intxtn();
+        std::memcpy(allgpf.pathText[7], kept, sizeof kept);
+        allgpf.pathLength[7] = keptLength;
+    }
+
+    // The page point of a world point of the current picture.
+    static std::pair<float, float> Page(float x, float y) { return {Grafbx(x), Grafby(y)}; }
+    // The window pixel of a world point of the current screen picture: the page point as the
+    // screen plotter puts it on the 640 x 350 window (pixel rows grow downward).
+    static std::pair<int, int> Pixel(float x, float y)
+    {
+        const float px = (Grafbx(x) - olicom.xmin) * olicom.scale + olicom.vx1;
+        const float py = (Grafby(y) - olicom.ymin) * olicom.scale + olicom.vy1;
+        return {static_cast<int>(std::lround(px)), 349 - static_cast<int>(std::lround(py))};
+    }
+};
+
+TEST_F(Painters, SystemPictureOfTheListing)
+{
+    gracom.maskState = 3;
+    Grawou(0, "geoma.met", kUnit, 25, 1);
+    Pgeoma();
+    // The model's points: ground line, both layer lines, the anchor head, the loaded ground.
+    Drawing d = Read("geoma.met");
+    const float points[][2] = {{0, 10}, {10, 10}, {20, 5}, {30, 5}, {0, 6}, {15, 4}, {30, 2}, {0, 0}, {30, 0},
+                               {22, 5}, {2, 10}, {8, 10}};
+    for (const auto& p : points) {
+        const auto [px, py] = Page(p[0], p[1]);
+        EXPECT_GE(Touching(d, px, py, 0.002f), 1) << p[0] << "," << p[1];
+    }
+    // Title, layer numbers, the axis labels, the unit and the one label of the even load.
+    std::vector<std::string> texts;
+    for (const PlacedText& t : d.texts) {
+        texts.push_back(t.text);
+        EXPECT_TRUE(t.x >= metcom.xmin && t.x <= metcom.xmax && t.y >= metcom.ymin && t.y <= metcom.page[0])
+            << t.text;
+    }
+    for (const char* want : {"Systembild", "1", "2", "[m]", "10.00", "0.0", "30.0"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+    EXPECT_EQ(gracom.HighlightLine, -1);
+
+    // Layer 1 is thickest (5.2) at the sample x = 9: ground 10, line 1 4.8 (at 10.5 only 5.15).
+    const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
+    const auto [lx, ly] = Page(9.0f - ux / 2, (10.0f + 4.8f) / 2 - uy / 2);
+    const auto one = std::find_if(d.texts.begin(), d.texts.end(), [](const PlacedText& t) { return t.text == "1"; });
+    ASSERT_NE(one, d.texts.end());
+    EXPECT_NEAR(one->x, lx, 0.01f);
+    EXPECT_NEAR(one->y, ly, 0.01f);
+
+    Graclo(0);
+    // KORVANE_WRITE_EXPECTED=1 writes the picture as the new expected file.
+    const fs::path expected = fs::path(KORVANE_TEST_DIR) / "data/draw_small_slope.met";
+    if (std::getenv("KORVANE_WRITE_EXPECTED")) fs::copy_file(work / "geoma.met", expected, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ReadFile(work / "geoma.met"), ReadFile(expected));
+}
+
+TEST_F(Painters, SurfaceLoadPictureOnTheScreen)
+{
+    // The picture window of a mask beside its fields: rows 2 to 12, columns 40 to 80.
+    Grawin(14, 40);
+    Plober();
+    EXPECT_EQ(gracom.HighlightLine, -1);
+    // Kind 2 leaves half the slope's height above it: the world window reaches above y = 15.
+    EXPECT_GT(gracom.wy2, 15);
+    Graclo(0);
+    const fs::path png = work / "plober.png";
+    ASSERT_TRUE(Screen().writePng(png));
+    EXPECT_GT(fs::file_size(png), 100u);
+    if (const char* keep = std::getenv("KORVANE_KEEP_PNG")) fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
+
+    // The ground line in its colour where the model puts it (pen colour 3 = 10), a few pixels
+    // of tolerance for the screen plotter's rounding.
+    auto near = [&](float x, float y, int colour) {
+        const auto [px, py] = Pixel(x, y);
+        return Count(px - 3, py - 3, px + 3, py + 3, colour) > 0;
+    };
+    for (const auto& p : {std::pair{1.0f, 10.0f}, {15.0f, 7.5f}, {25.0f, 5.0f}}) EXPECT_TRUE(near(p.first, p.second, 10));
+    // Load arrows (pen colour 6 = 13) above the crest, none on the mask side of the screen.
+    EXPECT_TRUE(near(5, 10, 13));
+    EXPECT_EQ(Lit(0, 0, 300, 349), 0);
+    EXPECT_EQ(Lit(0, 170, 639, 349), 0);
+    EXPECT_GT(Lit(gracom.viewX0, gracom.viewY0, gracom.viewX0 + gracom.viewWidth, gracom.viewY0 + gracom.viewHeight), 500);
+}
+
+TEST_F(Painters, HighlightAndEnlargedMargins)
+{
+    // The layer-line picture draws the edited line in colour 12 with its point numbers.
+    gracom.HighlightLine = 1;
+    Grawin(14, 40);
+    Plschi();
+    EXPECT_GT(Count(gracom.viewX0, gracom.viewY0, 639, 349, 12), 20);
+    EXPECT_EQ(gracom.HighlightLine, 1);
+    // The normal picture leaves an eighth of the width for the axes.
+    float xmin, xmax, ymin, ymax;
+    Werber(1, xmin, xmax, ymin, ymax);
+    EXPECT_NEAR(gracom.wx1, xmin - (xmax - xmin) / 8, 1e-3);
+    EXPECT_NEAR(gracom.wy1, ymin - (ymax - ymin) / 4, 1e-3);
+    Graclo(0);
+
+    // The load picture never highlights a line.
+    Screen().fillRect(0, 0, 639, 349, 0);
+    gracom.HighlightLine = 1;
+    Grawin(14, 40);
+    Planke();
+    EXPECT_EQ(Count(0, 0, 639, 349, 12), 0);
+    Graclo(0);
+
+    // An enlarged picture (over three quarters of the window's height) gets half the margins.
+    Grawin(25, 41);
+    Plschi();
+    Werber(1, xmin, xmax, ymin, ymax);
+    EXPECT_NEAR(gracom.wx1, xmin - (xmax - xmin) / 16, 1e-3);
+    EXPECT_NEAR(gracom.wy1, ymin - (ymax - ymin) / 8, 1e-3);
+    Graclo(0);
+}
+
+TEST_F(Painters, CirclesAnchorsAndSegments)
+{
+    auto paint = [&](auto&& painter) {
+        Grawou(0, "p.met", kUnit, 25, 1);
+        Grascl(-5, 35, -5, 25);
+        painter();
+        Graclo(0);
+        return Read("p.met");
+    };
+    // A circle whose lower half lies above the ground draws nothing.
+    EXPECT_TRUE(paint([] { Gokkrs(15, 20, 3, 2); }).segments.empty());
+    // A circle below the ground draws its lower half: 179 chords of one degree.
+    EXPECT_EQ(paint([] { Gokkrs(5, 5, 2, 2); }).segments.size(), 179u);
+    // A circle that dips below the ground twice is one polyline: its stretches joined by a chord.
+    SetLine(0, {{0, 5}, {10, 5}, {10.5f, 0}, {11, 5}, {20, 5}});
+    const Drawing twice = paint([] { Gokkrs(10.5f, 6, 4, 2); });
+    ASSERT_GT(twice.segments.size(), 2u);
+    EXPECT_LT(twice.segments.size(), 179u);
+    float longest = 0;
+    for (std::size_t i = 0; i < twice.segments.size(); ++i) {
+        const Segment& s = twice.segments[i];
+        if (i > 0) {
+            EXPECT_FLOAT_EQ(s.x1, twice.segments[i - 1].x2);
+        }
+        longest = std::max(longest, std::hypot(s.x2 - s.x1, s.y2 - s.y1));
+    }
+    EXPECT_GT(longest, 5 * (Grafbx(4 * 0.0175f) - Grafbx(0)));   // the chord across the notch
+    FillSmallSlope();
+    GraphicsState();
+
+    // An anchor without direction is not drawn: only the ground line's three segments remain.
+    tirvcm.AnchorDir[1][1] = tirvcm.AnchorDir[1][2] = 0;
+    EXPECT_EQ(paint([] { Ppanke(13, 10); }).segments.size(), 3u);
+    // With its direction: shaft, two barbs, body and four grout circles of 72 chords.
+    FillSmallSlope();
+    GraphicsState();
+    EXPECT_EQ(paint([] { Ppanke(13, 10); }).segments.size(), 3u + 1u + 2u + 1u + 4u * 72u);
+
+    // Vertical segments: two lines a pixel either side of each row's x.
+    tirvcm.ZuschnCount = 1;
+    tirvcm.ZuschnX[1] = 12;
+    tirvcm.ZuschnY[1][1] = 2;
+    tirvcm.ZuschnY[1][2] = 8;
+    const Drawing z = paint([] { Ppzsch(11); });
+    ASSERT_EQ(z.segments.size(), 2u);
+    EXPECT_LT(z.segments[0].x1, Grafbx(12));
+    EXPECT_GT(z.segments[1].x1, Grafbx(12));
+}
+
+} // namespace
