@@ -24,6 +24,7 @@
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/window_procedures.h"
 #include "lib/maskui/window_setup.h"
+#include "lib/project/load_bindings.h"
 #include "platform/services/user.h"
 #include "platform/window/program_window.h"
 #include "runtime/fixed_text.h"

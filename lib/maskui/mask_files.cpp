@@ -9,9 +9,12 @@
 
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
+#include "lib/maskui/metafile_preview.h"
+#include "lib/maskui/table_input.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_grid.h"
+#include "lib/project/settings.h"
 #include "lib/project/text_numbers.h"
 #include "platform/services/messages.h"
 #include "platform/window/program_window.h"
@@ -26,6 +29,8 @@ Rdpull rdpullDefinitions;
 namespace {
 
 constexpr int kUnit = 31;
+// The settings file is rewritten for a picture while the mask file is still open.
+constexpr int kSettingsUnit = 32;
 
 // Columns a to b (1-based) of an 80-character line.
 std::string Columns(const std::string& line, int a, int b)
@@ -102,9 +107,19 @@ void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n)
         Lmphel(p[0], p[1], nTexts, p[3], 1);
         return;
     }
-    case 3:
-        // The picture of a plot metafile comes with the metafile preview.
+    case 3: {
+        // The picture: its cell window goes into the settings file, which the preview reads.
+        UpdateConfigValue(6, p[6] + 1);
+        UpdateConfigValue(7, p[7] + 1);
+        UpdateConfigValue(8, p[8]);
+        UpdateConfigValue(9, p[5] + 1);
+        int status = 0;
+        Sbconf(status, kSettingsUnit, 0);
+        std::string name(text(1), static_cast<std::size_t>(std::clamp(p[3], 0, 80)));
+        name = std::string(rt::trimmed(name));
+        BSAUS(name);
         return;
+    }
     case 4:
         for (int i = p[0] + 1; i <= nTexts; ++i) {
             int v[10] = {};
@@ -116,7 +131,7 @@ void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n)
         }
         return;
     case 6:
-        // The table frame comes with the tables.
+        DrawTableFrame(0);
         return;
     default:
         return;

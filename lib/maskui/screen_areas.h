@@ -23,6 +23,12 @@ int Vypis(int& choice, int& state);
 void Lmmocu(int direction, int length);
 void Lmzelb(int operation, char* text, int length);
 
+// Scrolls the open pull-down list by its scroll bar: a click (n 1, or the rows to move) in the
+// first phase; once the caller has refilled the items, the second phase draws the new ones.
+void Lmpscr(int n, char* text, int length);
+// The grip mark in the middle of the list's thumb, in mask colour colour.
+void Lmscpf(int colour);
+
 void Lmdrag(int& dx, int& dy, int& buttons);
 int SetMouseCursorPos();
 void Lmtast(int& button);

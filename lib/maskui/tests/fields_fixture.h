@@ -1,6 +1,5 @@
 // Field input tests: a mask screen in the headless front end, a program body run against an event
-// script, the beeps it sounded and the screens it wrote; and a stand-in for the list scroll of
-// the screen areas, which the field input loop calls.
+// script, the beeps it sounded and the screens it wrote.
 #pragma once
 
 #include "lib/maskui/tests/mask_fixture.h"
@@ -10,30 +9,9 @@
 #include <vector>
 
 #include "lib/maskui/field_edit_state.h"
-#include "lib/maskui/later_parts.h"
 #include "lib/maskui/pulldown_list.h"
 #include "platform/window/headless.h"
 #include "platform/window/menu.h"
-
-// Stand-in for the list scroll: a step on the list's last visible row moves the window one item
-// towards the end, on its first row one item towards the start (scroll states 2 and 1); the
-// second phase (a refilled list) ends the scroll.
-inline int listScrollCalls = 0;
-void Lmpscr(int n, char*, int)
-{
-    ++listScrollCalls;
-    if (n <= 0 || mpull.scrollState > 0) {
-        mpull.scrollState = 0;
-        return;
-    }
-    if (maske.clickRow == mpull.row + mpull.visible - 1 && mpull.first + mpull.visible - 1 < mpull.total) {
-        mpull.scrollState = 2;
-        ++mpull.first;
-    } else if (maske.clickRow == mpull.row && mpull.first > 1) {
-        mpull.scrollState = 1;
-        --mpull.first;
-    }
-}
 
 class FieldsFixture : public MaskFixture {
 protected:
@@ -42,8 +20,6 @@ protected:
         MaskFixture::SetUp();
         fieldEdit = FieldEditState{};
         loadMenu = LoadMenu{};
-        bindDataCalls = BindDataCalls{};
-        listScrollCalls = 0;
     }
 
     struct Run {

@@ -7,6 +7,8 @@
 #include "lib/maskui/field_input_loop.h"
 #include "lib/maskui/intermediate_save.h"
 #include "lib/maskui/mskcom.h"
+#include "lib/project/compos.h"
+#include "lib/project/load_bindings.h"
 #include "platform/services/settings.h"
 
 namespace {
@@ -196,23 +198,28 @@ TEST_F(FieldInputLoop, PasteIsReadWithTheUsersDecimalSeparator)
 }
 
 int ippaCalls = 0;
-int bindCallsAtIppa = -1;
+bool bindFileAtIppa = true;
 void CountingIppa()
 {
     ++ippaCalls;
-    bindCallsAtIppa = bindDataCalls.count;
+    bindFileAtIppa = fs::exists("dat0007.016");
 }
 
 TEST_F(FieldInputLoop, F11RunsTheIntermediateSaveThenWritesTheBoundLoads)
 {
+    // Position 7 with its table of bound loads in memory; its bind file is written after the save.
     ippaCalls = 0;
+    compos.number = 7;
+    PositionBindData(1);
+    fs::remove(work / "dat0007.016");
     RegisterIppa(CountingIppa);
     const Number n = EditNumber({"key F11", "key Enter"}, "F6.1", 3.5f, 0);
     RegisterIppa(nullptr);
+    PositionBindData(2);
+    compos.number = 0;
     EXPECT_EQ(ippaCalls, 1);
-    EXPECT_EQ(bindCallsAtIppa, 0);
-    EXPECT_EQ(bindDataCalls.count, 1);
-    EXPECT_EQ(bindDataCalls.lastMode, 3);
+    EXPECT_FALSE(bindFileAtIppa);
+    EXPECT_TRUE(fs::exists(work / "dat0007.016"));
     EXPECT_EQ(n.code, 0);  // the field stays in edit until Enter
     EXPECT_FLOAT_EQ(n.value, 3.5f);
 }

@@ -4,6 +4,8 @@
 
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mskcom.h"
+#include "lib/maskui/screen_areas.h"
+#include "lib/maskui/screen_grid.h"
 #include "runtime/fixed_text.h"
 
 namespace {
@@ -121,9 +123,119 @@ TEST_F(PulldownList, DownOnTheLastVisibleItemAsksToScroll)
         scrollState = mpull.scrollState;
         first = mpull.first;
     });
-    EXPECT_EQ(listScrollCalls, 1);
     EXPECT_EQ(scrollState, 2);
     EXPECT_EQ(first, 2);
+    EXPECT_EQ(mpull.scrollStep, 1);
+}
+
+// A scrolling list of 30 items, 10 visible at rows 7 to 16, drawn from item first on.
+void ScrollingList(int first)
+{
+    mpull.listType = 1;
+    mpull.row = 7;
+    mpull.col = 10;
+    mpull.width = 8;
+    mpull.visible = 10;
+    mpull.total = 30;
+    mpull.scrollFlag = 1;
+    mpull.first = first;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string label = "Pos " + std::to_string(first + i - 1);
+        std::memcpy(mpull.labels[i - 1], rt::fixed(label, kPullLabelLength).data(), kPullLabelLength);
+        mpull.codes[i - 1] = first + i - 1;
+        mpull.itemRows[i - 1] = 6 + i;
+        mpull.itemCols[i - 1] = 10;
+        DrawListItem(i, 0);
+    }
+    Lmscrb(0);
+}
+
+TEST_F(PulldownList, ClicksOnTheScrollBar)
+{
+    struct Case {
+        int first, clickRow, n;
+        int state, newFirst, step, drag;
+    } cases[] = {
+        {21, 16, 1, 999, 21, 0, 0},  // the down arrow at the end of the list
+        {1, 16, 1, 2, 2, 1, 0},      // the down arrow
+        {1, 16, 3, 2, 4, 3, 0},      // three rows at once
+        {1, 14, 1, 2, 6, 5, 0},      // the track below the thumb: half the window
+        {11, 7, 1, 1, 10, 1, 0},     // the up arrow
+        {11, 8, 1, 1, 6, 5, 0},      // the track above the thumb
+        {1, 7, 1, 999, 1, 0, 0},     // the up arrow at the start
+        {1, 9, 1, 0, 1, 0, 1},       // the thumb: a drag starts
+    };
+    for (const Case& c : cases) {
+        mpull = Mpull{};
+        ScrollingList(c.first);
+        maske.clickRow = c.clickRow;
+        maske.clickCol = 3;
+        Lmpscr(c.n, nullptr, 0);
+        EXPECT_EQ(mpull.scrollState, c.state) << c.first << " " << c.clickRow;
+        EXPECT_EQ(mpull.first, c.newFirst) << c.first << " " << c.clickRow;
+        if (c.step > 0) {
+            EXPECT_EQ(mpull.scrollStep, c.step) << c.first << " " << c.clickRow;
+        }
+        EXPECT_EQ(mpull.thumbDrag, c.drag) << c.first << " " << c.clickRow;
+        EXPECT_EQ(maske.clickCol, 3);  // the click column is put back
+    }
+    // Without a click (n 0) only a click in the bar's columns counts.
+    mpull = Mpull{};
+    ScrollingList(1);
+    maske.clickRow = 16;
+    maske.clickCol = 5;
+    Lmpscr(0, nullptr, 0);
+    EXPECT_EQ(mpull.scrollState, 0);
+    maske.clickCol = 19;
+    Lmpscr(0, nullptr, 0);
+    EXPECT_EQ(mpull.scrollState, 2);
+}
+
+TEST_F(PulldownList, ScrolledItemsMoveAndTheRefilledOnesAreDrawn)
+{
+    ScrollingList(1);
+    mpull.listValue = 11;
+    maske.clickRow = 16;
+    Lmpscr(1, nullptr, 0);
+    ASSERT_EQ(mpull.scrollState, 2);
+    // The images of items 2 to 10 moved up by one row.
+    EXPECT_EQ(Row(7).substr(9, 5), "Pos 2");
+    EXPECT_EQ(Row(15).substr(9, 6), "Pos 10");
+    // The caller refills the window from item 2; the second phase draws the new last item,
+    // pressed because its code is the field's value.
+    for (int i = 1; i <= 10; ++i) {
+        std::memcpy(mpull.labels[i - 1], rt::fixed("Pos " + std::to_string(i + 1), kPullLabelLength).data(),
+                    kPullLabelLength);
+        mpull.codes[i - 1] = i + 1;
+    }
+    Lmpscr(0, nullptr, 0);
+    EXPECT_EQ(mpull.scrollState, 0);
+    EXPECT_EQ(Row(16).substr(9, 6), "Pos 11");
+    EXPECT_EQ(mpull.highlight, 10);
+    EXPECT_EQ(mpull.currentItem, 10);
+}
+
+TEST_F(PulldownList, GripMarkOfTheThumb)
+{
+    auto& s = korvane::window::programWindow().surface();
+    ScrollingList(1);
+    maske.mouseMoved = 1;
+    const auto before = s.pixels();
+    Lmscpf(7);
+    EXPECT_NE(s.pixels(), before);
+    EXPECT_EQ(maske.mouseMoved, 0);
+    // Only the thumb's pixels change.
+    int x1, x2, y1, y2;
+    Lmxypi(18, 2, x1, x2, 7, y1, y2);
+    const auto after = s.pixels();
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (after[static_cast<std::size_t>(y) * 640 + x] != before[static_cast<std::size_t>(y) * 640 + x]) {
+                EXPECT_GE(x, x1);
+                EXPECT_LE(x, x2);
+                EXPECT_GE(y, mpull.thumbTop);
+                EXPECT_LE(y, mpull.thumbBottom);
+            }
 }
 
 TEST_F(PulldownList, AnItemThatCannotBeChosenIsNeverHighlightedOrChosen)
