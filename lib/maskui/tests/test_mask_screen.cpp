@@ -7,6 +7,14 @@
 #include "lib/maskui/mask_files.h"
 #include "platform/window/clock.h"
 #include "platform/window/headless.h"
+#include "platform/window/palette.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -39,6 +47,43 @@ TEST_F(MaskScreen, TestMaskShownHeadless)
     const std::string screen = ReadFile(work / "out" / "mask7.txt");
     EXPECT_EQ(screen, ReadFile(fs::path(KORVANE_TEST_DIR) / "data" / "mask7.expected.txt"));
     EXPECT_TRUE(fs::exists(work / "out" / "mask7.png"));
+
+    // The picture shows what the text says: in the rows of plain text a cell holds ink exactly
+    // where the text has a character, and a blank cell is one colour.
+    cairo_surface_t* png = cairo_image_surface_create_from_png((work / "out" / "mask7.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(png), 640);
+    ASSERT_EQ(cairo_image_surface_get_height(png), 350);
+    cairo_surface_flush(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    auto pixel = [&](int x, int y) {
+        std::uint32_t v;
+        std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+        return v & 0xFFFFFFu;
+    };
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(screen);
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 25u);
+    // The blank background of a plain-text row is light grey, the mask colour of plain text.
+    const kw::Rgb grey = kw::kPalette[7];
+    EXPECT_EQ(pixel(4, 14 + 2), static_cast<std::uint32_t>(grey.red) << 16 | grey.green << 8 | grey.blue);
+    for (int row : {2, 3, 20, 22}) {
+        const std::string& text = lines[static_cast<std::size_t>(row - 1)];
+        for (int col = 1; col <= 40; ++col) {
+            const bool character = col <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(col - 1)] != ' ';
+            bool ink = false;
+            const std::uint32_t first = pixel((col - 1) * 8, (row - 1) * 14);
+            for (int y = (row - 1) * 14; y < row * 14; ++y)
+                for (int x = (col - 1) * 8; x < col * 8; ++x) ink = ink || pixel(x, y) != first;
+            EXPECT_EQ(ink, character) << "row " << row << " column " << col;
+        }
+    }
+    cairo_surface_destroy(png);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // saved field positions and the line editor's operations.
 #include "lib/maskui/tests/mask_fixture.h"
 
+#include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_areas.h"
 
 namespace {
@@ -94,6 +95,26 @@ TEST_F(ScreenAreas, SavedPositionsAndEditing)
     Lmzelb(3, text, 5);
     EXPECT_EQ(std::string(text), "ACD  ");
     EXPECT_EQ(mskcom.cursor, 2);
+
+    // The field's list follows the edited text: "122" less its second character reads 12.
+    mpull.listType = 1;
+    mpull.visible = 3;
+    mpull.width = 4;
+    mpull.row = 4;
+    mpull.col = 1;
+    for (int i = 0; i < 3; ++i) {
+        mpull.itemRows[i] = 4 + i;
+        mpull.itemCols[i] = 1;
+    }
+    mpull.codes[0] = 1;
+    mpull.codes[1] = 2;
+    mpull.codes[2] = 12;
+    char number[] = "122";
+    mskcom.cursor = 2;
+    Lmzelb(2, number, 3);
+    EXPECT_EQ(std::string(number), "12 ");
+    EXPECT_EQ(mpull.currentItem, 3);
+    mpull = Mpull{};
 
     int choice = 2, state = 0;
     EXPECT_EQ(Vypis(choice, state), 2);
