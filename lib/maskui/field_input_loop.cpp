@@ -474,6 +474,12 @@ void Reakbd(int& key, char* text, int length)
         if ((button == 1 && mpull.scrollFlag == 1) || mpull.scrollState > 0) {
             Lmpscr(1, text, length);
             if (mpull.thumbDrag == 1) continue;
+            // An arrow at the end of the list moves nothing and leaves nothing to refill: the
+            // scroll ends here and the field goes on waiting, instead of ending as accepted.
+            if (mpull.scrollState == 999) {
+                Lmpscr(1, text, length);
+                continue;
+            }
             if (mpull.scrollState > 0) return;
         }
         // e. The highlight follows the mouse.

@@ -6,6 +6,7 @@
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/screen_areas.h"
 #include "lib/maskui/screen_grid.h"
+#include "platform/window/clock.h"
 #include "runtime/fixed_text.h"
 
 namespace {
@@ -215,13 +216,66 @@ TEST_F(PulldownList, ScrolledItemsMoveAndTheRefilledOnesAreDrawn)
     EXPECT_EQ(mpull.currentItem, 10);
 }
 
+// The field of a scrolling list as the program runs it: the editor returns while the list asks
+// to be refilled, and the program refills the window from the new first item and calls again.
+float EditScrollingField(int& code, int& calls)
+{
+    float value = 0;
+    mpull.listType = 1;
+    mpull.row = 7;
+    mpull.col = 10;
+    mpull.width = 8;
+    mpull.visible = 10;
+    mpull.total = 30;
+    calls = 0;
+    do {
+        const int first = mpull.scrollState == 0 ? 1 : mpull.first;
+        for (int i = 1; i <= 10; ++i) {
+            const int item = first + i - 1;
+            std::memcpy(mpull.labels[i - 1], rt::fixed("Pos " + std::to_string(item), kPullLabelLength).data(),
+                        kPullLabelLength);
+            mpull.codes[i - 1] = item;
+        }
+        ++calls;
+        Numein(20, 5, 2, "I3", 0, 0, code, 0, value, -1e30f, 1e30f);
+    } while (mpull.scrollState == 1 || mpull.scrollState == 2);
+    return value;
+}
+
+TEST_F(PulldownList, ScrollingFieldThroughItsScrollBar)
+{
+    struct Case {
+        std::vector<std::string> script;
+        int code;
+        float value;
+        int calls;
+    } cases[] = {
+        // The down arrow shows items 2 to 11; a click on the last row chooses item 11.
+        {{"click 16 19", "click 16 11"}, 0, 11, 2},
+        // The up arrow at the start of the list moves nothing, and the field is not accepted by it.
+        {{"click 7 19", "key Esc"}, 3, 0, 1},
+    };
+    // The waits for the mouse button advance the fixed clock instead of sleeping.
+    korvane::window::setFixedClock(korvane::window::ClockTime{2024, 5, 6, 10, 20, 30, 0});
+    for (const Case& c : cases) {
+        int code = -1, calls = 0;
+        float value = -1;
+        RunScript(c.script, [&] { value = EditScrollingField(code, calls); });
+        EXPECT_EQ(code, c.code) << c.script[0];
+        EXPECT_FLOAT_EQ(value, c.value) << c.script[0];
+        EXPECT_EQ(calls, c.calls) << c.script[0];
+        EXPECT_EQ(mpull.scrollState, 0) << c.script[0];
+    }
+    korvane::window::setFixedClock(std::nullopt);
+}
+
 TEST_F(PulldownList, GripMarkOfTheThumb)
 {
     auto& s = korvane::window::programWindow().surface();
     ScrollingList(1);
     maske.mouseMoved = 1;
     const auto before = s.pixels();
-    Lmscpf(7);
+    Lmscpf(1);
     EXPECT_NE(s.pixels(), before);
     EXPECT_EQ(maske.mouseMoved, 0);
     // Only the thumb's pixels change.
