@@ -24,6 +24,7 @@
 #include "lib/project/compos.h"
 #include "lib/project/file_opener.h"
 #include "lib/project/handover_files.h"
+#include "lib/project/kor_pos.h"
 #include "lib/project/plan_file.h"
 #include "lib/project/position_choice.h"
 #include "lib/project/position_lists.h"
@@ -212,6 +213,10 @@ void Mask()
         result = commal.actionState == 1 ? ChooseNewPosition(true) : ChooseExistingPosition(true);
     }
     while (result == 0) {
+        // No choice is under way on the action screen: a plan still held by holder 1 (a copy of
+        // a position that was left unsaved) goes, so that the next choice reads the plan file
+        // as it is now.
+        if (kor_pos.holder1 != 0) ReleasePlanFile(1);
         // 5. The action screen; 6. the action field.
         int projectRow = 0, projectCol = 0;
         ActionScreen(projectRow, projectCol);

@@ -6,6 +6,7 @@
 #include "lib/project/position_choice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -222,6 +223,40 @@ int ChooseNewPosition(bool descriptionOnly)
     }
 }
 
+namespace {
+
+// The fields of the existing-position page, in the order the page runs them.
+enum ExistingField { kNameField = 1, kCopySwitchField, kCopyNameField, kPageEnd };
+
+// Where the copy switch and the copy's new name are, and the copy area below the switch.
+constexpr int kCopySwitchRow = 16, kCopySwitchCol = 38;
+constexpr int kCopyNameRow = 18, kCopyNameCol = 27;
+
+// The header box of the copy from mask 33's kept element, with the source position's name.
+void DrawCopyHeader(const char* name)
+{
+    rdmsk(HeaderMaskFile(), PlanFormMask(33));
+    char title[80], label[80];
+    msktxt(title, 1);
+    msktxt(label, 2);
+    Mask0(5, 11, name, title, label);
+}
+
+// The copy's new name checked against the whole plan: the free slot, or 0 after the message
+// (104 when the name is taken; 101 when the plan has no free slot, so no copy can be made).
+int CheckCopyName(const char* name)
+{
+    if (IsBlank(name, 16) || HasWildcard(name)) return 0;
+    int result = 1, slot = 0, index = 1;
+    char code5[5];
+    Possr(commal.planPages, 1, result, slot, code5, name, index, allgpf.familyCatalogue);
+    if (result == 0 && slot > 0) return slot;
+    rdmsk(HeaderMaskFile(), -PlanFormMask(result == 3 ? 101 : 104));
+    return 0;
+}
+
+}  // namespace
+
 int ChooseExistingPosition(bool descriptionOnly)
 {
     HeaderMaskState& h = headerMask;
@@ -230,6 +265,7 @@ int ChooseExistingPosition(bool descriptionOnly)
             // 1., 2. The preset name, the plan held by both holders.
             h.copySwitch = 0;
             std::memset(h.copyName, ' ', 16);
+            h.copyNumber = 0;
             const bool own = std::memcmp(compos.familyCode, allgpf.familyCatalogue[0], 5) == 0;
             std::memcpy(h.name, own ? compos.name : kBlank16, 16);
             h.number = own ? compos.number : 0;
@@ -255,57 +291,156 @@ int ChooseExistingPosition(bool descriptionOnly)
             h.found = 1;
             std::memcpy(h.familyFound, h.currentFamily, 5);
             int collected = 0;
+            char flags[20], text3[34], name[16], typedCopy[16];
+            std::memset(flags, '0', sizeof flags);
+            std::memset(text3, ' ', sizeof text3);
+            // 4. to 8. The page's fields in the mask engine's two passes: the draw pass shows
+            // every field, the page end sends it back to the first field in the edit pass.
+            int field = kNameField;
             bool accepted = false;
-            char flags[20], text3[34], name[16];
             while (!accepted) {
                 int code = 0;
-                Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
-                commal.exitCode = code;
-                if (commal.passState == 1) {
-                    int first = 1;
-                    Endc(first, code);
-                    commal.passState = 2;
-                    continue;
-                }
-                if (code == 2) continue;
-                if (code == 3 || code == 5) {
-                    ReleasePlanFile(1);
-                    return 0;
-                }
-                std::memcpy(h.name, h.typed, 16);
-                if (IsBlank(h.name, 16)) continue;
-                // 4. A wildcard opens the pick list.
-                if (HasWildcard(h.name)) {
-                    int count = 0, number = 0;
-                    FindAndPickPosition(count, h.name, number, collected, 1, h.currentFamily);
-                    if (commal.exitCode == 3 || commal.exitCode == 5) {
+                switch (field) {
+                case kNameField: {
+                    Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
+                    commal.exitCode = code;
+                    if (commal.passState == 1) {
+                        field = kCopySwitchField;
+                        break;
+                    }
+                    if (code == 2) break;
+                    if (code == 3 || code == 5) {
                         ReleasePlanFile(1);
                         return 0;
                     }
-                    continue;
+                    std::memcpy(h.name, h.typed, 16);
+                    if (IsBlank(h.name, 16)) break;
+                    // 4. A wildcard opens the pick list.
+                    if (HasWildcard(h.name)) {
+                        int count = 0, number = 0;
+                        FindAndPickPosition(count, h.name, number, collected, 1, h.currentFamily);
+                        if (commal.exitCode == 3 || commal.exitCode == 5) {
+                            ReleasePlanFile(1);
+                            return 0;
+                        }
+                        break;
+                    }
+                    Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
+                          allgpf.familyCatalogue);
+                    if (h.found != 0) {
+                        rdmsk(HeaderMaskFile(), -PlanFormMask(100));
+                        break;
+                    }
+                    commal.familyIndex = index;
+                    Plrr(h.number, commal.unitPlan, flags, compos.status, compos.reals, h.text1, h.text2, text3,
+                         name, h.familyFound);
+                    // 5. Without a copy the texts stay only when the field was left with PgDn.
+                    if (h.copySwitch == 0 && code != 1) {
+                        std::memset(h.text1, ' ', 50);
+                        std::memset(h.text2, ' ', 50);
+                    }
+                    field = code == 1 ? kPageEnd : kCopySwitchField;
+                    break;
                 }
-                Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index, allgpf.familyCatalogue);
-                if (h.found != 0) {
-                    rdmsk(HeaderMaskFile(), -PlanFormMask(100));
-                    continue;
+                case kCopySwitchField: {
+                    float value = static_cast<float>(h.copySwitch);
+                    Numein(kCopySwitchCol, kCopySwitchRow, 2, "I1", value, value, code, commal.passState, value, 0.0f,
+                           1.0f);
+                    commal.exitCode = code;
+                    if (commal.passState == 1) {
+                        field = h.copySwitch == 1 ? kCopyNameField : kPageEnd;
+                        break;
+                    }
+                    if (code == 2 || code == 5) {
+                        field = kNameField;
+                        break;
+                    }
+                    if (code == 3) {
+                        ReleasePlanFile(1);
+                        return 0;
+                    }
+                    const int copy = std::lround(value) == 1 ? 1 : 0;
+                    if (copy != h.copySwitch) {
+                        // 6. A changed switch draws the page again from here: the copy's header
+                        // box and its new name preset with the source position, or the copy
+                        // area cleared; the edit goes on with the field after the switch.
+                        h.copySwitch = copy;
+                        h.copyNumber = 0;
+                        if (copy == 1) {
+                            DrawCopyHeader(h.name);
+                            std::memcpy(h.copyName, h.name, 16);
+                            std::memcpy(h.copyText1, h.text1, 50);
+                            std::memcpy(h.copyText2, h.text2, 50);
+                            int shown = 0;
+                            Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, shown, 1, typedCopy);
+                        } else {
+                            Lmfill(18, 2, 6, 78, 2);
+                        }
+                    }
+                    if (code == 1) field = kPageEnd;
+                    else field = h.copySwitch == 1 ? kCopyNameField : kPageEnd;
+                    break;
                 }
-                commal.familyIndex = index;
-                Plrr(h.number, commal.unitPlan, flags, compos.status, compos.reals, h.text1, h.text2, text3, name,
-                     h.familyFound);
-                if (code != 1) {
-                    std::memset(h.text1, ' ', 50);
-                    std::memset(h.text2, ' ', 50);
+                case kCopyNameField: {
+                    // 7. The copy's new name, the source position's name as the alternative.
+                    Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, code, commal.passState, typedCopy);
+                    commal.exitCode = code;
+                    if (commal.passState == 1) {
+                        field = kPageEnd;
+                        break;
+                    }
+                    if (code == 2) {
+                        field = kCopySwitchField;
+                        break;
+                    }
+                    if (code == 5) {
+                        field = kNameField;
+                        break;
+                    }
+                    if (code == 3) {
+                        ReleasePlanFile(1);
+                        return 0;
+                    }
+                    std::memcpy(h.copyName, typedCopy, 16);
+                    Lmfill(kCopyNameRow, 45, 1, 35, 2);
+                    h.copyNumber = CheckCopyName(h.copyName);
+                    if (h.copyNumber == 0) {
+                        field = kCopySwitchField;
+                        break;
+                    }
+                    if (code != 1) {
+                        std::memset(h.copyText1, ' ', 50);
+                        std::memset(h.copyText2, ' ', 50);
+                    }
+                    field = kPageEnd;
+                    break;
                 }
-                if (!PageEnd(code)) continue;
-                if (code == 3) {
-                    ReleasePlanFile(1);
-                    return 0;
+                default: {
+                    Endc(commal.passState, code);
+                    commal.exitCode = code;
+                    if (code == 5) {
+                        field = kNameField;   // after the draw pass, and on request
+                    } else if (code == 2) {
+                        field = h.copySwitch == 1 ? kCopyNameField : kCopySwitchField;
+                    } else if (code == 3) {
+                        ReleasePlanFile(1);
+                        return 0;
+                    } else if (code != 4) {
+                        // Only a name that was found is taken; a copy's new name is checked
+                        // again (8.7), back to it when it is refused.
+                        if (h.found != 0) field = kNameField;
+                        else if (h.copySwitch == 1 && (h.copyNumber = CheckCopyName(h.copyName)) == 0)
+                            field = kCopyNameField;
+                        else accepted = true;
+                    }
+                    break;
                 }
-                accepted = true;
+                }
             }
-            // 8.1 The owner: the user holds the position unless another user does.
-            HoldPositionForUser(h.number);
-            // 8.2 to 8.6 The current position, its file 1 and description in the work folder.
+            // 8.1 The owner: the user holds the position unless another user does; a copy
+            // leaves the source position's owner as it is.
+            if (h.copySwitch == 0) HoldPositionForUser(h.number);
+            // 8.2 to 8.5 The current position, its file 1 and description in the work folder.
             std::memcpy(compos.fileFlags, flags, 20);
             std::memcpy(compos.text3, text3, 34);
             std::memcpy(compos.name, h.name, 16);
@@ -313,6 +448,7 @@ int ChooseExistingPosition(bool descriptionOnly)
             std::memcpy(compos.text1, h.text1, 50);
             std::memcpy(compos.text2, h.text2, 50);
             std::memcpy(compos.familyCode, h.familyFound, 5);
+            Posnsr(compos.number, 1, compos.file1Name);
             int status = 0;
             Ldatena(status);
             if (programFlags.planForm == 0) {
@@ -325,12 +461,30 @@ int ChooseExistingPosition(bool descriptionOnly)
             }
             compos.fileFlags[2] = '0';
             compos.fileFlags[6] = '0';
-            ReleasePlanFile(2);
-            ReleasePlanFile(1);
+            if (h.copySwitch == 0) {
+                // 8.6 The plan with the owner written back.
+                ReleasePlanFile(2);
+                ReleasePlanFile(1);
+            } else {
+                // 8.7 The copy becomes the current position; the local copies still hold the
+                // source position's files, so the save writes them under the new number. Holder 1
+                // keeps the plan until the save.
+                std::memcpy(compos.name, h.copyName, 16);
+                compos.number = h.copyNumber;
+                std::memcpy(compos.text1, h.copyText1, 50);
+                std::memcpy(compos.text2, h.copyText2, 50);
+                compos.fileFlags[0] = '1';
+                ReleasePlanFile(2);
+            }
             WriteArbi(false);
         }
         descriptionOnly = false;
         const int d = Description();
+        if (d != 1 && headerMask.copySwitch == 1) {
+            // A copy left before it was saved: the plan goes, so that the next choice reads the
+            // plan as it is on the file now.
+            ReleasePlanFile(1);
+        }
         if (d == 0) return 0;
         if (d == 2) continue;
         commal.actionState = 3;
@@ -357,8 +511,10 @@ int ShowPositionOutput()
             if (result == 0) std::memcpy(h.name, compos.name, 16);
         }
         std::memcpy(h.currentFamily, allgpf.familyCatalogue[0], 5);
-        // 3., 4. The name field.
+        // 3., 4. The name field; 5. to 7. the record and the page end, which may send the
+        // user back to the name.
         int code = 0, collected = 0;
+        char flags[20], text1[50], text2[50], text3[34], name[16];
         for (;;) {
             Alfein(col, row, 16, h.name, kBlank16, code, 2, h.typed);
             commal.exitCode = code;
@@ -378,15 +534,26 @@ int ShowPositionOutput()
                 rdmsk(HeaderMaskFile(), -PlanFormMask(100));
                 continue;
             }
-            break;
+            // 5. The record.
+            LoadPlanFile(1);
+            Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,
+                 h.familyFound);
+            ReleasePlanFile(1);
+            // 6. No output yet: the input is listed first.
+            commal.actionState = flags[2] == '1' ? 7 : 5;
+            // 7. Taken at once unless the mask engine's driver left the page (a click or a hotkey
+            // that no field took); then the page end decides.
+            int driverState = 0;
+            Lmgpma(0, 1, driverState);
+            if (driverState == 1) break;
+            int pass = 2;
+            do {
+                Endc(pass, code);
+            } while (code == 4);
+            commal.exitCode = code;
+            if (code == 3) return 0;
+            if (code != 2 && code != 5) break;
         }
-        // 5. The record.
-        LoadPlanFile(1);
-        char flags[20], text1[50], text2[50], text3[34], name[16];
-        Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name, h.familyFound);
-        ReleasePlanFile(1);
-        // 6. No output yet: the input is listed first.
-        commal.actionState = flags[2] == '1' ? 7 : 5;
         // 8. The current position.
         std::memcpy(compos.fileFlags, flags, 20);
         std::memcpy(compos.name, h.name, 16);
