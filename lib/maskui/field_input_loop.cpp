@@ -462,6 +462,11 @@ void Reakbd(int& key, char* text, int length)
         fieldEdit.previousButton = button;
         if (repeat && button != 0 && mpull.listType != 4 && mpull.scrollFlag != 1) continue;
         if (button == 0) {
+            // a. The button is up: a thumb drag ends, the mouse on the middle of the thumb.
+            if (mpull.thumbDrag == 1) {
+                Lmscpf(2);
+                maske.mouseY = (mpull.thumbTop + mpull.thumbBottom) / 2;
+            }
             mpull.thumbDrag = 0;
             if (!moved) continue;
         }
@@ -470,6 +475,22 @@ void Reakbd(int& key, char* text, int length)
         maske.mouseY = std::clamp(maske.mouseY, maske.y0, maske.y0 + maske.yExtent);
         maske.clickRow = static_cast<int>(static_cast<double>(maske.rows) * (maske.mouseY - maske.y0) / (maske.yExtent + 1) + 1);
         maske.clickCol = static_cast<int>(80.0 * (maske.mouseX - maske.x0) / (maske.xExtent + 1) + 1);
+        // c. A dragged thumb scrolls the list by the pixels the mouse moved, through the arrow
+        // of its direction, at most a window at a time.
+        if (mpull.thumbDrag == 1) {
+            if (maske.lastMouseY < 0) maske.lastMouseY = maske.mouseY;
+            const int pixels = maske.mouseY - maske.lastMouseY;
+            maske.lastMouseY = maske.mouseY;
+            if (pixels == 0) continue;
+            const int keptRow = maske.clickRow, keptY = maske.mouseY;
+            maske.clickRow = pixels < 0 ? mpull.row : mpull.row + mpull.visible - 1;
+            Lmpscr(std::min(std::abs(pixels), mpull.visible), text, length);
+            maske.clickRow = keptRow;
+            maske.mouseY = keptY;
+            if (mpull.scrollState == 999) Lmpscr(1, text, length);
+            if (mpull.scrollState > 0) return;
+            continue;
+        }
         // d. The scroll bar of a scrolling list.
         if ((button == 1 && mpull.scrollFlag == 1) || mpull.scrollState > 0) {
             Lmpscr(1, text, length);
