@@ -36,7 +36,8 @@ void Lmclbf();
 void Lmdelc();
 
 // The field editors that Fne and the page-end question hand a field to. The text and number
-// field editors install themselves here; until then a field is only shown and ends with 4.
+// field editors are installed here by the mask engine's start; without them a field is only
+// shown and ends with 4.
 using NumberFieldEditor = std::function<void(int row, int col, float& value, const std::string& format, int a7,
                                              int& code, int pass, int a11, float low, float high)>;
 using TextFieldEditor = std::function<void(int row, int col, int n, char* text, const char* c8, int& code,
