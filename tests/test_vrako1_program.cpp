@@ -1,0 +1,137 @@
+// VRAKO1 run headless in a suite folder made by suite-setup: the header mask shows and Esc ends
+// the program with the project manager brought to the front; a new position entered through
+// the wizard (PgDn through the steps) is saved with its work file ARB1 and its plan entry; a
+// new position without the defaults file "VRAKO1.DFT" ends the program with the open error.
+// The work folder gets the program's mask file "SB.MSK" and the defaults file beside the files
+// of suite-setup.
+//
+// By hand: suite-setup DIR --programs BIN, copy data/masks/SB.MSK and a VRAKO1.DFT into
+// DIR/c/KORVANE/VRAKO, write a script (see Run below), then in that folder:
+//   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+int Shell(const std::string& command)
+{
+    const int s = std::system(command.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+// The defaults file: one unformatted record of the option word.
+std::string DefaultsFile(std::uint32_t word)
+{
+    std::string bytes = "\x4b\x04";
+    for (int k = 0; k < 4; ++k) bytes += static_cast<char>((word >> (8 * k)) & 0xFF);
+    return bytes + "\x04\x82";
+}
+
+// A new position "POS2": action 1, its name, the description's two pages, and PgDn at the end
+// of the output options (the earlier steps page on by themselves).
+const std::string kNewPosition = "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen options\nkey PgDn\n";
+
+class Vrako1Program : public ::testing::Test {
+protected:
+    fs::path root, programs, data, work;
+
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() /
+               ("korvane-vrako1-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* program : {"VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
+                      programs.string() + "' > '" + root.string() + "/setup.out'"),
+                  0)
+            << Read(root / "setup.out");
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        work = root / "c" / "KORVANE" / "VRAKO";
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "SB.MSK", work / "SB.MSK");
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    // Runs VRAKO1 in its work folder on the script; the screens and the front end's log go to
+    // the suite folder, the error stream to err.txt.
+    int Run(const std::string& script)
+    {
+        Write(root / "run.script", script);
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + root.string() +
+                     "/standins.log' '" + programs.string() + "/VRAKO1' > '" + root.string() + "/out.txt' 2> '" +
+                     root.string() + "/err.txt'");
+    }
+
+    std::string Err() { return Read(root / "err.txt"); }
+    std::string Log() { return Read(root / "run.log"); }
+};
+
+TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds)
+{
+    ASSERT_EQ(Run("screen start\nkey Esc\n"), 0) << Err() << Log();
+
+    const std::string screen = Read(root / "start.txt");
+    EXPECT_NE(screen.find("PROJEKT UND AKTION"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("BEISPIELPROJEKT"), std::string::npos) << screen;
+    EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
+    EXPECT_FALSE(fs::exists(work / "ARB1"));
+}
+
+TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile)
+{
+    Write(work / "VRAKO1.DFT", DefaultsFile(40578));
+    const std::string planBefore = Read(data / "PLANN");
+
+    ASSERT_EQ(Run(kNewPosition + "screen again\nkey Esc\n"), 0) << Err() << Log();
+
+    // The options step was shown on the way, and the header mask came back after the save.
+    EXPECT_NE(Read(root / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos);
+    EXPECT_NE(Read(root / "again.txt").find("PROJEKT UND AKTION"), std::string::npos) << Read(root / "again.txt");
+    // The work file written by the wizard, saved as the new position's file 1.
+    ASSERT_TRUE(fs::exists(work / "ARB1"));
+    EXPECT_GT(fs::file_size(work / "ARB1"), 0u);
+    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
+    EXPECT_EQ(Read(data / "dat0002.001"), Read(work / "ARB1"));
+    // The plan holds the new position behind the example position.
+    const std::string plan = Read(data / "PLANN");
+    EXPECT_EQ(plan.size(), 2 * planBefore.size());
+    EXPECT_NE(plan.find("POS2"), std::string::npos);
+    EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
+}
+
+TEST_F(Vrako1Program, NewPositionWithoutDefaultsFileEndsWithTheOpenError)
+{
+    Run(kNewPosition);
+
+    EXPECT_NE(Log().find("VRAKO1.DFT"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists(work / "ARB1"));
+    EXPECT_FALSE(fs::exists(data / "dat0002.001"));
+}
+
+}  // namespace
