@@ -18,7 +18,7 @@ struct Mpull {
     char labels[kPullItems][kPullLabelLength] = {};
     char fieldTexts[kPullItems][kPullLabelLength] = {};
     double codes[kPullItems] = {};
-    int marks[kPullItems] = {};        // check flag (multiple choice) or key spec of the item
+    int marks[kPullItems] = {};        // check flag (multiple choice) or place of the item's key letter
     int unselectable[kPullItems] = {};
     char helpFile[10] = {};
     int pickupData = 0;

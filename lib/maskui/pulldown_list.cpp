@@ -366,8 +366,8 @@ void Lmpuls(const char* text, int length, int item, int& found)
 void Lmknos(int item, int raised)
 {
     if (item < 1 || item > mpull.visible || item > kPullItems) return;
-    const int spec = fieldEdit.textFlag == 1 ? static_cast<int>(mpull.codes[item - 1]) : mpull.marks[item - 1];
-    const int h = spec / 100, len = spec % 100;
+    const int keyPlace = fieldEdit.textFlag == 1 ? static_cast<int>(mpull.codes[item - 1]) : mpull.marks[item - 1];
+    const int h = keyPlace / 100, len = keyPlace % 100;
     if (h <= 0 || len <= 0 || h - 1 + len > kPullLabelLength) return;
     const int row = mpull.itemRows[item - 1], col = mpull.itemCols[item - 1] + h - 1;
     int x1, x2, y1, y2;
