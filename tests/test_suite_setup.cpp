@@ -93,6 +93,9 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
   for (const char* family : {"VRAKO", "GREMUL", "TIRV"})
     EXPECT_EQ(Read(suite / family / "ZGRA.DAT"), Read(source / "fonts" / "ZGRA.DAT")) << family;
   EXPECT_EQ(Read(suite / "VRAKO" / "sbtxt.msk"), Read(source / "masks" / "sbtxt.msk"));
+  EXPECT_EQ(Read(suite / "VRAKO" / "SB.MSK"), Read(source / "masks" / "SB.MSK"));
+  // The input program's defaults: one unformatted record of the option word 40578.
+  EXPECT_EQ(Read(suite / "VRAKO" / "VRAKO1.DFT"), std::string("\x4b\x04\x82\x9e\x00\x00\x04\x82", 8));
   EXPECT_EQ(fs::exists(suite / "GREMUL" / "volmxaus.msk"), fs::exists(source / "masks" / "volmxaus.msk"));
   EXPECT_EQ(Read(suite / "TIRV" / "tirv.sqn"), Read(source / "slope" / "tirv.sqn"));
   EXPECT_EQ(Read(suite / "TIRV" / "tirv.rnn"), Read(source / "slope" / "tirv.rnn"));

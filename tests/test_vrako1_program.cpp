@@ -2,11 +2,10 @@
 // the program with the project manager brought to the front; a new position entered through
 // the wizard (PgDn through the steps) is saved with its work file ARB1 and its plan entry; a
 // new position without the defaults file "VRAKO1.DFT" ends the program with the open error.
-// The work folder gets the program's mask file "SB.MSK" and the defaults file beside the files
-// of suite-setup.
+// suite-setup installs the program's mask file "SB.MSK" and a defaults file into the work folder.
 //
-// By hand: suite-setup DIR --programs BIN, copy data/masks/SB.MSK and a VRAKO1.DFT into
-// DIR/c/KORVANE/VRAKO, write a script (see Run below), then in that folder:
+// By hand: suite-setup DIR --programs BIN, write a script (see Run below), then in
+// DIR/c/KORVANE/VRAKO:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -71,7 +70,6 @@ protected:
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "SB.MSK", work / "SB.MSK");
     }
 
     void TearDown() override { fs::remove_all(root); }
@@ -127,6 +125,7 @@ TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile)
 
 TEST_F(Vrako1Program, NewPositionWithoutDefaultsFileEndsWithTheOpenError)
 {
+    fs::remove(work / "VRAKO1.DFT");  // suite-setup installs one
     Run(kNewPosition);
 
     EXPECT_NE(Log().find("VRAKO1.DFT"), std::string::npos) << Log();

@@ -11,7 +11,8 @@
 //   c/KORVANE/<family>/  a work folder per program family: "RECHNEN", "versv", "pronamew",
 //                        "stapcom", "arbi", "bconf", and the installed files the family's programs
 //                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
-//                        listing texts "sbtxt.msk" and "volmxaus.msk", the slope text pool
+//                        listing texts "sbtxt.msk" and "volmxaus.msk", the input program's mask
+//                        file "SB.MSK" and its defaults file "VRAKO1.DFT", the slope text pool
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
@@ -272,7 +273,7 @@ std::vector<std::string> Ini(const std::vector<std::pair<std::string, std::vecto
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
       {"K.731", "VRAKO", {"VRAKO1", "VRAKO2", "VRAKO3"}, "VRAKO1", "STAHLBETONNACHWEISE-DIN", "4.50", "01.01.1992",
-       {"fonts/ZGRA.DAT", "masks/sbtxt.msk"}, {}},
+       {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/SB.MSK", "examples/vrako/VRAKO1.DFT"}, {}},
       {"K.385", "GREMUL", {"gremul2"}, "gremul2", "STAHLSTÜTZEN DIN 18800 11/90", "3.10", "22.12.1993",
        {"fonts/ZGRA.DAT"}, {"masks/volmxaus.msk"}},
       {"K.702", "TIRV", {"tirv1", "tirv2"}, "tirv1", "BÖSCHUNGSBRUCH", "6.20", " xx.xx.93 ",
