@@ -1,0 +1,28 @@
+// The cross-section step's rules on the section list: the references of force rows and
+// reinforcement entries to the sections, kept consistent when sections are deleted, copied or
+// change their corner count.
+#pragma once
+
+// True when a reinforcement entry of kind 2 belongs to a cut whose cross-section is `section`.
+bool SectionHasCornerBars(int section);
+
+// True when such an entry refers (first or last corner) to a corner above `cornerCount`.
+bool CornerBarsBeyondCount(int section, int cornerCount);
+
+// True when a change of the section's corner count from oldCount to newCount must be refused
+// (message 7); a change that is accepted while corner bars exist is warned about (message 6).
+bool CheckCornerCountChange(int section, int newCount, int oldCount);
+
+// Deletes section `section`: the sections behind it move forward, force rows on it get section
+// 0 and those on later sections move down by one. Returns true when force rows used it.
+bool DeleteSection(int section);
+
+// Inserts an identical copy of section `section` in front of it; force rows on it and on later
+// sections move up by one. Only while fewer than 8 sections exist; returns false otherwise.
+bool InsertSectionCopy(int section);
+
+// The number of list rows (sections and the new line behind them) whose type is 10.
+int PolygonSectionCount();
+
+// The beep and the numbered message of the program's message file, shown over the mask.
+void ShowStepMessage(int message);
