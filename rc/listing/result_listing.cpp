@@ -1,4 +1,7 @@
-// First half of the result listing (being filled in).
+// First half of the result listing. So far it loads ARB8 into the listing's result store, where
+// the later listing parts find the results; the tables of section values, design results, shear,
+// flange connections and torsion are still to come (their masks 50, 51, 60 to 64, 80, 90 and 100
+// of the listing text file are not there yet).
 #include "rc/listing/result_listing.h"
 
 #include "lib/project/commal.h"
