@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "rc/input/cross_section_step.h"
+#include "rc/input/section_dimensions.h"
 #include "rc/section/sbcom.h"
 #include "runtime/program_end.h"
 
@@ -53,4 +55,33 @@ int VariantCornerCount(int variant)
     static const int kCorners[8] = {0, 9, 13, 13, 15, 13, 15, 17};
     if (variant < 0 || variant > 7) return 0;
     return kCorners[variant];
+}
+
+int CheckBoxSectionsOnLeaving(int& section)
+{
+    section = 0;
+    const int count = sbcom.sectionCount < kMaxSections ? sbcom.sectionCount : kMaxSections;
+    for (int i = 1; i <= count; ++i)
+        if (!SectionDataComplete(i, 1)) {
+            section = i;
+            return 42;
+        }
+    for (int i = 1; i <= count; ++i) {
+        if (RoundCode(sbcom.section(i).sectionType()) != 8) continue;
+        if (CornerBarsBeyondCount(i, VariantCornerCount(SectionVariantCode(i)))) {
+            section = i;
+            return 8;
+        }
+    }
+    return 0;
+}
+
+bool BoxVariantCornerCounts(int index, int oldVariant, int& oldCount, int& newCount)
+{
+    if (RoundCode(sbcom.section(index).sectionType()) != 8) return false;
+    const int variant = SectionVariantCode(index);
+    if (oldVariant <= 0 || variant == 0 || variant == oldVariant) return false;
+    oldCount = VariantCornerCount(oldVariant);
+    newCount = VariantCornerCount(variant);
+    return true;
 }

@@ -14,3 +14,14 @@ int VariantCornerCount(int variant);
 
 // The number of sections of types 7 and 8.
 int BoxSectionCount();
+
+// The checks of the table of types 7 and 8 when it is left forward: message 42 for the first
+// section of the position whose further dimensions are incomplete, 8 for the first type-8
+// section whose edge bars refer to a corner beyond its variant's corners; the section in
+// `section`; 0 when all pass.
+int CheckBoxSectionsOnLeaving(int& section);
+
+// The corner counts of a type-8 section before (`oldVariant`) and after its edit, as the
+// corner-reference guard compares them; false when the section is not of type 8 or either
+// variant is 0 (not yet dimensioned).
+bool BoxVariantCornerCounts(int index, int oldVariant, int& oldCount, int& newCount);

@@ -6,6 +6,8 @@
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mpull.h"
+#include "rc/input/openings.h"
+#include "rc/input/section_dimensions.h"
 #include "rc/section/sbcom.h"
 
 namespace {
@@ -109,4 +111,38 @@ int PolygonSectionCount()
     for (int i = 1; i <= rows; ++i)
         if (RoundCode(sbcom.section(i).sectionType()) == 10) ++count;
     return count;
+}
+
+int CheckSectionListOnLeaving(int& section)
+{
+    section = 0;
+    const int count = sbcom.sectionCount < kMaxSections ? sbcom.sectionCount : kMaxSections;
+    if (count <= 0) return 15;
+    for (int i = 1; i <= count; ++i)
+        if (!SectionDataComplete(i, 0)) {
+            section = i;
+            return 42;
+        }
+    for (int i = 1; i <= count; ++i) {
+        CrossSection& s = sbcom.section(i);
+        if (RoundCode(s.openingsOn()) != 0 && RoundCode(s.openingCount()) == 0) {
+            section = i;
+            return 39;
+        }
+    }
+    for (int i = 1; i <= count; ++i) {
+        int first = 0, second = 0;
+        if (!CheckSectionOpenings(i, RoundCode(sbcom.section(i).openingCount()), first, second)) {
+            section = i;
+            return 41;
+        }
+    }
+    for (int i = 1; i <= count; ++i) {
+        CrossSection& s = sbcom.section(i);
+        if (RoundCode(s.sectionType()) == 9 && CornerBarsBeyondCount(i, RoundCode(s.dim(5)))) {
+            section = i;
+            return 8;
+        }
+    }
+    return 0;
 }

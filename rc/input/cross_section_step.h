@@ -26,3 +26,9 @@ int PolygonSectionCount();
 
 // The beep and the numbered message of the program's message file, shown over the mask.
 void ShowStepMessage(int message);
+
+// The checks of the section list when it is left forward, stopping at the first failure: the
+// message number (15 no section, 42 incomplete, 39 openings switched on but none entered, 41
+// openings outside or overlapping, 8 edge bars beyond a regular polygon's corners) and the
+// failing section in `section`; 0 when all pass.
+int CheckSectionListOnLeaving(int& section);

@@ -142,3 +142,29 @@ int CheckPolygonOutline(int section, int n)
     if (!PolygonEdgesDisjoint(section, n)) return 46;
     return 0;
 }
+
+bool DeletePolygonPoint(int section, int j, int& n)
+{
+    if (j < 1 || j > n) return false;
+    CrossSection& s = sbcom.section(section);
+    // Points j + 1 to n + 1 (the new row's proposal with them) move up by one.
+    const int last = n + 1 < 50 ? n + 1 : 50;
+    for (int k = j; k < last; ++k) {
+        PY(s, k) = PY(s, k + 1);
+        PZ(s, k) = PZ(s, k + 1);
+    }
+    --n;
+    return true;
+}
+
+bool InsertPolygonPoint(int section, int j, int& n)
+{
+    if (j < 1 || j > n || n >= 49) return false;
+    CrossSection& s = sbcom.section(section);
+    ++n;
+    for (int k = n; k > j; --k) {
+        PY(s, k) = PY(s, k - 1);
+        PZ(s, k) = PZ(s, k - 1);
+    }
+    return true;
+}

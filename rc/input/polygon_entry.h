@@ -19,3 +19,11 @@ void ReversePolygonPoints(int section, int n);
 // The message number of the first check that the outline of n points fails when the point mask
 // is left forward (34, 35, 45, 49, 64 or 46), 0 when it passes. With 64 the points are reversed.
 int CheckPolygonOutline(int section, int n);
+
+// Deletes point j of an outline of n points (j below n + 1, the new row): the points behind move
+// up; n becomes n - 1. False (only a beep) on the new row.
+bool DeletePolygonPoint(int section, int j, int& n);
+
+// Inserts a copy of point j (an existing row) while n < 49: points j to n move down, so that
+// point j is held twice; n becomes n + 1. False (only a beep) otherwise.
+bool InsertPolygonPoint(int section, int j, int& n);

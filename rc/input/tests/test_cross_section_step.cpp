@@ -121,3 +121,52 @@ TEST(CrossSectionStep, CornerReferencesOfEdgeBars)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CrossSectionStep, ChecksOnLeavingForward)
+{
+    int section = -1;
+    Position({}, {});
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 15);
+
+    // A complete rectangle with an opening inside: passes.
+    Position({2, 2}, {1, 2});
+    for (int i = 1; i <= 2; ++i) {
+        sbcom.section(i).dim(1) = 0.3F;
+        sbcom.section(i).dim(2) = 0.5F;
+    }
+    CrossSection& s = sbcom.section(2);
+    s.openingsOn() = 1.0F;
+    s.openingCount() = 1.0F;
+    s.O(1, 1) = 1.0F;
+    s.O(1, 2) = 0.05F;
+    s.O(1, 3) = 0.05F;
+    s.O(1, 4) = 0.1F;
+    s.O(1, 5) = 0.1F;
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 0);
+
+    // The opening moved onto the border: refused with 41 on section 2.
+    s.O(1, 2) = 0.0F;
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 41);
+    EXPECT_EQ(section, 2);
+    // Openings on, none entered: 39.
+    s.openingCount() = 0.0F;
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 39);
+    // Incompleteness comes first.
+    sbcom.section(1).dim(2) = 0.0F;
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 42);
+    EXPECT_EQ(section, 1);
+
+    // A hexagon whose edge bar refers to corner 8.
+    Position({9}, {1});
+    sbcom.section(1).dim(2) = 0.5F;
+    sbcom.section(1).dim(5) = 6.0F;
+    EdgeBar(1, 2, 8);
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 8);
+    EXPECT_EQ(section, 1);
+    sbcom.section(1).dim(5) = 8.0F;
+    EXPECT_EQ(CheckSectionListOnLeaving(section), 0);
+}
+
+}  // namespace

@@ -111,3 +111,34 @@ TEST(PolygonEntry, StartCorner)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PolygonEntry, DeleteAndInsertPoints)
+{
+    int n = Load({{0, 0}, {0, 1}, {5, 5}, {1, 1}, {1, 0}, {0, 0}});
+    EXPECT_TRUE(DeletePolygonPoint(1, 3, n));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(Stored(n), (Points{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}));
+    // The new row only beeps.
+    EXPECT_FALSE(DeletePolygonPoint(1, n + 1, n));
+    EXPECT_EQ(n, 5);
+
+    EXPECT_TRUE(InsertPolygonPoint(1, 2, n));
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(Stored(n), (Points{{0, 0}, {0, 1}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}));
+    EXPECT_FALSE(InsertPolygonPoint(1, n + 1, n));
+
+    // From 49 points on no insert.
+    Points many;
+    for (int j = 0; j < 49; ++j) many.emplace_back(static_cast<float>(j), 0.0F);
+    n = Load(many);
+    EXPECT_FALSE(InsertPolygonPoint(1, 1, n));
+    EXPECT_EQ(n, 49);
+    EXPECT_TRUE(DeletePolygonPoint(1, 1, n));
+    EXPECT_EQ(n, 48);
+    EXPECT_TRUE(InsertPolygonPoint(1, 1, n));
+    EXPECT_EQ(n, 49);
+}
+
+}  // namespace
