@@ -146,3 +146,11 @@ int CheckSectionListOnLeaving(int& section)
     }
     return 0;
 }
+
+int SectionTypeOfKey(char key)
+{
+    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+    for (int k = 1; k <= 10; ++k)
+        if (sbcom.sectionTypeKeys[k - 1] == key) return k;
+    return 0;
+}

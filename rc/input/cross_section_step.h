@@ -32,3 +32,7 @@ void ShowStepMessage(int message);
 // openings outside or overlapping, 8 edge bars beyond a regular polygon's corners) and the
 // failing section in `section`; 0 when all pass.
 int CheckSectionListOnLeaving(int& section);
+
+// The section type (1 to 10) of a typed key letter by `sectionTypeKeys`, a lower-case letter
+// taken as upper case; 0 when the letter is no type key.
+int SectionTypeOfKey(char key);

@@ -170,3 +170,19 @@ TEST(CrossSectionStep, ChecksOnLeavingForward)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CrossSectionStep, TypeKeys)
+{
+    sbcom = Sbcom{};
+    const char keys[] = "PRTUKGIBVA";
+    for (int k = 0; k < 10; ++k) sbcom.sectionTypeKeys[k] = keys[k];
+    EXPECT_EQ(SectionTypeOfKey('R'), 2);
+    EXPECT_EQ(SectionTypeOfKey('a'), 10);
+    EXPECT_EQ(SectionTypeOfKey('k'), 5);
+    EXPECT_EQ(SectionTypeOfKey('X'), 0);
+    EXPECT_EQ(SectionTypeOfKey(' '), 0);
+}
+
+}  // namespace
