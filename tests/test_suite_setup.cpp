@@ -94,6 +94,9 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
     EXPECT_EQ(Read(suite / family / "ZGRA.DAT"), Read(source / "fonts" / "ZGRA.DAT")) << family;
   EXPECT_EQ(Read(suite / "VRAKO" / "sbtxt.msk"), Read(source / "masks" / "sbtxt.msk"));
   EXPECT_EQ(Read(suite / "VRAKO" / "SB.MSK"), Read(source / "masks" / "SB.MSK"));
+  EXPECT_EQ(Read(suite / "VRAKO" / "sberr.msk"), Read(source / "masks" / "sberr.msk"));
+  // The example position's description: 25 lines of 66 characters.
+  EXPECT_EQ(Read(suite / "W1" / "D1" / "dat0001.000").size(), 25u * 68u);
   // The input program's defaults: one unformatted record of the option word 40578.
   EXPECT_EQ(Read(suite / "VRAKO" / "VRAKO1.DFT"), std::string("\x4b\x04\x82\x9e\x00\x00\x04\x82", 8));
   EXPECT_EQ(fs::exists(suite / "GREMUL" / "volmxaus.msk"), fs::exists(source / "masks" / "volmxaus.msk"));

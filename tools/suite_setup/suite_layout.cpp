@@ -7,12 +7,14 @@
 //   c/KORVANE/P1W/       the name list "nampr.txt"
 //   c/KORVANE/W1/        project 1: "$.NAM" and the data folder D1 with "PLANN", "steuern", "LPOSN";
 //                        the plan holds the example position "POS1" of the reinforced-concrete
-//                        family, whose input "dat0001.001" is the example work file ARB1
+//                        family, whose input "dat0001.001" is the example work file ARB1 and whose
+//                        description is "dat0001.000"
 //   c/KORVANE/<family>/  a work folder per program family: "RECHNEN", "versv", "pronamew",
 //                        "stapcom", "arbi", "bconf", and the installed files the family's programs
 //                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
-//                        listing texts "sbtxt.msk" and "volmxaus.msk", the input program's mask
-//                        file "SB.MSK" and its defaults file "VRAKO1.DFT", the slope text pool
+//                        listing texts "sbtxt.msk", "sberr.msk" and "volmxaus.msk", the input
+//                        program's mask file "SB.MSK" and its defaults file "VRAKO1.DFT", the
+//                        slope text pool
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
@@ -216,7 +218,9 @@ bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs
 // The example position: its record in plan slot 1 through the plan routines (file flag 1 set,
 // status values 0, so the position counts as saved completely), its input as file 1.
 bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectData, std::string& error) {
-  if (!CopyInstalled(dataFolder, kExampleInput, projectData / "dat0001.001", error)) return false;
+  if (!CopyInstalled(dataFolder, kExampleInput, projectData / "dat0001.001", error) ||
+      !CopyInstalled(dataFolder, kExampleDescription, projectData / "dat0001.000", error))
+    return false;
   const fs::path plan = projectData / "PLANN";
   constexpr int kUnit = 3;
   rt::OpenOptions options;
@@ -273,7 +277,7 @@ std::vector<std::string> Ini(const std::vector<std::pair<std::string, std::vecto
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
       {"K.731", "VRAKO", {"VRAKO1", "VRAKO2", "VRAKO3"}, "VRAKO1", "STAHLBETONNACHWEISE-DIN", "4.50", "01.01.1992",
-       {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/SB.MSK", "examples/vrako/VRAKO1.DFT"}, {}},
+       {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK", "examples/vrako/VRAKO1.DFT"}, {}},
       {"K.385", "GREMUL", {"gremul2"}, "gremul2", "STAHLSTÜTZEN DIN 18800 11/90", "3.10", "22.12.1993",
        {"fonts/ZGRA.DAT"}, {"masks/volmxaus.msk"}},
       {"K.702", "TIRV", {"tirv1", "tirv2"}, "tirv1", "BÖSCHUNGSBRUCH", "6.20", " xx.xx.93 ",

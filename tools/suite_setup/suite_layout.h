@@ -27,9 +27,10 @@ struct Family {
 const std::vector<Family>& Families();
 
 // The example position of project 1: plan slot 1, family K.731, its input file 1 the example work
-// file of the data folder.
+// file of the data folder, its description file 0 the example description.
 inline constexpr const char* kExamplePosition = "POS1";
 inline constexpr const char* kExampleInput = "examples/vrako/ARB1";
+inline constexpr const char* kExampleDescription = "examples/vrako/dat0001.000";
 
 // Lays the suite folder out under root; programFolder is where the programs are, dataFolder the
 // suite's data folder (masks, fonts, text pools, examples). Existing files of the same names are
