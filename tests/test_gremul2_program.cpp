@@ -1,0 +1,184 @@
+// gremul2 run headless in a suite folder made by suite-setup, on a steel-column position of
+// project 1 handed over in "arbi": it lists the stored input, rewrites "arb1" as the kernel's
+// text, runs the kernel (whose "arb8" must be what the kernel writes for the same text on its
+// own), copies "arb8" into the project as position file 8, writes the plan entry and the
+// hand-over file for the batch program.
+//
+// By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, copy
+// data/masks/sstaus.msk into DIR/c/KORVANE/GREMUL, write GREMUL/arbi and GREMUL/stap as below,
+// then in DIR/c/KORVANE/GREMUL:
+//   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/gremul2
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "steel/column/tests/arb1_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string Fixed(const std::string& text, std::size_t n) { return (text + std::string(n, ' ')).substr(0, n); }
+
+int Shell(const std::string& command)
+{
+    const int s = std::system(command.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+// The formats of the kernel text's cross-section block, for a listing text file that has not
+// got them yet.
+const char* kSectionBlockMask =
+    "#\r\n    9\r\n    0*\r\n0 0 9 80\r\n(3(1X,I4))\r\n(1X,I4,3(1X,E16.9))\r\n(3(1X,E16.9))\r\n(3(1X,E16.9))\r\n"
+    "(3(1X,E16.9))\r\n(2(1X,E16.9))\r\n(2(1X,E16.9))\r\n(3(1X,E16.9))\r\n(2(1X,E16.9),1X,I4)\r\n";
+
+class Gremul2Program : public ::testing::Test {
+protected:
+    fs::path root, programs, data, work;
+
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() /
+               ("korvane-gremul2-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* program : {"gremul2", "STAPEL"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
+                        programs.string() + "' > '" + root.string() + "/setup.out'"),
+                  0)
+            << Read(root / "setup.out");
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        work = root / "c" / "KORVANE" / "GREMUL";
+        ASSERT_TRUE(fs::is_directory(work));
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sstaus.msk", work / "sstaus.msk",
+                      fs::copy_options::overwrite_existing);
+        std::string section = Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "volmxaus.msk");
+        if (section.find("\n    9\r\n") == std::string::npos) {
+            while (!section.empty() && section.back() != '#') section.pop_back();
+            if (!section.empty()) section.pop_back();
+            section += std::string(kSectionBlockMask) + "#\r\n";
+        }
+        Write(work / "volmxaus.msk", section);
+        WriteHandOver();
+        WriteBatchList();
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    // "arbi" for position 1 "STUETZE 1" of project 1, family K.385.
+    void WriteHandOver()
+    {
+        std::string status, reals;
+        for (int k = 0; k < 15; ++k) {
+            status += "    0";
+            reals += "     0.000";
+        }
+        const std::vector<std::string> lines = {
+            "10000000000000000000", status, reals, "    1", "    1", Fixed("", 50), Fixed("", 50), Fixed("", 34),
+            Fixed("STUETZE 1", 16), Fixed("dat0001.001", 14), "K.385", "    1", "K.385", Fixed("STAHLSTUETZEN", 50),
+            Fixed("dat0001.003", 14), Fixed("dat0001.002", 14), Fixed("dat0001.", 14), "C:\\KORVANE\\W1\\D1\\",
+            Fixed("GREMUL1", 12), Fixed("", 14)};
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        Write(work / "arbi", text);
+    }
+
+    void WriteBatchList()
+    {
+        std::string bytes = Fixed("STUETZE 1", 16) + "K.385" + "   1" + "   0" + std::string(7, ' ');
+        for (int k = 2; k <= 60; ++k) bytes += std::string(16, 'x') + "xxxxx" + "xxxx" + std::string(11, ' ');
+        Write(work / "stap", bytes);
+    }
+
+    int RunGremul2()
+    {
+        Write(root / "run.script", "");
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + root.string() +
+                     "/standins.log' '" + programs.string() + "/gremul2' > '" + root.string() + "/out.txt' 2> '" +
+                     root.string() + "/err.txt'");
+    }
+
+    std::string Err() { return Read(root / "err.txt"); }
+};
+
+TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput)
+{
+    Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+
+    // "arb1" is now the kernel's text; the kernel's result file lies in the work folder and in
+    // the project as position file 8.
+    const std::string text = Read(work / "arb1");
+    ASSERT_NE(text.find("Werkstoff"), std::string::npos) << text;
+    ASSERT_TRUE(fs::exists(work / "arb8"));
+    EXPECT_EQ(Read(data / "dat0001.008"), Read(work / "arb8"));
+    // The kernel alone on the text gives the same results, without an error record.
+    const fs::path alone = root / "alone";
+    fs::create_directories(alone);
+    Write(alone / "arb1", text);
+    EXPECT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/steel-kernel '" + alone.string() + "' > '" +
+                    (root / "kernel.out").string() + "'"),
+              0)
+        << Read(root / "kernel.out") << text;
+    EXPECT_EQ(Read(alone / "arb8"), Read(work / "arb8"));
+
+    // The input listing in the project's listing file.
+    const std::string listing = Read(data / "dat0001.003");
+    for (const char* expected : {"POS.: STUETZE 1", "Stahlsorte", "St 37-2", "Einzellasten", "Einwirkungen",
+                                 "Auflast", "Lastf", "HEB 200"})
+        EXPECT_NE(listing.find(expected), std::string::npos) << expected << "\n" << listing;
+
+    // The plan entry marks the position calculated; "arbi" names the batch program.
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_GE(plan.size(), 400u);
+    EXPECT_EQ(plan[2], '1');
+    EXPECT_NE(Read(work / "arbi").find("STAPEL.EXE"), std::string::npos);
+    EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
+}
+
+TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePlanEntry)
+{
+    arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
+    c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+
+    ASSERT_TRUE(fs::exists(work / "arb8"));
+    EXPECT_EQ(Read(data / "dat0001.008"), Read(work / "arb8"));
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_GE(plan.size(), 400u);
+    EXPECT_EQ(plan[2], '1');
+    const fs::path alone = root / "alone";
+    fs::create_directories(alone);
+    Write(alone / "arb1", Read(work / "arb1"));
+    EXPECT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/steel-kernel '" + alone.string() + "' > '" +
+                    (root / "kernel.out").string() + "'"),
+              1);
+    EXPECT_EQ(Read(root / "kernel.out"), "4 4 2 0\n");
+}
+
+}  // namespace
