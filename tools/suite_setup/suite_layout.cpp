@@ -279,7 +279,7 @@ const std::vector<Family>& Families() {
       {"K.731", "VRAKO", {"VRAKO1", "VRAKO2", "VRAKO3"}, "VRAKO1", "STAHLBETONNACHWEISE-DIN", "4.50", "01.01.1992",
        {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK", "examples/vrako/VRAKO1.DFT"}, {}},
       {"K.385", "GREMUL", {"gremul2"}, "gremul2", "STAHLSTÜTZEN DIN 18800 11/90", "3.10", "22.12.1993",
-       {"fonts/ZGRA.DAT"}, {"masks/volmxaus.msk"}},
+       {"fonts/ZGRA.DAT", "masks/sstaus.msk"}, {"masks/volmxaus.msk"}},
       {"K.702", "TIRV", {"tirv1", "tirv2"}, "tirv1", "BÖSCHUNGSBRUCH", "6.20", " xx.xx.93 ",
        {"fonts/ZGRA.DAT", "slope/tirv.sqn", "slope/tirv.rnn"}, {}},
   };

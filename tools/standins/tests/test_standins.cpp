@@ -57,4 +57,23 @@ TEST_F(Standins, ViewerCopiesTheListingHeadless)
     EXPECT_NE(Run("Nvedit32", "/prj 'C:\\Haus' /pos fehlt").find("| listing not found"), std::string::npos);
 }
 
+TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan)
+{
+    // Project "HAUS AM SEE" is W3; its plan holds "DECKE 1" in slot 2, whose listing is index 3.
+    const fs::path data = root / "c" / "KORVANE" / "W3" / "D1";
+    fs::create_directories(data);
+    std::ofstream(root / "c" / "KORVANE" / "cpr00000.000", std::ios::binary)
+        << "$NAME:             ANDERES\r\n$PFAD:             W1\\\r\n"
+        << "$NAME:             HAUS AM SEE\r\n$PFAD:             W3\\\r\n";
+    std::string plan(800, ' ');
+    plan.replace(400 + 100, 16, "DECKE 1         ");
+    std::ofstream(data / "PLANN", std::ios::binary) << plan;
+    std::ofstream(data / "dat0002.003", std::ios::binary) << "Liste der Decke\r\n";
+    std::ofstream(root / "korvane.ini") << "[Drives]\r\nC=" << (root / "c").string() << "\r\n";
+    const std::string log = Run("Nvedit32", "/s VRAKO1.EXE /prj 'C:\\HAUS AM SEE' /pos 'DECKE 1'");
+    EXPECT_NE(log.find("| Liste der Decke\n"), std::string::npos) << log;
+    fs::remove(record);
+    EXPECT_NE(Run("Nvedit32", "/prj 'C:\\HAUS AM SEE' /pos 'DECKE 9'").find("| listing not found"), std::string::npos);
+}
+
 } // namespace
