@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The example run: checks the example beam splice (an IPE 300 with a bolted end plate) with the
 # end-plate kernel epsplice2 and prints its output file; then lays out a suite folder in
-# BUILD_DIR/example with suite-setup and runs the library's small program on it headless with an
-# event script, which writes its screen as text and PNG, and prints the text screen.
+# BUILD_DIR/example with suite-setup and runs the reinforced-concrete family on its example
+# position headless with an event script, from the header mask of the input program through the
+# calculation to the listing, writing the screens as text and PNG, and prints the listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -25,20 +26,51 @@ echo
   exit 1
 }
 mkdir -p "$example/screens"
+# The reinforced-concrete family from input to listing: VRAKO1 shows the header mask, the user
+# makes a batch list of the positions "POS*" (the example position POS1) and starts it; VRAKO1
+# hands over to the calculation VRAKO2, which hands over to the listing program VRAKO3, which
+# starts the text viewer on the position's listing.
 cat > "$example/screens/example.script" <<'SCRIPT'
-# The screen as the program shows it, then Esc ends it.
 clock 1992-01-01 12:00:00
-screen example
-key Esc
+screen header
+type 3
+key Enter
+type POS*
+key Enter
+screen batch
+type 1
+key Enter
 SCRIPT
 export KORVANE_SETTINGS="$example/settings"
 export KORVANE_FRONTEND=headless
 export KORVANE_SCRIPT="$example/screens/example.script"
 export KORVANE_OUTPUT="$example/screens"
-(cd "$example/c/KORVANE/VRAKO" && "$build/bin/suite-demo")
-cat "$example/screens/example.txt"
+export KORVANE_STANDIN_LOG="$example/standins.log"
+(cd "$example/c/KORVANE/VRAKO" && "$build/bin/VRAKO1") 2> "$example/screens/VRAKO1.err" || {
+  cat "$example/screens/VRAKO1.err" >&2
+  exit 1
+}
+cat "$example/screens/header.txt"
 echo
-echo "Screen: $example/screens/example.txt and $example/screens/example.png"
-echo "Log of messages and dialogs: $example/screens/example.log"
+cat "$example/screens/batch.txt"
+echo
+# The chain's programs run one after the other on their own; the viewer's stand-in records the
+# listing it was asked to show.
+for _ in $(seq 1 600); do
+  grep -q '^Nvedit32' "$example/standins.log" 2>/dev/null && break
+  sleep 0.1
+done
+if ! grep -q '^Nvedit32' "$example/standins.log" 2>/dev/null; then
+  echo "The chain did not reach the text viewer; see $example/screens/" >&2
+  exit 1
+fi
+sleep 0.5
+echo "The end of the calculation's protocol:"
+tail -n 3 "$example/c/KORVANE/VRAKO/ARB8.LST" | iconv -f CP850 -t UTF-8
+echo
+echo "The listing of POS1 as the text viewer was asked to show it:"
+cat "$example/standins.log"
+echo
+echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
 echo
 cat "$example.setup.txt"
