@@ -1,0 +1,196 @@
+// The support reactions and internal-force tables of the result listing: the pinned HEB 200 from
+// a kernel run against its listing checked by hand, the single loads that stand on a support,
+// released components, and the points listed per load case.
+#include <gtest/gtest.h>
+
+#include "steel/column/forces_listing.h"
+#include "steel/column/tests/result_listing_fixture.h"
+
+namespace {
+
+class ForcesListing : public ResultListingFixture {
+protected:
+    // The data lines of the listing (no control lines, no empty lines).
+    std::vector<std::string> DataLines()
+    {
+        std::vector<std::string> out;
+        for (const auto& l : Listing())
+            if (!l.empty() && l[0] != '\\') out.push_back(l);
+        return out;
+    }
+    // Block-A word j of load case 1.
+    static int32_t A(int j) { return RarrayBlock(18) + j; }
+};
+
+// 500 kN at the head of a 4 m pinned column, gamma 1.35: the foot carries 500 kN (characteristic),
+// the head is free axially; N = -675 kN at the governing point; Npl,d = 240000 x 0.0078081 / 1.1,
+// Vpl,y,d = 2 x 0.2 x 0.015 x 240000 / (1.1 sqrt 3), Vpl,z,d = 0.185 x 0.009 x the same factor,
+// Mpl,z,d limited = 1.25 x Iz / 0.1 x 240000 / 1.1.
+TEST_F(ForcesListing, PinnedHeb200)
+{
+    Calculate(KernelText("pinned_heb200.txt"));
+    Sst_a_au();
+    Sst_a_sg();
+    const std::string expected =
+        "\n"
+        "\\   9   5   1 \n"
+        "\\  30   0  14AUFLAGERKRAFT\n"
+        "\n"
+        "\\  13   0   1\n"
+        "Einw.Lager      N(kN)     Vy(kN)     Vz(kN)    My(kNm)    Mz(kNm)\n"
+        "\n"
+        "\\  14   0   1\n"
+        "    1 Kopf                  0.00       0.00\n"
+        "      Fuss     500.00       0.00       0.00\n"
+        "\\  15   0   1\n"
+        "\n"
+        "\\   9   7   1\n"
+        "\\  30   0  36SCHNITTGROESSEN AN NACHWEISSTELLEN\n"
+        "\n"
+        "\\  13   0   1\n"
+        "  LF  Kombination         x(m)       N(kN)     My(kNm)     Mz(kNm)\n"
+        "                          Vy(kN)      Vz(kN)  MIIy(kNm)  MIIz(kNm)\n"
+        "\n"
+        "\\  14   0   1\n"
+        "\\   9   2   1\n"
+        "   1  Grundkomb. G1      4.000     -675.00        0.00        0.00\n"
+        "                            0.00        0.00       0.00       0.00\n"
+        "\\  15   0   1\n"
+        "\n"
+        "\\   9   7   1\n"
+        "\\  30   0  25QUERSCHNITTSWIDERSTAENDE\n"
+        "\n"
+        "\\  13   0   1\n"
+        "  LF       Npl,d     Vpl,y,d     Vpl,z,d     Mpl,y,d     Mpl,z,d\n"
+        "            (kN)        (kN)        (kN)       (kNm)       (kNm)\n"
+        "\n"
+        "\\  14   0   1\n"
+        "   1     1703.59      755.80      209.74      140.19       66.72\n"
+        "        mit alpha-pl <= 1.25                  140.19       54.64\n"
+        "\\  15   0   1\n";
+    std::string got = Join(Listing());
+    // Control lines keep their one-blank text; compare without trailing blanks.
+    std::string want;
+    std::istringstream in(expected);
+    for (std::string l; std::getline(in, l);) {
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        want += l + "\n";
+    }
+    EXPECT_EQ(got, want);
+}
+
+// Concentrated single loads on a support add to that end's reactions where it is held (the
+// member-end forces of the run stay as they are: 500 kN at either end once both are held).
+TEST_F(ForcesListing, SingleLoadsAtTheSupports)
+{
+    Calculate(KernelText("pinned_heb200.txt"));
+    struct Case {
+        const char* what;
+        char direction;
+        float a, l;
+        int32_t release;
+        const char* head;
+        const char* foot;
+    };
+    const Case cases[] = {
+        {"Y at the head, all held", 'Y', 0, 0, 0,
+         "    1 Kopf     500.00       3.00       0.00       0.00      -7.00",
+         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+        {"Y at the head, rotation 1 released", 'Y', 0, 0, 1 << 4,
+         "    1 Kopf     500.00       3.00       0.00       0.00",
+         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+        {"Z at the foot", 'Z', 4, 0, 0,
+         "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
+         "      Fuss     500.00       0.00       3.00       7.00       0.00"},
+        {"X at the foot", 'X', 4, 0, 0,
+         "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
+         "      Fuss     505.00       0.00       0.00       0.00       0.00"},
+        {"in the middle", 'Y', 2, 0, 0,
+         "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
+         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+        {"loaded length", 'Y', 0, 0.5f, 0,
+         "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
+         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+    };
+    for (const auto& c : cases) {
+        ResultListingFixture::TearDown();
+        ResultListingFixture::SetUp();
+        Calculate(KernelText("pinned_heb200.txt"));
+        sstein.IW(16) = c.release;
+        sstein.IW(9) = 2;
+        SetLoad(2, 1, c.direction, c.a, c.l, 5, 3, c.direction == 'Y' ? -7.0f : 7.0f);
+        Sst_a_au();
+        const auto lines = DataLines();
+        ASSERT_EQ(lines.size(), 3u) << c.what;
+        EXPECT_EQ(lines[1], c.head) << c.what;
+        EXPECT_EQ(lines[2], c.foot) << c.what;
+    }
+}
+
+// The points of a load case: each listed once where its place differs from those listed before;
+// point 3 only when it exists (Npl,d of point 3 positive); the governing-case selection.
+TEST_F(ForcesListing, PointsOfACase)
+{
+    struct Case {
+        const char* what;
+        float x1, x2, x3, npl3;
+        int32_t s1, s2, s3, only;
+        int lines;  // data lines of the first table after its heading
+    };
+    const Case cases[] = {
+        {"three places", 1, 2, 3, 100, 0, 0, 0, 0, 6},
+        {"no point 3", 1, 2, 3, 0, 0, 0, 0, 0, 4},
+        {"all at one place", 2, 2, 2, 100, 0, 0, 0, 0, 2},
+        {"point 2 at point 1", 1, 1, 3, 100, 0, 0, 0, 0, 4},
+        {"point 2 at point 1, no point 3", 1, 1, 3, 0, 0, 0, 0, 0, 2},
+        {"governing for z only", 1, 2, 3, 100, 5, 1, 0, 1, 4},
+        {"not governing", 1, 2, 3, 100, 5, 5, 5, 1, 0},
+    };
+    for (const auto& c : cases) {
+        ResultListingFixture::TearDown();
+        ResultListingFixture::SetUp();
+        Calculate(KernelText("pinned_heb200.txt"));
+        SetReal(A(43), c.x1);
+        SetReal(A(44), c.x2);
+        SetReal(A(45), c.x3);
+        SetReal(A(97), c.npl3);
+        sstaus.word[0] = c.s1;
+        sstaus.word[1] = c.s2;
+        sstaus.word[2] = c.s3;
+        sstaus.word[4] = c.only;
+        Sst_a_sg();
+        const auto lines = DataLines();
+        // Heading of 2 lines, the rows, then the second table's heading.
+        int rows = 0;
+        for (std::size_t k = 2; k < lines.size() && lines[k].rfind("QUERSCHNITT", 0) != 0 && lines[k].find("Npl,d") == std::string::npos; ++k)
+            ++rows;
+        EXPECT_EQ(rows, c.lines) << c.what;
+        if (c.lines >= 4 && c.only == 0) {
+            // A later point of the same case leaves the case and combination columns empty.
+            EXPECT_EQ(lines[4].substr(0, 22), std::string(22, ' ')) << c.what;
+            EXPECT_NE(lines[4].substr(22, 8), lines[2].substr(22, 8)) << c.what;
+        }
+    }
+}
+
+// A load-case code that is none of "G1", "G2", "A " takes the fourth combination text; with only
+// the governing cases listed every line of a case keeps its number and text.
+TEST_F(ForcesListing, CombinationTexts)
+{
+    Calculate(KernelText("pinned_heb200.txt"));
+    sstein.loadCase(1).code[0] = 'Q';
+    sstein.loadCase(1).code[1] = ' ';
+    SetReal(A(43), 1);
+    SetReal(A(44), 2);
+    SetReal(A(45), 2);
+    sstaus.word[0] = 1;
+    sstaus.word[1] = 1;
+    sstaus.word[4] = 1;
+    Sst_a_sg();
+    const auto lines = DataLines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[2].substr(0, 22), "   1  sonstige Komb.  ");
+    EXPECT_EQ(lines[4].substr(0, 22), "   1  sonstige Komb.  ");
+}
+
+}  // namespace
