@@ -1,0 +1,196 @@
+// The flexural-buckling check listing: the pinned HEB 200 from a kernel run against its listing
+// checked by hand, the verification types, the rounded comparison with 1, the governing cases
+// listed once each, and the lines of the types that do not list a full interaction check.
+#include <gtest/gtest.h>
+
+#include "steel/column/buckling_listing.h"
+#include "steel/column/tests/result_listing_fixture.h"
+
+namespace {
+
+class BucklingListing : public ResultListingFixture {
+protected:
+    // A result array of `cases` load cases made by hand: block X at word 200, A at 300, B at 900,
+    // C at 1200, the section part at 1300 (offsets in bytes in words 15 to 20).
+    void MakeResults(int cases)
+    {
+        RARRAY.assign(2000, 0);
+        SetWord(15, 4 * 1300);
+        SetWord(17, 4 * 200);
+        SetWord(18, 4 * 300);
+        SetWord(19, 4 * 900);
+        SetWord(20, 4 * 1200);
+        SetWord(6, cases);
+        SetReal(201, 4);   // L
+        SetReal(205, 1);   // beta y
+        SetReal(206, 1);   // beta z
+        SetWord(210, 'b');
+        SetWord(211, 'c');
+        SetReal(1311, 0.0078f);
+        SetReal(1317, 5.7e-5f);
+        SetReal(1318, 2.0e-5f);
+        sstein.IW(45) = cases;
+        for (int c = 1; c <= cases; ++c) {
+            SetStates(c, 1, 2, 2);
+            SetStates(c, 2, 2, 2);
+            SetReal(300 + 115 * (c - 1) + 46, -100);   // N of point 1
+            SetReal(300 + 115 * (c - 1) + 47, -100);   // N of point 2
+            SetReal(300 + 115 * (c - 1) + 95, 1700);   // Npl,d of point 1
+            SetReal(300 + 115 * (c - 1) + 96, 1700);
+        }
+    }
+    static int32_t Rec(int c, int i) { return 900 + 46 * (c - 1) + 23 * (i - 1); }
+    void SetStates(int c, int i, int s1, int s2)
+    {
+        SetWord(Rec(c, i) + 1, s1);
+        SetWord(Rec(c, i) + 2, s2);
+    }
+    // The lines of the two tables of cases (between the control lines 14 and 15).
+    std::vector<std::string> TableRows(int table)
+    {
+        std::vector<std::string> rows;
+        int seen = 0;
+        bool in = false;
+        for (const auto& l : Listing()) {
+            if (l.rfind("\\  14", 0) == 0) {
+                ++seen;
+                in = seen == table + 1;
+                continue;
+            }
+            if (l.rfind("\\  15", 0) == 0) in = false;
+            if (in) rows.push_back(l);
+        }
+        return rows;
+    }
+};
+
+// L = 4 m, beta 1 both ways; curves b (y) and c (z) of an HEB 200; Npl,d = 1703.6 kN;
+// lambda-y = sqrt(Npl,d / Nki,d,y) = 0.504 with Nki,d,y = pi^2 E Iy / (1.1 L^2), kappa-y 0.882;
+// lambda-z 0.850, kappa-z 0.631; n = 675 / (kappa Npl,d) = 0.449 and 0.628; axial force alone.
+TEST_F(BucklingListing, PinnedHeb200)
+{
+    Calculate(KernelText("pinned_heb200.txt"));
+    SST_KN();
+    const std::string want =
+        "\n"
+        "\\   9   5   1\n"
+        "\\  30   0  42BIEGEKNICKEN NACH DIN 18800 TEIL 2\n"
+        "\n"
+        "\\  13   0   1\n"
+        "      Knickdaten                         y           z\n"
+        "\n"
+        "\\  14   0   1\n"
+        " Knickspannungslinie                     b           c\n"
+        " Imperfektionsbeiwert alpha           0.34        0.49\n"
+        " Knicklaenge sk (m)                  4.000       4.000\n"
+        " Knicklaengenbeiwert beta            1.000       1.000\n"
+        " Abschnittslaengen (m)               4.000       4.000\n"
+        " alpha-pl (<= 1.25)                  1.128       1.250\n"
+        "\\  15   0   1\n"
+        "\n"
+        "\\   9  10   1\n"
+        "Nachweise je Lastfall und Ausweichrichtung:\n"
+        "Art  Beanspruchung an der Nachweisstelle\n"
+        "A    Achse, um die der Stab ausweicht\n"
+        "lambda, kappa  bezogene Schlankheit, Abminderungsfaktor\n"
+        "k    Beiwerte der zweiachsigen Biegung\n"
+        "beta-m  Momentenbeiwerte\n"
+        "\n"
+        "\\  13   0   1\n"
+        "  LF   Art         A  lambda  kappa    k-y beta-my    k-z beta-mz\n"
+        "\n"
+        "\\  14   0   1\n"
+        "   1 N             Y   0.504  0.882\n"
+        "     N             Z   0.850  0.631\n"
+        "\\  15   0   1\n"
+        "\n"
+        "\\   9   4   1\n"
+        "\\  13   0   1\n"
+        "  LF   Art              n       By        Bz        dn        U\n"
+        "\n"
+        "\\  14   0   1\n"
+        "   1 N              0.449                                 0.449<\n"
+        "     N              0.628                                 0.628<\n"
+        "\\  15   0   1\n";
+    EXPECT_EQ(Join(Listing()), want);
+}
+
+TEST_F(BucklingListing, VerificationTypes)
+{
+    const int32_t table[][3] = {{2, 2, 1},  {4, 2, 2},   {2, 4, 3},   {4, 4, 4},   {3, 3, 5},  {5, 3, 6},
+                                {3, 5, 7},  {5, 5, 8},   {1, 0, 9},   {0, 1, 10},  {9, 9, 11}, {10, 10, 12},
+                                {11, 11, 13}, {0, 0, 14}, {6, 6, 15}, {2, 5, 0},   {1, 1, 0},  {4, 3, 0}};
+    for (const auto& r : table) EXPECT_EQ(NWTYP(r[0], r[1]), r[2]) << r[0] << "," << r[1];
+}
+
+TEST_F(BucklingListing, RoundedComparisonWithOne)
+{
+    const struct {
+        float u;
+        char sign;
+        int32_t exceeded;
+    } cases[] = {{1.0004f, '<', 0}, {1.0006f, '>', 1}, {0.9996f, '<', 0}, {1.0f, '<', 0}, {2.0f, '>', 1}};
+    for (const auto& c : cases) {
+        char sign = ' ';
+        int32_t exceeded = -1;
+        VERGLEICH(sign, c.u, exceeded);
+        EXPECT_EQ(sign, c.sign) << c.u;
+        EXPECT_EQ(exceeded, c.exceeded) << c.u;
+    }
+}
+
+// Only the governing cases: g1 = 4, g2 = 1 (0-based) lists cases 2 and 5 in this order; g1 = g2
+// lists that case once.
+TEST_F(BucklingListing, GoverningCasesOnly)
+{
+    const struct {
+        int32_t g1, g2;
+        std::vector<std::string> numbers;
+    } cases[] = {{4, 1, {"   2", "   5"}}, {2, 2, {"   3"}}, {0, 4, {"   1", "   5"}}};
+    for (const auto& c : cases) {
+        ResultListingFixture::TearDown();
+        ResultListingFixture::SetUp();
+        MakeResults(5);
+        sstein.IW(25) = 1;
+        SetWord(1202, c.g1);
+        SetWord(1203, c.g2);
+        SST_KN();
+        std::vector<std::string> numbers;
+        for (const auto& row : TableRows(2))
+            if (row.substr(0, 4) != "    ") numbers.push_back(row.substr(0, 4));
+        EXPECT_EQ(numbers, c.numbers) << c.g1 << " " << c.g2;
+    }
+}
+
+// An exceeded utilisation prints ">" and the note; a biaxial check (type 4 both ways) leaves an
+// empty line for z in both tables and no note for it; state pair (2, 5) lists type 0 with
+// text line 7; numbered axes for section type 14.
+TEST_F(BucklingListing, LinesOfACase)
+{
+    MakeResults(2);
+    SetStates(1, 1, 4, 4);
+    SetStates(1, 2, 4, 4);
+    SetReal(Rec(1, 1) + 19, 1.0006f);
+    SetReal(Rec(1, 2) + 20, 1.2f);
+    SetStates(2, 1, 2, 5);
+    SetReal(Rec(2, 1) + 19, 0.5f);
+    SetReal(Rec(2, 2) + 20, 0.5f);
+    sstein.IW(38) = 14;
+    SST_KN();
+    const auto rows1 = TableRows(1);
+    ASSERT_EQ(rows1.size(), 4u);
+    EXPECT_EQ(rows1[0].substr(0, 20), "   1 N+My+Mz        ");   // label blanked for type 4
+    EXPECT_EQ(rows1[1], "");
+    EXPECT_EQ(rows1[2].substr(0, 20), "   2      Nachweis 1");
+    EXPECT_EQ(rows1[3].substr(0, 20), "     N             2");
+    const auto rows2 = TableRows(2);
+    ASSERT_EQ(rows2.size(), 5u);
+    ASSERT_EQ(rows2[0].size(), 64u);
+    EXPECT_EQ(rows2[0].substr(54), "    1.001>");
+    EXPECT_EQ(rows2[1], "     Nachweis nicht erfuellt!");
+    EXPECT_EQ(rows2[2], "");
+    EXPECT_EQ(rows2[3].substr(54), "    0.500<");
+    EXPECT_EQ(rows2[4].substr(0, 4), "    ");
+}
+
+}  // namespace
