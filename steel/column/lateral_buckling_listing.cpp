@@ -1,0 +1,204 @@
+// The lateral-torsional buckling check of the steel column's result listing: the member values of
+// the check, then up to three tables per listed load case (the values of the check, the moment
+// factors, the terms with the utilisation). Which of the first two tables appear depends on the
+// kinds of check of the listed cases.
+#include "steel/column/lateral_buckling_listing.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "lib/maskui/mask_text_print.h"
+#include "steel/column/buckling_listing.h"
+#include "steel/column/rarray.h"
+#include "steel/column/result_listing.h"
+#include "steel/column/sstein.h"
+
+namespace {
+
+constexpr int kBlockXWord = 17;
+constexpr int kBlockDWord = 21;
+constexpr int kBlockEWord = 22;
+constexpr int kLtEntryWord = 33;
+constexpr int kCaseWordsD = 23;
+
+float X(int j) { return RarrayReal(RarrayBlock(kBlockXWord) + j); }
+int32_t D(int32_t c) { return RarrayBlock(kBlockDWord) + kCaseWordsD * (c - 1); }
+
+}  // namespace
+
+int32_t LtbCaseType(int32_t s1, int32_t s2, int32_t& k)
+{
+    k = 1;
+    if (s1 == 2 && s2 == 2) return 1;
+    if (s1 == 2 && s2 == 3) return 5;
+    if (s1 == 3 && s2 == 2) return 4;
+    if (s1 == 3 && s2 == 3) return 6;
+    if (s1 == 1 && s2 == 0) return 3;
+    if (s1 == 0 && s2 == 1) {
+        k = 20;
+        return -3;
+    }
+    if (s1 == 9 && s2 == 0) return 2;
+    if (s1 == 0 && s2 == 9) {
+        k = 20;
+        return -2;
+    }
+    if (s1 == 6 && s2 == 6) return 7;
+    if (s1 == 5 || s2 == 5) return 8;
+    return 0;
+}
+
+void Sst_a_dn()
+{
+    // 1. Only with a lateral-torsional buckling result; the block-D entry is read only for a
+    // case that exists.
+    const int32_t n = RarrayWord(6);
+    const int32_t gl = RarrayWord(RarrayBlock(kBlockEWord) + 2);
+    if (gl >= n || gl < 0 || RarrayWord(RarrayBlock(kLtEntryWord) + 1) == 0) return;
+    const int32_t iw4 = sstein.IW(4);
+    const int32_t iw24 = sstein.IW(24);
+    const float rw8 = sstein.RW(8);
+
+    // 2. Heading and explanations.
+    SstReadMask(140);
+    Txtsch(0);
+    SstControl(9, 18 * iw24 + 5);
+    SstControl(30, 0, 47, SstMaskLine(1));
+    Txtsch(0);
+    if (iw24 == 1) {
+        PrintMaskTexts(2, 23);
+        Txtsch(0);
+    }
+
+    // 3. The member values of the check.
+    SstReadMask(141);
+    SstControl(13, 0);
+    Txtsch(1);
+    Txtsch(0);
+    SstControl(14, 0);
+    SstWrite(SstMaskLine(2), {X(7), X(8)});
+    SstPrint();
+    const float segment = RarrayWord(RarrayBlock(kBlockXWord) + 9) == 0 ? X(4) : X(3);
+    SstWrite(SstMaskLine(3), {segment * X(7), X(2) * X(8)});
+    SstPrint();
+    SstWrite(SstMaskLine(4), {X(23), X(24)});
+    SstPrint();
+    SstWrite(SstMaskLine(5), {X(21), X(18)});
+    const int32_t type = sstein.IW(38);
+    if (type == 4 || type == 14 || type == 24) SstBlank(32, 80);
+    SstPrint();
+    SstWrite(SstMaskLine(6), {X(20), X(19)});
+    SstPrint();
+    SstWrite(SstMaskLine(8), {X(25), X(26)});
+    SstPrint();
+    SstControl(15, 0);
+
+    // 4. Heading of the tables.
+    SstReadMask(142);
+    Txtsch(0);
+    SstControl(9, 9);
+    PrintMaskTexts(1, 4);
+    SstReadMask(143);
+
+    // 5. The cases: the governing case alone, or all; cases without a result are passed over.
+    const int32_t first = sstein.IW(25) == 1 ? gl + 1 : 1;
+    const int32_t last = sstein.IW(25) == 1 ? gl + 1 : sstein.IW(45);
+    auto kindOf = [](int32_t c, int32_t& k) { return LtbCaseType(RarrayWord(D(c) + 2), RarrayWord(D(c) + 3), k); };
+    auto kindText = [](int32_t kind, int32_t k) { return SstMaskLine(std::abs(kind) + 15).substr(static_cast<std::size_t>(k - 1)); };
+
+    // 6. The last case whose kind decides chooses the tables.
+    int choice = 0;
+    for (int32_t c = first; c <= last; ++c) {
+        if (RarrayWord(D(c) + 1) == 0) continue;
+        int32_t k = 1;
+        const int32_t kind = kindOf(c, k);
+        if (kind > 3) choice = 1;
+        else if (std::abs(kind) > 1) choice = 2;
+    }
+
+    // 7. First table: the values of the check.
+    if (choice == 1 || choice == 2) {
+        Txtsch(0);
+        SstControl(13, 0);
+        Txtsch(1);
+        Txtsch(iw4 + 1);
+        Txtsch(0);
+        SstControl(14, 0);
+        for (int32_t c = first; c <= last; ++c) {
+            const int32_t d = D(c);
+            if (RarrayWord(d + 1) == 0) continue;
+            int32_t k = 1;
+            const int32_t kind = kindOf(c, k);
+            if (kind > 6) {
+                SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
+            } else {
+                SstWrite(SstMaskLine(iw4 + 5), {c, RarrayReal(d + 17), RarrayReal(d + 18), RarrayReal(d + 16),
+                                                RarrayReal(d + 11), RarrayReal(d + 12) * rw8, RarrayReal(d + 4),
+                                                RarrayReal(d + 10), RarrayReal(d + 5)});
+                if (L_ALPHA(c) == 1) SstBlank(5, 18);
+                if (std::abs(kind) == 1) SstBlank(19, 80);
+                if (std::abs(kind) == 2) {
+                    SstBlank(26, 43);
+                    SstBlank(51, 80);
+                }
+            }
+            SstPrint();
+        }
+        SstControl(15, 0);
+    }
+
+    // 8. Second table: the moment factors.
+    if (choice == 1) {
+        Txtsch(0);
+        SstControl(9, 3);
+        SstControl(13, 0);
+        Txtsch(9);
+        Txtsch(0);
+        SstControl(14, 0);
+        for (int32_t c = first; c <= last; ++c) {
+            const int32_t d = D(c);
+            if (RarrayWord(d + 1) == 0) continue;
+            int32_t k = 1;
+            const int32_t kind = kindOf(c, k);
+            if (kind < 7) {
+                SstWrite(SstMaskLine(11), {c, kindText(kind, k), RarrayReal(d + 6), RarrayReal(d + 13),
+                                           RarrayReal(d + 8), RarrayReal(d + 7), RarrayReal(d + 14), RarrayReal(d + 9)});
+                if (kind < 4) SstBlank(18, 80);
+                if (kind == 4) SstBlank(43, 80);
+                if (kind == 5) SstBlank(18, 42);
+            } else {
+                SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
+            }
+            SstPrint();
+        }
+        SstControl(15, 0);
+    }
+
+    // 9. Third table: the terms of the check and the utilisation.
+    Txtsch(0);
+    SstControl(9, 3);
+    SstControl(13, 0);
+    Txtsch(12);
+    Txtsch(0);
+    SstControl(14, 0);
+    for (int32_t c = first; c <= last; ++c) {
+        const int32_t d = D(c);
+        if (RarrayWord(d + 1) == 0) continue;
+        int32_t k = 1;
+        const int32_t kind = kindOf(c, k);
+        char sign = ' ';
+        if (kind < 7) {
+            const float u = RarrayReal(d + 22);
+            SstWrite(SstMaskLine(14), {c, kindText(kind, k), RarrayReal(d + 19), RarrayReal(d + 20),
+                                       RarrayReal(d + 21), u});
+            int32_t exceeded = 0;
+            VERGLEICH(sign, u, exceeded);
+            SstPlace(std::string(1, sign), 58);
+        } else {
+            SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
+        }
+        SstPrint();
+        if (sign == '>') Txtsch(15);
+    }
+    SstControl(15, 0);
+}
