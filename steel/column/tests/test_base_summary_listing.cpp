@@ -1,0 +1,75 @@
+// The column-base summary: the heading by design or check, the outer dimensions of the section
+// and the foot forces of all load cases or of the governing one alone.
+#include <gtest/gtest.h>
+
+#include "steel/column/base_summary_listing.h"
+#include "steel/column/tests/result_listing_fixture.h"
+
+namespace {
+
+class BaseSummaryListing : public ResultListingFixture {
+protected:
+    // The section part at word 300 (bounding values y -0.1 to 0.1, z -0.1 to 0.1), block F at
+    // 400 with two cases, block H at 500 with gb.
+    void MakeResults(int gb)
+    {
+        RARRAY.assign(600, 0);
+        SetWord(15, 4 * 300);
+        SetWord(23, 4 * 400);
+        SetWord(25, 4 * 500);
+        SetReal(350, -0.1f);
+        SetReal(351, 0.1f);
+        SetReal(352, -0.1f);
+        SetReal(353, 0.1f);
+        for (int c = 1; c <= 2; ++c)
+            for (int j = 1; j <= 5; ++j) SetReal(400 + 5 * (c - 1) + j, static_cast<float>(10 * c + j));
+        SetWord(502, gb);
+        sstein.IW(45) = 2;
+        sstein.IW(3) = 1;
+        sstein.RW(5) = 100;
+        sstein.loadCase(2).code[0] = 'A';
+        sstein.loadCase(2).code[1] = ' ';
+    }
+    std::vector<std::string> TextLines()
+    {
+        std::vector<std::string> out;
+        for (const auto& l : Listing())
+            if (!l.empty() && l[0] != '\\') out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(BaseSummaryListing, AllCases)
+{
+    MakeResults(1);
+    Sst_a_fs();
+    const std::vector<std::string> want = {
+        "STUETZENFUSS - NACHWEIS DER FUSSPLATTE",
+        "Stuetzenquerschnitt: Aussenabmessungen",
+        " Breite x Hoehe (cm)                  20.0        20.0",
+        "  LF  Kombination           N       Vy       Vz       My       Mz",
+        "                         (kN)     (kN)     (kN)    (kNm)    (kNm)",
+        "   1 Grundkomb. G1      11.00    12.00    13.00    14.00    15.00",
+        "   2 aussergewoehnl.    21.00    22.00    23.00    24.00    25.00",
+    };
+    auto lines = TextLines();
+    // The heading text goes with control line 30; the text lines follow.
+    EXPECT_EQ(lines, std::vector<std::string>(want.begin() + 1, want.end()));
+    EXPECT_NE(Join(Listing()).find("\\   9   7   1"), std::string::npos);
+}
+
+TEST_F(BaseSummaryListing, GoverningCaseOnlyAndDesign)
+{
+    MakeResults(1);
+    sstein.IW(25) = 1;
+    sstein.IW(19) = 1;
+    Sst_a_fs();
+    const std::string all = Join(Listing());
+    EXPECT_NE(all.find("\\   9   5   1"), std::string::npos);
+    EXPECT_NE(all.find("STUETZENFUSS - BEMESSUNG DER FUSSPLATTE"), std::string::npos);
+    EXPECT_NE(all.find("Nur der massgebende Lastfall:"), std::string::npos);
+    EXPECT_EQ(all.find("   1 Grundkomb. G1"), std::string::npos);
+    EXPECT_NE(all.find("   2 aussergewoehnl.    21.00"), std::string::npos);
+}
+
+}  // namespace
