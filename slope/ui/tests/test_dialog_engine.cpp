@@ -3,6 +3,7 @@
 // the end codes of Esc and PgDn; hidden and frozen fields; the bound check's conditions.
 #include "slope/ui/tests/slope_mask_fixture.h"
 
+#include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/status_line.h"
 #include "slope/ui/dialog_engine.h"
@@ -160,6 +161,34 @@ TEST_F(DialogEngine, HiddenFieldsAreBlankedFrozenFieldsKept)
     });
     EXPECT_EQ(ScreenRow("hidden", 5).find("4"), std::string::npos) << ScreenRow("hidden", 5);
     EXPECT_NE(ScreenRow("hidden", 6).find("alt"), std::string::npos);
+}
+
+TEST_F(DialogEngine, SwitchHotkeysFollowTheEditOrder)
+{
+    RunScript({"screen sw", "key Esc", "screen one", "key Esc"}, [&] {
+        txtbrk.ntxt = 0;
+        txtbrk.nfld = 27;
+        for (int k = 1; k <= 26; ++k) Field(k, 10, 4, 2 * k, "(I1)");
+        Field(26, 11, 12, 30, "(I1)");
+        Field(27, 11, 10, 30, "(I1)");
+        txtbrk.fint[27] = 1;
+        Bral04();
+        Bral01(500, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown, txtbrk.fnoval);
+        txtbrk.curpos = 27;
+        int mode = 2;
+        RunMask(nullptr, 0, mode, 0);
+        EXPECT_EQ(mskcom.endCode, 4);
+        Lmtama();
+        // The only switch of a mask shows "J".
+        txtbrk.ftyp[26] = 10;
+        txtbrk.fshown[27] = 0;
+        RunMask(nullptr, 0, mode, 0);
+        Lmtama();
+    });
+    EXPECT_EQ(ScreenRow("sw", 8).find("1"), 30u) << ScreenRow("sw", 8);
+    EXPECT_EQ(ScreenRow("one", 8).find("J"), 30u) << ScreenRow("one", 8);
+    EXPECT_EQ(txtbrk.fint[27], 1);
+    EXPECT_EQ(txtbrk.fshown[27], 3);
 }
 
 TEST(FieldEditorBoundCheck, ReportsOnlyWhatIsChecked)
