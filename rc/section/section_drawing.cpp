@@ -20,6 +20,7 @@
 #include "rc/section/sbcom.h"
 #include "rc/section/section_geometry.h"
 #include "rc/section/section_outlines.h"
+#include "rc/section/section_picture_parts.h"
 
 namespace {
 
@@ -29,31 +30,6 @@ constexpr int kTitleMask = 42;
 constexpr int kStepMask = 41;
 constexpr int kPoints = kOutlineListPoints;
 constexpr int kTableRows = 25;
-
-void Text(float x, float y, const std::string& text) {
-    Mmove(x, y);
-    Mcplot(text, static_cast<int>(text.size()), 0, "", 0);
-}
-
-void Polyline(std::initializer_list<float> xy) {
-    float x[8], y[8];
-    int n = 0;
-    for (auto it = xy.begin(); it != xy.end() && n < 8; it += 2, ++n) {
-        x[n] = *it;
-        y[n] = *(it + 1);
-    }
-    Mline(x, y, n);
-}
-
-// A length divided by the unit factor in 6 columns, 1 decimal for cm and 2 for m.
-std::string Length6(float value) {
-    char buf[32];
-    const float v = value / sbcom.unitFactor;
-    std::snprintf(buf, sizeof buf, sbcom.lengthUnit == 1 ? "%6.1f" : "%6.2f", static_cast<double>(v));
-    std::string s(buf);
-    if (s.size() > 6) s = "******";
-    return s;
-}
 
 // The title cell: text 1 of the mask's kept element with the cut number in two columns from
 // the column of parameter 5.
@@ -86,13 +62,7 @@ void DrawSectionPicture(int section, float size, int cut) {
     if (sec.S(2) < 0.5f) sec.S(3) = 0;
 
     // Axes.
-    const float top = y0 + h;
-    Polyline({x0 + 6, top - 3, x0 + 25, top - 3, x0 + 22, top - 2, x0 + 25, top - 3, x0 + 22, top - 4});
-    Mcsize(cw, ch, 0);
-    Text(x0 + 26, top - 4, "y");
-    Mltype(1);
-    Polyline({x0 + 6, top - 3, x0 + 6, top - 14, x0 + 7, top - 11, x0 + 6, top - 14, x0 + 5, top - 11});
-    Text(x0 + 4.7f, top - 18, "z");
+    PictureAxes(x0, y0 + h, cw, ch, true);
 
     // The box shrinks by the axes and by the room for the type's dimension lines.
     w -= 18;
@@ -123,64 +93,18 @@ void DrawSectionPicture(int section, float size, int cut) {
         }
         if (n >= 2) {
             // Coordinate table at the right of the box, 25 points a column.
-            const int columns = (n - 2) / kTableRows + 1;
-            const float tw = 0.8f * cw, th = ch;
-            w -= tw * 18 * static_cast<float>(columns) * 2.54f;
-            Mcsize(tw, th, 0);
-            for (int I = 1; I <= columns; ++I) {
-                const float x = x0 + w + tw * (2.54f * 18 * static_cast<float>(I - 1) + 3.81f);
-                float y = y0 + h;
-                Text(x, y, "  i   y(i)   z(i)");
-                y -= 3.81f * th;
-                Text(x, y, sbcom.lengthUnit == 1 ? "      (cm)   (cm)" : "       (m)   (m)");
-                y -= 5.588f * th;
-                for (int i = (I - 1) * kTableRows + 1; i <= std::min(n - 1, kTableRows * I); ++i) {
-                    char row[16];
-                    std::snprintf(row, sizeof row, " %2d ", i);
-                    Text(x, y, std::string(row) + Length6(sec.S(2 * i + 3)) + " " + Length6(sec.S(2 * i + 4)));
-                    y -= 3.81f * th;
-                }
-            }
-            Mcsize(cw, ch, 0);
+            PictureCoordinateTable(sec, n, x0, y0, w, h, 0.8f * cw, ch, 5.588f * ch, 3.81f * ch, kTableRows,
+                                   cw, ch);
         }
     }
 
     // Extent.
-    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    if (type == 5 || type == 6 || type == 9) {
-        const float D = sec.S(5);
-        xmin = ymin = -D / 2;
-        xmax = ymax = D / 2;
-        w -= static_cast<float>(2 * L7);
-        if (type == 6) {
-            h -= static_cast<float>(L7);
-            y0 += static_cast<float>(L7);
-        }
-    } else if (n > 0) {
-        xmin = xmax = X[0];
-        ymin = ymax = Y[0];
-        for (int i = 1; i < n; ++i) {
-            xmin = std::min(xmin, X[i]);
-            xmax = std::max(xmax, X[i]);
-            ymin = std::min(ymin, Y[i]);
-            ymax = std::max(ymax, Y[i]);
-        }
-    }
+    float xmin, xmax, ymin, ymax;
+    PictureExtent(sec, type, X, Y, n, L7, w, h, y0, xmin, xmax, ymin, ymax);
     if (type == 9) {
         // Corners from the topmost one, clockwise.
         const float R = sec.S(5) / 2;
-        float phis = phi0, highest = 0;
-        for (int k = 1; k <= n - 1; ++k) {
-            const float phi = phi0 - static_cast<float>(k - 1) * delta;
-            if (R * std::sin(phi) - highest >= 0.005f) {
-                phis = phi;
-                highest = R * std::sin(phi);
-            }
-        }
-        for (int k = 1; k <= n; ++k) {
-            X[k - 1] = R * std::cos(phis - static_cast<float>(k - 1) * delta);
-            Y[k - 1] = R * std::sin(phis - static_cast<float>(k - 1) * delta);
-        }
+        PolygonCornersFromTop(X, Y, n, R, phi0, delta);
         XH[1] = R;
     }
 
@@ -252,78 +176,14 @@ void DrawSectionPicture(int section, float size, int cut) {
     Mcsize(0.8f * cw, 0.8f * ch, 0);
 
     // Angle mark of a turned rectangle or regular polygon.
-    auto angleMark = [&](int k, float phi, float start, float span) {
-        const float xk = X[k - 1], yk = Y[k - 1];
-        const float l = static_cast<float>(L15);
-        Polyline({xk + l, yk, xk, yk, xk + l * std::cos(phi), yk + l * std::sin(phi)});
-        Mcirc(2, xk, yk, l - 5, l - 5, start, span, 0);
+    {
         char t[32];
         std::snprintf(t, sizeof t, "%3d", static_cast<int>(sec.S(9)));
-        Text(xk + l - 3, yk + 1, "ALPHA=" + std::string(t) + " grd");
-    };
-    if (type == 2 && std::fabs(sec.S(9)) > 0.001f && n >= 2) {
-        float phi = 0;
-        Zisuhl(X[0], Y[0], X[1], Y[1], phi);
-        const float a = sec.S(9) * kPi / 180.0f;
-        if (a >= 0) angleMark(1, phi, -0.1f - a, a + 0.2f);
-        else angleMark(1, phi, -0.1f, 0.2f - a);
-    }
-    if (type == 9 && std::fabs(sec.S(9)) > 0.001f) {
-        const float signedA = sec.S(9) * kPi / 180.0f;
-        const float a = signedA < 0 ? signedA + kTwoPi : signedA;
-        int k = n;
-        for (int c = 1; c <= n - 1; ++c) {
-            float d = 0;
-            Zisuhl(X[c], Y[c], X[c - 1], Y[c - 1], d);
-            if (std::fabs(d - a) <= 0.001f) {
-                k = c;
-                break;
-            }
-        }
-        if (signedA > 0) angleMark(k, a, -0.1f, signedA + 0.2f);
-        else angleMark(k, a, signedA - 0.1f, 0.2f - signedA);
+        PictureAngleMarks(sec, type, X, Y, n, L15, "ALPHA=" + std::string(t) + " grd");
     }
 
     // Openings of types 2 to 5.
-    if (type >= 2 && type <= 5 && sec.S(2) > 0.5f) {
-        const int openings = std::clamp(static_cast<int>(sec.S(3) + 0.1f), 0, kMaxOpenings);
-        for (int j = 1; j <= openings; ++j) {
-            const float y = sec.O(j, 2), z = sec.O(j, 3);
-            float px, py, rho = 0;
-            if (type == 2) {
-                rho = -sec.S(9) * kPi / 180.0f;
-                float beta = 0;
-                Zisuhl(0, 0, y, -z, beta);
-                const float d = std::sqrt(y * y + z * z) * s;
-                px = X[0] + d * std::cos(rho + beta);
-                py = Y[0] + d * std::sin(rho + beta);
-            } else {
-                px = X[0] + y * s;
-                py = Y[0] - z * s;
-            }
-            Mpen(3);
-            if (RoundCode(sec.O(j, 1)) != 1) {
-                const float r = sec.O(j, 5) * s / 2;
-                Mcirc(2, px, py, r, r, 0, kTwoPi, 0);
-            } else {
-                const float th = rho - sec.O(j, 6) * kPi / 180.0f;
-                const float bw = sec.O(j, 4) * s, bh = sec.O(j, 5) * s;
-                float qx[5], qy[5];
-                qx[0] = px;
-                qy[0] = py;
-                qx[1] = qx[0] + bw * std::cos(th);
-                qy[1] = qy[0] + bw * std::sin(th);
-                qx[2] = qx[1] + bh * std::cos(th - kPi / 2);
-                qy[2] = qy[1] + bh * std::sin(th - kPi / 2);
-                qx[3] = qx[2] + bw * std::cos(th - kPi);
-                qy[3] = qy[2] + bw * std::sin(th - kPi);
-                qx[4] = px;
-                qy[4] = py;
-                Mline(qx, qy, 5);
-            }
-            Mpen(1);
-        }
-    }
+    PictureOpenings(sec, type, X[0], Y[0], s, false);
 
     // The reinforcement on a counter-clockwise outline.
     if (type != 5 && type != 6 && type != 10) {
@@ -341,15 +201,7 @@ void DrawSectionPicture(int section, float size, int cut) {
         Mcsize(cw, ch, 0);
         Zibop(X, Y, cw, ch, L2, n);
         if (type == 8) Zibop(XH, YH, cw, ch, L2, kInnerOutlinePoints);
-        auto number = [&](float x, float y, int k) {
-            char t[8];
-            std::snprintf(t, sizeof t, "%2d", k);
-            Text(k < 10 ? x - 2.54f * ch / 4 : x, y, std::string(t).substr(0, 2));
-        };
-        for (int k = 1; k <= n - 1; ++k) {
-            if (type == 8 && k < 5) number(XH[k - 1], YH[k - 1], n + k - 1);
-            number(X[k - 1], Y[k - 1], k);
-        }
+        PictureCornerNumbers(X, Y, XH, YH, n, type, ch);
     }
 }
 
