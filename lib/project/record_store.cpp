@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "lib/maskui/mask_elements.h"
+#include "lib/maskui/screen_grid.h"
 #include "lib/project/zeid.h"
 #include "runtime/unformatted.h"
 #include "runtime/units.h"
@@ -33,19 +35,6 @@ const float& Cell(const float* A, int k) { return A[k - 1]; }
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
 int UsedLength(const float* D) { return Round(D[6]); }
-
-// The full-store message goes through the mask engine's frame routines. Until the mask engine
-// is part of the build these stand-ins keep the calling sequence and write the framed text to
-// the error stream, where the program's log and the tests see it.
-namespace maskengine {
-void Beep() { std::fputs("\a", stderr); }
-void Lmpaco(int /*mode*/) {}
-void Lmphel(int /*row1*/, int /*col1*/, int /*row2*/, int /*col2*/, int /*fill*/) {}
-void Lmprin(int row, int col, const char* text, int /*fg*/, int /*bg*/, int /*mode*/) {
-    std::fprintf(stderr, "[%d,%d] %s\n", row, col, text);
-}
-void Lmtama() {}
-}  // namespace maskengine
 
 // Header, info word and key of the element at P; false when P holds no element.
 struct ElementView {
@@ -71,12 +60,13 @@ void WriteHeader(int n, float* A, int P, int X, int L) {
     Zputa(P, n, A, kTagElement, 1, 1, X, L, 1, 0, 100, 0, 0, 1);
 }
 
+// The full-store message: one beep, the window image saved, the text in a raised frame in the
+// middle of the mask, a wait for a key or click, and the window image put back.
 void ShowFullStore() {
-    using namespace maskengine;
-    Beep();
+    Belmsk(1);
     Lmpaco(0);
-    Lmphel(10, 19, 12, 60, 18);
-    Lmprin(11, 20, "A C H T U N G  MAX. DATENANZAHL ERREICHT", 17, 18, 3);
+    Lmphel(10, 19, 3, 42, 0);
+    Lmprin(17, 18, 20, 11, 40, "A C H T U N G  MAX. DATENANZAHL ERREICHT", 3);
     Lmtama();
     Lmpaco(1);
 }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/window/program_window.h"
 #include "rc/section/sbcom.h"
 
 namespace {
@@ -30,10 +30,14 @@ float Round4(float v) {
     return static_cast<float>(static_cast<long>(s < 0.0f ? s - 0.5f : s + 0.5f)) / 10000.0f;
 }
 
-// Message box of the geometry routines: text and caption, buttons OK and Cancel. It is written
-// to the error stream, where the program's log and the tests see it.
+// Message box of the geometry routines: text and caption, buttons OK and Cancel; the answer is
+// not used.
 void GeometryMessage(const char* text, const char* caption) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
+    korvane::window::MessageBoxRequest request;
+    request.text = text;
+    request.title = caption;
+    request.buttons = korvane::window::MessageBoxButtons::OkCancel;
+    korvane::window::programWindow().messageBox(request);
 }
 
 float& OY(int k) { return sbcom.outlinePoints[2 * (k - 1)]; }

@@ -2,8 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "platform/window/headless.h"
+#include "platform/window/program_window.h"
 #include "rc/section/sbcom.h"
 #include "rc/section/section_geometry.h"
 #include "section_fixture.h"
@@ -124,15 +132,38 @@ TEST(SectionGeometry, InsetCornerPoint) {
     EXPECT_FLOAT_EQ(y, 0.26f);
     EXPECT_FLOAT_EQ(z, 0.45f);
 
-    // A corner on its neighbour shows the message box and gives (0, 0).
+    // A corner on its neighbour shows the message box (OK and Cancel; the answer is not used)
+    // and gives (0, 0); so does a corner outside the list.
+    namespace kw = korvane::window;
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("korvane-geometry-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
     sbcom.outlinePoints[2] = 0.0f;
     sbcom.outlinePoints[3] = 0.0f;
-    testing::internal::CaptureStderr();
-    DAJ3YZ(1, 0.05f, 0.05f, 2, n, y, z);
-    const std::string shown = testing::internal::GetCapturedStderr();
-    EXPECT_NE(shown.find("Matrix: !!! ERROR in DAJ3YZ !!!"), std::string::npos);
+    float y2 = 1, z2 = 1;
+    auto frontEnd = std::make_unique<kw::HeadlessFrontEnd>(
+        std::vector<std::string>{"answer cancel", "answer ok"}, out);
+    kw::programWindow().reset();
+    kw::programWindow().run(
+        [&] {
+            DAJ3YZ(1, 0.05f, 0.05f, 2, n, y, z);
+            DAJ3YZ(n + 1, 0.05f, 0.05f, 2, n, y2, z2);
+            return 0;
+        },
+        std::move(frontEnd));
     EXPECT_EQ(y, 0.0f);
     EXPECT_EQ(z, 0.0f);
+    EXPECT_EQ(y2, 0.0f);
+    EXPECT_EQ(z2, 0.0f);
+    std::ifstream in(out / "headless.log", std::ios::binary);
+    std::vector<std::string> boxes;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "message box: Matrix | !!! ERROR in DAJ3YZ !!! | ok/cancel | answer cancel (script)");
+    EXPECT_EQ(boxes[1], "message box: Matrix | !!! ERROR in DAJ3YZ !!! | ok/cancel | answer ok (script)");
+    std::filesystem::remove_all(out);
 }
 
 TEST(SectionGeometry, PointInPolygon) {
