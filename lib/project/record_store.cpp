@@ -16,6 +16,7 @@
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/screen_grid.h"
 #include "lib/project/zeid.h"
+#include "platform/window/program_window.h"
 #include "runtime/unformatted.h"
 #include "runtime/units.h"
 
@@ -63,6 +64,12 @@ void WriteHeader(int n, float* A, int P, int X, int L) {
 // The full-store message: one beep, the window image saved, the text in a raised frame in the
 // middle of the mask, a wait for a key or click, and the window image put back.
 void ShowFullStore() {
+    // A command without a program window (the calculation run by rc-calc, a tool) cannot show
+    // the frame nor wait for a key: it reports the full store on its error stream.
+    if (!korvane::window::programWindow().frontEndRunning()) {
+        std::fputs("A C H T U N G  MAX. DATENANZAHL ERREICHT\n", stderr);
+        return;
+    }
     Belmsk(1);
     Lmpaco(0);
     Lmphel(10, 19, 3, 42, 0);

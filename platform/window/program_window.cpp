@@ -220,6 +220,11 @@ void ProgramWindow::showHelp(const std::string& file) {
     });
 }
 
+bool ProgramWindow::frontEndRunning() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frontEnd_ != nullptr;
+}
+
 bool ProgramWindow::programEnded() const {
     std::lock_guard lock(mutex_);
     return programEnded_;

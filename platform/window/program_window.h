@@ -89,6 +89,9 @@ public:
     bool hasPendingCalls() const;
     FrontEnd* frontEnd() const { return frontEnd_; }
     bool programEnded() const;
+    // True while run() has a front end running (a program with its window, shown or headless);
+    // false for a command or a test that calls library routines without one.
+    bool frontEndRunning() const;
     int exitCode() const;
 
     // Closes the window at the program's end: the front end's loop ends once the program
