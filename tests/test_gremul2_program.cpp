@@ -21,27 +21,11 @@
 
 #include "steel/column/tests/arb1_fixture.h"
 
+#include "program_test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string Fixed(const std::string& text, std::size_t n) { return (text + std::string(n, ' ')).substr(0, n); }
-
-int Shell(const std::string& command)
-{
-    const int s = std::system(command.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-}
 
 // The formats of the kernel text's cross-section block, for a listing text file that has not
 // got them yet.
@@ -86,29 +70,9 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // "arbi" for position 1 "STUETZE 1" of project 1, family K.385.
-    void WriteHandOver()
-    {
-        std::string status, reals;
-        for (int k = 0; k < 15; ++k) {
-            status += "    0";
-            reals += "     0.000";
-        }
-        const std::vector<std::string> lines = {
-            "10000000000000000000", status, reals, "    1", "    1", Fixed("", 50), Fixed("", 50), Fixed("", 34),
-            Fixed("STUETZE 1", 16), Fixed("dat0001.001", 14), "K.385", "    1", "K.385", Fixed("STAHLSTUETZEN", 50),
-            Fixed("dat0001.003", 14), Fixed("dat0001.002", 14), Fixed("dat0001.", 14), "C:\\KORVANE\\W1\\D1\\",
-            Fixed("GREMUL1", 12), Fixed("", 14)};
-        std::string text;
-        for (const std::string& l : lines) text += l + "\r\n";
-        Write(work / "arbi", text);
-    }
+    void WriteHandOver() { Write(work / "arbi", HandOverText("K.385", "STAHLSTUETZEN", "GREMUL1")); }
 
-    void WriteBatchList()
-    {
-        std::string bytes = Fixed("STUETZE 1", 16) + "K.385" + "   1" + "   0" + std::string(7, ' ');
-        for (int k = 2; k <= 60; ++k) bytes += std::string(16, 'x') + "xxxxx" + "xxxx" + std::string(11, ' ');
-        Write(work / "stap", bytes);
-    }
+    void WriteBatchList() { Write(work / "stap", BatchListBytes("K.385")); }
 
     int RunGremul2()
     {

@@ -18,25 +18,11 @@
 #include <sstream>
 #include <string>
 
+#include "program_test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-int Shell(const std::string& command)
-{
-    const int s = std::system(command.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-}
 
 // The defaults file: one unformatted record of the option word.
 std::string DefaultsFile(std::uint32_t word)

@@ -21,24 +21,14 @@
 #include <thread>
 #include <vector>
 
+#include "program_test_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kDone = " .............BEARBEITUNG BEENDET.............";
 const std::string kFailed = " ........... BEARBEITUNG MIT FEHLER .......";
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string Fixed(const std::string& text, std::size_t n) { return (text + std::string(n, ' ')).substr(0, n); }
 
 std::string LastLine(const fs::path& path)
 {
@@ -49,12 +39,6 @@ std::string LastLine(const fs::path& path)
         if (!line.empty()) last = line;
     }
     return last;
-}
-
-int Shell(const std::string& command)
-{
-    const int s = std::system(command.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
 }
 
 class Vrako2Program : public ::testing::Test {
@@ -85,30 +69,10 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // "arbi" for position 1 "STUETZE 1" of project 1, written by the input program's batch list.
-    void WriteHandOver()
-    {
-        std::string status, reals;
-        for (int k = 0; k < 15; ++k) {
-            status += "    0";
-            reals += "     0.000";
-        }
-        const std::vector<std::string> lines = {
-            "10000000000000000000", status, reals, "    1", "    1", Fixed("", 50), Fixed("", 50), Fixed("", 34),
-            Fixed("STUETZE 1", 16), Fixed("dat0001.001", 14), "K.731", "    1", "K.731", Fixed("QUERSCHNITTE", 50),
-            Fixed("dat0001.003", 14), Fixed("dat0001.002", 14), Fixed("dat0001.", 14), "C:\\KORVANE\\W1\\D1\\",
-            Fixed("VRAKO1", 12), Fixed("", 14)};
-        std::string text;
-        for (const std::string& l : lines) text += l + "\r\n";
-        Write(work / "arbi", text);
-    }
+    void WriteHandOver() { Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1")); }
 
     // "stap": the position as the batch's only, taken into work.
-    void WriteBatchList()
-    {
-        std::string bytes = Fixed("STUETZE 1", 16) + "K.731" + "   1" + "   0" + std::string(7, ' ');
-        for (int k = 2; k <= 60; ++k) bytes += std::string(16, 'x') + "xxxxx" + "xxxx" + std::string(11, ' ');
-        Write(work / "stap", bytes);
-    }
+    void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
     // Runs VRAKO2 in its work folder; its error stream goes to err.txt, the front end's log beside.
     int RunVrako2()
