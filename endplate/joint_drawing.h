@@ -10,20 +10,27 @@
 namespace endplate {
 
 // Output devices of the drawing; this program draws on the screen only.
-enum TDevice : uint8_t { Epson9 = 0, Epson24 = 1, HPPaintJet = 2, HPLaserJet = 3, HPDeskJet = 4, Screen = 5 };
+enum TDevice : uint8_t {
+    Epson9 = 0,
+    Epson24 = 1,
+    HPPaintJet = 2,
+    HPLaserJet = 3,
+    HPDeskJet = 4,
+    Screen = 5
+};
 enum THorzPosition : uint8_t { Mitte = 0, links = 1, rechts = 2 };
 enum TVertPosition : uint8_t { GP_oben = 0, GP_unten = 1 };
 
 // The graphics state of the drawings.
 struct UGrafic {
-  double GraphScale = 1.0;  // pixels a millimetre
-  int16_t GraphOffsetX = 0, GraphOffsetY = 0;  // pixel of the model origin
-  int16_t UserFont = 0;  // the built-in 8 x 8 font
-  int16_t UserFontSize = 1;
-  int16_t UserLineWidth = 1;  // normal
-  THorzPosition HorzPosition = Mitte;
-  TVertPosition VertPosition = GP_oben;
-  int16_t GDriver = -1;  // no printer driver is installed on this platform
+    double GraphScale = 1.0;                     // pixels a millimetre
+    int16_t GraphOffsetX = 0, GraphOffsetY = 0;  // pixel of the model origin
+    int16_t UserFont = 0;                        // the built-in 8 x 8 font
+    int16_t UserFontSize = 1;
+    int16_t UserLineWidth = 1;  // normal
+    THorzPosition HorzPosition = Mitte;
+    TVertPosition VertPosition = GP_oben;
+    int16_t GDriver = -1;  // no printer driver is installed on this platform
 };
 extern UGrafic ugrafic;
 

@@ -18,36 +18,63 @@ enum : uint8_t { KeyReal = 0, KeyByte = 1, KeyText = 2 };
 // One record of the key table: its number, the key text and where its value goes. Byte
 // values go into an 8-bit or a 16-bit model field (one of the two pointers is set).
 struct TKeyRecord {
-  uint8_t Id;
-  const char* Key;
-  uint8_t Typ;
-  double* Real;
-  uint8_t* Byte8;
-  uint16_t* Byte16;
-  std::string* Text;
+    uint8_t Id;
+    const char* Key;
+    uint8_t Typ;
+    double* Real;
+    uint8_t* Byte8;
+    uint16_t* Byte16;
+    std::string* Text;
 };
 
 inline constexpr int kKeyCount = 30;
 
 // Key numbers that the checks and the run control name.
 enum KeyNo : int {
-  kPROFIL = 1, kPR_NAME, kPR_H, kPR_B1, kPR_B2, kPR_T1, kPR_T2, kPR_S, kPR_R, kNACHWEIS,
-  kMATERIAL, kBUENDIG, kTHOMS, kREIHE, kOBEN, kRUND, kSCHR_ART, kMYD, kVZD, kND, kDD, kU, kLA,
-  kGM, kAS, kAF1, kAF2, kDATEI, kDRUCKEN, kGRAFIK
+    kPROFIL = 1,
+    kPR_NAME,
+    kPR_H,
+    kPR_B1,
+    kPR_B2,
+    kPR_T1,
+    kPR_T2,
+    kPR_S,
+    kPR_R,
+    kNACHWEIS,
+    kMATERIAL,
+    kBUENDIG,
+    kTHOMS,
+    kREIHE,
+    kOBEN,
+    kRUND,
+    kSCHR_ART,
+    kMYD,
+    kVZD,
+    kND,
+    kDD,
+    kU,
+    kLA,
+    kGM,
+    kAS,
+    kAF1,
+    kAF2,
+    kDATEI,
+    kDRUCKEN,
+    kGRAFIK
 };
 
 // Flag columns of `KeyFlags`.
 inline constexpr int kUnreadable = 30, kMissing = 31, kOutOfRange = 32;
 
 struct UVarV1 {
-  std::string VersionText;
-  uint8_t Datei = 0, Drucken = 0, Grafik = 0;
-  // [key 1..30][class 30..32], 1 = set; index 0 unused in both.
-  std::array<std::array<uint8_t, 3>, kKeyCount + 1> Flags{};
-  uint8_t& KeyFlags(int k, int cls) { return Flags[k][cls - kUnreadable]; }
+    std::string VersionText;
+    uint8_t Datei = 0, Drucken = 0, Grafik = 0;
+    // [key 1..30][class 30..32], 1 = set; index 0 unused in both.
+    std::array<std::array<uint8_t, 3>, kKeyCount + 1> Flags{};
+    uint8_t& KeyFlags(int k, int cls) { return Flags[k][cls - kUnreadable]; }
 
-  bool Schr_Zu_Klein = false, Platte_Zu_Breit = false;
-  bool Platte_OK = false, Naechste_Schraube = false;
+    bool Schr_Zu_Klein = false, Platte_Zu_Breit = false;
+    bool Platte_OK = false, Naechste_Schraube = false;
 };
 
 extern UVarV1 uvarv1;

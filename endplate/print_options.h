@@ -9,7 +9,15 @@
 
 namespace endplate {
 
-enum class TPrinterType : uint8_t { Epson9 = 0, Epson24 = 1, HPPaintJet = 2, HPLaserJet = 3, HPDeskJet = 4, Other = 5, Nec24 = 6 };
+enum class TPrinterType : uint8_t {
+    Epson9 = 0,
+    Epson24 = 1,
+    HPPaintJet = 2,
+    HPLaserJet = 3,
+    HPDeskJet = 4,
+    Other = 5,
+    Nec24 = 6
+};
 enum class TAdjust_LineFont : uint8_t { _Program = 0, User = 1 };
 
 // Bits of `Ausdruck`.
@@ -18,11 +26,11 @@ inline constexpr uint16_t AD_Berechnung = 1, AD_Grafik = 2, AD_Error = 4;
 // The printer options; the page-head texts and numbers are in `uoption` (endplate/model.h).
 // Texts are OEM 437 bytes as the settings file holds them.
 struct UOptionDrucker {
-  TPrinterType PrinterType = TPrinterType::Other;
-  TAdjust_LineFont Adjust_LineFont = TAdjust_LineFont::User;
-  uint16_t Ausdruck = AD_Berechnung | AD_Error;
-  std::string PrintStart, PrintEnd;
-  std::string FormFeed = "13,12";  // sent between printed report pages
+    TPrinterType PrinterType = TPrinterType::Other;
+    TAdjust_LineFont Adjust_LineFont = TAdjust_LineFont::User;
+    uint16_t Ausdruck = AD_Berechnung | AD_Error;
+    std::string PrintStart, PrintEnd;
+    std::string FormFeed = "13,12";  // sent between printed report pages
 };
 extern UOptionDrucker uoptiondrucker;
 

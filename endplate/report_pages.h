@@ -17,8 +17,8 @@ using SetOfByte = std::bitset<256>;  // page numbers to be printed
 inline constexpr int16_t MaxZeilen = 60;  // lines a report page, separator included
 
 struct UInOutVars {
-  int16_t Zeile = 0;          // line counter of the current report page
-  bool PrintFileName = true;  // the file name goes at the foot of the first printed page
+    int16_t Zeile = 0;          // line counter of the current report page
+    bool PrintFileName = true;  // the file name goes at the foot of the first printed page
 };
 extern UInOutVars uinout;
 

@@ -20,15 +20,15 @@ bool ReadTextLines(const std::string& name, std::vector<std::string>& lines);
 // A text file open for writing. Every write that fails ends the program as a run-time
 // failure (disk write error, 101), as a file already open must not lose lines silently.
 class TextWriter {
- public:
-  enum class Mode { Create, Append };
-  bool Open(const std::string& name, Mode mode);
-  void Line(const std::string& text = "");  // text followed by CR LF
-  void Close();
-  ~TextWriter();
+public:
+    enum class Mode { Create, Append };
+    bool Open(const std::string& name, Mode mode);
+    void Line(const std::string& text = "");  // text followed by CR LF
+    void Close();
+    ~TextWriter();
 
- private:
-  std::FILE* file_ = nullptr;
+private:
+    std::FILE* file_ = nullptr;
 };
 
 inline constexpr int kDiskWriteError = 101;

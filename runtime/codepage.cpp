@@ -37,143 +37,146 @@ constexpr const char* kControlGlyphs = " ☺☻♥♦♣♠•◘○◙♂♀♪
 
 // Decodes one UTF-8 sequence at s[i]; advances i. Malformed bytes give U+FFFD.
 char32_t decode_one(std::string_view s, std::size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  int extra = 0;
-  char32_t ch = 0;
-  if (c < 0x80) {
-    ++i;
-    return c;
-  } else if ((c & 0xE0) == 0xC0) {
-    extra = 1;
-    ch = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    extra = 2;
-    ch = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    extra = 3;
-    ch = c & 0x07;
-  } else {
-    ++i;
-    return 0xFFFD;
-  }
-  if (i + extra >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t ch = 0;
+    if (c < 0x80) {
+        ++i;
+        return c;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        ch = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        ch = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        ch = c & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
     }
-    ch = (ch << 6) | (cc & 0x3F);
-  }
-  i += extra + 1;
-  return ch;
+    if (i + extra >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        ch = (ch << 6) | (cc & 0x3F);
+    }
+    i += extra + 1;
+    return ch;
 }
 
 std::array<char32_t, 128> decode_row(const char* text, std::size_t count) {
-  std::array<char32_t, 128> out{};
-  std::string_view s(text);
-  std::size_t i = 0;
-  for (std::size_t k = 0; k < count && i < s.size(); ++k) out[k] = decode_one(s, i);
-  return out;
+    std::array<char32_t, 128> out{};
+    std::string_view s(text);
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < count && i < s.size(); ++k) out[k] = decode_one(s, i);
+    return out;
 }
 
 struct Page {
-  std::array<char32_t, 256> toUni{};
-  std::unordered_map<char32_t, unsigned char> fromUni;
+    std::array<char32_t, 256> toUni{};
+    std::unordered_map<char32_t, unsigned char> fromUni;
 };
 
 Page make_page(CodePage page) {
-  Page p;
-  for (int c = 0; c < 128; ++c) p.toUni[c] = static_cast<char32_t>(c);
-  if (page == CodePage::Win1252) {
-    const auto row = decode_row(kRow1252, 32);
-    for (int c = 0; c < 32; ++c) p.toUni[0x80 + c] = row[c] == U'?' ? 0 : row[c];
-    for (int c = 0xA0; c < 256; ++c) p.toUni[c] = static_cast<char32_t>(c);
-  } else {
-    const auto row = decode_row(page == CodePage::Oem850 ? kHigh850 : kHigh437, 128);
-    for (int c = 0; c < 128; ++c) p.toUni[0x80 + c] = row[c];
-  }
-  for (int c = 255; c >= 0; --c) {
-    if (c >= 0x80 && p.toUni[c] == 0) continue;  // unassigned
-    p.fromUni[p.toUni[c]] = static_cast<unsigned char>(c);
-  }
-  return p;
+    Page p;
+    for (int c = 0; c < 128; ++c) p.toUni[c] = static_cast<char32_t>(c);
+    if (page == CodePage::Win1252) {
+        const auto row = decode_row(kRow1252, 32);
+        for (int c = 0; c < 32; ++c) p.toUni[0x80 + c] = row[c] == U'?' ? 0 : row[c];
+        for (int c = 0xA0; c < 256; ++c) p.toUni[c] = static_cast<char32_t>(c);
+    } else {
+        const auto row = decode_row(page == CodePage::Oem850 ? kHigh850 : kHigh437, 128);
+        for (int c = 0; c < 128; ++c) p.toUni[0x80 + c] = row[c];
+    }
+    for (int c = 255; c >= 0; --c) {
+        if (c >= 0x80 && p.toUni[c] == 0) continue;  // unassigned
+        p.fromUni[p.toUni[c]] = static_cast<unsigned char>(c);
+    }
+    return p;
 }
 
 const Page& page_of(CodePage page) {
-  static const Page p850 = make_page(CodePage::Oem850);
-  static const Page p437 = make_page(CodePage::Oem437);
-  static const Page p1252 = make_page(CodePage::Win1252);
-  switch (page) {
-    case CodePage::Oem850: return p850;
-    case CodePage::Oem437: return p437;
-    case CodePage::Win1252: break;
-  }
-  return p1252;
+    static const Page p850 = make_page(CodePage::Oem850);
+    static const Page p437 = make_page(CodePage::Oem437);
+    static const Page p1252 = make_page(CodePage::Win1252);
+    switch (page) {
+        case CodePage::Oem850:
+            return p850;
+        case CodePage::Oem437:
+            return p437;
+        case CodePage::Win1252:
+            break;
+    }
+    return p1252;
 }
 
 }  // namespace
 
 char32_t to_unicode(unsigned char code, CodePage page) {
-  const char32_t u = page_of(page).toUni[code];
-  return (code >= 0x80 && u == 0) ? U'?' : u;
+    const char32_t u = page_of(page).toUni[code];
+    return (code >= 0x80 && u == 0) ? U'?' : u;
 }
 
 int from_unicode(char32_t ch, CodePage page) {
-  const auto& m = page_of(page).fromUni;
-  const auto it = m.find(ch);
-  return it == m.end() ? -1 : it->second;
+    const auto& m = page_of(page).fromUni;
+    const auto it = m.find(ch);
+    return it == m.end() ? -1 : it->second;
 }
 
 char32_t screen_glyph(unsigned char code, CodePage page) {
-  if (page != CodePage::Win1252) {
-    static const auto glyphs = decode_row(kControlGlyphs, 32);
-    if (code < 32) return glyphs[code];
-    if (code == 127) return U'⌂';
-  } else if (code < 32 || code == 127) {
-    return U' ';
-  }
-  return to_unicode(code, page);
+    if (page != CodePage::Win1252) {
+        static const auto glyphs = decode_row(kControlGlyphs, 32);
+        if (code < 32) return glyphs[code];
+        if (code == 127) return U'⌂';
+    } else if (code < 32 || code == 127) {
+        return U' ';
+    }
+    return to_unicode(code, page);
 }
 
 void append_utf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (ch >> 18));
+        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
 }
 
 std::string to_utf8(std::string_view text, CodePage page) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) append_utf8(out, to_unicode(static_cast<unsigned char>(c), page));
-  return out;
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) append_utf8(out, to_unicode(static_cast<unsigned char>(c), page));
+    return out;
 }
 
 std::string from_utf8(std::string_view utf8, CodePage page) {
-  std::string out;
-  out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const char32_t ch = decode_one(utf8, i);
-    const int code = from_unicode(ch, page);
-    out += code < 0 ? '?' : static_cast<char>(code);
-  }
-  return out;
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t ch = decode_one(utf8, i);
+        const int code = from_unicode(ch, page);
+        out += code < 0 ? '?' : static_cast<char>(code);
+    }
+    return out;
 }
 
 std::string cp850_to_utf8(std::string_view oem) { return to_utf8(oem, CodePage::Oem850); }
@@ -182,25 +185,25 @@ std::string cp437_to_utf8(std::string_view oem) { return to_utf8(oem, CodePage::
 std::string utf8_to_cp437(std::string_view utf8) { return from_utf8(utf8, CodePage::Oem437); }
 
 unsigned char cp850_to_cp1252(unsigned char code) {
-  const int c = from_unicode(to_unicode(code, CodePage::Oem850), CodePage::Win1252);
-  return c < 0 ? '?' : static_cast<unsigned char>(c);
+    const int c = from_unicode(to_unicode(code, CodePage::Oem850), CodePage::Win1252);
+    return c < 0 ? '?' : static_cast<unsigned char>(c);
 }
 
 unsigned char cp1252_to_cp850(unsigned char code) {
-  const int c = from_unicode(to_unicode(code, CodePage::Win1252), CodePage::Oem850);
-  return c < 0 ? '?' : static_cast<unsigned char>(c);
+    const int c = from_unicode(to_unicode(code, CodePage::Win1252), CodePage::Oem850);
+    return c < 0 ? '?' : static_cast<unsigned char>(c);
 }
 
 std::string cp850_to_cp1252(std::string_view oem) {
-  std::string out(oem);
-  for (char& c : out) c = static_cast<char>(cp850_to_cp1252(static_cast<unsigned char>(c)));
-  return out;
+    std::string out(oem);
+    for (char& c : out) c = static_cast<char>(cp850_to_cp1252(static_cast<unsigned char>(c)));
+    return out;
 }
 
 std::string cp1252_to_cp850(std::string_view ansi) {
-  std::string out(ansi);
-  for (char& c : out) c = static_cast<char>(cp1252_to_cp850(static_cast<unsigned char>(c)));
-  return out;
+    std::string out(ansi);
+    for (char& c : out) c = static_cast<char>(cp1252_to_cp850(static_cast<unsigned char>(c)));
+    return out;
 }
 
 }  // namespace rt

@@ -26,322 +26,324 @@ bool driveMapSet = false;
 std::map<char, fs::path> driveMapOverride;
 
 std::string to_slashes(std::string_view name) {
-  std::string s(trimmed(name));
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return s;
+    std::string s(trimmed(name));
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
 }
 
 bool has_drive(std::string_view s) {
-  return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
+    return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
 }
 
 std::vector<std::string> split_components(std::string_view rest) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= rest.size()) {
-    std::size_t end = rest.find('/', start);
-    if (end == std::string_view::npos) end = rest.size();
-    std::string_view c = rest.substr(start, end - start);
-    if (!c.empty() && c != ".") parts.emplace_back(c);
-    start = end + 1;
-  }
-  return parts;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t end = rest.find('/', start);
+        if (end == std::string_view::npos) end = rest.size();
+        std::string_view c = rest.substr(start, end - start);
+        if (!c.empty() && c != ".") parts.emplace_back(c);
+        start = end + 1;
+    }
+    return parts;
 }
 
 // Appends each component, matched case-insensitively against what exists.
 fs::path resolve_under(fs::path base, const std::vector<std::string>& parts) {
-  bool existing = true;
-  for (const std::string& c : parts) {
-    if (c == "..") {
-      base /= "..";
-      continue;
+    bool existing = true;
+    for (const std::string& c : parts) {
+        if (c == "..") {
+            base /= "..";
+            continue;
+        }
+        std::optional<fs::path> found;
+        if (existing) found = find_entry(base.empty() ? fs::path(".") : base, c);
+        if (found) {
+            base /= *found;
+        } else {
+            existing = false;
+            base /= cp850_to_utf8(c);
+        }
     }
-    std::optional<fs::path> found;
-    if (existing) found = find_entry(base.empty() ? fs::path(".") : base, c);
-    if (found) {
-      base /= *found;
-    } else {
-      existing = false;
-      base /= cp850_to_utf8(c);
-    }
-  }
-  return base;
+    return base;
 }
 
 }  // namespace
 
 fs::path settings_folder() {
-  {
-    std::lock_guard<std::mutex> lock(settingsMutex);
-    if (!settingsOverride.empty()) return settingsOverride;
-  }
-  if (const char* s = std::getenv("KORVANE_SETTINGS"); s != nullptr && *s != '\0') return s;
-  if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') return fs::path(h) / ".korvane";
-  return fs::path(".korvane");
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        if (!settingsOverride.empty()) return settingsOverride;
+    }
+    if (const char* s = std::getenv("KORVANE_SETTINGS"); s != nullptr && *s != '\0') return s;
+    if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0')
+        return fs::path(h) / ".korvane";
+    return fs::path(".korvane");
 }
 
 void set_settings_folder(const fs::path& folder) {
-  std::lock_guard<std::mutex> lock(settingsMutex);
-  settingsOverride = folder;
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    settingsOverride = folder;
 }
 
 void set_drive_map(const std::map<char, fs::path>& drives) {
-  std::lock_guard<std::mutex> lock(settingsMutex);
-  driveMapOverride.clear();
-  for (const auto& [d, p] : drives) {
-    driveMapOverride[static_cast<char>(std::toupper(static_cast<unsigned char>(d)))] = p;
-  }
-  driveMapSet = true;
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    driveMapOverride.clear();
+    for (const auto& [d, p] : drives) {
+        driveMapOverride[static_cast<char>(std::toupper(static_cast<unsigned char>(d)))] = p;
+    }
+    driveMapSet = true;
 }
 
 void clear_drive_map() {
-  std::lock_guard<std::mutex> lock(settingsMutex);
-  driveMapOverride.clear();
-  driveMapSet = false;
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    driveMapOverride.clear();
+    driveMapSet = false;
 }
 
 std::optional<fs::path> drive_folder(char d) {
-  if (!std::isalpha(static_cast<unsigned char>(d))) return std::nullopt;
-  const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
-  {
-    std::lock_guard<std::mutex> lock(settingsMutex);
-    if (driveMapSet) {
-      const auto it = driveMapOverride.find(up);
-      if (it == driveMapOverride.end()) return std::nullopt;
-      return it->second;
+    if (!std::isalpha(static_cast<unsigned char>(d))) return std::nullopt;
+    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        if (driveMapSet) {
+            const auto it = driveMapOverride.find(up);
+            if (it == driveMapOverride.end()) return std::nullopt;
+            return it->second;
+        }
     }
-  }
-  const std::string folder =
-      profile_get_string("korvane.ini", "Drives", std::string(1, up), "");
-  if (folder.empty()) return std::nullopt;
-  return fs::path(folder);
+    const std::string folder = profile_get_string("korvane.ini", "Drives", std::string(1, up), "");
+    if (folder.empty()) return std::nullopt;
+    return fs::path(folder);
 }
 
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850) {
-  std::error_code ec;
-  const std::string utf8 = cp850_to_utf8(name850);
-  if (fs::exists(fs::symlink_status(dir / utf8, ec))) return fs::path(utf8);
-  if (fs::exists(fs::symlink_status(dir / std::string(name850), ec))) return fs::path(std::string(name850));
-  const std::string want = upper_850(name850);
-  std::optional<fs::path> best;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (upper_850(utf8_to_cp850(entry)) == want) {
-      // Several entries that differ only in case: take the first by name, so the choice is stable.
-      if (!best || entry < best->string()) best = fs::path(entry);
+    std::error_code ec;
+    const std::string utf8 = cp850_to_utf8(name850);
+    if (fs::exists(fs::symlink_status(dir / utf8, ec))) return fs::path(utf8);
+    if (fs::exists(fs::symlink_status(dir / std::string(name850), ec)))
+        return fs::path(std::string(name850));
+    const std::string want = upper_850(name850);
+    std::optional<fs::path> best;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (upper_850(utf8_to_cp850(entry)) == want) {
+            // Several entries that differ only in case: take the first by name, so the choice is stable.
+            if (!best || entry < best->string()) best = fs::path(entry);
+        }
     }
-  }
-  return best;
+    return best;
 }
 
 // The folder of the drive that holds the current folder (the longest match), else drive C's.
 std::optional<fs::path> current_drive_folder() {
-  std::error_code ec;
-  const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
-  std::optional<fs::path> best;
-  std::size_t bestLength = 0;
-  for (char d = 'A'; d <= 'Z'; ++d) {
-    const auto folder = drive_folder(d);
-    if (!folder) continue;
-    const fs::path root = fs::weakly_canonical(*folder, ec);
-    const auto [rootEnd, cwdEnd] = std::mismatch(root.begin(), root.end(), cwd.begin(), cwd.end());
-    const std::size_t length = root.native().size();
-    if (rootEnd == root.end() && length > bestLength) {
-      best = *folder;
-      bestLength = length;
+    std::error_code ec;
+    const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
+    std::optional<fs::path> best;
+    std::size_t bestLength = 0;
+    for (char d = 'A'; d <= 'Z'; ++d) {
+        const auto folder = drive_folder(d);
+        if (!folder) continue;
+        const fs::path root = fs::weakly_canonical(*folder, ec);
+        const auto [rootEnd, cwdEnd] =
+            std::mismatch(root.begin(), root.end(), cwd.begin(), cwd.end());
+        const std::size_t length = root.native().size();
+        if (rootEnd == root.end() && length > bestLength) {
+            best = *folder;
+            bestLength = length;
+        }
     }
-  }
-  return best ? best : drive_folder('C');
+    return best ? best : drive_folder('C');
 }
 
 int host_path(std::string_view name, fs::path& out) {
-  std::string s = to_slashes(name);
-  if (s.empty()) return kIoBadName;
-  fs::path base;
-  std::string_view rest = s;
-  if (has_drive(s)) {
-    const auto folder = drive_folder(s[0]);
-    if (!folder) return kIoNoDrive;
-    base = *folder;
-    rest.remove_prefix(2);
-  } else if (trimmed(name).front() == '\\') {
-    // "\KORVANE\..." names the root of the current drive: the drive whose folder holds the
-    // current folder, else C.
-    const auto folder = current_drive_folder();
-    if (!folder) return kIoNoDrive;
-    base = *folder;
-  } else if (s[0] == '/') {
-    base = "/";
-  }
-  const auto parts = split_components(rest);
-  if (parts.empty() && base.empty()) return kIoBadName;
-  out = resolve_under(base, parts);
-  return kIoOk;
+    std::string s = to_slashes(name);
+    if (s.empty()) return kIoBadName;
+    fs::path base;
+    std::string_view rest = s;
+    if (has_drive(s)) {
+        const auto folder = drive_folder(s[0]);
+        if (!folder) return kIoNoDrive;
+        base = *folder;
+        rest.remove_prefix(2);
+    } else if (trimmed(name).front() == '\\') {
+        // "\KORVANE\..." names the root of the current drive: the drive whose folder holds the
+        // current folder, else C.
+        const auto folder = current_drive_folder();
+        if (!folder) return kIoNoDrive;
+        base = *folder;
+    } else if (s[0] == '/') {
+        base = "/";
+    }
+    const auto parts = split_components(rest);
+    if (parts.empty() && base.empty()) return kIoBadName;
+    out = resolve_under(base, parts);
+    return kIoOk;
 }
 
 int host_path_in_folder(const fs::path& folder, std::string_view name, fs::path& out) {
-  const std::string s = to_slashes(name);
-  if (s.empty() || s[0] == '/' || s.find(':') != std::string::npos) return kIoBadName;
-  const auto parts = split_components(s);
-  if (parts.empty()) return kIoBadName;
-  for (const auto& p : parts) {
-    if (p == "..") return kIoBadName;
-  }
-  out = resolve_under(folder, parts);
-  return kIoOk;
+    const std::string s = to_slashes(name);
+    if (s.empty() || s[0] == '/' || s.find(':') != std::string::npos) return kIoBadName;
+    const auto parts = split_components(s);
+    if (parts.empty()) return kIoBadName;
+    for (const auto& p : parts) {
+        if (p == "..") return kIoBadName;
+    }
+    out = resolve_under(folder, parts);
+    return kIoOk;
 }
 
 bool is_plain_file_name(std::string_view name) {
-  const std::string_view s = trimmed(name);
-  if (s.empty() || s == "." || s == "..") return false;
-  return s.find_first_of("/\\:") == std::string_view::npos;
+    const std::string_view s = trimmed(name);
+    if (s.empty() || s == "." || s == "..") return false;
+    return s.find_first_of("/\\:") == std::string_view::npos;
 }
 
 bool wildcard_match(std::string_view pattern, std::string_view name) {
-  const std::string p = upper_850(pattern);
-  const std::string n = upper_850(name);
-  std::size_t pi = 0, ni = 0, starP = std::string::npos, starN = 0;
-  while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
-      ++pi;
-      ++ni;
-    } else if (pi < p.size() && p[pi] == '*') {
-      starP = pi++;
-      starN = ni;
-    } else if (starP != std::string::npos) {
-      pi = starP + 1;
-      ni = ++starN;
-    } else {
-      return false;
+    const std::string p = upper_850(pattern);
+    const std::string n = upper_850(name);
+    std::size_t pi = 0, ni = 0, starP = std::string::npos, starN = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+            ++pi;
+            ++ni;
+        } else if (pi < p.size() && p[pi] == '*') {
+            starP = pi++;
+            starN = ni;
+        } else if (starP != std::string::npos) {
+            pi = starP + 1;
+            ni = ++starN;
+        } else {
+            return false;
+        }
     }
-  }
-  while (pi < p.size() && p[pi] == '*') ++pi;
-  return pi == p.size();
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
 }
 
 bool is_read_only(const fs::path& host) {
-  struct stat st{};
-  if (::stat(host.c_str(), &st) != 0) return false;
-  if ((st.st_mode & 0222) == 0) return true;
-  return ::geteuid() != 0 && ::access(host.c_str(), W_OK) != 0;
+    struct stat st {};
+    if (::stat(host.c_str(), &st) != 0) return false;
+    if ((st.st_mode & 0222) == 0) return true;
+    return ::geteuid() != 0 && ::access(host.c_str(), W_OK) != 0;
 }
 
 bool is_writable_target(const fs::path& host) {
-  std::error_code ec;
-  if (fs::exists(host, ec)) return !is_read_only(host);
-  fs::path parent = host.parent_path();
-  if (parent.empty()) parent = ".";
-  return fs::is_directory(parent, ec) && !is_read_only(parent);
+    std::error_code ec;
+    if (fs::exists(host, ec)) return !is_read_only(host);
+    fs::path parent = host.parent_path();
+    if (parent.empty()) parent = ".";
+    return fs::is_directory(parent, ec) && !is_read_only(parent);
 }
 
 int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files) {
-  files.clear();
-  const std::string s = to_slashes(pattern);
-  if (s.empty()) return kIoBadName;
-  const std::size_t slash = s.rfind('/');
-  std::string folderPart;
-  std::string namePart;
-  if (slash != std::string::npos) {
-    folderPart = s.substr(0, slash + 1);
-    namePart = s.substr(slash + 1);
-  } else if (has_drive(s)) {
-    folderPart = s.substr(0, 2) + "/";
-    namePart = s.substr(2);
-  } else {
-    namePart = s;
-  }
-  if (namePart.empty()) return kIoBadName;
-  fs::path dir = ".";
-  if (!folderPart.empty()) {
-    const int st = host_path(folderPart, dir);
-    if (st != kIoOk) return st;
-  }
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (entry.empty() || entry[0] == '.') continue;
-    std::error_code ec2;
-    if (!fs::is_regular_file(fs::symlink_status(it->path(), ec2))) continue;
-    if (is_read_only(it->path())) continue;
-    if (!wildcard_match(namePart, utf8_to_cp850(entry))) continue;
-    files.push_back(folderPart.empty() ? fs::path(entry) : dir / entry);
-  }
-  std::sort(files.begin(), files.end());
-  return kIoOk;
+    files.clear();
+    const std::string s = to_slashes(pattern);
+    if (s.empty()) return kIoBadName;
+    const std::size_t slash = s.rfind('/');
+    std::string folderPart;
+    std::string namePart;
+    if (slash != std::string::npos) {
+        folderPart = s.substr(0, slash + 1);
+        namePart = s.substr(slash + 1);
+    } else if (has_drive(s)) {
+        folderPart = s.substr(0, 2) + "/";
+        namePart = s.substr(2);
+    } else {
+        namePart = s;
+    }
+    if (namePart.empty()) return kIoBadName;
+    fs::path dir = ".";
+    if (!folderPart.empty()) {
+        const int st = host_path(folderPart, dir);
+        if (st != kIoOk) return st;
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.empty() || entry[0] == '.') continue;
+        std::error_code ec2;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), ec2))) continue;
+        if (is_read_only(it->path())) continue;
+        if (!wildcard_match(namePart, utf8_to_cp850(entry))) continue;
+        files.push_back(folderPart.empty() ? fs::path(entry) : dir / entry);
+    }
+    std::sort(files.begin(), files.end());
+    return kIoOk;
 }
 
 int delete_matching(std::string_view pattern, int* deleted) {
-  if (deleted) *deleted = 0;
-  std::vector<fs::path> files;
-  const int st = enumerate_matching(pattern, files);
-  if (st != kIoOk) return st;
-  int status = kIoOk;
-  for (const auto& f : files) {
-    std::error_code ec;
-    if (fs::remove(f, ec)) {
-      if (deleted) ++*deleted;
-    } else if (ec) {
-      status = kIoWriteError;
+    if (deleted) *deleted = 0;
+    std::vector<fs::path> files;
+    const int st = enumerate_matching(pattern, files);
+    if (st != kIoOk) return st;
+    int status = kIoOk;
+    for (const auto& f : files) {
+        std::error_code ec;
+        if (fs::remove(f, ec)) {
+            if (deleted) ++*deleted;
+        } else if (ec) {
+            status = kIoWriteError;
+        }
     }
-  }
-  return status;
+    return status;
 }
 
 bool file_exists(std::string_view name) {
-  fs::path p;
-  std::error_code ec;
-  return host_path(name, p) == kIoOk && fs::is_regular_file(p, ec);
+    fs::path p;
+    std::error_code ec;
+    return host_path(name, p) == kIoOk && fs::is_regular_file(p, ec);
 }
 
 bool folder_exists(std::string_view name) {
-  fs::path p;
-  std::error_code ec;
-  return host_path(name, p) == kIoOk && fs::is_directory(p, ec);
+    fs::path p;
+    std::error_code ec;
+    return host_path(name, p) == kIoOk && fs::is_directory(p, ec);
 }
 
 std::int64_t file_size(std::string_view name) {
-  fs::path p;
-  std::error_code ec;
-  if (host_path(name, p) != kIoOk || !fs::is_regular_file(p, ec)) return -1;
-  const auto n = fs::file_size(p, ec);
-  return ec ? -1 : static_cast<std::int64_t>(n);
+    fs::path p;
+    std::error_code ec;
+    if (host_path(name, p) != kIoOk || !fs::is_regular_file(p, ec)) return -1;
+    const auto n = fs::file_size(p, ec);
+    return ec ? -1 : static_cast<std::int64_t>(n);
 }
 
 int modification_time(std::string_view name, std::time_t& when) {
-  fs::path p;
-  const int st = host_path(name, p);
-  if (st != kIoOk) return st;
-  struct stat sb{};
-  if (::stat(p.c_str(), &sb) != 0) return kIoFileNotFound;
-  when = sb.st_mtime;
-  return kIoOk;
+    fs::path p;
+    const int st = host_path(name, p);
+    if (st != kIoOk) return st;
+    struct stat sb {};
+    if (::stat(p.c_str(), &sb) != 0) return kIoFileNotFound;
+    when = sb.st_mtime;
+    return kIoOk;
 }
 
 int copy_file(std::string_view from, std::string_view to) {
-  fs::path src, dst;
-  int st = host_path(from, src);
-  if (st != kIoOk) return st;
-  st = host_path(to, dst);
-  if (st != kIoOk) return st;
-  std::error_code ec;
-  if (!fs::is_regular_file(src, ec)) return kIoFileNotFound;
-  if (!is_writable_target(dst)) return kIoCannotWrite;
-  std::ifstream in(src, std::ios::binary);
-  if (!in) return kIoReadError;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return kIoReadError;
-  return write_file_atomic(dst, ss.str());
+    fs::path src, dst;
+    int st = host_path(from, src);
+    if (st != kIoOk) return st;
+    st = host_path(to, dst);
+    if (st != kIoOk) return st;
+    std::error_code ec;
+    if (!fs::is_regular_file(src, ec)) return kIoFileNotFound;
+    if (!is_writable_target(dst)) return kIoCannotWrite;
+    std::ifstream in(src, std::ios::binary);
+    if (!in) return kIoReadError;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return kIoReadError;
+    return write_file_atomic(dst, ss.str());
 }
 
 int delete_file(std::string_view name) {
-  fs::path p;
-  const int st = host_path(name, p);
-  if (st != kIoOk) return st;
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(p, ec))) return kIoOk;
-  if (fs::is_directory(p, ec)) return kIoBadName;
-  return fs::remove(p, ec) ? kIoOk : kIoWriteError;
+    fs::path p;
+    const int st = host_path(name, p);
+    if (st != kIoOk) return st;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(p, ec))) return kIoOk;
+    if (fs::is_directory(p, ec)) return kIoBadName;
+    return fs::remove(p, ec) ? kIoOk : kIoWriteError;
 }
 
 }  // namespace rt

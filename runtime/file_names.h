@@ -58,13 +58,13 @@ int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files);
 int delete_matching(std::string_view pattern, int* deleted = nullptr);
 
 // Existence, size, modification time and copy, by system name.
-bool file_exists(std::string_view name);          // a regular file
+bool file_exists(std::string_view name);  // a regular file
 bool folder_exists(std::string_view name);
-std::int64_t file_size(std::string_view name);    // -1 when missing
+std::int64_t file_size(std::string_view name);  // -1 when missing
 int modification_time(std::string_view name, std::time_t& when);
 // Copies a file (replacing the target, written under a new name and renamed into place).
 int copy_file(std::string_view from, std::string_view to);
-int delete_file(std::string_view name);           // missing is no error
+int delete_file(std::string_view name);  // missing is no error
 
 // Read-only by the permission bits (no write bit), so that root sees the same as a user.
 bool is_read_only(const fs::path& host);

@@ -33,20 +33,23 @@ bool equal_ignore_case(std::string_view a, std::string_view b);
 // A text of exactly N characters, for fields of state blocks and stored layouts.
 template <std::size_t N>
 struct FixedText {
-  std::array<char, N> chars;
-  FixedText() { chars.fill(' '); }
-  FixedText(std::string_view s) { assign(s); }  // NOLINT: implicit like a text assignment
-  FixedText& operator=(std::string_view s) { assign(s); return *this; }
-  void assign(std::string_view s) {
-    for (std::size_t i = 0; i < N; ++i) chars[i] = i < s.size() ? s[i] : ' ';
-  }
-  std::string_view view() const { return std::string_view(chars.data(), N); }
-  std::string str() const { return std::string(view()); }
-  std::string_view trimmed() const { return rt::trimmed(view()); }
-  static constexpr std::size_t size() { return N; }
-  char& operator[](std::size_t i) { return chars[i]; }
-  char operator[](std::size_t i) const { return chars[i]; }
-  bool operator==(std::string_view s) const { return equal_fixed(view(), s); }
+    std::array<char, N> chars;
+    FixedText() { chars.fill(' '); }
+    FixedText(std::string_view s) { assign(s); }  // NOLINT: implicit like a text assignment
+    FixedText& operator=(std::string_view s) {
+        assign(s);
+        return *this;
+    }
+    void assign(std::string_view s) {
+        for (std::size_t i = 0; i < N; ++i) chars[i] = i < s.size() ? s[i] : ' ';
+    }
+    std::string_view view() const { return std::string_view(chars.data(), N); }
+    std::string str() const { return std::string(view()); }
+    std::string_view trimmed() const { return rt::trimmed(view()); }
+    static constexpr std::size_t size() { return N; }
+    char& operator[](std::size_t i) { return chars[i]; }
+    char operator[](std::size_t i) const { return chars[i]; }
+    bool operator==(std::string_view s) const { return equal_fixed(view(), s); }
 };
 
 }  // namespace rt

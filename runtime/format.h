@@ -30,30 +30,30 @@ namespace rt {
 
 // One value to put out: an integer, a 4- or 8-byte real, a logical or a text (850 bytes).
 struct FormatValue {
-  std::variant<std::int64_t, float, double, bool, std::string> v;
-  FormatValue(int x) : v(std::int64_t{x}) {}
-  FormatValue(long x) : v(std::int64_t{x}) {}
-  FormatValue(long long x) : v(std::int64_t{x}) {}
-  FormatValue(short x) : v(std::int64_t{x}) {}
-  FormatValue(float x) : v(x) {}
-  FormatValue(double x) : v(x) {}
-  FormatValue(bool x) : v(x) {}
-  FormatValue(const char* s) : v(std::string(s)) {}
-  FormatValue(std::string s) : v(std::move(s)) {}
-  FormatValue(std::string_view s) : v(std::string(s)) {}
+    std::variant<std::int64_t, float, double, bool, std::string> v;
+    FormatValue(int x) : v(std::int64_t{x}) {}
+    FormatValue(long x) : v(std::int64_t{x}) {}
+    FormatValue(long long x) : v(std::int64_t{x}) {}
+    FormatValue(short x) : v(std::int64_t{x}) {}
+    FormatValue(float x) : v(x) {}
+    FormatValue(double x) : v(x) {}
+    FormatValue(bool x) : v(x) {}
+    FormatValue(const char* s) : v(std::string(s)) {}
+    FormatValue(std::string s) : v(std::move(s)) {}
+    FormatValue(std::string_view s) : v(std::string(s)) {}
 };
 
 // One variable to read into. A text target's current size is its declared length (fixed text);
 // a text of size 0 takes the whole field.
 struct FormatTarget {
-  std::variant<int*, std::int16_t*, std::int64_t*, float*, double*, bool*, std::string*> p;
-  FormatTarget(int& x) : p(&x) {}
-  FormatTarget(std::int16_t& x) : p(&x) {}
-  FormatTarget(std::int64_t& x) : p(&x) {}
-  FormatTarget(float& x) : p(&x) {}
-  FormatTarget(double& x) : p(&x) {}
-  FormatTarget(bool& x) : p(&x) {}
-  FormatTarget(std::string& s) : p(&s) {}
+    std::variant<int*, std::int16_t*, std::int64_t*, float*, double*, bool*, std::string*> p;
+    FormatTarget(int& x) : p(&x) {}
+    FormatTarget(std::int16_t& x) : p(&x) {}
+    FormatTarget(std::int64_t& x) : p(&x) {}
+    FormatTarget(float& x) : p(&x) {}
+    FormatTarget(double& x) : p(&x) {}
+    FormatTarget(bool& x) : p(&x) {}
+    FormatTarget(std::string& s) : p(&s) {}
 };
 
 // Checks a format without using it: kIoOk or kIoBadFormat.

@@ -7,13 +7,13 @@ namespace rt {
 inline constexpr int kIoOk = 0;
 inline constexpr int kIoEndOfFile = -1;
 
-inline constexpr int kIoBadUnit = 6401;        // unit number out of range
-inline constexpr int kIoNotOpen = 6402;        // no file open on the unit
-inline constexpr int kIoAlreadyOpen = 6403;    // the unit already has a file open
-inline constexpr int kIoFileExists = 6404;     // status new, but the file exists
-inline constexpr int kIoFileNotFound = 6405;   // status old, but the file is missing
-inline constexpr int kIoBadName = 6406;        // name refused (empty, climbs out, unknown drive)
-inline constexpr int kIoOpenFailed = 6407;     // the host refused the open for another reason
+inline constexpr int kIoBadUnit = 6401;       // unit number out of range
+inline constexpr int kIoNotOpen = 6402;       // no file open on the unit
+inline constexpr int kIoAlreadyOpen = 6403;   // the unit already has a file open
+inline constexpr int kIoFileExists = 6404;    // status new, but the file exists
+inline constexpr int kIoFileNotFound = 6405;  // status old, but the file is missing
+inline constexpr int kIoBadName = 6406;       // name refused (empty, climbs out, unknown drive)
+inline constexpr int kIoOpenFailed = 6407;    // the host refused the open for another reason
 inline constexpr int kIoReadError = 6408;
 inline constexpr int kIoWriteError = 6409;
 inline constexpr int kIoBadRecord = 6410;      // record number below 1, record too long

@@ -20,28 +20,28 @@ std::atomic<bool> throwsOnEnd{false};
 }  // namespace
 
 int add_end_hook(std::function<void()> hook) {
-  std::lock_guard<std::mutex> lock(hooksMutex);
-  hooks.emplace_back(nextHookId, std::move(hook));
-  return nextHookId++;
+    std::lock_guard<std::mutex> lock(hooksMutex);
+    hooks.emplace_back(nextHookId, std::move(hook));
+    return nextHookId++;
 }
 
 void remove_end_hook(int id) {
-  std::lock_guard<std::mutex> lock(hooksMutex);
-  std::erase_if(hooks, [id](const auto& h) { return h.first == id; });
+    std::lock_guard<std::mutex> lock(hooksMutex);
+    std::erase_if(hooks, [id](const auto& h) { return h.first == id; });
 }
 
 void end_program(int exitCode) {
-  std::vector<std::pair<int, std::function<void()>>> toRun;
-  {
-    std::lock_guard<std::mutex> lock(hooksMutex);
-    toRun = hooks;
-  }
-  for (auto it = toRun.rbegin(); it != toRun.rend(); ++it) {
-    if (it->second) it->second();
-  }
-  close_all_units();
-  if (throwsOnEnd.load()) throw ProgramEnded{exitCode};
-  std::exit(exitCode);
+    std::vector<std::pair<int, std::function<void()>>> toRun;
+    {
+        std::lock_guard<std::mutex> lock(hooksMutex);
+        toRun = hooks;
+    }
+    for (auto it = toRun.rbegin(); it != toRun.rend(); ++it) {
+        if (it->second) it->second();
+    }
+    close_all_units();
+    if (throwsOnEnd.load()) throw ProgramEnded{exitCode};
+    std::exit(exitCode);
 }
 
 void set_end_program_throws(bool on) { throwsOnEnd.store(on); }

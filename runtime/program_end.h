@@ -9,7 +9,7 @@
 namespace rt {
 
 struct ProgramEnded {
-  int code;
+    int code;
 };
 
 // Registers a hook; at every end the hooks run, the last registered first. Returns an id.

@@ -13,75 +13,75 @@
 namespace rt {
 
 std::string_view cut_at_ctrl_z(std::string_view line) {
-  const auto p = line.find(kCtrlZ);
-  return p == std::string_view::npos ? line : line.substr(0, p);
+    const auto p = line.find(kCtrlZ);
+    return p == std::string_view::npos ? line : line.substr(0, p);
 }
 
 std::vector<std::string> split_lines(std::string_view contents, bool ctrlZ) {
-  if (ctrlZ) contents = cut_at_ctrl_z(contents);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < contents.size()) {
-    std::size_t end = contents.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = contents.size();
-    std::string_view line = contents.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
+    if (ctrlZ) contents = cut_at_ctrl_z(contents);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last) end = contents.size();
+        std::string_view line = contents.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return lines;
 }
 
 int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ) {
-  lines.clear();
-  std::ifstream in(host, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    return std::filesystem::exists(host, ec) ? kIoReadError : kIoFileNotFound;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return kIoReadError;
-  lines = split_lines(ss.str(), ctrlZ);
-  return kIoOk;
+    lines.clear();
+    std::ifstream in(host, std::ios::binary);
+    if (!in) {
+        std::error_code ec;
+        return std::filesystem::exists(host, ec) ? kIoReadError : kIoFileNotFound;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return kIoReadError;
+    lines = split_lines(ss.str(), ctrlZ);
+    return kIoOk;
 }
 
 int write_file_atomic(const std::filesystem::path& host, std::string_view bytes) {
-  // The new file lies beside the target, so that the rename stays on one file system.
-  std::filesystem::path tmp = host;
-  tmp += ".new" + std::to_string(::getpid());
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return kIoWriteError;
+    // The new file lies beside the target, so that the rename stays on one file system.
+    std::filesystem::path tmp = host;
+    tmp += ".new" + std::to_string(::getpid());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return kIoWriteError;
+        }
+        done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(tmp.c_str());
-    return kIoWriteError;
-  }
-  if (::rename(tmp.c_str(), host.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return kIoWriteError;
-  }
-  return kIoOk;
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return kIoWriteError;
+    }
+    if (::rename(tmp.c_str(), host.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return kIoWriteError;
+    }
+    return kIoOk;
 }
 
 int write_text_file(const std::filesystem::path& host, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& l : lines) {
-    bytes += l;
-    bytes += "\r\n";
-  }
-  return write_file_atomic(host, bytes);
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    return write_file_atomic(host, bytes);
 }
 
 }  // namespace rt

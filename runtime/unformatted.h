@@ -42,34 +42,36 @@ int unframe_record(const std::vector<std::uint8_t>& bytes, std::size_t& pos, Rec
 
 // Builds a record from little-endian integers, IEEE reals and texts.
 class RecordWriter {
- public:
-  RecordWriter& i16(std::int16_t v);
-  RecordWriter& i32(std::int32_t v);
-  RecordWriter& f32(float v);
-  RecordWriter& f64(double v);
-  RecordWriter& text(std::string_view s, std::size_t len);  // blank-padded or cut to len
-  RecordWriter& bytes(const void* data, std::size_t size);
-  const Record& record() const { return rec_; }
- private:
-  Record rec_;
+public:
+    RecordWriter& i16(std::int16_t v);
+    RecordWriter& i32(std::int32_t v);
+    RecordWriter& f32(float v);
+    RecordWriter& f64(double v);
+    RecordWriter& text(std::string_view s, std::size_t len);  // blank-padded or cut to len
+    RecordWriter& bytes(const void* data, std::size_t size);
+    const Record& record() const { return rec_; }
+
+private:
+    Record rec_;
 };
 
 // Reads a record's fields in order; a read past the record's end sets failed() and gives 0.
 class RecordReader {
- public:
-  explicit RecordReader(const Record& rec) : rec_(rec) {}
-  std::int16_t i16();
-  std::int32_t i32();
-  float f32();
-  double f64();
-  std::string text(std::size_t len);
-  bool failed() const { return failed_; }
-  std::size_t remaining() const { return failed_ ? 0 : rec_.size() - pos_; }
- private:
-  bool take(void* out, std::size_t n);
-  const Record& rec_;
-  std::size_t pos_ = 0;
-  bool failed_ = false;
+public:
+    explicit RecordReader(const Record& rec) : rec_(rec) {}
+    std::int16_t i16();
+    std::int32_t i32();
+    float f32();
+    double f64();
+    std::string text(std::size_t len);
+    bool failed() const { return failed_; }
+    std::size_t remaining() const { return failed_ ? 0 : rec_.size() - pos_; }
+
+private:
+    bool take(void* out, std::size_t n);
+    const Record& rec_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace rt

@@ -17,13 +17,13 @@ namespace rt {
 namespace {
 
 struct Unit {
-  std::FILE* f = nullptr;
-  fs::path path;           // empty for a scratch file
-  OpenOptions opt;
-  bool writable = true;
-  bool writing = false;    // the last operation wrote: the file ends at the current position
-  bool ctrlZSeen = false;  // a Ctrl-Z ended the text
-  bool scratch = false;
+    std::FILE* f = nullptr;
+    fs::path path;  // empty for a scratch file
+    OpenOptions opt;
+    bool writable = true;
+    bool writing = false;    // the last operation wrote: the file ends at the current position
+    bool ctrlZSeen = false;  // a Ctrl-Z ended the text
+    bool scratch = false;
 };
 
 constexpr int kCtrlZChar = 26;  // the end of a DOS text file
@@ -32,461 +32,468 @@ std::mutex unitsMutex;
 std::map<int, std::unique_ptr<Unit>> units;
 
 Unit* find_unit(int unit) {
-  const auto it = units.find(unit);
-  return it == units.end() ? nullptr : it->second.get();
+    const auto it = units.find(unit);
+    return it == units.end() ? nullptr : it->second.get();
 }
 
 std::int64_t tell(Unit& u) { return static_cast<std::int64_t>(::ftello(u.f)); }
-bool seek(Unit& u, std::int64_t pos) { return ::fseeko(u.f, static_cast<off_t>(pos), SEEK_SET) == 0; }
+bool seek(Unit& u, std::int64_t pos) {
+    return ::fseeko(u.f, static_cast<off_t>(pos), SEEK_SET) == 0;
+}
 
 std::int64_t size_of(Unit& u) {
-  std::fflush(u.f);
-  struct stat st{};
-  if (::fstat(::fileno(u.f), &st) != 0) return -1;
-  return static_cast<std::int64_t>(st.st_size);
+    std::fflush(u.f);
+    struct stat st {};
+    if (::fstat(::fileno(u.f), &st) != 0) return -1;
+    return static_cast<std::int64_t>(st.st_size);
 }
 
 bool truncate_at(Unit& u, std::int64_t pos) {
-  std::fflush(u.f);
-  return ::ftruncate(::fileno(u.f), static_cast<off_t>(pos)) == 0;
+    std::fflush(u.f);
+    return ::ftruncate(::fileno(u.f), static_cast<off_t>(pos)) == 0;
 }
 
 bool write_all(Unit& u, const void* data, std::size_t n) {
-  return n == 0 || std::fwrite(data, 1, n, u.f) == n;
+    return n == 0 || std::fwrite(data, 1, n, u.f) == n;
 }
 
 int close_locked(int unit, bool keep) {
-  const auto it = units.find(unit);
-  if (it == units.end()) return kIoOk;
-  Unit& u = *it->second;
-  const bool ok = std::fclose(u.f) == 0;
-  int status = ok ? kIoOk : kIoWriteError;
-  if (!keep && !u.scratch && !u.path.empty()) {
-    std::error_code ec;
-    fs::remove(u.path, ec);
-  }
-  units.erase(it);
-  return status;
+    const auto it = units.find(unit);
+    if (it == units.end()) return kIoOk;
+    Unit& u = *it->second;
+    const bool ok = std::fclose(u.f) == 0;
+    int status = ok ? kIoOk : kIoWriteError;
+    if (!keep && !u.scratch && !u.path.empty()) {
+        std::error_code ec;
+        fs::remove(u.path, ec);
+    }
+    units.erase(it);
+    return status;
 }
 
 // Checks the start of an unformatted sequential file and positions it.
 int prepare_unformatted(Unit& u, bool created) {
-  const std::int64_t size = size_of(u);
-  if (created || size == 0) {
-    if (!u.writable) return kIoOk;  // an empty read-only file: nothing to read
-    const std::uint8_t empty[2] = {kUnformattedMark, kUnformattedEnd};
-    if (!seek(u, 0) || !write_all(u, empty, 2) || std::fflush(u.f) != 0) return kIoWriteError;
-    seek(u, 1);
+    const std::int64_t size = size_of(u);
+    if (created || size == 0) {
+        if (!u.writable) return kIoOk;  // an empty read-only file: nothing to read
+        const std::uint8_t empty[2] = {kUnformattedMark, kUnformattedEnd};
+        if (!seek(u, 0) || !write_all(u, empty, 2) || std::fflush(u.f) != 0) return kIoWriteError;
+        seek(u, 1);
+        return kIoOk;
+    }
+    seek(u, 0);
+    if (std::fgetc(u.f) != kUnformattedMark) return kIoBadFraming;
+    if (u.opt.access == Access::Append) {
+        if (!seek(u, size - 1) || std::fgetc(u.f) != kUnformattedEnd) return kIoBadFraming;
+        seek(u, size - 1);
+    }
     return kIoOk;
-  }
-  seek(u, 0);
-  if (std::fgetc(u.f) != kUnformattedMark) return kIoBadFraming;
-  if (u.opt.access == Access::Append) {
-    if (!seek(u, size - 1) || std::fgetc(u.f) != kUnformattedEnd) return kIoBadFraming;
-    seek(u, size - 1);
-  }
-  return kIoOk;
 }
 
 // Before a write at the current position of a sequential unit: the rest of the file is cut off.
 int begin_sequential_write(Unit& u) {
-  if (!u.writable) return kIoCannotWrite;
-  if (!u.writing) {
-    const std::int64_t pos = tell(u);
-    if (pos < 0 || !seek(u, pos) || !truncate_at(u, pos)) return kIoWriteError;
-    u.writing = true;
-  }
-  return kIoOk;
+    if (!u.writable) return kIoCannotWrite;
+    if (!u.writing) {
+        const std::int64_t pos = tell(u);
+        if (pos < 0 || !seek(u, pos) || !truncate_at(u, pos)) return kIoWriteError;
+        u.writing = true;
+    }
+    return kIoOk;
 }
 
 void begin_read(Unit& u) {
-  if (u.writing) {
-    std::fflush(u.f);
-    seek(u, tell(u));
-    u.writing = false;
-  }
+    if (u.writing) {
+        std::fflush(u.f);
+        seek(u, tell(u));
+        u.writing = false;
+    }
 }
 
 // Reads up to n bytes at offset; returns the count read.
 std::size_t read_at(Unit& u, std::int64_t offset, void* data, std::size_t n) {
-  std::fflush(u.f);
-  if (!seek(u, offset)) return 0;
-  return std::fread(data, 1, n, u.f);
+    std::fflush(u.f);
+    if (!seek(u, offset)) return 0;
+    return std::fread(data, 1, n, u.f);
 }
 
 int check_direct(Unit* u, int record, std::int64_t& offset) {
-  if (!u) return kIoNotOpen;
-  if (u->opt.access != Access::Direct) return kIoWrongMode;
-  if (record < 1) return kIoBadRecord;
-  offset = static_cast<std::int64_t>(record - 1) * u->opt.recordLength;
-  return kIoOk;
+    if (!u) return kIoNotOpen;
+    if (u->opt.access != Access::Direct) return kIoWrongMode;
+    if (record < 1) return kIoBadRecord;
+    offset = static_cast<std::int64_t>(record - 1) * u->opt.recordLength;
+    return kIoOk;
 }
 
 }  // namespace
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
-  if (unit < 0 || unit > kMaxUnit) return kIoBadUnit;
-  if (options.access == Access::Direct && options.recordLength < 1) return kIoBadRecord;
-  if (options.form == Form::Binary && options.access == Access::Direct) return kIoWrongMode;
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  // A unit that has a file open is closed first, as a new open of a unit does.
-  close_locked(unit, true);
+    if (unit < 0 || unit > kMaxUnit) return kIoBadUnit;
+    if (options.access == Access::Direct && options.recordLength < 1) return kIoBadRecord;
+    if (options.form == Form::Binary && options.access == Access::Direct) return kIoWrongMode;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    // A unit that has a file open is closed first, as a new open of a unit does.
+    close_locked(unit, true);
 
-  auto u = std::make_unique<Unit>();
-  u->opt = options;
-  bool created = false;
-  if (options.status == OpenStatus::Scratch) {
-    u->f = std::tmpfile();
-    if (!u->f) return kIoOpenFailed;
-    u->scratch = true;
-    created = true;
-  } else {
-    fs::path path;
-    const int st = host_path(name, path);
-    if (st != kIoOk) return st;
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    const bool exists = fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) return kIoOpenFailed;
-    if (options.status == OpenStatus::New && exists) return kIoFileExists;
-    if (options.status == OpenStatus::Old && !exists) return kIoFileNotFound;
-    if (options.action == Action::Read) {
-      if (!exists) return kIoFileNotFound;
-      u->writable = false;
-      u->f = std::fopen(path.c_str(), "rb");
+    auto u = std::make_unique<Unit>();
+    u->opt = options;
+    bool created = false;
+    if (options.status == OpenStatus::Scratch) {
+        u->f = std::tmpfile();
+        if (!u->f) return kIoOpenFailed;
+        u->scratch = true;
+        created = true;
     } else {
-      // Writing is refused by the permission bits, so that root is refused like any user.
-      if (exists ? is_read_only(path) : !is_writable_target(path)) {
-        std::error_code ec2;
-        return exists || fs::is_directory(path.parent_path().empty() ? "." : path.parent_path(), ec2)
-                   ? kIoCannotWrite
-                   : kIoFileNotFound;
-      }
-      u->f = std::fopen(path.c_str(), exists ? "r+b" : "w+b");
-      created = !exists;
+        fs::path path;
+        const int st = host_path(name, path);
+        if (st != kIoOk) return st;
+        std::error_code ec;
+        const auto status = fs::status(path, ec);
+        const bool exists = fs::exists(status);
+        if (exists && !fs::is_regular_file(status)) return kIoOpenFailed;
+        if (options.status == OpenStatus::New && exists) return kIoFileExists;
+        if (options.status == OpenStatus::Old && !exists) return kIoFileNotFound;
+        if (options.action == Action::Read) {
+            if (!exists) return kIoFileNotFound;
+            u->writable = false;
+            u->f = std::fopen(path.c_str(), "rb");
+        } else {
+            // Writing is refused by the permission bits, so that root is refused like any user.
+            if (exists ? is_read_only(path) : !is_writable_target(path)) {
+                std::error_code ec2;
+                return exists || fs::is_directory(
+                                     path.parent_path().empty() ? "." : path.parent_path(), ec2)
+                           ? kIoCannotWrite
+                           : kIoFileNotFound;
+            }
+            u->f = std::fopen(path.c_str(), exists ? "r+b" : "w+b");
+            created = !exists;
+        }
+        if (!u->f)
+            return errno == EACCES || errno == EROFS || errno == EPERM ? kIoCannotWrite
+                                                                       : kIoOpenFailed;
+        u->path = path;
     }
-    if (!u->f) return errno == EACCES || errno == EROFS || errno == EPERM ? kIoCannotWrite : kIoOpenFailed;
-    u->path = path;
-  }
 
-  int st = kIoOk;
-  if (options.form == Form::Unformatted && options.access != Access::Direct) {
-    st = prepare_unformatted(*u, created);
-  } else if (options.access == Access::Append) {
-    st = ::fseeko(u->f, 0, SEEK_END) == 0 ? kIoOk : kIoOpenFailed;
-  }
-  if (st != kIoOk) {
-    std::fclose(u->f);
-    if (created && !u->path.empty()) {
-      std::error_code ec;
-      fs::remove(u->path, ec);
+    int st = kIoOk;
+    if (options.form == Form::Unformatted && options.access != Access::Direct) {
+        st = prepare_unformatted(*u, created);
+    } else if (options.access == Access::Append) {
+        st = ::fseeko(u->f, 0, SEEK_END) == 0 ? kIoOk : kIoOpenFailed;
     }
-    return st;
-  }
-  units[unit] = std::move(u);
-  return kIoOk;
+    if (st != kIoOk) {
+        std::fclose(u->f);
+        if (created && !u->path.empty()) {
+            std::error_code ec;
+            fs::remove(u->path, ec);
+        }
+        return st;
+    }
+    units[unit] = std::move(u);
+    return kIoOk;
 }
 
 int close_unit(int unit, bool keep) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  return close_locked(unit, keep);
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    return close_locked(unit, keep);
 }
 
 void close_all_units() {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  while (!units.empty()) close_locked(units.begin()->first, true);
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    while (!units.empty()) close_locked(units.begin()->first, true);
 }
 
 bool is_unit_open(int unit) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  return find_unit(unit) != nullptr;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    return find_unit(unit) != nullptr;
 }
 
 fs::path unit_path(int unit) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  return u ? u->path : fs::path();
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    return u ? u->path : fs::path();
 }
 
 int read_line(int unit, std::string& line) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  line.clear();
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
-  begin_read(*u);
-  if (u->ctrlZSeen) return kIoEndOfFile;
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(u->f)) != EOF) {
-    if (c == kCtrlZChar && u->opt.ctrlZEndsFile) {
-      u->ctrlZSeen = true;
-      std::ungetc(c, u->f);
-      break;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    line.clear();
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
+    begin_read(*u);
+    if (u->ctrlZSeen) return kIoEndOfFile;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(u->f)) != EOF) {
+        if (c == kCtrlZChar && u->opt.ctrlZEndsFile) {
+            u->ctrlZSeen = true;
+            std::ungetc(c, u->f);
+            break;
+        }
+        any = true;
+        if (c == '\n') break;
+        line += static_cast<char>(c);
     }
-    any = true;
-    if (c == '\n') break;
-    line += static_cast<char>(c);
-  }
-  if (std::ferror(u->f)) return kIoReadError;
-  if (!any) return kIoEndOfFile;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return kIoOk;
+    if (std::ferror(u->f)) return kIoReadError;
+    if (!any) return kIoEndOfFile;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return kIoOk;
 }
 
 int write_line(int unit, std::string_view line) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
-  if (const int st = begin_sequential_write(*u); st != kIoOk) return st;
-  if (!write_all(*u, line.data(), line.size()) || !write_all(*u, "\r\n", 2)) return kIoWriteError;
-  return kIoOk;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
+    if (const int st = begin_sequential_write(*u); st != kIoOk) return st;
+    if (!write_all(*u, line.data(), line.size()) || !write_all(*u, "\r\n", 2)) return kIoWriteError;
+    return kIoOk;
 }
 
 int read_record(int unit, std::vector<std::uint8_t>& record) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  record.clear();
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Unformatted || u->opt.access == Access::Direct) return kIoWrongMode;
-  begin_read(*u);
-  const std::int64_t start = tell(*u);
-  for (;;) {
-    const int lead = std::fgetc(u->f);
-    if (lead == EOF) {
-      // An empty read-only file or a file without its end mark.
-      if (record.empty() && tell(*u) <= 1) return kIoEndOfFile;
-      seek(*u, start);
-      return kIoBadFraming;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    record.clear();
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Unformatted || u->opt.access == Access::Direct) return kIoWrongMode;
+    begin_read(*u);
+    const std::int64_t start = tell(*u);
+    for (;;) {
+        const int lead = std::fgetc(u->f);
+        if (lead == EOF) {
+            // An empty read-only file or a file without its end mark.
+            if (record.empty() && tell(*u) <= 1) return kIoEndOfFile;
+            seek(*u, start);
+            return kIoBadFraming;
+        }
+        if (lead == kUnformattedEnd && record.empty()) {
+            seek(*u, tell(*u) - 1);
+            return kIoEndOfFile;
+        }
+        std::size_t len;
+        if (lead == kMoreSegments) {
+            len = kSegmentBytes;
+        } else if (lead <= static_cast<int>(kSegmentBytes)) {
+            len = static_cast<std::size_t>(lead);
+        } else {
+            seek(*u, start);
+            return kIoBadFraming;
+        }
+        const std::size_t old = record.size();
+        record.resize(old + len);
+        if ((len > 0 && std::fread(record.data() + old, 1, len, u->f) != len) ||
+            std::fgetc(u->f) != lead) {
+            seek(*u, start);
+            record.clear();
+            return kIoBadFraming;
+        }
+        if (lead != kMoreSegments) return kIoOk;
     }
-    if (lead == kUnformattedEnd && record.empty()) {
-      seek(*u, tell(*u) - 1);
-      return kIoEndOfFile;
-    }
-    std::size_t len;
-    if (lead == kMoreSegments) {
-      len = kSegmentBytes;
-    } else if (lead <= static_cast<int>(kSegmentBytes)) {
-      len = static_cast<std::size_t>(lead);
-    } else {
-      seek(*u, start);
-      return kIoBadFraming;
-    }
-    const std::size_t old = record.size();
-    record.resize(old + len);
-    if ((len > 0 && std::fread(record.data() + old, 1, len, u->f) != len) ||
-        std::fgetc(u->f) != lead) {
-      seek(*u, start);
-      record.clear();
-      return kIoBadFraming;
-    }
-    if (lead != kMoreSegments) return kIoOk;
-  }
 }
 
 int write_record(int unit, const void* data, std::size_t size) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Unformatted || u->opt.access == Access::Direct) return kIoWrongMode;
-  if (!u->writable) return kIoCannotWrite;
-  const auto* p = static_cast<const std::uint8_t*>(data);
-  auto framed = frame_record(Record(p, p + size));
-  framed.push_back(kUnformattedEnd);
-  // The record goes where the next record (or the end mark) was; the end mark follows it, and the
-  // unit stays positioned before that end mark.
-  std::fflush(u->f);
-  const std::int64_t pos = tell(*u);
-  if (!seek(*u, pos) || !write_all(*u, framed.data(), framed.size()) ||
-      !truncate_at(*u, pos + static_cast<std::int64_t>(framed.size())) ||
-      !seek(*u, pos + static_cast<std::int64_t>(framed.size()) - 1)) {
-    return kIoWriteError;
-  }
-  u->writing = false;
-  return kIoOk;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Unformatted || u->opt.access == Access::Direct) return kIoWrongMode;
+    if (!u->writable) return kIoCannotWrite;
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    auto framed = frame_record(Record(p, p + size));
+    framed.push_back(kUnformattedEnd);
+    // The record goes where the next record (or the end mark) was; the end mark follows it, and the
+    // unit stays positioned before that end mark.
+    std::fflush(u->f);
+    const std::int64_t pos = tell(*u);
+    if (!seek(*u, pos) || !write_all(*u, framed.data(), framed.size()) ||
+        !truncate_at(*u, pos + static_cast<std::int64_t>(framed.size())) ||
+        !seek(*u, pos + static_cast<std::int64_t>(framed.size()) - 1)) {
+        return kIoWriteError;
+    }
+    u->writing = false;
+    return kIoOk;
 }
 
 int write_record(int unit, const std::vector<std::uint8_t>& record) {
-  return write_record(unit, record.data(), record.size());
+    return write_record(unit, record.data(), record.size());
 }
 
 int read_direct(int unit, int record, std::string& text) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  text.clear();
-  Unit* u = find_unit(unit);
-  std::int64_t offset = 0;
-  if (const int st = check_direct(u, record, offset); st != kIoOk) return st;
-  if (offset >= size_of(*u)) return kIoEndOfFile;
-  const std::size_t len = static_cast<std::size_t>(u->opt.recordLength);
-  text.assign(len, u->opt.form == Form::Formatted ? ' ' : '\0');
-  read_at(*u, offset, text.data(), len);
-  if (std::ferror(u->f)) return kIoReadError;
-  u->writing = false;
-  return kIoOk;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    text.clear();
+    Unit* u = find_unit(unit);
+    std::int64_t offset = 0;
+    if (const int st = check_direct(u, record, offset); st != kIoOk) return st;
+    if (offset >= size_of(*u)) return kIoEndOfFile;
+    const std::size_t len = static_cast<std::size_t>(u->opt.recordLength);
+    text.assign(len, u->opt.form == Form::Formatted ? ' ' : '\0');
+    read_at(*u, offset, text.data(), len);
+    if (std::ferror(u->f)) return kIoReadError;
+    u->writing = false;
+    return kIoOk;
 }
 
 int read_direct(int unit, int record, std::vector<std::uint8_t>& bytes) {
-  std::string text;
-  const int st = read_direct(unit, record, text);
-  bytes.assign(text.begin(), text.end());
-  return st;
+    std::string text;
+    const int st = read_direct(unit, record, text);
+    bytes.assign(text.begin(), text.end());
+    return st;
 }
 
 int write_direct(int unit, int record, std::string_view text) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  std::int64_t offset = 0;
-  if (const int st = check_direct(u, record, offset); st != kIoOk) return st;
-  if (!u->writable) return kIoCannotWrite;
-  const std::size_t len = static_cast<std::size_t>(u->opt.recordLength);
-  if (text.size() > len) return kIoBadRecord;
-  std::string rec(text);
-  rec.resize(len, u->opt.form == Form::Formatted ? ' ' : '\0');
-  std::fflush(u->f);
-  // Records skipped over by a write beyond the end are filled like the padding of a record.
-  const std::int64_t size = size_of(*u);
-  if (u->opt.form == Form::Formatted && offset > size) {
-    const std::string gap(static_cast<std::size_t>(offset - size), ' ');
-    if (!seek(*u, size) || !write_all(*u, gap.data(), gap.size())) return kIoWriteError;
-  }
-  if (!seek(*u, offset) || !write_all(*u, rec.data(), rec.size()) || std::fflush(u->f) != 0) {
-    return kIoWriteError;
-  }
-  return kIoOk;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    std::int64_t offset = 0;
+    if (const int st = check_direct(u, record, offset); st != kIoOk) return st;
+    if (!u->writable) return kIoCannotWrite;
+    const std::size_t len = static_cast<std::size_t>(u->opt.recordLength);
+    if (text.size() > len) return kIoBadRecord;
+    std::string rec(text);
+    rec.resize(len, u->opt.form == Form::Formatted ? ' ' : '\0');
+    std::fflush(u->f);
+    // Records skipped over by a write beyond the end are filled like the padding of a record.
+    const std::int64_t size = size_of(*u);
+    if (u->opt.form == Form::Formatted && offset > size) {
+        const std::string gap(static_cast<std::size_t>(offset - size), ' ');
+        if (!seek(*u, size) || !write_all(*u, gap.data(), gap.size())) return kIoWriteError;
+    }
+    if (!seek(*u, offset) || !write_all(*u, rec.data(), rec.size()) || std::fflush(u->f) != 0) {
+        return kIoWriteError;
+    }
+    return kIoOk;
 }
 
 int write_direct(int unit, int record, const std::vector<std::uint8_t>& bytes) {
-  return write_direct(unit, record,
-                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return write_direct(
+        unit, record, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 int read_bytes(int unit, void* data, std::size_t size, std::size_t& got) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  got = 0;
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Binary) return kIoWrongMode;
-  begin_read(*u);
-  got = std::fread(data, 1, size, u->f);
-  if (std::ferror(u->f)) return kIoReadError;
-  return got == size ? kIoOk : kIoEndOfFile;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    got = 0;
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Binary) return kIoWrongMode;
+    begin_read(*u);
+    got = std::fread(data, 1, size, u->f);
+    if (std::ferror(u->f)) return kIoReadError;
+    return got == size ? kIoOk : kIoEndOfFile;
 }
 
 int write_bytes(int unit, const void* data, std::size_t size) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Binary) return kIoWrongMode;
-  if (!u->writable) return kIoCannotWrite;
-  if (!u->writing) {
-    seek(*u, tell(*u));
-    u->writing = true;
-  }
-  return write_all(*u, data, size) ? kIoOk : kIoWriteError;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Binary) return kIoWrongMode;
+    if (!u->writable) return kIoCannotWrite;
+    if (!u->writing) {
+        seek(*u, tell(*u));
+        u->writing = true;
+    }
+    return write_all(*u, data, size) ? kIoOk : kIoWriteError;
 }
 
 int seek_bytes(int unit, std::uint64_t offset) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.form != Form::Binary) return kIoWrongMode;
-  std::fflush(u->f);
-  u->writing = false;
-  return seek(*u, static_cast<std::int64_t>(offset)) ? kIoOk : kIoReadError;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.form != Form::Binary) return kIoWrongMode;
+    std::fflush(u->f);
+    u->writing = false;
+    return seek(*u, static_cast<std::int64_t>(offset)) ? kIoOk : kIoReadError;
 }
 
 int rewind_unit(int unit) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.access == Access::Direct) return kIoWrongMode;
-  std::fflush(u->f);
-  u->writing = false;
-  u->ctrlZSeen = false;
-  const bool framed = u->opt.form == Form::Unformatted && size_of(*u) > 0;
-  return seek(*u, framed ? 1 : 0) ? kIoOk : kIoReadError;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.access == Access::Direct) return kIoWrongMode;
+    std::fflush(u->f);
+    u->writing = false;
+    u->ctrlZSeen = false;
+    const bool framed = u->opt.form == Form::Unformatted && size_of(*u) > 0;
+    return seek(*u, framed ? 1 : 0) ? kIoOk : kIoReadError;
 }
 
 int backspace_unit(int unit) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.access == Access::Direct) return kIoWrongMode;
-  std::fflush(u->f);
-  u->writing = false;
-  u->ctrlZSeen = false;
-  std::int64_t pos = tell(*u);
-  if (u->opt.form == Form::Unformatted) {
-    // Walk back over the record's segments by their trailing length bytes.
-    if (pos <= 1) return kIoOk;
-    unsigned char t = 0;
-    if (read_at(*u, pos - 1, &t, 1) != 1 || t > kSegmentBytes) return kIoBadFraming;
-    pos -= static_cast<std::int64_t>(t) + 2;
-    while (pos >= 1 + static_cast<std::int64_t>(kSegmentBytes) + 2) {
-      if (read_at(*u, pos - 1, &t, 1) != 1) return kIoReadError;
-      if (t != kMoreSegments) break;
-      pos -= static_cast<std::int64_t>(kSegmentBytes) + 2;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.access == Access::Direct) return kIoWrongMode;
+    std::fflush(u->f);
+    u->writing = false;
+    u->ctrlZSeen = false;
+    std::int64_t pos = tell(*u);
+    if (u->opt.form == Form::Unformatted) {
+        // Walk back over the record's segments by their trailing length bytes.
+        if (pos <= 1) return kIoOk;
+        unsigned char t = 0;
+        if (read_at(*u, pos - 1, &t, 1) != 1 || t > kSegmentBytes) return kIoBadFraming;
+        pos -= static_cast<std::int64_t>(t) + 2;
+        while (pos >= 1 + static_cast<std::int64_t>(kSegmentBytes) + 2) {
+            if (read_at(*u, pos - 1, &t, 1) != 1) return kIoReadError;
+            if (t != kMoreSegments) break;
+            pos -= static_cast<std::int64_t>(kSegmentBytes) + 2;
+        }
+        return seek(*u, pos < 1 ? 1 : pos) ? kIoOk : kIoReadError;
     }
-    return seek(*u, pos < 1 ? 1 : pos) ? kIoOk : kIoReadError;
-  }
-  if (u->opt.form == Form::Binary) return kIoWrongMode;
-  // Text: back to the start of the line that ends before the current position.
-  std::int64_t p = pos - 1;  // the line end of the previous line
-  char c = 0;
-  while (p > 0) {
-    if (read_at(*u, p - 1, &c, 1) != 1) return kIoReadError;
-    if (c == '\n') break;
-    --p;
-  }
-  return seek(*u, p < 0 ? 0 : p) ? kIoOk : kIoReadError;
+    if (u->opt.form == Form::Binary) return kIoWrongMode;
+    // Text: back to the start of the line that ends before the current position.
+    std::int64_t p = pos - 1;  // the line end of the previous line
+    char c = 0;
+    while (p > 0) {
+        if (read_at(*u, p - 1, &c, 1) != 1) return kIoReadError;
+        if (c == '\n') break;
+        --p;
+    }
+    return seek(*u, p < 0 ? 0 : p) ? kIoOk : kIoReadError;
 }
 
 int end_file_unit(int unit) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u) return kIoNotOpen;
-  if (u->opt.access == Access::Direct || u->opt.form == Form::Binary) return kIoWrongMode;
-  if (!u->writable) return kIoCannotWrite;
-  std::fflush(u->f);
-  const std::int64_t pos = tell(*u);
-  if (u->opt.form == Form::Unformatted) {
-    const std::uint8_t end = kUnformattedEnd;
-    if (!seek(*u, pos) || !write_all(*u, &end, 1) || !truncate_at(*u, pos + 1) || !seek(*u, pos)) {
-      return kIoWriteError;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    if (u->opt.access == Access::Direct || u->opt.form == Form::Binary) return kIoWrongMode;
+    if (!u->writable) return kIoCannotWrite;
+    std::fflush(u->f);
+    const std::int64_t pos = tell(*u);
+    if (u->opt.form == Form::Unformatted) {
+        const std::uint8_t end = kUnformattedEnd;
+        if (!seek(*u, pos) || !write_all(*u, &end, 1) || !truncate_at(*u, pos + 1) ||
+            !seek(*u, pos)) {
+            return kIoWriteError;
+        }
+        return kIoOk;
     }
+    if (!truncate_at(*u, pos)) return kIoWriteError;
+    seek(*u, pos);
+    u->writing = true;
     return kIoOk;
-  }
-  if (!truncate_at(*u, pos)) return kIoWriteError;
-  seek(*u, pos);
-  u->writing = true;
-  return kIoOk;
 }
 
 bool at_end_of_file(int unit) {
-  std::lock_guard<std::mutex> lock(unitsMutex);
-  Unit* u = find_unit(unit);
-  if (!u || u->opt.access == Access::Direct) return true;
-  begin_read(*u);
-  if (u->ctrlZSeen) return true;
-  const int c = std::fgetc(u->f);
-  if (c == EOF) return true;
-  std::ungetc(c, u->f);
-  if (u->opt.form == Form::Unformatted) return c == kUnformattedEnd;
-  return u->opt.form == Form::Formatted && u->opt.ctrlZEndsFile && c == kCtrlZChar;
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u || u->opt.access == Access::Direct) return true;
+    begin_read(*u);
+    if (u->ctrlZSeen) return true;
+    const int c = std::fgetc(u->f);
+    if (c == EOF) return true;
+    std::ungetc(c, u->f);
+    if (u->opt.form == Form::Unformatted) return c == kUnformattedEnd;
+    return u->opt.form == Form::Formatted && u->opt.ctrlZEndsFile && c == kCtrlZChar;
 }
 
 int write_formatted(int unit, std::string_view format, const std::vector<FormatValue>& values) {
-  std::vector<std::string> records;
-  if (const int st = format_records(format, values, records); st != kIoOk) return st;
-  for (const auto& r : records) {
-    if (const int st = write_line(unit, r); st != kIoOk) return st;
-  }
-  return kIoOk;
+    std::vector<std::string> records;
+    if (const int st = format_records(format, values, records); st != kIoOk) return st;
+    for (const auto& r : records) {
+        if (const int st = write_line(unit, r); st != kIoOk) return st;
+    }
+    return kIoOk;
 }
 
 int read_formatted(int unit, std::string_view format, const std::vector<FormatTarget>& targets) {
-  return parse_records(format, [unit](std::string& rec) { return read_line(unit, rec); }, targets);
+    return parse_records(
+        format, [unit](std::string& rec) { return read_line(unit, rec); }, targets);
 }
 
 }  // namespace rt

@@ -38,12 +38,12 @@ enum class Access { Sequential, Direct, Append };
 enum class Action { ReadWrite, Read };
 
 struct OpenOptions {
-  OpenStatus status = OpenStatus::Unknown;
-  Form form = Form::Formatted;
-  Access access = Access::Sequential;
-  int recordLength = 0;         // direct access: bytes (characters) per record, >= 1
-  Action action = Action::ReadWrite;
-  bool ctrlZEndsFile = false;   // formatted sequential: a Ctrl-Z (26) ends the file (DOS text)
+    OpenStatus status = OpenStatus::Unknown;
+    Form form = Form::Formatted;
+    Access access = Access::Sequential;
+    int recordLength = 0;  // direct access: bytes (characters) per record, >= 1
+    Action action = Action::ReadWrite;
+    bool ctrlZEndsFile = false;  // formatted sequential: a Ctrl-Z (26) ends the file (DOS text)
 };
 
 inline constexpr int kMaxUnit = 999;  // units 0 to kMaxUnit

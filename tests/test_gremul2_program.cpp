@@ -30,15 +30,15 @@ namespace {
 // The formats of the kernel text's cross-section block, for a listing text file that has not
 // got them yet.
 const char* kSectionBlockMask =
-    "#\r\n    9\r\n    0*\r\n0 0 9 80\r\n(3(1X,I4))\r\n(1X,I4,3(1X,E16.9))\r\n(3(1X,E16.9))\r\n(3(1X,E16.9))\r\n"
+    "#\r\n    9\r\n    0*\r\n0 0 9 "
+    "80\r\n(3(1X,I4))\r\n(1X,I4,3(1X,E16.9))\r\n(3(1X,E16.9))\r\n(3(1X,E16.9))\r\n"
     "(3(1X,E16.9))\r\n(2(1X,E16.9))\r\n(2(1X,E16.9))\r\n(3(1X,E16.9))\r\n(2(1X,E16.9),1X,I4)\r\n";
 
 class Gremul2Program : public ::testing::Test {
 protected:
     fs::path root, programs, data, work;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() /
                ("korvane-gremul2-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -47,16 +47,18 @@ protected:
         fs::create_directories(programs);
         for (const char* program : {"gremul2", "STAPEL"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
-                        programs.string() + "' > '" + root.string() + "/setup.out'"),
-                  0)
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "GREMUL";
         ASSERT_TRUE(fs::is_directory(work));
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sstaus.msk", work / "sstaus.msk",
-                      fs::copy_options::overwrite_existing);
-        std::string section = Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "volmxaus.msk");
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sstaus.msk",
+                      work / "sstaus.msk", fs::copy_options::overwrite_existing);
+        std::string section =
+            Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "volmxaus.msk");
         if (section.find("\n    9\r\n") == std::string::npos) {
             while (!section.empty() && section.back() != '#') section.pop_back();
             if (!section.empty()) section.pop_back();
@@ -70,25 +72,25 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // "arbi" for position 1 "STUETZE 1" of project 1, family K.385.
-    void WriteHandOver() { Write(work / "arbi", HandOverText("K.385", "STAHLSTUETZEN", "GREMUL1")); }
+    void WriteHandOver() {
+        Write(work / "arbi", HandOverText("K.385", "STAHLSTUETZEN", "GREMUL1"));
+    }
 
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.385")); }
 
-    int RunGremul2()
-    {
+    int RunGremul2() {
         Write(root / "run.script", "");
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + root.string() +
-                     "/standins.log' '" + programs.string() + "/gremul2' > '" + root.string() + "/out.txt' 2> '" +
-                     root.string() + "/err.txt'");
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     root.string() + "/standins.log' '" + programs.string() + "/gremul2' > '" +
+                     root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
     }
 
     std::string Err() { return Read(root / "err.txt"); }
 };
 
-TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput)
-{
+TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
     Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
 
     ASSERT_EQ(RunGremul2(), 0) << Err();
@@ -111,8 +113,8 @@ TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput)
 
     // The input listing in the project's listing file.
     const std::string listing = Read(data / "dat0001.003");
-    for (const char* expected : {"POS.: STUETZE 1", "Stahlsorte", "St 37-2", "Einzellasten", "Einwirkungen",
-                                 "Auflast", "Lastf", "HEB 200"})
+    for (const char* expected : {"POS.: STUETZE 1", "Stahlsorte", "St 37-2", "Einzellasten",
+                                 "Einwirkungen", "Auflast", "Lastf", "HEB 200"})
         EXPECT_NE(listing.find(expected), std::string::npos) << expected << "\n" << listing;
 
     // The plan entry marks the position calculated; "arbi" names the batch program.
@@ -123,8 +125,7 @@ TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput)
     EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
 }
 
-TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePlanEntry)
-{
+TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePlanEntry) {
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));

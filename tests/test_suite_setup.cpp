@@ -17,147 +17,157 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> Lines(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    EXPECT_TRUE(!line.empty() && line.back() == '\r') << path << ": CR LF line ends";
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << path << ": CR LF line ends";
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 int Int16(const std::string& bytes, std::size_t at) {
-  return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                     (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
 class SuiteSetup : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("korvane-suite-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    const std::string command = std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root_.string() + "' > '" +
-                                root_.string() + ".out'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << Read(root_.string() + ".out");
-  }
-  void TearDown() override {
-    fs::remove_all(root_);
-    fs::remove(root_.string() + ".out");
-  }
-  fs::path root_;
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("korvane-suite-" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        const std::string command = std::string(KORVANE_BIN_DIR) + "/suite-setup '" +
+                                    root_.string() + "' > '" + root_.string() + ".out'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << Read(root_.string() + ".out");
+    }
+    void TearDown() override {
+        fs::remove_all(root_);
+        fs::remove(root_.string() + ".out");
+    }
+    fs::path root_;
 };
 
 TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
-  const fs::path suite = root_ / "c" / "KORVANE";
-  EXPECT_NE(Read(root_ / "settings" / "korvane.ini").find("[Drives]\r\nC=" + (root_ / "c").string() + "\r\n"),
-            std::string::npos);
-  // The office footer in the Windows code page 1252, as the start routine reads it.
-  EXPECT_NE(Read(root_ / "settings" / "korvanqx.ini").find("Fuss1=Ingenieurb\xfcro Beispiel\r\n"), std::string::npos);
-  EXPECT_TRUE(fs::exists(root_ / "settings" / "helpkorv.ini"));
-  EXPECT_EQ(Lines(suite / "P1W" / "nampr.txt").size(), 3u);
-  const std::vector<std::string> catalogue = Lines(suite / "cpr00000.000");
-  ASSERT_EQ(catalogue.size(), 2u);
-  EXPECT_EQ(catalogue[1].substr(0, 6), "$PFAD:");
-  EXPECT_EQ(catalogue[1].substr(19, 3), "W1\\");
-  EXPECT_FALSE(Lines(suite / "W1" / "$.NAM").empty());
-  EXPECT_EQ(Lines(suite / "W1" / "D1" / "steuern").size(), 5u);
-  EXPECT_EQ(Lines(suite / "W1" / "D1" / "LPOSN").size(), 5u);
+    const fs::path suite = root_ / "c" / "KORVANE";
+    EXPECT_NE(Read(root_ / "settings" / "korvane.ini")
+                  .find("[Drives]\r\nC=" + (root_ / "c").string() + "\r\n"),
+              std::string::npos);
+    // The office footer in the Windows code page 1252, as the start routine reads it.
+    EXPECT_NE(Read(root_ / "settings" / "korvanqx.ini").find("Fuss1=Ingenieurb\xfcro Beispiel\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(root_ / "settings" / "helpkorv.ini"));
+    EXPECT_EQ(Lines(suite / "P1W" / "nampr.txt").size(), 3u);
+    const std::vector<std::string> catalogue = Lines(suite / "cpr00000.000");
+    ASSERT_EQ(catalogue.size(), 2u);
+    EXPECT_EQ(catalogue[1].substr(0, 6), "$PFAD:");
+    EXPECT_EQ(catalogue[1].substr(19, 3), "W1\\");
+    EXPECT_FALSE(Lines(suite / "W1" / "$.NAM").empty());
+    EXPECT_EQ(Lines(suite / "W1" / "D1" / "steuern").size(), 5u);
+    EXPECT_EQ(Lines(suite / "W1" / "D1" / "LPOSN").size(), 5u);
 
-  for (const char* family : {"VRAKO", "GREMUL", "TIRV"}) {
-    SCOPED_TRACE(family);
-    const fs::path work = suite / family;
-    const std::string control = Read(work / "RECHNEN");
-    ASSERT_EQ(control.size(), 14u * 52u);
-    // Record 6 (byte 260): the data folder of project 1; record 8: the work folder itself;
-    // record 10: the folder of the name lists.
-    EXPECT_EQ(Int16(control, 260), 17);
-    EXPECT_EQ(control.substr(262, 17), "C:\\KORVANE\\W1\\D1\\");
-    const std::string workEntry = std::string("C:\\KORVANE\\") + family + "\\";
-    EXPECT_EQ(Int16(control, 7 * 52), static_cast<int>(workEntry.size()));
-    EXPECT_EQ(control.substr(7 * 52 + 2, workEntry.size()), workEntry);
-    EXPECT_EQ(control.substr(9 * 52 + 2, 13), "\\korvane\\p1w\\");
-    EXPECT_EQ(Lines(work / "stapcom").size(), 43u);
-    EXPECT_EQ(Lines(work / "arbi").size(), 20u);
-    EXPECT_EQ(Lines(work / "bconf").size(), 35u);
-    EXPECT_EQ(fs::file_size(work / "pronamew") % 58, 0u);
-  }
-  // The installed files where the programs open them: the header-mask file above the work
-  // folders, the stroke font in each, the listing texts and the text pool in their family's.
-  const fs::path source = fs::path(KORVANE_SOURCE_DIR) / "data";
-  EXPECT_EQ(Read(suite / "HOFT.MSK"), Read(source / "masks" / "HOFT.MSK"));
-  for (const char* family : {"VRAKO", "GREMUL", "TIRV"})
-    EXPECT_EQ(Read(suite / family / "ZGRA.DAT"), Read(source / "fonts" / "ZGRA.DAT")) << family;
-  EXPECT_EQ(Read(suite / "VRAKO" / "sbtxt.msk"), Read(source / "masks" / "sbtxt.msk"));
-  EXPECT_EQ(Read(suite / "VRAKO" / "SB.MSK"), Read(source / "masks" / "SB.MSK"));
-  EXPECT_EQ(Read(suite / "VRAKO" / "sberr.msk"), Read(source / "masks" / "sberr.msk"));
-  // The example position's description: 25 lines of 66 characters.
-  EXPECT_EQ(Read(suite / "W1" / "D1" / "dat0001.000").size(), 25u * 68u);
-  // The input program's defaults: one unformatted record of the option word 40578.
-  EXPECT_EQ(Read(suite / "VRAKO" / "VRAKO1.DFT"), std::string("\x4b\x04\x82\x9e\x00\x00\x04\x82", 8));
-  EXPECT_EQ(fs::exists(suite / "GREMUL" / "volmxaus.msk"), fs::exists(source / "masks" / "volmxaus.msk"));
-  EXPECT_EQ(Read(suite / "TIRV" / "tirv.sqn"), Read(source / "slope" / "tirv.sqn"));
-  EXPECT_EQ(Read(suite / "TIRV" / "tirv.rnn"), Read(source / "slope" / "tirv.rnn"));
+    for (const char* family : {"VRAKO", "GREMUL", "TIRV"}) {
+        SCOPED_TRACE(family);
+        const fs::path work = suite / family;
+        const std::string control = Read(work / "RECHNEN");
+        ASSERT_EQ(control.size(), 14u * 52u);
+        // Record 6 (byte 260): the data folder of project 1; record 8: the work folder itself;
+        // record 10: the folder of the name lists.
+        EXPECT_EQ(Int16(control, 260), 17);
+        EXPECT_EQ(control.substr(262, 17), "C:\\KORVANE\\W1\\D1\\");
+        const std::string workEntry = std::string("C:\\KORVANE\\") + family + "\\";
+        EXPECT_EQ(Int16(control, 7 * 52), static_cast<int>(workEntry.size()));
+        EXPECT_EQ(control.substr(7 * 52 + 2, workEntry.size()), workEntry);
+        EXPECT_EQ(control.substr(9 * 52 + 2, 13), "\\korvane\\p1w\\");
+        EXPECT_EQ(Lines(work / "stapcom").size(), 43u);
+        EXPECT_EQ(Lines(work / "arbi").size(), 20u);
+        EXPECT_EQ(Lines(work / "bconf").size(), 35u);
+        EXPECT_EQ(fs::file_size(work / "pronamew") % 58, 0u);
+    }
+    // The installed files where the programs open them: the header-mask file above the work
+    // folders, the stroke font in each, the listing texts and the text pool in their family's.
+    const fs::path source = fs::path(KORVANE_SOURCE_DIR) / "data";
+    EXPECT_EQ(Read(suite / "HOFT.MSK"), Read(source / "masks" / "HOFT.MSK"));
+    for (const char* family : {"VRAKO", "GREMUL", "TIRV"})
+        EXPECT_EQ(Read(suite / family / "ZGRA.DAT"), Read(source / "fonts" / "ZGRA.DAT")) << family;
+    EXPECT_EQ(Read(suite / "VRAKO" / "sbtxt.msk"), Read(source / "masks" / "sbtxt.msk"));
+    EXPECT_EQ(Read(suite / "VRAKO" / "SB.MSK"), Read(source / "masks" / "SB.MSK"));
+    EXPECT_EQ(Read(suite / "VRAKO" / "sberr.msk"), Read(source / "masks" / "sberr.msk"));
+    // The example position's description: 25 lines of 66 characters.
+    EXPECT_EQ(Read(suite / "W1" / "D1" / "dat0001.000").size(), 25u * 68u);
+    // The input program's defaults: one unformatted record of the option word 40578.
+    EXPECT_EQ(Read(suite / "VRAKO" / "VRAKO1.DFT"),
+              std::string("\x4b\x04\x82\x9e\x00\x00\x04\x82", 8));
+    EXPECT_EQ(fs::exists(suite / "GREMUL" / "volmxaus.msk"),
+              fs::exists(source / "masks" / "volmxaus.msk"));
+    EXPECT_EQ(Read(suite / "TIRV" / "tirv.sqn"), Read(source / "slope" / "tirv.sqn"));
+    EXPECT_EQ(Read(suite / "TIRV" / "tirv.rnn"), Read(source / "slope" / "tirv.rnn"));
 
-  // The version table holds the record of each family: catalogue digits - 64, 15 bytes each.
-  const std::string versions = Read(suite / "VRAKO" / "versv");
-  ASSERT_GE(versions.size(), (731u - 64u) * 15u);
-  EXPECT_EQ(versions.substr((731 - 65) * 15, 15), "4.50 01.01.1992");
-  EXPECT_EQ(versions.substr((385 - 65) * 15, 15), "3.10 22.12.1993");
+    // The version table holds the record of each family: catalogue digits - 64, 15 bytes each.
+    const std::string versions = Read(suite / "VRAKO" / "versv");
+    ASSERT_GE(versions.size(), (731u - 64u) * 15u);
+    EXPECT_EQ(versions.substr((731 - 65) * 15, 15), "4.50 01.01.1992");
+    EXPECT_EQ(versions.substr((385 - 65) * 15, 15), "3.10 22.12.1993");
 }
 
 // The plan of project 1: one 400-character record, POS1 of family K.731 with file 1 and completely
 // saved (status value 15 = 0), nobody holding it; its file 1 is the example work file.
 TEST_F(SuiteSetup, ExamplePositionInThePlan) {
-  const fs::path data = root_ / "c" / "KORVANE" / "W1" / "D1";
-  const std::string plan = Read(data / "PLANN");
-  ASSERT_EQ(plan.size(), 400u);
-  EXPECT_EQ(plan.substr(0, 20), "10000000000000000000");
-  EXPECT_EQ(plan.substr(80, 5), "K.731");       // the program that saved it
-  EXPECT_EQ(plan.substr(90, 5), "    0");       // status value 15: saved completely
-  EXPECT_EQ(plan.substr(95, 50), std::string(50, ' '));
-  EXPECT_EQ(plan.substr(197, 1), "/");
-  EXPECT_EQ(plan.substr(200, 1), "/");
-  EXPECT_EQ(plan.substr(345, 16), "POS1            ");
-  EXPECT_EQ(plan.substr(361, 5), "K.731");
-  EXPECT_EQ(Read(data / "dat0001.001"), Read(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1"));
+    const fs::path data = root_ / "c" / "KORVANE" / "W1" / "D1";
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_EQ(plan.size(), 400u);
+    EXPECT_EQ(plan.substr(0, 20), "10000000000000000000");
+    EXPECT_EQ(plan.substr(80, 5), "K.731");  // the program that saved it
+    EXPECT_EQ(plan.substr(90, 5), "    0");  // status value 15: saved completely
+    EXPECT_EQ(plan.substr(95, 50), std::string(50, ' '));
+    EXPECT_EQ(plan.substr(197, 1), "/");
+    EXPECT_EQ(plan.substr(200, 1), "/");
+    EXPECT_EQ(plan.substr(345, 16), "POS1            ");
+    EXPECT_EQ(plan.substr(361, 5), "K.731");
+    EXPECT_EQ(Read(data / "dat0001.001"),
+              Read(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1"));
 }
 
 TEST_F(SuiteSetup, DataFolderWithoutAnInstalledFileIsReported) {
-  const fs::path data = root_.string() + "-data";
-  fs::remove_all(data);
-  fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
-  fs::remove(data / "fonts" / "ZGRA.DAT");
-  const fs::path other = root_.string() + "-other";
-  const std::string command = std::string(KORVANE_BIN_DIR) + "/suite-setup '" + other.string() + "' --data '" +
-                              data.string() + "' 2> '" + other.string() + ".err' > /dev/null";
-  const int status = std::system(command.c_str());
-  EXPECT_NE(status, 0);
-  EXPECT_NE(Read(other.string() + ".err").find("ZGRA.DAT"), std::string::npos) << Read(other.string() + ".err");
-  fs::remove_all(data);
-  fs::remove_all(other);
-  fs::remove(other.string() + ".err");
+    const fs::path data = root_.string() + "-data";
+    fs::remove_all(data);
+    fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+    fs::remove(data / "fonts" / "ZGRA.DAT");
+    const fs::path other = root_.string() + "-other";
+    const std::string command = std::string(KORVANE_BIN_DIR) + "/suite-setup '" + other.string() +
+                                "' --data '" + data.string() + "' 2> '" + other.string() +
+                                ".err' > /dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_NE(status, 0);
+    EXPECT_NE(Read(other.string() + ".err").find("ZGRA.DAT"), std::string::npos)
+        << Read(other.string() + ".err");
+    fs::remove_all(data);
+    fs::remove_all(other);
+    fs::remove(other.string() + ".err");
 }
 
 TEST_F(SuiteSetup, TheLibrarysProgramRunsOnItHeadless) {
-  const fs::path screens = root_ / "screens";
-  fs::create_directories(screens);
-  std::ofstream(screens / "run.script") << "screen start\nkey Esc\n";
-  const std::string command = "cd '" + (root_ / "c" / "KORVANE" / "VRAKO").string() + "' && KORVANE_SETTINGS='" +
-                              (root_ / "settings").string() + "' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" +
-                              (screens / "run.script").string() + "' KORVANE_OUTPUT='" + screens.string() + "' " +
-                              KORVANE_BIN_DIR + "/suite-demo";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string text = Read(screens / "start.txt");
-  EXPECT_NE(text.find("BEISPIELPROJEKT"), std::string::npos) << text;
-  EXPECT_NE(text.find("C:\\KORVANE\\W1\\D1\\"), std::string::npos) << text;
-  EXPECT_NE(text.find("vorhanden"), std::string::npos) << "the plan file was found through the path table";
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
-  EXPECT_EQ(Read(screens / "start.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    const fs::path screens = root_ / "screens";
+    fs::create_directories(screens);
+    std::ofstream(screens / "run.script") << "screen start\nkey Esc\n";
+    const std::string command = "cd '" + (root_ / "c" / "KORVANE" / "VRAKO").string() +
+                                "' && KORVANE_SETTINGS='" + (root_ / "settings").string() +
+                                "' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" +
+                                (screens / "run.script").string() + "' KORVANE_OUTPUT='" +
+                                screens.string() + "' " + KORVANE_BIN_DIR + "/suite-demo";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = Read(screens / "start.txt");
+    EXPECT_NE(text.find("BEISPIELPROJEKT"), std::string::npos) << text;
+    EXPECT_NE(text.find("C:\\KORVANE\\W1\\D1\\"), std::string::npos) << text;
+    EXPECT_NE(text.find("vorhanden"), std::string::npos)
+        << "the plan file was found through the path table";
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+    EXPECT_EQ(Read(screens / "start.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 }  // namespace

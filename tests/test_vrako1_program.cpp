@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The defaults file: one unformatted record of the option word.
-std::string DefaultsFile(std::uint32_t word)
-{
+std::string DefaultsFile(std::uint32_t word) {
     std::string bytes = "\x4b\x04";
     for (int k = 0; k < 4; ++k) bytes += static_cast<char>((word >> (8 * k)) & 0xFF);
     return bytes + "\x04\x82";
@@ -34,14 +33,14 @@ std::string DefaultsFile(std::uint32_t word)
 
 // A new position "POS2": action 1, its name, the description's two pages, and PgDn at the end
 // of the output options (the earlier steps page on by themselves).
-const std::string kNewPosition = "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen options\nkey PgDn\n";
+const std::string kNewPosition =
+    "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen options\nkey PgDn\n";
 
 class Vrako1Program : public ::testing::Test {
 protected:
     fs::path root, programs, data, work;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() /
                ("korvane-vrako1-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -50,9 +49,10 @@ protected:
         fs::create_directories(programs);
         for (const char* program : {"VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
-                      programs.string() + "' > '" + root.string() + "/setup.out'"),
-                  0)
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
@@ -62,22 +62,20 @@ protected:
 
     // Runs VRAKO1 in its work folder on the script; the screens and the front end's log go to
     // the suite folder, the error stream to err.txt.
-    int Run(const std::string& script)
-    {
+    int Run(const std::string& script) {
         Write(root / "run.script", script);
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + root.string() +
-                     "/standins.log' '" + programs.string() + "/VRAKO1' > '" + root.string() + "/out.txt' 2> '" +
-                     root.string() + "/err.txt'");
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     root.string() + "/standins.log' '" + programs.string() + "/VRAKO1' > '" +
+                     root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
     }
 
     std::string Err() { return Read(root / "err.txt"); }
     std::string Log() { return Read(root / "run.log"); }
 };
 
-TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds)
-{
+TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds) {
     ASSERT_EQ(Run("screen start\nkey Esc\n"), 0) << Err() << Log();
 
     const std::string screen = Read(root / "start.txt");
@@ -87,8 +85,7 @@ TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds)
     EXPECT_FALSE(fs::exists(work / "ARB1"));
 }
 
-TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile)
-{
+TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile) {
     Write(work / "VRAKO1.DFT", DefaultsFile(40578));
     const std::string planBefore = Read(data / "PLANN");
 
@@ -96,7 +93,8 @@ TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile)
 
     // The options step was shown on the way, and the header mask came back after the save.
     EXPECT_NE(Read(root / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos);
-    EXPECT_NE(Read(root / "again.txt").find("PROJEKT UND AKTION"), std::string::npos) << Read(root / "again.txt");
+    EXPECT_NE(Read(root / "again.txt").find("PROJEKT UND AKTION"), std::string::npos)
+        << Read(root / "again.txt");
     // The work file written by the wizard, saved as the new position's file 1.
     ASSERT_TRUE(fs::exists(work / "ARB1"));
     EXPECT_GT(fs::file_size(work / "ARB1"), 0u);
@@ -109,8 +107,7 @@ TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile)
     EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
 }
 
-TEST_F(Vrako1Program, NewPositionWithoutDefaultsFileEndsWithTheOpenError)
-{
+TEST_F(Vrako1Program, NewPositionWithoutDefaultsFileEndsWithTheOpenError) {
     fs::remove(work / "VRAKO1.DFT");  // suite-setup installs one
     Run(kNewPosition);
 

@@ -30,8 +30,7 @@ namespace {
 const std::string kDone = " .............BEARBEITUNG BEENDET.............";
 const std::string kFailed = " ........... BEARBEITUNG MIT FEHLER .......";
 
-std::string LastLine(const fs::path& path)
-{
+std::string LastLine(const fs::path& path) {
     std::istringstream in(Read(path));
     std::string line, last;
     while (std::getline(in, line)) {
@@ -45,8 +44,7 @@ class Vrako2Program : public ::testing::Test {
 protected:
     fs::path root, programs, data, work, log;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() /
                ("korvane-vrako2-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -55,9 +53,10 @@ protected:
         fs::create_directories(programs);
         for (const char* program : {"VRAKO2", "STAPEL"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
-                      programs.string() + "' > '" + root.string() + "/setup.out'"),
-                  0)
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
@@ -75,19 +74,17 @@ protected:
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
     // Runs VRAKO2 in its work folder; its error stream goes to err.txt, the front end's log beside.
-    int RunVrako2()
-    {
+    int RunVrako2() {
         Write(root / "run.script", "");
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
-                   "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                   "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + log.string() +
-                   "' '" + programs.string() + "/VRAKO2' > '" + root.string() + "/out.txt' 2> '" + root.string() +
-                   "/err.txt'");
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     log.string() + "' '" + programs.string() + "/VRAKO2' > '" + root.string() +
+                     "/out.txt' 2> '" + root.string() + "/err.txt'");
     }
 
     // The stand-ins' log once it holds a line with the text (the stand-in runs on its own).
-    std::string WaitForLog(const std::string& text)
-    {
+    std::string WaitForLog(const std::string& text) {
         for (int k = 0; k < 200 && Read(log).find(text) == std::string::npos; ++k)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return Read(log);
@@ -96,8 +93,7 @@ protected:
     std::string Err() { return Read(root / "err.txt"); }
 };
 
-TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram)
-{
+TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram) {
     const fs::path golden = fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1";
     fs::copy_file(golden, data / "dat0001.001", fs::copy_options::overwrite_existing);
     const std::string handOver = Read(work / "arbi");
@@ -112,7 +108,8 @@ TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram)
     const fs::path alone = root / "alone";
     fs::create_directories(alone);
     fs::copy_file(golden, alone / "ARB1");
-    ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/rc-calc '" + alone.string() + "' > /dev/null"), 0);
+    ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/rc-calc '" + alone.string() + "' > /dev/null"),
+              0);
     ASSERT_TRUE(fs::exists(work / "ARB8"));
     EXPECT_EQ(Read(work / "ARB8"), Read(alone / "ARB8"));
 
@@ -124,11 +121,11 @@ TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram)
     EXPECT_TRUE(fs::exists(data / "pos0001.lck"));
 }
 
-TEST_F(Vrako2Program, FailedCalculationHandsBackToTheBatchProgram)
-{
-    const fs::path input = fs::path(KORVANE_SOURCE_DIR) / "rc" / "calc" / "tests" / "data" / "no_section_values.dat";
+TEST_F(Vrako2Program, FailedCalculationHandsBackToTheBatchProgram) {
+    const fs::path input =
+        fs::path(KORVANE_SOURCE_DIR) / "rc" / "calc" / "tests" / "data" / "no_section_values.dat";
     ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/rc-keyed '" + input.string() + "' '" +
-                  (data / "dat0001.001").string() + "'"),
+                    (data / "dat0001.001").string() + "'"),
               0);
     Write(work / "ARB8", "results of an earlier run");
 
@@ -141,10 +138,9 @@ TEST_F(Vrako2Program, FailedCalculationHandsBackToTheBatchProgram)
     EXPECT_TRUE(fs::exists(data / "pos0001.lck")) << "the position stays locked by this run";
 }
 
-TEST_F(Vrako2Program, PositionHeldByAnotherUserIsNotCalculated)
-{
-    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1", data / "dat0001.001",
-                  fs::copy_options::overwrite_existing);
+TEST_F(Vrako2Program, PositionHeldByAnotherUserIsNotCalculated) {
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1",
+                  data / "dat0001.001", fs::copy_options::overwrite_existing);
     Write(data / "pos0001.lck", "user=somebody else\r\nhost=elsewhere\r\nprocess=1\r\n");
 
     ASSERT_EQ(RunVrako2(), 0) << Err();

@@ -27,8 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);) {
@@ -42,8 +41,7 @@ class Vrako3Program : public ::testing::Test {
 protected:
     fs::path root, programs, data, work, log;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() /
                ("korvane-vrako3-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,17 +50,18 @@ protected:
         fs::create_directories(programs);
         for (const char* program : {"VRAKO2", "VRAKO3", "STAPEL", "Nvedit32"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() + "' --programs '" +
-                      programs.string() + "' > '" + root.string() + "/setup.out'"),
-                  0)
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
         log = root / "standins.log";
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1", data / "dat0001.001",
-                      fs::copy_options::overwrite_existing);
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk", work / "sberr.msk",
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1",
+                      data / "dat0001.001", fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
+                      work / "sberr.msk", fs::copy_options::overwrite_existing);
         std::string description = Fixed("Stuetze im Erdgeschoss, Achse B/3", 66) + "\r\n";
         for (int k = 2; k <= 25; ++k) description += std::string(66, ' ') + "\r\n";
         Write(data / "dat0001.000", description);
@@ -73,31 +72,30 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // "arbi" for position 1 "STUETZE 1" of project 1.
-    void WriteHandOver() { Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4")); }
+    void WriteHandOver() {
+        Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    }
 
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
-    int RunVrako2()
-    {
+    int RunVrako2() {
         Write(root / "run.script", "");
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" + log.string() +
-                     "' '" + programs.string() + "/VRAKO2' > '" + root.string() + "/out.txt' 2> '" +
-                     root.string() + "/err.txt'");
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     log.string() + "' '" + programs.string() + "/VRAKO2' > '" + root.string() +
+                     "/out.txt' 2> '" + root.string() + "/err.txt'");
     }
 
     // The stand-ins' log once it holds the text (the chain's programs run on their own).
-    std::string WaitForLog(const std::string& text)
-    {
+    std::string WaitForLog(const std::string& text) {
         for (int k = 0; k < 600 && Read(log).find(text) == std::string::npos; ++k)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return Read(log);
     }
 };
 
-TEST_F(Vrako3Program, CalculatedPositionIsListedMarkedInThePlanAndShownInTheViewer)
-{
+TEST_F(Vrako3Program, CalculatedPositionIsListedMarkedInThePlanAndShownInTheViewer) {
     ASSERT_EQ(RunVrako2(), 0) << Read(root / "err.txt");
     const std::string viewer = WaitForLog("Nvedit32");
     ASSERT_NE(viewer.find("Nvedit32"), std::string::npos) << viewer << Read(root / "err.txt");

@@ -3,6 +3,6 @@
 #include "platform/dos/dos.h"
 
 int main(int argc, char** argv) {
-  dos::SetCommandLine(argc, argv);
-  endplate::Main_V1();
+    dos::SetCommandLine(argc, argv);
+    endplate::Main_V1();
 }

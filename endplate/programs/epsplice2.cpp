@@ -3,7 +3,7 @@
 #include "platform/dos/dos.h"
 
 int main(int argc, char** argv) {
-  dos::SetCommandLine(argc, argv);
-  endplate::Main();
-  dos::Halt(0);
+    dos::SetCommandLine(argc, argv);
+    endplate::Main();
+    dos::Halt(0);
 }

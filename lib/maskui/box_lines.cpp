@@ -16,8 +16,7 @@ struct BoxCharacter {
     std::vector<BoxSegmentFn> segments;
 };
 
-const std::vector<BoxCharacter>& Characters()
-{
+const std::vector<BoxCharacter>& Characters() {
     static const std::vector<BoxCharacter> table = {
         {179, {N179_1}},
         {180, {N179_1, N180_1}},
@@ -45,23 +44,20 @@ const std::vector<BoxCharacter>& Characters()
     return table;
 }
 
-const BoxCharacter* Find(int code)
-{
+const BoxCharacter* Find(int code) {
     for (const BoxCharacter& c : Characters())
         if (c.code == code) return &c;
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-int BoxSegmentCount(int code)
-{
+int BoxSegmentCount(int code) {
     const BoxCharacter* c = Find(code);
     return c ? static_cast<int>(c->segments.size()) : 0;
 }
 
-void ciarka(int row, int column, int code)
-{
+void ciarka(int row, int column, int code) {
     korvane::window::Surface& s = korvane::window::programWindow().surface();
     std::lock_guard lock(s.lock());
     // 1. The drawing colour is the current text colour.
@@ -74,7 +70,8 @@ void ciarka(int row, int column, int code)
     if (!c) return;
     for (BoxSegmentFn segment : c->segments) {
         std::int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        segment(x1, y1, x2, y2, kor_mqw.screenClass, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+        segment(x1, y1, x2, y2, kor_mqw.screenClass, static_cast<std::int16_t>(x),
+                static_cast<std::int16_t>(y));
         s.moveTo(x1, y1);
         s.lineTo(x2, y2);
     }

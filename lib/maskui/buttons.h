@@ -3,7 +3,7 @@
 #pragma once
 
 // The mask colours of buttons.
-inline constexpr int kButtonKeyColour = 12;       // hotkey letters and key parts of list items
+inline constexpr int kButtonKeyColour = 12;  // hotkey letters and key parts of list items
 inline constexpr int kButtonPressedText = 13;
 inline constexpr int kButtonRaisedText = 14;
 inline constexpr int kButtonRaisedBackground = 15;
@@ -14,6 +14,7 @@ void Lmknoa(int row, int column, const char* label, int labelLength, int width);
 // A pressed button.
 void Lmknoe(int row, int column, const char* label, int labelLength, int width);
 // count characters of text over a button, raised (pressed 0) or pressed.
-void Lmkns1(int row, int column, const char* text, int textLength, int count, int pressed, int offset);
+void Lmkns1(int row, int column, const char* text, int textLength, int count, int pressed,
+            int offset);
 // The arrow triangle: direction 0 up, 1 down; (x, y) the button's left and top pixel.
 void DrawArrowGlyph(int direction, int x, int y);

@@ -10,8 +10,7 @@
 
 namespace kw = korvane::window;
 
-int PollWindowEvent(int& scan, int& character, int& eventCode, char* text)
-{
+int PollWindowEvent(int& scan, int& character, int& eventCode, char* text) {
     // 1. Clear the words; the caller's text is the one a copy hands over.
     windowEvents.scan.store(0, std::memory_order_relaxed);
     windowEvents.character.store(0, std::memory_order_relaxed);
@@ -35,7 +34,8 @@ int PollWindowEvent(int& scan, int& character, int& eventCode, char* text)
             if (eventCode == kEventPaste) text[strnlen(windowEvents.text, 80)] = '\0';
             return 1;
         }
-        if (const int command = windowEvents.command.load(std::memory_order_acquire); command != 0) {
+        if (const int command = windowEvents.command.load(std::memory_order_acquire);
+            command != 0) {
             eventCode = command;
             return 1;
         }
@@ -45,8 +45,7 @@ int PollWindowEvent(int& scan, int& character, int& eventCode, char* text)
     }
 }
 
-void GetMouseEvent(int& x, int& y, int& button)
-{
+void GetMouseEvent(int& x, int& y, int& button) {
     const int message = windowEvents.mouseMessage.load(std::memory_order_acquire);
     const int position = windowEvents.mousePosition.load(std::memory_order_relaxed);
     const int buttons = windowEvents.mouseButtons.load(std::memory_order_relaxed);
@@ -59,12 +58,22 @@ void GetMouseEvent(int& x, int& y, int& button)
         x = position & 0xFFFF;
         y = (position >> 16) & 0xFFFF;
         switch (message) {
-        case wm::MouseMove: button = buttons == 1 ? 1 : -1; break;
-        case wm::LeftDown: button = 1; break;
-        case wm::LeftUp:
-        case wm::RightDown: button = 0; break;
-        case wm::RightUp: button = 2; break;
-        default: button = 0; break;
+            case wm::MouseMove:
+                button = buttons == 1 ? 1 : -1;
+                break;
+            case wm::LeftDown:
+                button = 1;
+                break;
+            case wm::LeftUp:
+            case wm::RightDown:
+                button = 0;
+                break;
+            case wm::RightUp:
+                button = 2;
+                break;
+            default:
+                button = 0;
+                break;
         }
     }
     windowEvents.mouseMessage.store(kNoMouseMessage, std::memory_order_relaxed);

@@ -6,15 +6,15 @@
 
 struct FieldEditState {
     int firstCol = 0, lastCol = 0;
-    int character = 0;     // the last typed character (0 for a key without one)
-    int freshState = 0;    // 1 just entered, 2 being edited, 0 left, -1 after a copy-buffer insert
-    int mode = 0;          // the mask engine's mode: 1 gives Up and Down the codes 6 and 7
-    int textFlag = 0;      // 1 while a text field is edited
-    int integerFlag = 0;   // 1 for a numeric field of integer format
-    int scanCode = 0;      // scan code of the last key event
-    int mouseButton = 0;   // 0 none, 1 left, 2 right: as read for the last event
+    int character = 0;    // the last typed character (0 for a key without one)
+    int freshState = 0;   // 1 just entered, 2 being edited, 0 left, -1 after a copy-buffer insert
+    int mode = 0;         // the mask engine's mode: 1 gives Up and Down the codes 6 and 7
+    int textFlag = 0;     // 1 while a text field is edited
+    int integerFlag = 0;  // 1 for a numeric field of integer format
+    int scanCode = 0;     // scan code of the last key event
+    int mouseButton = 0;  // 0 none, 1 left, 2 right: as read for the last event
     int previousButton = 0;
-    int eventRead = 0;     // an event was read during the current field edit
+    int eventRead = 0;  // an event was read during the current field edit
     // The copy buffer: a field's shown text, its length and whether it came from a text field.
     char copyText[80] = {};
     int copyLength = 0, copyIsText = 0;

@@ -6,18 +6,19 @@
 #include <vector>
 
 // Mode 1 only shows the field (end code 4); any other mode edits it.
-void Alfein(int column, int row, int length, const char* shown, const char* alternative, int& code, int mode,
-            char* result);
+void Alfein(int column, int row, int length, const char* shown, const char* alternative, int& code,
+            int mode, char* result);
 // Mode 1 only shows the field (end code 4); mode 2 shows a bound field and returns; any other
 // mode edits it. The descriptor is I, F or E with its width (and "." and decimals).
-void Numein(int column, int row, int descriptorLength, const char* descriptor, float current, float alternative,
-            int& code, int mode, float& result, float lower, float upper);
+void Numein(int column, int row, int descriptorLength, const char* descriptor, float current,
+            float alternative, int& code, int mode, float& result, float lower, float upper);
 // The mark of the current load number (" V12", " " + 0x9A + "3"), blank-padded to length.
 void FormatFieldLoadMark(char* mark, int length);
 // The smallest load numbers not used by negative and by positive entries of the table of bound
 // loads; an output stays unchanged when every number up to the table's size is used.
 void FindFreeLoadNumbers(int& negativeFree, int& positiveFree);
-void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int& negativeFree, int& positiveFree);
+void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int& negativeFree,
+                         int& positiveFree);
 // The table of bound loads as FindFreeLoadNumbers reads it: the entries' load numbers and the
 // product of the table's three dimensions. The load-transfer bindings register it; without a
 // reader the table is empty.

@@ -36,11 +36,11 @@ LoadMenu loadMenu;
 namespace {
 
 // Scan codes of the keys the line editor acts on.
-constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
-              kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83, kScanCtrlRight = 116;
+constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75,
+              kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82,
+              kScanDel = 83, kScanCtrlRight = 116;
 
-bool InField(int row, int col)
-{
+bool InField(int row, int col) {
     return row == mskcom.fieldRow && col >= fieldEdit.firstCol && col <= fieldEdit.lastCol;
 }
 
@@ -50,17 +50,15 @@ bool HasList() { return mpull.listType >= 1; }
 
 void SwapPair() { std::swap(fieldEdit.pairFg, fieldEdit.pairBg); }
 
-void DrawCursorCell(const char* text, int length)
-{
+void DrawCursorCell(const char* text, int length) {
     if (length < 1) return;
     const int pos = std::clamp(mskcom.cursor, 1, length);
-    Lmseti(-mskcom.fieldRow, fieldEdit.firstCol + pos - 1, text + pos - 1, 1, MaskColour(fieldEdit.pairBg),
-           MaskColour(fieldEdit.pairFg));
+    Lmseti(-mskcom.fieldRow, fieldEdit.firstCol + pos - 1, text + pos - 1, 1,
+           MaskColour(fieldEdit.pairBg), MaskColour(fieldEdit.pairFg));
 }
 
 // Sets the mouse cell and pixel position onto the first cell of item i.
-void MouseOntoItem(int i)
-{
+void MouseOntoItem(int i) {
     maske.clickRow = mpull.itemRows[i - 1];
     maske.clickCol = mpull.itemCols[i - 1];
     int x1, x2, y1, y2;
@@ -71,8 +69,7 @@ void MouseOntoItem(int i)
 }
 
 // Puts the clipboard text of a paste into the field.
-void ApplyPaste(char* text, int length, char* buffer)
-{
+void ApplyPaste(char* text, int length, char* buffer) {
     const std::string old(text, static_cast<std::size_t>(length));
     std::memset(text, ' ', static_cast<std::size_t>(length));
     buffer[80] = '\0';
@@ -95,8 +92,11 @@ void ApplyPaste(char* text, int length, char* buffer)
     std::string shown;
     if (rt::parse_real(number, value) == 0) {
         const char kind = format.size() > 1 ? format[1] : ' ';
-        if (kind == 'I' || kind == 'i') shown = rt::format_one(rt::stripped(format), static_cast<long long>(std::llround(value)));
-        else shown = rt::format_one(rt::stripped(format), value);
+        if (kind == 'I' || kind == 'i')
+            shown =
+                rt::format_one(rt::stripped(format), static_cast<long long>(std::llround(value)));
+        else
+            shown = rt::format_one(rt::stripped(format), value);
     }
     if (shown.empty()) {
         std::memcpy(text, old.data(), static_cast<std::size_t>(length));
@@ -109,8 +109,7 @@ void ApplyPaste(char* text, int length, char* buffer)
 }
 
 // The list choice of Enter or a click on item i. True when Reakbd returns (key set).
-bool ChooseItem(int i, bool repeat, int& key, int character)
-{
+bool ChooseItem(int i, bool repeat, int& key, int character) {
     if (mpull.listType == 4) {
         if (mpull.unselectable[i - 1] != 1) {
             mpull.marks[i - 1] = std::abs(mpull.marks[i - 1] - 1);
@@ -118,8 +117,9 @@ bool ChooseItem(int i, bool repeat, int& key, int character)
             Lmeumr(mpull.itemRows[i - 1], mpull.itemCols[i - 1], mpull.width, 13, 1);
             mskcom.cursor = 1;
         }
-        if (mpull.scrollFlag == 1 && ((i == 1 && mpull.first > 1) ||
-                                      (i == mpull.visible && mpull.first + mpull.visible - 1 < mpull.total))) {
+        if (mpull.scrollFlag == 1 &&
+            ((i == 1 && mpull.first > 1) ||
+             (i == mpull.visible && mpull.first + mpull.visible - 1 < mpull.total))) {
             Lmpscr(1, nullptr, 0);
             key = 0;
             return true;
@@ -139,7 +139,8 @@ bool ChooseItem(int i, bool repeat, int& key, int character)
     }
     if (mpull.unselectable[i - 1] != 1 && !repeat) {
         mpull.choiceState = -1;
-        mpull.listValue = fieldEdit.textFlag == 1 ? static_cast<float>(i) : static_cast<float>(mpull.codes[i - 1]);
+        mpull.listValue = fieldEdit.textFlag == 1 ? static_cast<float>(i)
+                                                  : static_cast<float>(mpull.codes[i - 1]);
         key = 13;
         return true;
     }
@@ -148,17 +149,17 @@ bool ChooseItem(int i, bool repeat, int& key, int character)
 
 }  // namespace
 
-void DrawFieldText(const char* text, int length, int how)
-{
+void DrawFieldText(const char* text, int length, int how) {
     if (length < 1) return;
     if (how == kDrawEdited)
-        Lmseti(-mskcom.fieldRow, fieldEdit.firstCol, text, length, MaskColour(fieldEdit.pairFg), MaskColour(fieldEdit.pairBg));
+        Lmseti(-mskcom.fieldRow, fieldEdit.firstCol, text, length, MaskColour(fieldEdit.pairFg),
+               MaskColour(fieldEdit.pairBg));
     else
-        Lmseti(-mskcom.fieldRow, fieldEdit.firstCol, text, length, MaskColour(fieldEdit.pairBg), MaskColour(fieldEdit.pairFg));
+        Lmseti(-mskcom.fieldRow, fieldEdit.firstCol, text, length, MaskColour(fieldEdit.pairBg),
+               MaskColour(fieldEdit.pairFg));
 }
 
-void Strinp(int cursorCol, int fieldCol, char* work, const char* shown, int length, int row)
-{
+void Strinp(int cursorCol, int fieldCol, char* work, const char* shown, int length, int row) {
     bool swapped = false, leftByStep8 = false, showList = true;
     int listMode = 1;
     fieldEdit.eventRead = 0;
@@ -206,12 +207,15 @@ void Strinp(int cursorCol, int fieldCol, char* work, const char* shown, int leng
             Belmsk(1);
         } else {
             std::memset(work, ' ', static_cast<std::size_t>(length));
-            std::memcpy(work, fieldEdit.copyText, static_cast<std::size_t>(std::min(length, fieldEdit.copyLength)));
+            std::memcpy(work, fieldEdit.copyText,
+                        static_cast<std::size_t>(std::min(length, fieldEdit.copyLength)));
             Lmpula(1);
             DrawFieldText(work, length, kDrawEdited);
             int found = 0;
-            if (fieldEdit.textFlag == 1) Lmpuls(work, length, 0, found);
-            else Lmpuln(work, length);
+            if (fieldEdit.textFlag == 1)
+                Lmpuls(work, length, 0, found);
+            else
+                Lmpuln(work, length);
             goto cursor;
         }
     }
@@ -274,7 +278,8 @@ event:
             }
             if (maske.driverState == 3) {
                 fieldEdit.copyLength = std::min(length, 80);
-                std::memcpy(fieldEdit.copyText, shown, static_cast<std::size_t>(fieldEdit.copyLength));
+                std::memcpy(fieldEdit.copyText, shown,
+                            static_cast<std::size_t>(fieldEdit.copyLength));
                 fieldEdit.copyIsText = fieldEdit.textFlag;
                 fieldEdit.copyRow = row;
                 fieldEdit.copyCol = fieldCol;
@@ -283,7 +288,8 @@ event:
         }
         if (length >= 1) {
             const int pos = std::clamp(mskcom.cursor, 1, length);
-            Lmseti(-row, fieldCol + pos - 1, work + pos - 1, 1, MaskColour(fieldEdit.pairFg), MaskColour(fieldEdit.pairBg));
+            Lmseti(-row, fieldCol + pos - 1, work + pos - 1, 1, MaskColour(fieldEdit.pairFg),
+                   MaskColour(fieldEdit.pairBg));
         }
         Lmeumr(row, fieldCol, length, 1, 0);
         if (fieldEdit.textFlag == 0 && fieldEdit.character == ',') fieldEdit.character = '.';
@@ -344,7 +350,8 @@ event:
                 if (mpull.listType == 3) {
                     bool matches = false;
                     for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i)
-                        if (mpull.unselectable[i - 1] != 1 && std::lround(mpull.codes[i - 1]) == fieldEdit.character - '0')
+                        if (mpull.unselectable[i - 1] != 1 &&
+                            std::lround(mpull.codes[i - 1]) == fieldEdit.character - '0')
                             matches = true;
                     if (!matches) goto cursor;
                 }
@@ -353,17 +360,21 @@ event:
                 if (fieldEdit.textFlag == 0) {
                     Actbla(work, length, 1);
                 } else {
-                    if (length > 1) std::memset(work + 1, ' ', static_cast<std::size_t>(length - 1));
+                    if (length > 1)
+                        std::memset(work + 1, ' ', static_cast<std::size_t>(length - 1));
                     DrawFieldText(work, length, kDrawEdited);
                 }
                 fieldEdit.freshState = 2;
             }
             Actcha(work, length);
             int found = 0;
-            if (fieldEdit.textFlag == 1) Lmpuls(work, length, 0, found);
-            else Lmpuln(work, length);
+            if (fieldEdit.textFlag == 1)
+                Lmpuls(work, length, 0, found);
+            else
+                Lmpuln(work, length);
             Lmpulb();
-            if (mpull.pickupPermission == 1 && (fieldEdit.character == 'L' || fieldEdit.character == 'l')) {
+            if (mpull.pickupPermission == 1 &&
+                (fieldEdit.character == 'L' || fieldEdit.character == 'l')) {
                 mskcom.endCode = 0;
                 goto pickup;
             }
@@ -378,14 +389,15 @@ event:
 leave:
     // 12. Leaving the field.
     if (!leftByStep8) Lmpula(0);
-    if (mpull.savedType < 0 && mpull.listType == 4 && mskcom.endCode != 0 && fieldEdit.eventRead == 1) lmpacopd(1);
+    if (mpull.savedType < 0 && mpull.listType == 4 && mskcom.endCode != 0 &&
+        fieldEdit.eventRead == 1)
+        lmpacopd(1);
     Lmeumr(row, fieldCol, length, 2, 0);
     if (swapped) SwapPair();
     if (maske.driverState == 1) fieldEdit.freshState = 0;
 }
 
-void Reakbd(int& key, char* text, int length)
-{
+void Reakbd(int& key, char* text, int length) {
     // 1. Keyboard input; the field text goes into the event buffer for a copy.
     maske.driverState = 1;
     if (mpull.thumbDrag != 1) maske.lastMouseY = -1;
@@ -403,33 +415,36 @@ void Reakbd(int& key, char* text, int length)
         Lmtime();
         // 3. One event.
         int scan = 0, character = 0, code = 0;
-        if (!(mpull.thumbDrag != 1 && multiple && mpull.choiceState == 2 && mpull.scrollState > 0)) {
+        if (!(mpull.thumbDrag != 1 && multiple && mpull.choiceState == 2 &&
+              mpull.scrollState > 0)) {
             PollWindowEvent(scan, character, code, buffer);
             switch (code) {
-            case kEventTimer: continue;
-            case kEventSave:
-                Ippa();
-                PositionBindData(3);
-                continue;
-            case kEventProjectChosen:
-                fieldEdit.projectChanged = 1;
-                code = 1;
-                character = scan != 0 ? scan : 27;
-                break;
-            case kEventLoadChosen:
-            case kEventLoadTyped:
-                loadTransferWords.fieldLoadNumber = code == kEventLoadChosen ? 1 : -1;
-                loadMenu.loadNumber = loadTransferWords.fieldLoadNumber;
-                code = 1;
-                character = 13;
-                break;
-            case kEventPaste:
-                ApplyPaste(text, length, buffer);
-                code = 1;
-                scan = 13;
-                character = 13;
-                break;
-            default: break;
+                case kEventTimer:
+                    continue;
+                case kEventSave:
+                    Ippa();
+                    PositionBindData(3);
+                    continue;
+                case kEventProjectChosen:
+                    fieldEdit.projectChanged = 1;
+                    code = 1;
+                    character = scan != 0 ? scan : 27;
+                    break;
+                case kEventLoadChosen:
+                case kEventLoadTyped:
+                    loadTransferWords.fieldLoadNumber = code == kEventLoadChosen ? 1 : -1;
+                    loadMenu.loadNumber = loadTransferWords.fieldLoadNumber;
+                    code = 1;
+                    character = 13;
+                    break;
+                case kEventPaste:
+                    ApplyPaste(text, length, buffer);
+                    code = 1;
+                    scan = 13;
+                    character = 13;
+                    break;
+                default:
+                    break;
             }
         }
 
@@ -473,8 +488,10 @@ void Reakbd(int& key, char* text, int length)
         // b. The mouse cell.
         maske.mouseX = std::clamp(maske.mouseX, maske.x0, maske.x0 + maske.xExtent);
         maske.mouseY = std::clamp(maske.mouseY, maske.y0, maske.y0 + maske.yExtent);
-        maske.clickRow = static_cast<int>(static_cast<double>(maske.rows) * (maske.mouseY - maske.y0) / (maske.yExtent + 1) + 1);
-        maske.clickCol = static_cast<int>(80.0 * (maske.mouseX - maske.x0) / (maske.xExtent + 1) + 1);
+        maske.clickRow = static_cast<int>(
+            static_cast<double>(maske.rows) * (maske.mouseY - maske.y0) / (maske.yExtent + 1) + 1);
+        maske.clickCol =
+            static_cast<int>(80.0 * (maske.mouseX - maske.x0) / (maske.xExtent + 1) + 1);
         // c. A dragged thumb scrolls the list by the pixels the mouse moved, through the arrow
         // of its direction, at most a window at a time.
         if (mpull.thumbDrag == 1) {
@@ -549,14 +566,14 @@ void Reakbd(int& key, char* text, int length)
     }
 }
 
-void Lmchkz(char* text, int length)
-{
+void Lmchkz(char* text, int length) {
     mskcom.endCode = -1;
     loadMenu.tabFlag = 0;
     int k = fieldEdit.character;
     if (k == 0) {
         k = fieldEdit.scanCode;
-        if ((k >= 16 && k <= 25) || (k >= 30 && k <= 38) || (k >= 44 && k <= 50) || (k >= 120 && k <= 130)) {
+        if ((k >= 16 && k <= 25) || (k >= 30 && k <= 38) || (k >= 44 && k <= 50) ||
+            (k >= 120 && k <= 130)) {
             maske.hotkey = k;
             return;
         }
@@ -569,9 +586,11 @@ void Lmchkz(char* text, int length)
 
     // Up and Down move the highlight of an open list (types 1 to 4).
     auto moveHighlight = [&](int direction) {
-        const bool listTakes = mpull.listType >= 1 && mpull.listType <= 4 &&
-                               (direction < 0 ? (mpull.highlight > 0 || mpull.savedType < 0 || mpull.scrollFlag == 1)
-                                              : ((mpull.highlight < mpull.visible) || mpull.savedType < 0 || mpull.scrollFlag == 1));
+        const bool listTakes =
+            mpull.listType >= 1 && mpull.listType <= 4 &&
+            (direction < 0 ? (mpull.highlight > 0 || mpull.savedType < 0 || mpull.scrollFlag == 1)
+                           : ((mpull.highlight < mpull.visible) || mpull.savedType < 0 ||
+                              mpull.scrollFlag == 1));
         const int endCode = direction < 0 ? upCode : downCode;
         if (!listTakes) {
             mskcom.endCode = endCode;
@@ -589,7 +608,9 @@ void Lmchkz(char* text, int length)
             if (mpull.scrollFlag != 1 && mpull.savedType < 0) {
                 // wraps below
             } else if (mpull.scrollFlag == 1) {
-                const bool windowAtEnd = direction < 0 ? mpull.first <= 1 : mpull.first + mpull.visible - 1 >= mpull.total;
+                const bool windowAtEnd = direction < 0
+                                             ? mpull.first <= 1
+                                             : mpull.first + mpull.visible - 1 >= mpull.total;
                 if (!windowAtEnd) {
                     // The scroll routine reads the arrow from the mouse row: the end item's row.
                     MouseOntoItem(from);
@@ -602,7 +623,9 @@ void Lmchkz(char* text, int length)
                         return;
                     }
                     Belmsk(1);
-                    if (mpull.listType == 4) Lmeumr(mpull.itemRows[from - 1], mpull.itemCols[from - 1], mpull.width, 13, 1);
+                    if (mpull.listType == 4)
+                        Lmeumr(mpull.itemRows[from - 1], mpull.itemCols[from - 1], mpull.width, 13,
+                               1);
                     return;
                 }
             }
@@ -628,17 +651,22 @@ void Lmchkz(char* text, int length)
     } else if (extended && k == kScanPgDn) {
         mskcom.endCode = 1;
     } else if (extended && k == kScanUp) {
-        if (mpull.listType == 5 || !HasList()) mskcom.endCode = upCode;
-        else moveHighlight(-1);
+        if (mpull.listType == 5 || !HasList())
+            mskcom.endCode = upCode;
+        else
+            moveHighlight(-1);
     } else if (extended && k == kScanDown) {
-        if (mpull.listType == 5 || !HasList()) mskcom.endCode = downCode;
-        else moveHighlight(1);
+        if (mpull.listType == 5 || !HasList())
+            mskcom.endCode = downCode;
+        else
+            moveHighlight(1);
     } else if (!extended && k == 27) {
         mskcom.endCode = 3;
         if (mpull.listType == 4 && fieldEdit.mouseButton == 0) {
             mskcom.endCode = 0;
             if (mpull.highlight > 0)
-                Lmeumr(mpull.itemRows[mpull.highlight - 1], mpull.itemCols[mpull.highlight - 1], mpull.width, 11, 1);
+                Lmeumr(mpull.itemRows[mpull.highlight - 1], mpull.itemCols[mpull.highlight - 1],
+                       mpull.width, 11, 1);
             mpull.highlight = 0;
         }
     } else if (extended && k == kScanHome) {
@@ -646,7 +674,9 @@ void Lmchkz(char* text, int length)
     } else if (extended && k == kScanEnd) {
         mskcom.cursor = length;
     } else if (extended && k == kScanCtrlRight && fieldEdit.textFlag == 1) {
-        mskcom.cursor = std::min(length, static_cast<int>(rt::trimmed_length(std::string_view(text, static_cast<std::size_t>(length)))) + 1);
+        mskcom.cursor = std::min(length, static_cast<int>(rt::trimmed_length(std::string_view(
+                                             text, static_cast<std::size_t>(length)))) +
+                                             1);
     } else if (extended && k == kScanPgUp) {
         mskcom.endCode = 5;
     } else if ((!extended && k == '+' && fieldEdit.textFlag == 0) || k == 9) {
@@ -663,8 +693,7 @@ void Lmchkz(char* text, int length)
     }
 }
 
-void Actcha(char* text, int length)
-{
+void Actcha(char* text, int length) {
     if (length < 1) return;
     const char c = static_cast<char>(fieldEdit.character);
     if (fieldEdit.textFlag == 0 && mskcom.cursor > length) {
@@ -692,13 +721,14 @@ void Actcha(char* text, int length)
     DrawFieldText(text, length, kDrawEdited);
 }
 
-void Chknum(int& result)
-{
+void Chknum(int& result) {
     int c = fieldEdit.character;
     result = 0;
     if (mpull.yesNo == 1) {
-        if (c == 'J' || c == 'j') c = '1';
-        else if (c == 'N' || c == 'n') c = '0';
+        if (c == 'J' || c == 'j')
+            c = '1';
+        else if (c == 'N' || c == 'n')
+            c = '0';
         fieldEdit.character = c;
         if (c == '0' || c == '1') return;
         Belmsk(1);
@@ -713,8 +743,7 @@ void Chknum(int& result)
     result = 1;
 }
 
-void Actbla(char* text, int length, int position)
-{
+void Actbla(char* text, int length, int position) {
     if (length < 1) return;
     const int n = std::clamp(position - 1, 0, length - 1);
     std::string moved(text, static_cast<std::size_t>(n));
@@ -724,8 +753,7 @@ void Actbla(char* text, int length, int position)
     mskcom.cursor = length + 1;
 }
 
-void Lmchkt(int direction, int current, int& next)
-{
+void Lmchkt(int direction, int current, int& next) {
     const int count = mpull.visible;
     next = 0;
     if (count < 1) return;

@@ -21,7 +21,7 @@ namespace kw = korvane::window;
 
 std::unique_ptr<HelpDialog> lastDialog;
 
-constexpr int kFaceColour = 7;   // the colour of button faces
+constexpr int kFaceColour = 7;  // the colour of button faces
 constexpr int kTextColour = 0;
 constexpr int kLightEdge = 15, kDarkEdge = 8;
 
@@ -29,8 +29,7 @@ int CellWidth() { return std::max(1, kor_mqw.xpixels / 80); }
 int CellHeight() { return std::max(1, kor_mqw.ypixels / 25); }
 
 // The size of button 1008 of the template, from dialog units (4 a character width, 8 a line).
-void ButtonSize(int templateId, int& width, int& height)
-{
+void ButtonSize(int templateId, int& width, int& height) {
     width = 50 * CellWidth() / 4;
     height = 14 * CellHeight() / 8;
     if (const auto* tpl = korvane::resources::findDialog(templateId))
@@ -43,10 +42,10 @@ void ButtonSize(int templateId, int& width, int& height)
 // The length of a stored line up to its terminating zero.
 int LineLength(const char* line) { return static_cast<int>(strnlen(line, kHelpLineLength)); }
 
-void PaintButton(HelpDialog& d)
-{
+void PaintButton(HelpDialog& d) {
     kw::Surface& s = d.image;
-    const int x1 = d.buttonX, y1 = d.buttonY, x2 = d.buttonX + d.buttonWidth - 1, y2 = d.buttonY + d.buttonHeight - 1;
+    const int x1 = d.buttonX, y1 = d.buttonY, x2 = d.buttonX + d.buttonWidth - 1,
+              y2 = d.buttonY + d.buttonHeight - 1;
     s.fillRect(x1, y1, x2, y2, kFaceColour);
     s.setColour(kLightEdge);
     s.line(x1, y1, x2, y1);
@@ -62,8 +61,7 @@ void PaintButton(HelpDialog& d)
 
 }  // namespace
 
-void SetHelpTextLine(const char* text, int n)
-{
+void SetHelpTextLine(const char* text, int n) {
     if (n < 0 || n >= kHelpLineCount) return;
     char* line = helpDialogState.lines[n];
     std::memset(line, ' ', kHelpLineLength);
@@ -73,8 +71,7 @@ void SetHelpTextLine(const char* text, int n)
     line[len] = '\0';
 }
 
-int HelpDialogProc(HelpDialog& d, int message, int parameter)
-{
+int HelpDialogProc(HelpDialog& d, int message, int parameter) {
     const HelpDialogState& h = helpDialogState;
     const int cw = CellWidth(), ch = CellHeight();
     switch (message) {
@@ -102,7 +99,9 @@ int HelpDialogProc(HelpDialog& d, int message, int parameter)
             s.setTextColour(kTextColour);
             s.setTextBackground(kFaceColour);
             for (int i = 0; i < h.count && i < kHelpLineCount; ++i)
-                s.outText(0, ch * i, std::string_view(h.lines[i], static_cast<std::size_t>(LineLength(h.lines[i]))));
+                s.outText(
+                    0, ch * i,
+                    std::string_view(h.lines[i], static_cast<std::size_t>(LineLength(h.lines[i]))));
             PaintButton(d);
             if (DrawHelpPicture(d, h.pcol, h.prow, h.pwidth, h.pheight, h.name) != 0) {
                 d.pictureFailed = true;
@@ -129,9 +128,8 @@ int HelpDialogProc(HelpDialog& d, int message, int parameter)
     }
 }
 
-int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, int pwidth, int pheight,
-                   const char* name, int kind)
-{
+int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, int pwidth,
+                   int pheight, const char* name, int kind) {
     HelpDialogState& h = helpDialogState;
     h.col = col - 1;
     h.row = row - 1;
@@ -145,7 +143,8 @@ int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, i
 
     auto dialog = std::make_unique<HelpDialog>();
     HelpDialog& d = *dialog;
-    d.templateId = kind == 1 ? korvane::resources::kHelpDialog : korvane::resources::kHelpPictureDialog;
+    d.templateId =
+        kind == 1 ? korvane::resources::kHelpDialog : korvane::resources::kHelpPictureDialog;
     HelpDialogProc(d, kHelpInitDialog, 0);
     HelpDialogProc(d, kHelpPaint, 0);
 
@@ -155,12 +154,14 @@ int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, i
         kw::Surface& screen = kw::programWindow().surface();
         const int x2 = d.left + d.image.width() - 1, y2 = d.top + d.image.height() - 1;
         const kw::Image under = screen.getImage(d.left, d.top, x2, y2);
-        screen.putImage(d.left, d.top, d.image.getImage(0, 0, d.image.width() - 1, d.image.height() - 1));
+        screen.putImage(d.left, d.top,
+                        d.image.getImage(0, 0, d.image.width() - 1, d.image.height() - 1));
 
         kw::DialogRequest request;
         request.templateId = d.templateId;
         for (int i = 0; i < h.count; ++i)
-            request.values[1100 + i] = std::string(h.lines[i], static_cast<std::size_t>(LineLength(h.lines[i])));
+            request.values[1100 + i] =
+                std::string(h.lines[i], static_cast<std::size_t>(LineLength(h.lines[i])));
         if (!h.name.empty()) request.values[1030] = h.name;
         const kw::DialogResult answer = kw::programWindow().dialog(request);
         HelpDialogProc(d, kHelpCommand, answer.result == 0 ? kHelpCancel : kHelpButton);
@@ -174,8 +175,7 @@ int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, i
 
 const HelpDialog* LastHelpDialog() { return lastDialog.get(); }
 
-void ResetHelpDialog()
-{
+void ResetHelpDialog() {
     helpDialogState = HelpDialogState{};
     lastDialog.reset();
 }

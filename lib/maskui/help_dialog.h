@@ -22,8 +22,8 @@ inline constexpr int kHelpCancel = 2;     // the dialog's cancel control
 struct HelpDialogState {
     char lines[kHelpLineCount][kHelpLineLength + 1] = {};
     int col = 0, row = 0, width = 0, count = 0;  // help window: 0-based cell, width, line count
-    int pcol = 0, prow = 0, pwidth = 0, pheight = 0;     // picture window, 0-based cell and size
-    std::string name;                                    // picture file name (850, no blanks)
+    int pcol = 0, prow = 0, pwidth = 0, pheight = 0;  // picture window, 0-based cell and size
+    std::string name;                                 // picture file name (850, no blanks)
 };
 extern HelpDialogState helpDialogState;
 
@@ -37,7 +37,7 @@ struct HelpDialog {
     int templateId = 0;
     int left = 0, top = 0, right = 0, bottom = 0;  // pixels of the program window
     int buttonX = 0, buttonY = 0, buttonWidth = 0, buttonHeight = 0;  // in the dialog
-    korvane::window::Surface image{1, 1};           // the dialog's client area as painted
+    korvane::window::Surface image{1, 1};  // the dialog's client area as painted
     bool ended = false;
     int result = 0;
     bool pictureFailed = false;  // the picture could not be drawn (the error message was shown)
@@ -49,13 +49,14 @@ void SetHelpTextLine(const char* text, int n);
 // picture window (pcol, prow, pwidth, pheight) and the picture file name; kind 1 uses template
 // 109, any other kind 116. Returns the dialog's result (the control that ended it, 0 when the
 // picture failed).
-int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, int pwidth, int pheight,
-                   const char* name, int kind);
+int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, int pwidth,
+                   int pheight, const char* name, int kind);
 // The dialog procedure: 1 when the message was handled, 0 when it is left to the default.
 int HelpDialogProc(HelpDialog& dialog, int message, int parameter);
 // Draws the help picture from the metafile into the dialog (0-based picture cell and size):
 // 0 when done or when the name is empty, 1 after an error.
-int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int pheight, const std::string& name);
+int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int pheight,
+                    const std::string& name);
 
 // The last help dialog that was shown (for tests and for looking at what the user saw).
 const HelpDialog* LastHelpDialog();

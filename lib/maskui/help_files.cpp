@@ -39,8 +39,7 @@ struct HelpEntry {
 };
 
 // Opens a help file of the current folder; a name that is not a plain file name is not opened.
-bool OpenHelpFile(int unit, const std::string& name, int recordLength)
-{
+bool OpenHelpFile(int unit, const std::string& name, int recordLength) {
     const std::string plain(rt::trimmed(name));
     if (!rt::is_plain_file_name(plain)) return false;
     rt::OpenOptions options;
@@ -52,24 +51,22 @@ bool OpenHelpFile(int unit, const std::string& name, int recordLength)
     return rt::open_unit(unit, plain, options) == rt::kIoOk;
 }
 
-bool ReadEntry(int number, HelpEntry& e)
-{
+bool ReadEntry(int number, HelpEntry& e) {
     std::string record;
     if (number < 1 || rt::read_direct(kIndexUnit, number, record) != rt::kIoOk) return false;
     e.picture.assign(12, ' ');
     return rt::parse_text("(2I4,A12,4I2)", record,
-                          {e.first, e.last, e.picture, e.col, e.row, e.width, e.height}) == rt::kIoOk;
+                          {e.first, e.last, e.picture, e.col, e.row, e.width, e.height}) ==
+           rt::kIoOk;
 }
 
-void CloseHelpFiles()
-{
+void CloseHelpFiles() {
     rt::close_unit(kIndexUnit);
     rt::close_unit(kTextUnit);
 }
 
 // The failure messages, in the help dialog: line 1 holds the message, lines 0 and 2 are empty.
-void ShowHelpFailure(const std::string& message, int mode)
-{
+void ShowHelpFailure(const std::string& message, int mode) {
     CloseHelpFiles();
     SetHelpTextLine("", 0);
     SetHelpTextLine(message.c_str(), 1);
@@ -77,21 +74,19 @@ void ShowHelpFailure(const std::string& message, int mode)
     ShowHelpDialog(10, 18, 44, 3, 0, 0, 0, 0, "", mode < 0 ? 1 : 0);
 }
 
-void FileMissing(const std::string& name, int mode)
-{
+void FileMissing(const std::string& name, int mode) {
     ShowHelpFailure("HILFEFILE \"" + rt::fixed(name, 14) + "\" NICHT VORHANDEN", mode);
 }
 
-void EntryWrong(int number, int mode)
-{
-    ShowHelpFailure("HILFENR. " + rt::format_one("I3", number) + " FALSCH BZW. NICHT BESCHRIEBEN", mode);
+void EntryWrong(int number, int mode) {
+    ShowHelpFailure("HILFENR. " + rt::format_one("I3", number) + " FALSCH BZW. NICHT BESCHRIEBEN",
+                    mode);
 }
 
 // The picture cell window of "bconf" becomes the picture's window: first column, bottom row,
 // last column, top row, and the line's former fifth and sixth numbers (the grid). The file is
 // written anew beside the old one and renamed over it, so that it is never left half-written.
-void SetPictureWindow(int pc, int pr, int pw, int ph)
-{
+void SetPictureWindow(int pc, int pr, int pw, int ph) {
     std::filesystem::path path;
     if (rt::host_path("bconf", path) != rt::kIoOk) return;
     std::vector<std::string> lines;
@@ -104,7 +99,8 @@ void SetPictureWindow(int pc, int pr, int pw, int ph)
             lines.push_back(line);
         }
     }
-    if (lines.size() < static_cast<std::size_t>(kBconfPictureWindow)) lines.resize(kBconfPictureWindow);
+    if (lines.size() < static_cast<std::size_t>(kBconfPictureWindow))
+        lines.resize(kBconfPictureWindow);
     std::string& old = lines[kBconfPictureWindow - 1];
     int grid[2] = {0, 0};
     {
@@ -138,8 +134,7 @@ void SetPictureWindow(int pc, int pr, int pw, int ph)
 
 }  // namespace
 
-std::string HelpFileName(const char* base, const char* extension)
-{
+std::string HelpFileName(const char* base, const char* extension) {
     std::string stem(base, strnlen(base, 10));
     stem.resize(10, ' ');
     const std::size_t blank = stem.find(' ');
@@ -147,8 +142,7 @@ std::string HelpFileName(const char* base, const char* extension)
     return stem + "." + extension;
 }
 
-void Lmhelp(int mode)
-{
+void Lmhelp(int mode) {
     const int t = mpull.helpText, p = mpull.helpPicture;
     if (t == 0 && p == 0) return;
     const bool framed = mode == 1;
@@ -187,7 +181,8 @@ void Lmhelp(int mode)
                 mpull.listType = listType;
                 mpull.yesNo = yesNo;
             } else if (j - e.first < kHelpLineCount) {
-                SetHelpTextLine(text.substr(0, static_cast<std::size_t>(width)).c_str(), j - e.first);
+                SetHelpTextLine(text.substr(0, static_cast<std::size_t>(width)).c_str(),
+                                j - e.first);
             }
         }
         rt::close_unit(kTextUnit);
@@ -198,7 +193,8 @@ void Lmhelp(int mode)
 
     if (p > 0) {
         // 1. The picture's window and metafile.
-        if (!indexOpen && !OpenHelpFile(kIndexUnit, indexName, kIndexRecord)) return FileMissing(indexName, mode);
+        if (!indexOpen && !OpenHelpFile(kIndexUnit, indexName, kIndexRecord))
+            return FileMissing(indexName, mode);
         HelpEntry e;
         if (!ReadEntry(p, e)) return EntryWrong(p, mode);
         pc = e.col, pr = e.row, pw = e.width, ph = e.height;

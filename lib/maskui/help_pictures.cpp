@@ -21,16 +21,14 @@ namespace {
 
 namespace kw = korvane::window;
 
-bool ReadLine(std::istream& in, std::string& line)
-{
+bool ReadLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 
 // The leading numbers of a blank-separated values line.
-std::vector<double> Numbers(const std::string& line)
-{
+std::vector<double> Numbers(const std::string& line) {
     std::vector<double> out;
     std::istringstream in(line);
     std::string field;
@@ -50,13 +48,17 @@ int Whole(double v) { return static_cast<int>(std::clamp(v, -1.0e8, 1.0e8)); }
 int PaletteColour(int index) { return index >= 2 && index <= 15 ? index : 1; }
 
 // Line-style masks of record 14.
-std::uint16_t PenStyleMask(int style)
-{
+std::uint16_t PenStyleMask(int style) {
     switch (style) {
-        case 2: return 0xAAAA;             // dotted
-        case 3: case 4: return 0xFF00;     // dashed
-        case 5: return 0xFE38;             // dash-dot
-        default: return 0xFFFF;
+        case 2:
+            return 0xAAAA;  // dotted
+        case 3:
+        case 4:
+            return 0xFF00;  // dashed
+        case 5:
+            return 0xFE38;  // dash-dot
+        default:
+            return 0xFFFF;
     }
 }
 
@@ -77,26 +79,25 @@ struct Device {
     int DeviceX(double x) const { return Whole(std::floor((x - wox) * vex / wex + vox + 0.5)); }
     int DeviceY(double y) const { return Whole(std::floor((y - woy) * vey / wey + voy + 0.5)); }
 
-    void Pen()
-    {
+    void Pen() {
         s.setColour(colour);
         s.setLineStyle(penStyle);
     }
-    void MoveTo(double x, double y)
-    {
+    void MoveTo(double x, double y) {
         curX = x;
         curY = y;
     }
-    void LineTo(double x, double y)
-    {
+    void LineTo(double x, double y) {
         Pen();
         // Thick pens as parallel strokes of the device width of the pen.
         const int thick = std::max(1, Whole(std::fabs(penWidth * vex / wex)));
         const int x1 = DeviceX(curX), y1 = DeviceY(curY), x2 = DeviceX(x), y2 = DeviceY(y);
         for (int k = 0; k < thick; ++k) {
             const int o = k - thick / 2;
-            if (std::abs(x2 - x1) >= std::abs(y2 - y1)) s.line(x1, y1 + o, x2, y2 + o);
-            else s.line(x1 + o, y1, x2 + o, y2);
+            if (std::abs(x2 - x1) >= std::abs(y2 - y1))
+                s.line(x1, y1 + o, x2, y2 + o);
+            else
+                s.line(x1 + o, y1, x2 + o, y2);
         }
         MoveTo(x, y);
     }
@@ -104,15 +105,16 @@ struct Device {
 
 }  // namespace
 
-int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int pheight, const std::string& name)
-{
+int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int pheight,
+                    const std::string& name) {
     const std::string picture(rt::stripped(name));
     if (picture.empty()) return 0;
 
     // 1. The file: a plain name of the current folder; anything else cannot be opened.
     std::filesystem::path path;
     std::ifstream in;
-    if (rt::host_path_in_folder(std::filesystem::current_path(), picture, path) == rt::kIoOk) in.open(path);
+    if (rt::host_path_in_folder(std::filesystem::current_path(), picture, path) == rt::kIoOk)
+        in.open(path);
     if (!in) return 1;
 
     const double W = kor_mqw.xpixels, H = kor_mqw.ypixels;
@@ -210,7 +212,8 @@ int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int phei
                     error = true;
                     break;
                 }
-                text = text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(n)));
+                text =
+                    text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(n)));
                 const int ascent = std::max(1, Whole(std::fabs(dc.charHeight * dc.vey / dc.wey)));
                 dc.s.setTextColour(dc.colour);
                 dc.s.outText(dc.DeviceX(dc.curX), dc.DeviceY(dc.curY) + ascent, text);
@@ -236,10 +239,14 @@ int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int phei
             case 13: {
                 if (!need(1)) break;
                 const int pen = Whole(v[0]);
-                if (pen == 0) error = true;
-                else if (pen >= 1 && pen <= 3) dc.penWidth = 0;
-                else if (pen == 4 || pen == 5) dc.penWidth = 10;
-                else if (pen == 6) dc.penWidth = 20;
+                if (pen == 0)
+                    error = true;
+                else if (pen >= 1 && pen <= 3)
+                    dc.penWidth = 0;
+                else if (pen == 4 || pen == 5)
+                    dc.penWidth = 10;
+                else if (pen == 6)
+                    dc.penWidth = 20;
                 break;
             }
             case 14: {
@@ -253,27 +260,34 @@ int DrawHelpPicture(HelpDialog& dialog, int pcol, int prow, int pwidth, int phei
                 const double cx = v[1], cy = v[2], rx = v[3], ry = v[4], start = v[5], arc = v[6];
                 const int x1 = dc.DeviceX(px(cx - rx)), x2 = dc.DeviceX(px(cx + rx));
                 const int y1 = dc.DeviceY(py(cy + ry)), y2 = dc.DeviceY(py(cy - ry));
-                int xs = dc.DeviceX(px(cx + rx * std::cos(start))), ys = dc.DeviceY(py(cy + ry * std::sin(start)));
-                int xe = dc.DeviceX(px(cx + rx * std::cos(start + arc))), ye = dc.DeviceY(py(cy + ry * std::sin(start + arc)));
+                int xs = dc.DeviceX(px(cx + rx * std::cos(start))),
+                    ys = dc.DeviceY(py(cy + ry * std::sin(start)));
+                int xe = dc.DeviceX(px(cx + rx * std::cos(start + arc))),
+                    ye = dc.DeviceY(py(cy + ry * std::sin(start + arc)));
                 // Counter-clockwise on the page; a mapping that turns y over turns the arc too.
                 if ((dc.vey / dc.wey) * (dc.vex / dc.wex) > 0) {
                     std::swap(xs, xe);
                     std::swap(ys, ye);
                 }
                 dc.Pen();
-                dc.s.arc(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), xs, ys, xe, ye);
+                dc.s.arc(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), xs,
+                         ys, xe, ye);
                 break;
             }
             case 91:
                 if (!need(1)) break;
-                if (Whole(v[0]) == 0) error = true;
-                else charMode = Whole(v[0]) - 1;
+                if (Whole(v[0]) == 0)
+                    error = true;
+                else
+                    charMode = Whole(v[0]) - 1;
                 break;
             case 140: {
                 if (!need(1)) break;
                 const int index = Whole(v[0]);
-                if (index == 0) error = true;
-                else if (index <= 15) dc.colour = PaletteColour(index);
+                if (index == 0)
+                    error = true;
+                else if (index <= 15)
+                    dc.colour = PaletteColour(index);
                 break;
             }
             default:

@@ -27,8 +27,7 @@ namespace {
 constexpr int kUnit = 1;
 
 // The next line of "BCONF"; a file that ends early cannot give the screen settings.
-std::string NextLine()
-{
+std::string NextLine() {
     std::string line;
     const int status = rt::read_line(kUnit, line);
     if (status != 0) {
@@ -39,10 +38,9 @@ std::string NextLine()
     return line;
 }
 
-} // namespace
+}  // namespace
 
-void Inimsk(int a1, int, int, int, int)
-{
+void Inimsk(int a1, int, int, int, int) {
     // 1. The settings file, by its plain name.
     rt::OpenOptions options;
     options.status = rt::OpenStatus::Old;
@@ -72,7 +70,8 @@ void Inimsk(int a1, int, int, int, int)
     std::memset(kor_mqw.userName, ' ', sizeof kor_mqw.userName);
     std::memcpy(kor_mqw.userName, user.data(), std::min(user.size(), sizeof kor_mqw.userName));
     // The surface lays its cell grid (and so its text shadow) over the same mask area.
-    korvane::window::programWindow().surface().setCellArea(maske.x0, maske.y0, maske.xExtent + 1, maske.yExtent + 1);
+    korvane::window::programWindow().surface().setCellArea(maske.x0, maske.y0, maske.xExtent + 1,
+                                                           maske.yExtent + 1);
 
     // 4. Line 19: the mask colours.
     std::string line;

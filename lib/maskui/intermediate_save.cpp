@@ -7,7 +7,6 @@ IppaRoutine registeredIppa = nullptr;
 
 void RegisterIppa(IppaRoutine routine) { registeredIppa = routine; }
 
-void Ippa()
-{
+void Ippa() {
     if (registeredIppa != nullptr) registeredIppa();
 }

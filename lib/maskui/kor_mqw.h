@@ -6,9 +6,9 @@
 #include <cstdint>
 
 struct KorMqw {
-    int screenClass = 0;        // 0 to 4
-    int currentFont = 2;        // 1, 2 or 3
-    unsigned char boxLines = 0; // 1: Fnw draws box-drawing characters as lines
+    int screenClass = 0;         // 0 to 4
+    int currentFont = 2;         // 1, 2 or 3
+    unsigned char boxLines = 0;  // 1: Fnw draws box-drawing characters as lines
     int xpixels = 640, ypixels = 350;
     int cellWidth = 8, cellHeight = 14;
     int originX = 0, originY = 0;

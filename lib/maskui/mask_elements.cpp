@@ -31,37 +31,32 @@ namespace {
 constexpr char kHotkeyLayout[] = "1234567890\xE1....QWERTYUIOP....ASDFGHJKL.....ZXCVBNM";
 static_assert(sizeof kHotkeyLayout == 51);
 
-NumberFieldEditor& NumberEditor()
-{
+NumberFieldEditor& NumberEditor() {
     static NumberFieldEditor editor;
     return editor;
 }
 
-TextFieldEditor& TextEditor()
-{
+TextFieldEditor& TextEditor() {
     static TextFieldEditor editor;
     return editor;
 }
 
 // The cell box of a block: X1, X2 of its first row, Y1 of its first and Y2 of its last row.
-void CellBox(int row, int col, int nrows, int ncols, int& X1, int& Y1, int& X2, int& Y2)
-{
+void CellBox(int row, int col, int nrows, int ncols, int& X1, int& Y1, int& X2, int& Y2) {
     int y1, y2;
     Lmxypi(col, ncols, X1, X2, row, Y1, y2);
     int xa, xb;
     Lmxypi(col, ncols, xa, xb, row + nrows - 1, y1, Y2);
 }
 
-} // namespace
+}  // namespace
 
-void SetFieldEditors(NumberFieldEditor number, TextFieldEditor text)
-{
+void SetFieldEditors(NumberFieldEditor number, TextFieldEditor text) {
     NumberEditor() = std::move(number);
     TextEditor() = std::move(text);
 }
 
-void Fnw(int col, int row, int len, const char* text)
-{
+void Fnw(int col, int row, int len, const char* text) {
     SelectMaskFont(1);
     if (kor_mqw.boxLines != 1) {
         Lmseti(-row, col, text, len, MaskColour(1), MaskColour(2));
@@ -72,13 +67,16 @@ void Fnw(int col, int row, int len, const char* text)
             const unsigned char c = i < len ? static_cast<unsigned char>(text[i]) : 0;
             const bool box = i < len && c >= 179 && c <= 218;
             if (i == len || box) {
-                if (i > start) Lmseti(-row, col + start, text + start, i - start, MaskColour(1), MaskColour(2));
+                if (i > start)
+                    Lmseti(-row, col + start, text + start, i - start, MaskColour(1),
+                           MaskColour(2));
                 if (box) {
                     Lmseti(-row, col + i, " ", 1, MaskColour(1), MaskColour(2));
                     ciarka(row, col + i, c);
                     // The text of the screen still holds the character.
-                    korvane::window::programWindow().surface().setShadowText(row, col + i, std::string(1, static_cast<char>(c)),
-                                                                          MaskColour(1), MaskColour(2));
+                    korvane::window::programWindow().surface().setShadowText(
+                        row, col + i, std::string(1, static_cast<char>(c)), MaskColour(1),
+                        MaskColour(2));
                 }
                 start = i + 1;
             }
@@ -87,8 +85,7 @@ void Fnw(int col, int row, int len, const char* text)
     SelectMaskFont(2);
 }
 
-std::string FieldFormat(const char* templ, int n)
-{
+std::string FieldFormat(const char* templ, int n) {
     std::string format;
     if (n >= 1 && n <= 4 && templ[n - 1] == '0') {
         format = "I";
@@ -100,9 +97,8 @@ std::string FieldFormat(const char* templ, int n)
     return format;
 }
 
-void Fne(int row, int col, int n, char* templ, float& value, char kind, int a7, const char* c8, int& code,
-         int pass, int a11, const char* c12)
-{
+void Fne(int row, int col, int n, char* templ, float& value, char kind, int a7, const char* c8,
+         int& code, int pass, int a11, const char* c12) {
     if (kind == 'N') {
         const std::string format = FieldFormat(templ, n);
         if (NumberEditor()) {
@@ -119,8 +115,8 @@ void Fne(int row, int col, int n, char* templ, float& value, char kind, int a7, 
     EditTextField(row, col, n, templ, c8, code, pass, c12);
 }
 
-void EditTextField(int row, int col, int n, char* text, const char* c8, int& code, int pass, const char* c12)
-{
+void EditTextField(int row, int col, int n, char* text, const char* c8, int& code, int pass,
+                   const char* c12) {
     if (TextEditor()) {
         TextEditor()(row, col, n, text, c8, code, pass, c12);
         return;
@@ -129,43 +125,82 @@ void EditTextField(int row, int col, int n, char* text, const char* c8, int& cod
     code = 4;
 }
 
-void Lmgpma(int mode, int selector, int& value)
-{
+void Lmgpma(int mode, int selector, int& value) {
     const bool set = mode == 1;
     switch (selector) {
-    case 1: if (set) maske.driverState = value; else value = maske.driverState; return;
-    case 2: if (!set) value = 0; return;
-    case 3: if (set) maske.clickRow = value; else value = maske.clickRow; return;
-    case 4: if (set) maske.clickCol = value; else value = maske.clickCol; return;
-    case 5:
-        if (set) {
-            maske.clockMode = value;
-            maske.clockLast = -1000;
-            Lmtime();
-        } else {
-            value = maske.clockMode;
-        }
-        return;
-    case 6: if (set) maske.inputRow = value; else value = maske.inputRow; return;
-    case 7: if (set) maske.inputCol = value; else value = maske.inputCol; return;
-    case 8: if (set) maske.statusLineState = value; else value = maske.statusLineState; return;
-    case 9: if (set) maske.mouseX = value; else value = maske.mouseX; return;
-    case 10: if (set) maske.mouseY = value; else value = maske.mouseY; return;
-    default:
-        if (!set && selector >= 101 && selector <= 119) value = MaskColour(selector - 100);
-        return;
+        case 1:
+            if (set)
+                maske.driverState = value;
+            else
+                value = maske.driverState;
+            return;
+        case 2:
+            if (!set) value = 0;
+            return;
+        case 3:
+            if (set)
+                maske.clickRow = value;
+            else
+                value = maske.clickRow;
+            return;
+        case 4:
+            if (set)
+                maske.clickCol = value;
+            else
+                value = maske.clickCol;
+            return;
+        case 5:
+            if (set) {
+                maske.clockMode = value;
+                maske.clockLast = -1000;
+                Lmtime();
+            } else {
+                value = maske.clockMode;
+            }
+            return;
+        case 6:
+            if (set)
+                maske.inputRow = value;
+            else
+                value = maske.inputRow;
+            return;
+        case 7:
+            if (set)
+                maske.inputCol = value;
+            else
+                value = maske.inputCol;
+            return;
+        case 8:
+            if (set)
+                maske.statusLineState = value;
+            else
+                value = maske.statusLineState;
+            return;
+        case 9:
+            if (set)
+                maske.mouseX = value;
+            else
+                value = maske.mouseX;
+            return;
+        case 10:
+            if (set)
+                maske.mouseY = value;
+            else
+                value = maske.mouseY;
+            return;
+        default:
+            if (!set && selector >= 101 && selector <= 119) value = MaskColour(selector - 100);
+            return;
     }
 }
 
-int Lmstrl(int n, const char* text)
-{
+int Lmstrl(int n, const char* text) {
     int len = n;
     while (len > 0 && text[len - 1] == ' ') --len;
     return len > 0 ? len : 1;
 }
 
-void Lmfill(int row, int col, int nrows, int ncols, int mc)
-{
+void Lmfill(int row, int col, int nrows, int ncols, int mc) {
     int X1, Y1, X2, Y2;
     CellBox(row, col, nrows, ncols, X1, Y1, X2, Y2);
     const int xmax = kor_mqw.xpixels - 1, ymax = kor_mqw.ypixels - 1;
@@ -173,8 +208,8 @@ void Lmfill(int row, int col, int nrows, int ncols, int mc)
     eboxf(clamp(X1, xmax), clamp(Y1, ymax), clamp(X2, xmax), clamp(Y2, ymax), MaskColour(mc));
 }
 
-void Lmumra(int row1, int col1, int row2, int col2, int dx1, int dy1, int dx2, int dy2, int mc, int mode)
-{
+void Lmumra(int row1, int col1, int row2, int col2, int dx1, int dy1, int dx2, int dy2, int mc,
+            int mode) {
     const int R = maske.rows > 0 ? maske.rows : 25;
     auto centre = [&](int row, int col, int& x, int& y) {
         int x1, x2, y1, y2;
@@ -189,13 +224,15 @@ void Lmumra(int row1, int col1, int row2, int col2, int dx1, int dy1, int dx2, i
     ya += dy1;
     xb += dx2;
     yb += dy2;
-    if (mode <= 0) eboxf(xa, ya, xb, yb, MaskColour(mc));
-    else if (mode == 1) Lmline(xa, ya, xb, yb, mc, 1);
-    else Lmline(xa, ya, xb, yb, mc, 0);
+    if (mode <= 0)
+        eboxf(xa, ya, xb, yb, MaskColour(mc));
+    else if (mode == 1)
+        Lmline(xa, ya, xb, yb, mc, 1);
+    else
+        Lmline(xa, ya, xb, yb, mc, 0);
 }
 
-void Lmphel(int row, int col, int nrows, int ncols, int nofill)
-{
+void Lmphel(int row, int col, int nrows, int ncols, int nofill) {
     int X1, Y1, X2, Y2;
     CellBox(row, col, nrows, ncols, X1, Y1, X2, Y2);
     if (!nofill) eboxf(X1, Y1, X2, Y2, MaskColour(18));
@@ -208,8 +245,7 @@ void Lmphel(int row, int col, int nrows, int ncols, int nofill)
     Lmline(X1 - 1, Y1 - 1, X2 + 1, Y2 + 1, 2, 0);
 }
 
-void Lmfens(int row, int col, int nrows, int ncols)
-{
+void Lmfens(int row, int col, int nrows, int ncols) {
     int X1, Y1, X2, Y2;
     CellBox(row, col, nrows, ncols, X1, Y1, X2, Y2);
     const int cw = kor_mqw.cellWidth, ch = kor_mqw.cellHeight;
@@ -224,22 +260,22 @@ void Lmfens(int row, int col, int nrows, int ncols)
     Lmline(X1 + 4, Y2 - 4, X2 - 4, Y2 - 4, 10, 1);
 }
 
-void Lmtief(int row, int col, int len, const char* text)
-{
+void Lmtief(int row, int col, int len, const char* text) {
     int X1, Y1, X2, Y2;
     Lmxypi(col, len, X1, X2, row, Y1, Y2);
     eboxf(X1, Y1, X2, Y2, MaskColour(8));
     tcolor(MaskColour(7), 0);
-    if (len == 2 && text[1] == ' ') outte68x(Y1 + 3, X1 + 4, text, 1);
-    else outte68x(Y1 + 3, X1, text, len);
+    if (len == 2 && text[1] == ' ')
+        outte68x(Y1 + 3, X1 + 4, text, 1);
+    else
+        outte68x(Y1 + 3, X1, text, len);
     Lmline(X1 - 1, Y1 + 1, X1 - 1, Y2 - 1, 9, 1);
     Lmline(X1, Y1 + 1, X2 - 1, Y1 + 1, 9, 1);
     Lmline(X1, Y2 - 1, X2 - 2, Y2 - 1, 10, 1);
     Lmline(X2 - 1, Y1 + 2, X2 - 1, Y2 - 1, 10, 1);
 }
 
-void Lmscro(int mode, int row, int col, int nrows, int ncols, int drow, int dcol)
-{
+void Lmscro(int mode, int row, int col, int nrows, int ncols, int drow, int dcol) {
     if (mode < 2) {
         Lmline(maske.x0, maske.y0, maske.xExtent, 1, 2, 0);
         return;
@@ -263,18 +299,19 @@ void Lmscro(int mode, int row, int col, int nrows, int ncols, int drow, int dcol
     }
 }
 
-void Lmknop(int col, int row, int len, const char* text, int hotpos, int pressed)
-{
-    if (pressed) Lmknoe(row, col, text, len, len);
-    else Lmknoa(row, col, text, len, len);
+void Lmknop(int col, int row, int len, const char* text, int hotpos, int pressed) {
+    if (pressed)
+        Lmknoe(row, col, text, len, len);
+    else
+        Lmknoa(row, col, text, len, len);
     if (hotpos > 0 && hotpos <= len) {
         const int offset = len == 2 && text[1] == ' ' ? 4 : 0;
         Lmkns1(row, col + hotpos - 1, text + hotpos - 1, 1, 1, pressed, offset);
     }
 }
 
-void Lmtein(int col, int row, int len, const char* text, int hotpos, int& code, int mode, int value, int& hit)
-{
+void Lmtein(int col, int row, int len, const char* text, int hotpos, int& code, int mode, int value,
+            int& hit) {
     code = 4;
     hit = 0;
     if (mode == 1) {
@@ -294,21 +331,19 @@ void Lmtein(int col, int row, int len, const char* text, int hotpos, int& code, 
         }
         return;
     }
-    if (maske.driverState >= 2 && maske.hotkey != -1 && maske.clickRow == row && maske.clickCol >= col &&
-        maske.clickCol <= col + len - 1)
+    if (maske.driverState >= 2 && maske.hotkey != -1 && maske.clickRow == row &&
+        maske.clickCol >= col && maske.clickCol <= col + len - 1)
         hit = value;
 }
 
-void Belmsk(int n)
-{
+void Belmsk(int n) {
     for (int i = 0; i < n; ++i) std::fputs("\a", stderr);
 }
 
 namespace {
 
 // The mouse movement since the last reading added to the mouse position; the buttons.
-int ReadMouseReading()
-{
+int ReadMouseReading() {
     int dx = 0, dy = 0, buttons = 0;
     if (maske.mouseFlag == 1) {
         reamau(dx, dy, buttons);
@@ -318,16 +353,14 @@ int ReadMouseReading()
     return buttons;
 }
 
-bool EndsWait(int event)
-{
-    return event > 0 && event != kEventMouse && event != kEventTimer && event != kEventProjectChosen &&
-           event != kEventSave;
+bool EndsWait(int event) {
+    return event > 0 && event != kEventMouse && event != kEventTimer &&
+           event != kEventProjectChosen && event != kEventSave;
 }
 
-} // namespace
+}  // namespace
 
-void Lmtama()
-{
+void Lmtama() {
     for (;;) {
         // 1. A first-pass reading of the mouse, when there is one.
         Lmtime();
@@ -364,8 +397,7 @@ void Lmtama()
     }
 }
 
-void Lmpaco(int mode)
-{
+void Lmpaco(int mode) {
     if (mode == 0) {
         pacopy(0);
         --maske.clockLast;
@@ -375,15 +407,15 @@ void Lmpaco(int mode)
     }
 }
 
-void Lmslun(const char* text, int n)
-{
+void Lmslun(const char* text, int n) {
     int d[33] = {};
     for (int i = 1; i <= 32 && i <= n; ++i) {
         const char c = text[i - 1];
         if (c == ' ') continue;
         if (c < '0' || c > '9') {
             // The filter text is part of the program's data; a wrong one stops it.
-            Error_Message(std::string("Lesefehler Programmtypen: ") + std::string(text, static_cast<std::size_t>(n)));
+            Error_Message(std::string("Lesefehler Programmtypen: ") +
+                          std::string(text, static_cast<std::size_t>(n)));
             rt::end_program(1);
         }
         d[i] = c - '0';

@@ -33,15 +33,13 @@ constexpr int kUnit = 31;
 constexpr int kSettingsUnit = 32;
 
 // Columns a to b (1-based) of an 80-character line.
-std::string Columns(const std::string& line, int a, int b)
-{
+std::string Columns(const std::string& line, int a, int b) {
     const std::string fixed = rt::fixed(line, 80);
     return fixed.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
 }
 
 // An integer in a fixed-width field: blanks only read as 0; false when it is not an integer.
-bool FieldInteger(const std::string& field, int& value)
-{
+bool FieldInteger(const std::string& field, int& value) {
     const std::string_view t = rt::stripped(field);
     if (t.empty()) {
         value = 0;
@@ -51,8 +49,7 @@ bool FieldInteger(const std::string& field, int& value)
 }
 
 // Shows a 56-character message in a raised frame at row 15 over the mask and waits for a key.
-void ShowMaskMessage(const std::string& message)
-{
+void ShowMaskMessage(const std::string& message) {
     Lmpaco(0);
     Lmphel(15, 13, 1, 56, 0);
     Lmprin(17, 18, 13, 15, 56, rt::fixed(message, 56).c_str(), 1);
@@ -60,10 +57,11 @@ void ShowMaskMessage(const std::string& message)
     Lmpaco(1);
 }
 
-std::string FileName12(const char* name) { return rt::fixed(std::string_view(name, strnlen(name, 12)), 12); }
+std::string FileName12(const char* name) {
+    return rt::fixed(std::string_view(name, strnlen(name, 12)), 12);
+}
 
-std::string Number(int value, int width)
-{
+std::string Number(int value, int width) {
     std::string s = rt::format_one("(I" + std::to_string(width) + ")", value);
     return s;
 }
@@ -75,8 +73,7 @@ enum class MaskEnd { Done, EndOfFile, ReadError };
 struct Reader {
     int lineCounter = 0;
     int status = 0;
-    bool next(std::string& line)
-    {
+    bool next(std::string& line) {
         status = rt::read_line(kUnit, line);
         if (status != 0) return false;
         ++lineCounter;
@@ -84,64 +81,63 @@ struct Reader {
     }
 };
 
-void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n)
-{
+void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n) {
     auto text = [&](int i) { return texts[i - 1]; };
     switch (type) {
-    case 1:
-        for (int i = 1; i <= nTexts; ++i) Fnw(p[1], p[0] + i - 1, p[3], text(i));
-        return;
-    case 2: {
-        if (n < 0) {
-            korvane::window::MessageBoxRequest request;
-            request.title = "Fehler";
-            request.icon = korvane::window::MessageBoxIcon::Error;
-            request.text = std::string(text(1), static_cast<std::size_t>(std::clamp(p[3], 0, 80)));
-            korvane::window::programWindow().messageBox(request);
+        case 1:
+            for (int i = 1; i <= nTexts; ++i) Fnw(p[1], p[0] + i - 1, p[3], text(i));
+            return;
+        case 2: {
+            if (n < 0) {
+                korvane::window::MessageBoxRequest request;
+                request.title = "Fehler";
+                request.icon = korvane::window::MessageBoxIcon::Error;
+                request.text =
+                    std::string(text(1), static_cast<std::size_t>(std::clamp(p[3], 0, 80)));
+                korvane::window::programWindow().messageBox(request);
+                return;
+            }
+            const int fg = p[4] == 0 ? 17 : p[4];
+            const int bg = p[5] == 0 ? 18 : p[5];
+            Lmphel(p[0], p[1], nTexts, p[3], 0);
+            for (int i = 1; i <= nTexts; ++i) Lmprin(fg, bg, p[1], p[0] + i - 1, p[3], text(i), 1);
+            Lmphel(p[0], p[1], nTexts, p[3], 1);
             return;
         }
-        const int fg = p[4] == 0 ? 17 : p[4];
-        const int bg = p[5] == 0 ? 18 : p[5];
-        Lmphel(p[0], p[1], nTexts, p[3], 0);
-        for (int i = 1; i <= nTexts; ++i) Lmprin(fg, bg, p[1], p[0] + i - 1, p[3], text(i), 1);
-        Lmphel(p[0], p[1], nTexts, p[3], 1);
-        return;
-    }
-    case 3: {
-        // The picture: its cell window goes into the settings file, which the preview reads.
-        UpdateConfigValue(6, p[6] + 1);
-        UpdateConfigValue(7, p[7] + 1);
-        UpdateConfigValue(8, p[8]);
-        UpdateConfigValue(9, p[5] + 1);
-        int status = 0;
-        Sbconf(status, kSettingsUnit, 0);
-        std::string name(text(1), static_cast<std::size_t>(std::clamp(p[3], 0, 80)));
-        name = std::string(rt::trimmed(name));
-        BSAUS(name);
-        return;
-    }
-    case 4:
-        for (int i = p[0] + 1; i <= nTexts; ++i) {
-            int v[10] = {};
-            const std::string line(text(i), 80);
-            int pos = 1;
-            for (int& x : v) Lmrbco(80, line.c_str(), pos, x);
-            Lmumra(v[0], v[1], v[2], v[3], dostoqw(v[4]), DosToWindowY(v[5]), dostoqw(v[6]), DosToWindowY(v[7]), v[8],
-                   v[9]);
+        case 3: {
+            // The picture: its cell window goes into the settings file, which the preview reads.
+            UpdateConfigValue(6, p[6] + 1);
+            UpdateConfigValue(7, p[7] + 1);
+            UpdateConfigValue(8, p[8]);
+            UpdateConfigValue(9, p[5] + 1);
+            int status = 0;
+            Sbconf(status, kSettingsUnit, 0);
+            std::string name(text(1), static_cast<std::size_t>(std::clamp(p[3], 0, 80)));
+            name = std::string(rt::trimmed(name));
+            BSAUS(name);
+            return;
         }
-        return;
-    case 6:
-        DrawTableFrame(0);
-        return;
-    default:
-        return;
+        case 4:
+            for (int i = p[0] + 1; i <= nTexts; ++i) {
+                int v[10] = {};
+                const std::string line(text(i), 80);
+                int pos = 1;
+                for (int& x : v) Lmrbco(80, line.c_str(), pos, x);
+                Lmumra(v[0], v[1], v[2], v[3], dostoqw(v[4]), DosToWindowY(v[5]), dostoqw(v[6]),
+                       DosToWindowY(v[7]), v[8], v[9]);
+            }
+            return;
+        case 6:
+            DrawTableFrame(0);
+            return;
+        default:
+            return;
     }
 }
 
-} // namespace
+}  // namespace
 
-void rdmsk(const char* name, int n)
-{
+void rdmsk(const char* name, int n) {
     const int wanted = n < 0 ? -n : n;
     const std::string file = FileName12(name);
     rt::OpenOptions options;
@@ -149,7 +145,10 @@ void rdmsk(const char* name, int n)
     options.action = rt::Action::Read;
     const int openStatus = rt::open_unit(kUnit, rt::trimmed(file), options);
     if (openStatus != 0) {
-        std::string m = "  Fehler beim \x99" "ffnen von " + file + "   - ERROR= " + Number(openStatus, 5) + "  ";
+        std::string m =
+            "  Fehler beim \x99"
+            "ffnen von " +
+            file + "   - ERROR= " + Number(openStatus, 5) + "  ";
         ShowMaskMessage(m);
         rt::close_unit(kUnit);
         return;
@@ -159,12 +158,14 @@ void rdmsk(const char* name, int n)
     bool keptFixed = false;
 
     auto notFound = [&] {
-        ShowMaskMessage("    Maskennummer" + Number(wanted, 4) + " in " + file + " nicht gefunden!    ");
+        ShowMaskMessage("    Maskennummer" + Number(wanted, 4) + " in " + file +
+                        " nicht gefunden!    ");
         rt::close_unit(kUnit);
     };
     auto readError = [&] {
-        ShowMaskMessage(" Lesefehler in " + file + " Nr.:" + Number(wanted, 4) + "/" + Number(reader.lineCounter, 3) +
-                        " - ERROR= " + Number(reader.status, 5) + " ");
+        ShowMaskMessage(" Lesefehler in " + file + " Nr.:" + Number(wanted, 4) + "/" +
+                        Number(reader.lineCounter, 3) + " - ERROR= " + Number(reader.status, 5) +
+                        " ");
         rt::close_unit(kUnit);
     };
 
@@ -236,16 +237,16 @@ void rdmsk(const char* name, int n)
     rt::close_unit(kUnit);
 }
 
-void msktxt(char* text, int i)
-{
-    if (i >= 1 && i <= 24) std::memcpy(text, rdmskKept.texts[i - 1], 80);
-    else std::memset(text, ' ', 80);
+void msktxt(char* text, int i) {
+    if (i >= 1 && i <= 24)
+        std::memcpy(text, rdmskKept.texts[i - 1], 80);
+    else
+        std::memset(text, ' ', 80);
 }
 
 int mskpar(int i) { return i >= 1 && i <= 15 ? rdmskKept.params[i - 1] : 0; }
 
-void rdpull(int n)
-{
+void rdpull(int n) {
     if (n == 0) return;
     if (n == 101) {
         mpull.yesNo = 1;
@@ -273,15 +274,20 @@ void rdpull(int n)
         }
         int code = 0;
         const bool inLine = q >= 1 && q + r - 1 <= 80;
-        const std::string field = inLine ? item.substr(static_cast<std::size_t>(q - 1), static_cast<std::size_t>(r)) : std::string();
+        const std::string field =
+            inLine ? item.substr(static_cast<std::size_t>(q - 1), static_cast<std::size_t>(r))
+                   : std::string();
         if (inLine && !rt::stripped(field).empty() && FieldInteger(field, code)) {
             mpull.codes[s - 1] = code;
             mpull.marks[s - 1] = d.codeSpec;
         } else {
             mpull.codes[s - 1] = d.codeSpec;
-            std::string text = d.width >= 0 && d.width < 80 ? item.substr(static_cast<std::size_t>(d.width)) : std::string();
+            std::string text = d.width >= 0 && d.width < 80
+                                   ? item.substr(static_cast<std::size_t>(d.width))
+                                   : std::string();
             if (rt::stripped(text).empty()) text = field;
-            std::memcpy(mpull.fieldTexts[s - 1], rt::fixed(text, kPullLabelLength).data(), kPullLabelLength);
+            std::memcpy(mpull.fieldTexts[s - 1], rt::fixed(text, kPullLabelLength).data(),
+                        kPullLabelLength);
         }
     }
     if (d.countOverride != 0) mpull.visible = d.countOverride;

@@ -13,8 +13,7 @@ constexpr int kPrintedLine = 66;
 
 void Wprint(const char* text) { Fnwz7(kPrintedLine, text); }
 
-void Txtsch(int n)
-{
+void Txtsch(int n) {
     if (n == 0) {
         Fnwz7(1, " ");
         return;
@@ -24,8 +23,7 @@ void Txtsch(int n)
     Wprint(line);
 }
 
-void PrintMaskTexts(int a, int b)
-{
+void PrintMaskTexts(int a, int b) {
     char line[80];
     for (int i = a; i <= b; ++i) {
         msktxt(line, i);

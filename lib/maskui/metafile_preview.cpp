@@ -29,24 +29,21 @@ namespace {
 PreviewState& S = previewState;
 
 // A file of the current folder by its system name (case-insensitive).
-bool OpenByName(std::string_view name, std::ifstream& in, std::ios::openmode mode = std::ios::in)
-{
+bool OpenByName(std::string_view name, std::ifstream& in, std::ios::openmode mode = std::ios::in) {
     std::filesystem::path path;
     if (rt::host_path(name, path) != rt::kIoOk) return false;
     in.open(path, mode);
     return static_cast<bool>(in);
 }
 
-bool ReadLine(std::istream& in, std::string& line)
-{
+bool ReadLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();  // the line end
     return true;
 }
 
 // The leading numbers of a blank-separated line, up to the first field that is none.
-std::vector<double> Numbers(const std::string& line)
-{
+std::vector<double> Numbers(const std::string& line) {
     std::vector<double> out;
     std::istringstream in(line);
     std::string field;
@@ -58,37 +55,32 @@ std::vector<double> Numbers(const std::string& line)
     return out;
 }
 
-int Number(const std::vector<double>& v, std::size_t i)
-{
+int Number(const std::vector<double>& v, std::size_t i) {
     return i < v.size() && std::isfinite(v[i]) ? static_cast<int>(std::clamp(v[i], -1e6, 1e6)) : 0;
 }
 
 // Integer part of a pixel value kept within a range that converts safely.
 int Whole(float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); }
 
-void DrawClipped(int x1, int y1, int x2, int y2)
-{
+void DrawClipped(int x1, int y1, int x2, int y2) {
     if (ClipLineToViewport(x1, y1, x2, y2) == 0) return;
     CMoveTo(x1, y1);
     CLineTo(x2, y2);
 }
 
 // Page point to pixels (y upward), with the record-3 offset.
-void MapPoint(float x, float y, float& px, float& py)
-{
+void MapPoint(float x, float y, float& px, float& py) {
     px = x * S.sx + S.offsetX + S.ox;
     py = y * S.sy + S.oy + S.offsetY;
 }
 
-} // namespace
+}  // namespace
 
-float RoundScaleStep(float s)
-{
+float RoundScaleStep(float s) {
     return 0.05f * static_cast<float>(static_cast<int>(1.0f / (0.05f * s) + 1.0f));
 }
 
-void ShowOutputError(std::string_view message)
-{
+void ShowOutputError(std::string_view message) {
     const std::size_t len = std::min<std::size_t>(message.size(), 80);
     const std::size_t leftPart = (80 - len) / 2;
     std::string text(leftPart, ' ');
@@ -103,8 +95,7 @@ void ShowOutputError(std::string_view message)
 
 void FreeResourceDll() { windowModule.resources = 0; }
 
-int ReadScreenConfig()
-{
+int ReadScreenConfig() {
     std::ifstream in;
     if (!OpenByName("bconf", in)) {
         ShowOutputError("Initialisierungsfile BCONF kann nicht geoeffnet werden!");
@@ -136,7 +127,8 @@ int ReadScreenConfig()
     // pixel ratio without a divisor would divide by zero: take 0.25 mm pixels, the 80 x 25
     // grid and square pixels.
     if (!(S.screenWidth > 0)) S.screenWidth = static_cast<float>(S.xr - S.x0 + 1) * 0.025f;
-    if (!(S.screenHeight > 0)) S.screenHeight = static_cast<float>(std::abs(S.yb - S.yt) + 1) * 0.025f;
+    if (!(S.screenHeight > 0))
+        S.screenHeight = static_cast<float>(std::abs(S.yb - S.yt) + 1) * 0.025f;
     if (!(S.screenWidth > 0)) S.screenWidth = 16.0f;
     if (!(S.screenHeight > 0)) S.screenHeight = 8.75f;
     if (S.rows <= 0) S.rows = 25;
@@ -145,14 +137,14 @@ int ReadScreenConfig()
     return 0;
 }
 
-int ReadStrokeFontFile()
-{
+int ReadStrokeFontFile() {
     std::ifstream in;
     if (!OpenByName("zgra.dat", in, std::ios::in | std::ios::binary)) {
         ShowOutputError("Characterfile kann nicht geoeffnet werden!");
         return -1;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
     // A stream of 16-bit words; every word whose count is a multiple of 65 frames a segment.
     std::size_t pos = 0;
     long counter = 0;
@@ -184,18 +176,17 @@ int ReadStrokeFontFile()
     }
     ++counter;
     std::fill(std::begin(S.strokes), std::end(S.strokes), 0);
-    for (int i = 0; i < 1250 && next(S.strokes[i]); ++i) {
-    }
+    for (int i = 0; i < 1250 && next(S.strokes[i]); ++i) {}
     return 0;
 }
 
-int ClipLineToViewport(int& x1, int& y1, int& x2, int& y2)
-{
+int ClipLineToViewport(int& x1, int& y1, int& x2, int& y2) {
     const int l = S.left, r = S.right, t = S.top, b = S.bottom;
     auto inside = [&](int x, int y) { return x >= l && x <= r && y >= t && y <= b; };
     // 1., 2. Wholly inside, or wholly on one side.
     if (inside(x1, y1) && inside(x2, y2)) return 1;
-    if ((x1 < l && x2 < l) || (x1 > r && x2 > r) || (y1 < t && y2 < t) || (y1 > b && y2 > b)) return 0;
+    if ((x1 < l && x2 < l) || (x1 > r && x2 > r) || (y1 < t && y2 < t) || (y1 > b && y2 > b))
+        return 0;
     // 3. Vertical and horizontal lines are cut by clamping.
     if (x1 == x2) {
         y1 = std::clamp(y1, t, b);
@@ -211,9 +202,11 @@ int ClipLineToViewport(int& x1, int& y1, int& x2, int& y2)
     const double m = static_cast<double>(y2 - y1) / (x2 - x1), c = y1 - m * x1;
     const double yl = m * l + c, yr = m * r + c;
     if ((yl < t && yr < t) || (yl > b && yr > b)) return 0;
-    std::array<double, 2> pts[6] = {{double(x1), double(y1)}, {double(x2), double(y2)}, {(t - c) / m, double(t)},
-                                    {double(l), yl}, {double(r), yr}, {(b - c) / m, double(b)}};
-    std::stable_sort(std::begin(pts), std::end(pts), [](const auto& p, const auto& q) { return p[0] < q[0]; });
+    std::array<double, 2> pts[6] = {{double(x1), double(y1)}, {double(x2), double(y2)},
+                                    {(t - c) / m, double(t)}, {double(l), yl},
+                                    {double(r), yr},          {(b - c) / m, double(b)}};
+    std::stable_sort(std::begin(pts), std::end(pts),
+                     [](const auto& p, const auto& q) { return p[0] < q[0]; });
     x1 = static_cast<int>(pts[2][0]);
     y1 = static_cast<int>(pts[2][1]);
     x2 = static_cast<int>(pts[3][0]);
@@ -221,9 +214,9 @@ int ClipLineToViewport(int& x1, int& y1, int& x2, int& y2)
     return inside(x1, y1) && inside(x2, y2) ? 1 : 0;
 }
 
-void DrawThickLine(float x1, float y1, float x2, float y2)
-{
-    int ix1 = Whole(x1 + 0.5f), iy1 = Whole(y1 + 0.5f), ix2 = Whole(x2 + 0.5f), iy2 = Whole(y2 + 0.5f);
+void DrawThickLine(float x1, float y1, float x2, float y2) {
+    int ix1 = Whole(x1 + 0.5f), iy1 = Whole(y1 + 0.5f), ix2 = Whole(x2 + 0.5f),
+        iy2 = Whole(y2 + 0.5f);
     if (S.yFlip) {
         iy1 = S.yb - iy1;
         iy2 = S.yb - iy2;
@@ -243,13 +236,14 @@ void DrawThickLine(float x1, float y1, float x2, float y2)
         } else {
             ay1 += d;
             ay2 += d;
-            if (static_cast<float>(S.thickness) >= static_cast<float>(i) * S.q1 / S.q2) DrawClipped(ax1, ay1, ax2, ay2);
+            if (static_cast<float>(S.thickness) >= static_cast<float>(i) * S.q1 / S.q2)
+                DrawClipped(ax1, ay1, ax2, ay2);
         }
     }
 }
 
-void DrawMetafileArc(float step, float cx, float cy, float rx, float ry, float start, float arc, float rot)
-{
+void DrawMetafileArc(float step, float cx, float cy, float rx, float ry, float start, float arc,
+                     float rot) {
     if (step <= 0) step = 10;
     const int count = std::max(1, Whole(arc * 180.0f / 3.141593f / step + 0.5f));
     const float r = rot * 3.141593f / 180.0f;
@@ -270,8 +264,7 @@ void DrawMetafileArc(float step, float cx, float cy, float rx, float ry, float s
     MapPoint(cx, cy, S.curX, S.curY);
 }
 
-void DrawStrokeLabel(std::string_view text)
-{
+void DrawStrokeLabel(std::string_view text) {
     const float k = static_cast<float>(S.xr - S.x0 + 1) / (S.screenWidth * 10.0f);
     float gx = S.charWidth / 60.0f * k, gy = S.charHeight / 60.0f * k;
     if (S.charMode == 1 && S.unitsPerPhysical > 0) {
@@ -312,8 +305,7 @@ void DrawStrokeLabel(std::string_view text)
     S.curY = prevY;
 }
 
-int DrawMetafileScreen(std::string_view name)
-{
+int DrawMetafileScreen(std::string_view name) {
     std::ifstream in;
     if (!OpenByName(name, in)) {
         ShowOutputError("Fehler beim Oeffnen von Metafile!");
@@ -326,8 +318,10 @@ int DrawMetafileScreen(std::string_view name)
     S.bottom = ch * S.rb - 1;
     S.top = ch * (S.rt - 1);
     // 2. Its physical size.
-    S.physWidth = S.screenWidth / static_cast<float>(S.xr + 1) * static_cast<float>(S.right - S.left);
-    S.physHeight = S.screenHeight / static_cast<float>(S.yb + 1) * static_cast<float>(S.bottom - S.top);
+    S.physWidth =
+        S.screenWidth / static_cast<float>(S.xr + 1) * static_cast<float>(S.right - S.left);
+    S.physHeight =
+        S.screenHeight / static_cast<float>(S.yb + 1) * static_cast<float>(S.bottom - S.top);
     // 3. The header.
     std::string line, values;
     if (!ReadLine(in, line) || !ReadLine(in, line)) return 0;
@@ -335,141 +329,144 @@ int DrawMetafileScreen(std::string_view name)
 
     while (ReadLine(in, line) && ReadLine(in, values)) {
         std::int64_t record = -1;
-        if (rt::parse_integer(line, record) != rt::kIoOk) continue;  // not a record: skipped with its line
+        if (rt::parse_integer(line, record) != rt::kIoOk)
+            continue;  // not a record: skipped with its line
         const std::vector<double> dv = Numbers(values);
         std::vector<float> v(dv.begin(), dv.end());
         auto needs = [&](std::size_t n) { return v.size() >= n; };
         switch (record) {
-        case 0:
-            ReadLine(in, line);
-            ReadLine(in, line);
-            break;
-        case 1: {
-            if (!needs(2)) break;
-            const float t = v[0] * 2.54f, u = v[1] * 2.54f;
-            const float s = std::min(S.physWidth / t, S.physHeight / u);
-            // A page or window without size gives no scale: the record is skipped.
-            if (!(s > 0) || !std::isfinite(s)) break;
-            S.pageWidth = t;
-            S.pageHeight = u;
-            S.havePageSize = true;
-            S.unitsPerPhysical = RoundScaleStep(s);
-            S.sx = S.sy = 1.0f / S.unitsPerPhysical;
-            if (S.fixedScale && S.fixedValue >= S.unitsPerPhysical) {
-                S.unitsPerPhysical = S.fixedValue;
-                S.sx = S.sy = 1.0f / S.fixedValue;
-            }
-            break;
-        }
-        case 2: {
-            if (!needs(4) || !S.havePageSize || v[1] == v[0] || v[3] == v[2]) break;
-            const float w = static_cast<float>(S.right - S.left), h = static_cast<float>(S.bottom - S.top);
-            S.sx = S.pageWidth / (v[1] - v[0]) / (S.physWidth / w) * S.sx;
-            S.sy = S.pageHeight / (v[3] - v[2]) / (S.physHeight / h) * S.sy;
-            const int mx = std::max(0, Whole((w - (v[1] - v[0]) * S.sx) / 2));
-            const int my = std::max(0, Whole((h - (v[3] - v[2]) * S.sy) / 2));
-            S.ox = static_cast<float>(S.left) - v[0] * S.sx + static_cast<float>(mx) - static_cast<float>(S.x0);
-            S.oy = static_cast<float>(S.yb - S.bottom) - v[2] * S.sy + static_cast<float>(my);
-            S.yFlip = S.yt < S.yb;
-            break;
-        }
-        case 3:
-            if (needs(2)) {
-                S.offsetX = v[0] * S.sx;
-                S.offsetY = v[1] * S.sy;
-            }
-            break;
-        case 4:
-            if (needs(2)) MapPoint(v[0], v[1], S.curX, S.curY);
-            break;
-        case 5:
-        case 7:
-            if (needs(2)) {
-                const float nx = S.curX + v[0] * S.sx, ny = S.curY + v[1] * S.sy;
-                if (record == 5) DrawThickLine(S.curX, S.curY, nx, ny);
-                S.curX = nx;
-                S.curY = ny;
-            }
-            break;
-        case 6:
-            if (needs(2)) {
-                float nx = 0, ny = 0;
-                MapPoint(v[0], v[1], nx, ny);
-                DrawThickLine(S.curX, S.curY, nx, ny);
-                S.curX = nx;
-                S.curY = ny;
-            }
-            break;
-        case 8:
-            if (!ReadLine(in, line)) return 0;
-            DrawStrokeLabel(line);
-            break;
-        case 9:
-            if (needs(3)) {
-                S.charWidth = v[0] * 2.54f;
-                S.charHeight = v[1] * 2.54f;
-                S.charAngle = v[2];
-            }
-            break;
-        case 10:
-            if (needs(2)) return 0;
-            break;
-        case 11:
-        case 12:
-            if (needs(2)) {
-                if (record == 11) {
-                    MapPoint(v[0], v[1], S.curX, S.curY);
-                } else {
-                    S.curX += v[0] * S.sx;
-                    S.curY += v[1] * S.sy;
+            case 0:
+                ReadLine(in, line);
+                ReadLine(in, line);
+                break;
+            case 1: {
+                if (!needs(2)) break;
+                const float t = v[0] * 2.54f, u = v[1] * 2.54f;
+                const float s = std::min(S.physWidth / t, S.physHeight / u);
+                // A page or window without size gives no scale: the record is skipped.
+                if (!(s > 0) || !std::isfinite(s)) break;
+                S.pageWidth = t;
+                S.pageHeight = u;
+                S.havePageSize = true;
+                S.unitsPerPhysical = RoundScaleStep(s);
+                S.sx = S.sy = 1.0f / S.unitsPerPhysical;
+                if (S.fixedScale && S.fixedValue >= S.unitsPerPhysical) {
+                    S.unitsPerPhysical = S.fixedValue;
+                    S.sx = S.sy = 1.0f / S.fixedValue;
                 }
-                DrawThickLine(S.curX, S.curY, S.curX, S.curY);
+                break;
             }
-            break;
-        case 13:
-            if (needs(1)) {
-                static const float widths[6] = {0.18f, 0.25f, 0.35f, 0.5f, 0.7f, 1.0f};
-                const int p = Whole(v[0]);
-                const float w = p >= 1 && p <= 6 ? widths[p - 1] : 0.18f;
-                S.thickness = Whole(w / (S.screenWidth * 10.0f / static_cast<float>(S.right + 1))) + 1;
+            case 2: {
+                if (!needs(4) || !S.havePageSize || v[1] == v[0] || v[3] == v[2]) break;
+                const float w = static_cast<float>(S.right - S.left),
+                            h = static_cast<float>(S.bottom - S.top);
+                S.sx = S.pageWidth / (v[1] - v[0]) / (S.physWidth / w) * S.sx;
+                S.sy = S.pageHeight / (v[3] - v[2]) / (S.physHeight / h) * S.sy;
+                const int mx = std::max(0, Whole((w - (v[1] - v[0]) * S.sx) / 2));
+                const int my = std::max(0, Whole((h - (v[3] - v[2]) * S.sy) / 2));
+                S.ox = static_cast<float>(S.left) - v[0] * S.sx + static_cast<float>(mx) -
+                       static_cast<float>(S.x0);
+                S.oy = static_cast<float>(S.yb - S.bottom) - v[2] * S.sy + static_cast<float>(my);
+                S.yFlip = S.yt < S.yb;
+                break;
             }
-            break;
-        case 14:
-            if (needs(1)) {
-                static const int masks[5] = {0xFFFF, 0xCCCC, 0xFFF0, 0xFF00, 0xC7F8};
-                const int t = Whole(v[0]);
-                S.lineStyle = t >= 1 && t <= 5 ? masks[t - 1] : 0xFFFF;
-                CSetLineStyle(S.lineStyle);
-            }
-            break;
-        case 15:
-            if (needs(8)) DrawMetafileArc(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
-            break;
-        case 91:
-            if (needs(1)) S.charMode = Whole(v[0]);
-            break;
-        case 100:
-            if (needs(1)) {
-                S.fixedScale = true;
-                S.fixedValue = v[0];
-            }
-            break;
-        case 140:
-            if (needs(1)) {
-                S.colour = Whole(v[0]);
-                if (S.colour == 7) S.colour = 0;
-                CSetColour(S.colour);
-            }
-            break;
-        default:
-            break;  // unknown records are skipped with their values line
+            case 3:
+                if (needs(2)) {
+                    S.offsetX = v[0] * S.sx;
+                    S.offsetY = v[1] * S.sy;
+                }
+                break;
+            case 4:
+                if (needs(2)) MapPoint(v[0], v[1], S.curX, S.curY);
+                break;
+            case 5:
+            case 7:
+                if (needs(2)) {
+                    const float nx = S.curX + v[0] * S.sx, ny = S.curY + v[1] * S.sy;
+                    if (record == 5) DrawThickLine(S.curX, S.curY, nx, ny);
+                    S.curX = nx;
+                    S.curY = ny;
+                }
+                break;
+            case 6:
+                if (needs(2)) {
+                    float nx = 0, ny = 0;
+                    MapPoint(v[0], v[1], nx, ny);
+                    DrawThickLine(S.curX, S.curY, nx, ny);
+                    S.curX = nx;
+                    S.curY = ny;
+                }
+                break;
+            case 8:
+                if (!ReadLine(in, line)) return 0;
+                DrawStrokeLabel(line);
+                break;
+            case 9:
+                if (needs(3)) {
+                    S.charWidth = v[0] * 2.54f;
+                    S.charHeight = v[1] * 2.54f;
+                    S.charAngle = v[2];
+                }
+                break;
+            case 10:
+                if (needs(2)) return 0;
+                break;
+            case 11:
+            case 12:
+                if (needs(2)) {
+                    if (record == 11) {
+                        MapPoint(v[0], v[1], S.curX, S.curY);
+                    } else {
+                        S.curX += v[0] * S.sx;
+                        S.curY += v[1] * S.sy;
+                    }
+                    DrawThickLine(S.curX, S.curY, S.curX, S.curY);
+                }
+                break;
+            case 13:
+                if (needs(1)) {
+                    static const float widths[6] = {0.18f, 0.25f, 0.35f, 0.5f, 0.7f, 1.0f};
+                    const int p = Whole(v[0]);
+                    const float w = p >= 1 && p <= 6 ? widths[p - 1] : 0.18f;
+                    S.thickness =
+                        Whole(w / (S.screenWidth * 10.0f / static_cast<float>(S.right + 1))) + 1;
+                }
+                break;
+            case 14:
+                if (needs(1)) {
+                    static const int masks[5] = {0xFFFF, 0xCCCC, 0xFFF0, 0xFF00, 0xC7F8};
+                    const int t = Whole(v[0]);
+                    S.lineStyle = t >= 1 && t <= 5 ? masks[t - 1] : 0xFFFF;
+                    CSetLineStyle(S.lineStyle);
+                }
+                break;
+            case 15:
+                if (needs(8)) DrawMetafileArc(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+                break;
+            case 91:
+                if (needs(1)) S.charMode = Whole(v[0]);
+                break;
+            case 100:
+                if (needs(1)) {
+                    S.fixedScale = true;
+                    S.fixedValue = v[0];
+                }
+                break;
+            case 140:
+                if (needs(1)) {
+                    S.colour = Whole(v[0]);
+                    if (S.colour == 7) S.colour = 0;
+                    CSetColour(S.colour);
+                }
+                break;
+            default:
+                break;  // unknown records are skipped with their values line
         }
     }
     return 0;
 }
 
-int BSAUS(std::string_view name)
-{
+int BSAUS(std::string_view name) {
     // 1. The name up to its zero, without one leading blank.
     std::string file(name.substr(0, std::min(name.size(), name.find('\0'))));
     if (!file.empty() && file[0] == ' ') file.erase(0, 1);

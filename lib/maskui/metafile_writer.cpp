@@ -32,21 +32,18 @@ void WriteLine(const std::string& line) { rt::write_line(metcom.unit, line); }
 // a value that does not fit fills the field with asterisks.
 void WriteInteger(int value) { WriteLine(rt::format_one("(I2)", value)); }
 
-void WriteRecord(int number, const float* values, int n)
-{
+void WriteRecord(int number, const float* values, int n) {
     WriteInteger(number);
     WriteLine(MetafileValuesLine(values, n));
 }
 
-void WriteIntegerRecord(int number, int value)
-{
+void WriteIntegerRecord(int number, int value) {
     WriteInteger(number);
     WriteInteger(value);
 }
 
 // A point or step turned by the current angle.
-void Turn(float x, float y, float& xr, float& yr)
-{
+void Turn(float x, float y, float& xr, float& yr) {
     const float c = std::cos(metcom.angle), s = std::sin(metcom.angle);
     xr = x * c - y * s;
     yr = x * s + y * c;
@@ -54,8 +51,7 @@ void Turn(float x, float y, float& xr, float& yr)
 
 // One value with 7 significant digits in a 15-character field: fixed-point for magnitudes from
 // 0.1 to below 10,000,000, else "0.ddddddd" with a two-digit exponent.
-std::string SevenDigits(float value)
-{
+std::string SevenDigits(float value) {
     const double v = value;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6e", v);  // the decade after rounding to 7 digits
@@ -63,8 +59,10 @@ std::string SevenDigits(float value)
     const int exponent = e ? std::atoi(e + 1) : 0;
     if (exponent >= -1 && exponent <= 6) {
         // Seven integer digits keep their decimal point.
-        if (exponent == 6) std::snprintf(buf, sizeof buf, "%14.0f.", v);
-        else std::snprintf(buf, sizeof buf, "%15.*f", 6 - exponent, v);
+        if (exponent == 6)
+            std::snprintf(buf, sizeof buf, "%14.0f.", v);
+        else
+            std::snprintf(buf, sizeof buf, "%15.*f", 6 - exponent, v);
         return buf;
     }
     // Mantissa digits d.dddddd become 0.ddddddd with the exponent raised by one.
@@ -78,10 +76,9 @@ std::string SevenDigits(float value)
     return field;
 }
 
-} // namespace
+}  // namespace
 
-std::string MetafileValuesLine(const float* values, int n)
-{
+std::string MetafileValuesLine(const float* values, int n) {
     // The formatted line of n fields of 15 characters, compacted number by number: blanks in
     // front removed, a zero becomes "0", a fixed-point number loses its trailing zeros.
     std::string line;
@@ -111,8 +108,8 @@ std::string MetafileValuesLine(const float* values, int n)
 
 // --- File and mode ---------------------------------------------------------------------------
 
-void Metini(int unit, std::string_view name, int n, float left, float right, float bottom, float top)
-{
+void Metini(int unit, std::string_view name, int n, float left, float right, float bottom,
+            float top) {
     metcom.unit = unit;
     metcom.angle = 0;
     metcom.direct = n == 0 ? 1 : 0;
@@ -147,7 +144,8 @@ void Metini(int unit, std::string_view name, int n, float left, float right, flo
         Openan(unit, status, n, name, kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0, 0);
         WriteLine("ANFANG METAFILE");
         WriteLine("0 0");
-        const float size[2] = {(metcom.xmax - metcom.xmin) / 2.54f, (metcom.page[0] - metcom.ymin) / 2.54f};
+        const float size[2] = {(metcom.xmax - metcom.xmin) / 2.54f,
+                               (metcom.page[0] - metcom.ymin) / 2.54f};
         WriteRecord(1, size, 2);
     } else {
         for (int i = 0; i < 4; ++i) GetConfigValue(2 + i, metcom.screen[i]);
@@ -175,8 +173,7 @@ void Metini(int unit, std::string_view name, int n, float left, float right, flo
     Mltype(1);
 }
 
-void Metend()
-{
+void Metend() {
     int status = 0;
     CloseUnit(metcom.unit, status);
 }
@@ -185,8 +182,7 @@ void Metend()
 
 namespace {
 
-void PointRecord(int number, float x, float y, void (*direct)(float, float))
-{
+void PointRecord(int number, float x, float y, void (*direct)(float, float)) {
     float xr = 0, yr = 0;
     Turn(x, y, xr, yr);
     if (FileMode()) {
@@ -197,22 +193,20 @@ void PointRecord(int number, float x, float y, void (*direct)(float, float))
     }
 }
 
-} // namespace
+}  // namespace
 
 void Mmove(float x, float y) { PointRecord(4, x, y, Omove); }
 void Mplot(float x, float y) { PointRecord(6, x, y, Oplot); }
 void Miplot(float dx, float dy) { PointRecord(5, dx, dy, Oiplot); }
 void Mimove(float dx, float dy) { PointRecord(7, dx, dy, Oimove); }
 
-void Mline(const float* x, const float* y, int n)
-{
+void Mline(const float* x, const float* y, int n) {
     if (n < 1) return;
     Mmove(x[0], y[0]);
     for (int i = 1; i < n; ++i) Mplot(x[i], y[i]);
 }
 
-void Mbox(float x, float y, float w, float h, float a)
-{
+void Mbox(float x, float y, float w, float h, float a) {
     Mmove(x, y);
     const float saved = metcom.angle;
     metcom.angle = saved + a;
@@ -223,8 +217,7 @@ void Mbox(float x, float y, float w, float h, float a)
     metcom.angle = saved;
 }
 
-void Mcirc(float step, float x, float y, float rx, float ry, float start, float arc, float rot)
-{
+void Mcirc(float step, float x, float y, float rx, float ry, float start, float arc, float rot) {
     float cx = 0, cy = 0;
     Turn(x, y, cx, cy);
     if (FileMode()) {
@@ -237,15 +230,16 @@ void Mcirc(float step, float x, float y, float rx, float ry, float start, float 
     Okreis(step, cx, cy, rx, ry, start, arc, metcom.angle + rot, drawn);
 }
 
-void Mcplot(std::string_view text, int n, float value, std::string_view format, int m)
-{
+void Mcplot(std::string_view text, int n, float value, std::string_view format, int m) {
     if (n <= 0) return;
     Mltype(1);
     std::string shown;
     if (m == 0) {
-        shown.assign(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(n))));
+        shown.assign(
+            text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(n))));
     } else {
-        const std::string_view fmt = format.substr(0, std::min<std::size_t>(format.size(), static_cast<std::size_t>(m)));
+        const std::string_view fmt =
+            format.substr(0, std::min<std::size_t>(format.size(), static_cast<std::size_t>(m)));
         const bool integer = fmt.find_first_of("Ii") != std::string_view::npos;
         shown = integer ? rt::format_one(fmt, static_cast<long long>(std::llround(value)))
                         : rt::format_one(fmt, value);
@@ -265,36 +259,34 @@ void Mcplot(std::string_view text, int n, float value, std::string_view format, 
     }
 }
 
-void Mcsize(float w, float h, float a)
-{
+void Mcsize(float w, float h, float a) {
     metcom.charWidth = w;
     metcom.charHeight = h;
     const float v[3] = {w * metcom.charScale, h * metcom.charScale, metcom.angle + a};
-    if (FileMode()) WriteRecord(9, v, 3);
-    else Ocsize(v[0], v[1], v[2]);
+    if (FileMode())
+        WriteRecord(9, v, 3);
+    else
+        Ocsize(v[0], v[1], v[2]);
 }
 
-void Mcmasz(int flag)
-{
+void Mcmasz(int flag) {
     if (!FileMode()) {
         metcom.charScale = 2.6f;
         return;
     }
-    metcom.charScale = flag != 0
-        ? std::max(metcom.xmax - metcom.xmin, metcom.page[0] - metcom.ymin) / 25.4f
-        : 1.0f;
+    metcom.charScale =
+        flag != 0 ? std::max(metcom.xmax - metcom.xmin, metcom.page[0] - metcom.ymin) / 25.4f
+                  : 1.0f;
     WriteIntegerRecord(91, flag);
 }
 
-void Mpen(int p)
-{
+void Mpen(int p) {
     if (p == metcom.pen) return;
     metcom.pen = p;
     if (FileMode()) WriteIntegerRecord(13, p);
 }
 
-void Mltype(int t)
-{
+void Mltype(int t) {
     if (t == metcom.lineType) return;
     metcom.lineType = t;
     if (FileMode()) WriteIntegerRecord(14, t);
@@ -302,8 +294,7 @@ void Mltype(int t)
 
 void Msetco(int c) { metcom.colour = c; }
 
-void Mscale(float x1, float x2, float y1, float y2)
-{
+void Mscale(float x1, float x2, float y1, float y2) {
     if (!FileMode()) return;
     const float v[4] = {x1, x2, y1, y2};
     WriteRecord(2, v, 4);
@@ -312,8 +303,7 @@ void Mscale(float x1, float x2, float y1, float y2)
 // --- World coordinates -----------------------------------------------------------------------
 
 void Mwscal(float xw1, float xw2, float yw1, float yw2, float xv1, float xv2, float yv1, float yv2,
-            int separate)
-{
+            int separate) {
     float* p = metcom.page;
     p[5] = xw1;
     p[6] = xw2;
@@ -328,16 +318,14 @@ void Mwscal(float xw1, float xw2, float yw1, float yw2, float xv1, float xv2, fl
     if (separate == 0) p[9] = p[10] = std::min(p[9], p[10]);
 }
 
-void Mwtran(float x, float y, float& xp, float& yp)
-{
+void Mwtran(float x, float y, float& xp, float& yp) {
     const float* p = metcom.page;
     const float x0 = (x - (p[5] + p[6]) / 2) * p[9] + (p[11] + p[12]) / 2;
     const float y0 = (y - (p[7] + p[8]) / 2) * p[10] + (p[13] + p[14]) / 2;
     Mtrwin(x0, y0, xp, yp, metcom.angle);
 }
 
-void Mtrwin(float x, float y, float& xr, float& yr, float a)
-{
+void Mtrwin(float x, float y, float& xr, float& yr, float a) {
     const float c = std::cos(a), s = std::sin(a);
     const float xn = x * c + y * s;
     const float yn = y * c - x * s;
@@ -345,8 +333,7 @@ void Mtrwin(float x, float y, float& xr, float& yr, float a)
     yr = yn;
 }
 
-void Mwline(int pen, int type, float x1, float y1, float x2, float y2)
-{
+void Mwline(int pen, int type, float x1, float y1, float x2, float y2) {
     Mpen(pen);
     Mltype(type);
     float xp = 0, yp = 0;
@@ -357,8 +344,7 @@ void Mwline(int pen, int type, float x1, float y1, float x2, float y2)
 }
 
 void Mcreal(int n, float v1, float v2, float v3, float v4, float v5, float v6, float v7, float v8,
-            float v9, float v10)
-{
+            float v9, float v10) {
     const float v[10] = {v1, v2, v3, v4, v5, v6, v7, v8, v9, v10};
     WriteLine(MetafileValuesLine(v, std::clamp(n, 0, 10)));
 }
@@ -368,19 +354,17 @@ void Mcreal(int n, float v1, float v2, float v3, float v4, float v5, float v6, f
 namespace {
 
 // A tick upward by 3 through (x, yl) and the dot on the line.
-void TickAndDot(float x, float yl)
-{
+void TickAndDot(float x, float yl) {
     Mmove(x, yl - 1.5f);
     Miplot(0, 3.0f);
     Mcirc(60, x, yl, 0.4f, 0.4f, 0, 2 * kPi, 0);
 }
 
 // The dimension text of one segment of length l from xs on the line at yl.
-void SegmentText(float xs, float l, float yl, float value, int kind)
-{
+void SegmentText(float xs, float l, float yl, float value, int kind) {
     std::string t = kind == 1 || kind == 3 ? rt::format_one("(F20.3)", value)
-                  : kind == 2               ? rt::format_one("(F20.1)", value)
-                                            : rt::format_one("(F19.2)", value) + "0";
+                    : kind == 2            ? rt::format_one("(F20.1)", value)
+                                           : rt::format_one("(F19.2)", value) + "0";
     t.resize(21, ' ');
     auto at = [&](int i) { return t[static_cast<std::size_t>(i - 1)]; };  // 1-based
     int last = 20;
@@ -396,7 +380,8 @@ void SegmentText(float xs, float l, float yl, float value, int kind)
     }
     if (kind < 2) {
         double back = 0;
-        if (rt::parse_real(std::string_view(t).substr(0, 20), back) == rt::kIoOk && back < 0.1) first += 2;
+        if (rt::parse_real(std::string_view(t).substr(0, 20), back) == rt::kIoOk && back < 0.1)
+            first += 2;
     }
     const int cut = kind == 3 ? 0 : kind == 2 ? 19 : 17;
     if (first == cut || (first == cut - 1 && first >= 1 && at(first) == '0')) first = cut + 1;
@@ -406,7 +391,8 @@ void SegmentText(float xs, float l, float yl, float value, int kind)
     if (kind != 2 && last == 20) last = 19;
     if (last >= first && first >= 1) {
         Mmove(tx, yl + 2.0f);
-        const std::string shown = t.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+        const std::string shown = t.substr(static_cast<std::size_t>(first - 1),
+                                           static_cast<std::size_t>(last - first + 1));
         Mcplot(shown, static_cast<int>(shown.size()), 0, "", 0);
     }
     if (raisedDecimal) {
@@ -415,11 +401,10 @@ void SegmentText(float xs, float l, float yl, float value, int kind)
     }
 }
 
-} // namespace
+}  // namespace
 
-void Mmasli(const float* lengths, int n, float x, float y, float a, float factor, int numbers, int kind,
-            float offset)
-{
+void Mmasli(const float* lengths, int n, float x, float y, float a, float factor, int numbers,
+            int kind, float offset) {
     // 1. Pen, line type and character size; the chain runs along the raised angle.
     Mpen(1);
     Mltype(1);

@@ -9,7 +9,8 @@
 
 // --- File and mode ------------------------------------------------------------------------
 // Opens a drawing: n characters of name (n = 0: direct mode); margins in text cells.
-void Metini(int unit, std::string_view name, int n, float left, float right, float bottom, float top);
+void Metini(int unit, std::string_view name, int n, float left, float right, float bottom,
+            float top);
 void Metend();
 
 // --- Page drawing (page units, rotated by the current angle) ------------------------------
@@ -41,8 +42,8 @@ void Mcreal(int n, float v1, float v2 = 0, float v3 = 0, float v4 = 0, float v5 
             float v7 = 0, float v8 = 0, float v9 = 0, float v10 = 0);
 
 // --- Dimension chain -----------------------------------------------------------------------
-void Mmasli(const float* lengths, int n, float x, float y, float a, float factor, int numbers, int kind,
-            float offset);
+void Mmasli(const float* lengths, int n, float x, float y, float a, float factor, int numbers,
+            int kind, float offset);
 
 // The compacted values line of the metafile for n values (exposed for the readers' tests).
 std::string MetafileValuesLine(const float* values, int n);

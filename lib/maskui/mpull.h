@@ -18,7 +18,7 @@ struct Mpull {
     char labels[kPullItems][kPullLabelLength] = {};
     char fieldTexts[kPullItems][kPullLabelLength] = {};
     double codes[kPullItems] = {};
-    int marks[kPullItems] = {};        // check flag (multiple choice) or place of the item's key letter
+    int marks[kPullItems] = {};  // check flag (multiple choice) or place of the item's key letter
     int unselectable[kPullItems] = {};
     char helpFile[10] = {};
     int pickupData = 0;
@@ -29,20 +29,20 @@ struct Mpull {
     char pickupSource[3] = {' ', ' ', ' '};
     char pickupMarker[3] = {' ', ' ', ' '};
     char pathText[80] = {};
-    float listValue = 0;          // the field's value on entry, the chosen code or number on exit
-    int savedType = 0;            // the type as given, with its sign
-    int fixedPositions = 0;       // 1: the caller placed the items (no frame, whole window saved)
+    float listValue = 0;     // the field's value on entry, the chosen code or number on exit
+    int savedType = 0;       // the type as given, with its sign
+    int fixedPositions = 0;  // 1: the caller placed the items (no frame, whole window saved)
     int itemCols[kPullItems] = {}, itemRows[kPullItems] = {};
-    int scrollFlag = 0;           // 1 when the list scrolls
-    int scrollState = 0;          // 0 idle, 1 towards the start, 2 towards the end, 999 at the end
-    int thumbDrag = 0;            // 1 while the thumb is dragged
+    int scrollFlag = 0;   // 1 when the list scrolls
+    int scrollState = 0;  // 0 idle, 1 towards the start, 2 towards the end, 999 at the end
+    int thumbDrag = 0;    // 1 while the thumb is dragged
     int scrollStep = 0;
-    int choiceState = 0;          // 0 closed, 1 open, 2 highlighted, -1 chosen
-    int currentItem = 0;          // the item matching the field's value (drawn pressed)
-    int highlight = 0;            // the highlighted item, 0 none
+    int choiceState = 0;  // 0 closed, 1 open, 2 highlighted, -1 chosen
+    int currentItem = 0;  // the item matching the field's value (drawn pressed)
+    int highlight = 0;    // the highlighted item, 0 none
     int helpText = 0, helpPicture = 0;
     int pickupPermission = 0;
-    int pickupWords[4] = {};      // further pick-up data words (the program-type filter first)
+    int pickupWords[4] = {};  // further pick-up data words (the program-type filter first)
     int thumbTop = 0, thumbBottom = 0;  // pixel rows of the drawn thumb
 };
 

@@ -4,7 +4,7 @@
 
 struct Mskcom {
     int fieldRow = 0, fieldCol = 0;
-    int cursor = 1;     // 1-based position in the field
+    int cursor = 1;  // 1-based position in the field
     int endCode = 0;
 };
 

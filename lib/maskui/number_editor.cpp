@@ -26,35 +26,33 @@
 
 namespace {
 
-[[noreturn]] void StopWith(const char* message)
-{
+[[noreturn]] void StopWith(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     rt::end_program(1);
 }
 
-int Normalised(int given)
-{
+int Normalised(int given) {
     int t = std::abs(given);
     if (t == 6) t = 4;
     if (t > 10) t -= 10;
     return t;
 }
 
-bool OwnListShown(int row, int col) { return mpull.shown == 1 && mpull.row == row && mpull.col == col; }
+bool OwnListShown(int row, int col) {
+    return mpull.shown == 1 && mpull.row == row && mpull.col == col;
+}
 
 BoundLoadTableReader boundLoadTable = nullptr;
 
 // The value in the field's format, cut or padded to the width.
-std::string Shown(const std::string& format, bool integer, double value, int width)
-{
+std::string Shown(const std::string& format, bool integer, double value, int width) {
     std::string text = integer ? rt::format_one(format, static_cast<long long>(std::llround(value)))
                                : rt::format_one(format, value);
     return rt::fixed(text, static_cast<std::size_t>(width));
 }
 
 // The mark button of a bound field.
-void DrawMark(int column, int row, int width, int pressed)
-{
+void DrawMark(int column, int row, int width, int pressed) {
     char mark[21];
     FormatFieldLoadMark(mark, 21);
     Lmknop(column, row, width, mark, 0, pressed);
@@ -62,8 +60,7 @@ void DrawMark(int column, int row, int width, int pressed)
 
 }  // namespace
 
-void FormatFieldLoadMark(char* mark, int length)
-{
+void FormatFieldLoadMark(char* mark, int length) {
     if (length < 1) return;
     std::string m = loadMenu.loadNumber > 0 ? " V" : std::string(" ") + static_cast<char>(0x9A);
     const long n = std::labs(static_cast<long>(loadMenu.loadNumber));
@@ -72,9 +69,10 @@ void FormatFieldLoadMark(char* mark, int length)
     std::memcpy(mark, m.data(), static_cast<std::size_t>(length));
 }
 
-void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int& negativeFree, int& positiveFree)
-{
-    std::vector<char> negative(static_cast<std::size_t>(std::max(0, tableSize)) + 1, 0), positive(negative.size(), 0);
+void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int& negativeFree,
+                         int& positiveFree) {
+    std::vector<char> negative(static_cast<std::size_t>(std::max(0, tableSize)) + 1, 0),
+        positive(negative.size(), 0);
     for (int number : loadNumbers) {
         const long a = std::labs(static_cast<long>(number));
         if (number == 0 || a > tableSize) continue;
@@ -94,17 +92,15 @@ void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int
 
 void SetBoundLoadTableReader(BoundLoadTableReader reader) { boundLoadTable = reader; }
 
-void FindFreeLoadNumbers(int& negativeFree, int& positiveFree)
-{
+void FindFreeLoadNumbers(int& negativeFree, int& positiveFree) {
     std::vector<int> numbers;
     int size = 0;
     if (boundLoadTable != nullptr) boundLoadTable(numbers, size);
     FindFreeLoadNumbers(numbers, size, negativeFree, positiveFree);
 }
 
-void Numein(int column, int row, int descriptorLength, const char* descriptor, float current, float alternative,
-            int& code, int mode, float& result, float lower, float upper)
-{
+void Numein(int column, int row, int descriptorLength, const char* descriptor, float current,
+            float alternative, int& code, int mode, float& result, float lower, float upper) {
     // 1. The field and its format text.
     const int given = mpull.listType;
     fieldEdit.textFlag = 0;
@@ -118,7 +114,8 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
     std::memcpy(loadMenu.format, rt::fixed(format, 8).data(), 8);
 
     // 2. The descriptor and the field width.
-    const char letter = desc.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(desc[0])));
+    const char letter =
+        desc.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(desc[0])));
     int width = 0;
     bool integer = false;
     if (letter == 'I') {
@@ -147,8 +144,10 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
         result = current;
         if (!OwnListShown(row, column)) {
             if (loadMenu.loadNumber == 0)
-                Lmseti(row, column, shown.data(), width, MaskColour(fieldEdit.displayFg), MaskColour(fieldEdit.pairFg));
-            else DrawMark(column, row, width, 0);
+                Lmseti(row, column, shown.data(), width, MaskColour(fieldEdit.displayFg),
+                       MaskColour(fieldEdit.pairFg));
+            else
+                DrawMark(column, row, width, 0);
         }
         Lmpull();
         return;
@@ -162,8 +161,10 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
         mpull.width = 6;
         mpull.row = row;
         mpull.col = column + 3;
-        std::memcpy(mpull.labels[0], rt::fixed("  JA  ", kPullLabelLength).data(), kPullLabelLength);
-        std::memcpy(mpull.labels[1], rt::fixed(" NEIN ", kPullLabelLength).data(), kPullLabelLength);
+        std::memcpy(mpull.labels[0], rt::fixed("  JA  ", kPullLabelLength).data(),
+                    kPullLabelLength);
+        std::memcpy(mpull.labels[1], rt::fixed(" NEIN ", kPullLabelLength).data(),
+                    kPullLabelLength);
         mpull.codes[0] = 1;
         mpull.codes[1] = 0;
         mpull.marks[0] = mpull.marks[1] = 0;
@@ -234,11 +235,14 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
         // 9. The result.
         if (mpull.scrollState == 1 || mpull.scrollState == 2) return;
         code = mskcom.endCode;
-        const bool passingOver = maske.driverState > 1 && code != 1 && !(maske.driverState == 2 && mpull.pickupPermission == 1);
+        const bool passingOver = maske.driverState > 1 && code != 1 &&
+                                 !(maske.driverState == 2 && mpull.pickupPermission == 1);
         auto redraw = [&](const std::string& text) {
             if (passingOver) return;
-            if (loadMenu.loadNumber != 0) DrawMark(column, row, width, 0);
-            else DrawFieldText(text.data(), width, kDrawNormal);
+            if (loadMenu.loadNumber != 0)
+                DrawMark(column, row, width, 0);
+            else
+                DrawFieldText(text.data(), width, kDrawNormal);
         };
         if (code > 0) {
             result = code == 999 ? alternative : current;
@@ -251,8 +255,10 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
         bool ok = true;
         double value = 0;
         const std::string entry = work.substr(0, static_cast<std::size_t>(width));
-        if (mpull.choiceState == -1) value = mpull.listValue;
-        else if (!rt::stripped(entry).empty()) ok = rt::parse_real(entry, value) == 0;
+        if (mpull.choiceState == -1)
+            value = mpull.listValue;
+        else if (!rt::stripped(entry).empty())
+            ok = rt::parse_real(entry, value) == 0;
         if (ok && std::abs(given) > 10) {
             bool onList = false;
             for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i)
@@ -290,14 +296,13 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
     }
 }
 
-void InstallFieldEditors()
-{
+void InstallFieldEditors() {
     SetFieldEditors(
-        [](int row, int col, float& value, const std::string& format, int a7, int& code, int pass, int, float low,
-           float high) {
+        [](int row, int col, float& value, const std::string& format, int a7, int& code, int pass,
+           int, float low, float high) {
             float result = value;
-            Numein(col, row, static_cast<int>(format.size()), format.c_str(), value, static_cast<float>(a7), code, pass,
-                   result, low, high);
+            Numein(col, row, static_cast<int>(format.size()), format.c_str(), value,
+                   static_cast<float>(a7), code, pass, result, low, high);
             value = result;
         },
         [](int row, int col, int n, char* text, const char* c8, int& code, int pass, const char*) {

@@ -31,8 +31,7 @@ bool Multiple() { return mpull.listType == 4; }
 bool Scrolls() { return mpull.visible < mpull.total; }
 
 // Places item i at (list column, list row + i - 1) unless the caller placed the items.
-void PlaceItems()
-{
+void PlaceItems() {
     if (mpull.fixedPositions == 1) return;
     for (int i = 0; i < mpull.visible && i < kPullItems; ++i) {
         mpull.itemCols[i] = mpull.col;
@@ -41,8 +40,7 @@ void PlaceItems()
 }
 
 // The mouse cell and pixel position onto the first cell of item i.
-void MouseOnto(int i)
-{
+void MouseOnto(int i) {
     maske.clickRow = mpull.itemRows[i - 1];
     maske.clickCol = mpull.itemCols[i - 1];
     int x1, x2, y1, y2;
@@ -52,8 +50,7 @@ void MouseOnto(int i)
 }
 
 // The mouse cell and pixel position onto the field's first cell.
-void MouseToField()
-{
+void MouseToField() {
     maske.clickRow = mskcom.fieldRow;
     maske.clickCol = mskcom.fieldCol;
     if (maske.clickRow < 1 || maske.clickCol < 1) return;
@@ -63,8 +60,7 @@ void MouseToField()
     maske.mouseY = y1;
 }
 
-std::string Upper(const char* text, int n)
-{
+std::string Upper(const char* text, int n) {
     std::string s(text, static_cast<std::size_t>(std::max(0, n)));
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -74,8 +70,7 @@ std::string Upper(const char* text, int n)
 // A matching item becomes the current-value item (0 when unselectable) and the mouse moves
 // onto it; with none, a shown current-value item is drawn raised again and the mouse goes back
 // to the field.
-void TakeMatch(int found)
-{
+void TakeMatch(int found) {
     if (found > 0) {
         mpull.currentItem = mpull.unselectable[found - 1] == 1 ? 0 : found;
         MouseOnto(found);
@@ -89,18 +84,18 @@ void TakeMatch(int found)
 
 }  // namespace
 
-void DrawListItem(int item, int pressed)
-{
+void DrawListItem(int item, int pressed) {
     if (item < 1 || item > mpull.visible || item > kPullItems) return;
     const int row = mpull.itemRows[item - 1], col = mpull.itemCols[item - 1];
     const int width = std::clamp(mpull.width, 1, kPullLabelLength);
-    if (pressed) Lmknoe(row, col, mpull.labels[item - 1], width, width);
-    else Lmknoa(row, col, mpull.labels[item - 1], width, width);
+    if (pressed)
+        Lmknoe(row, col, mpull.labels[item - 1], width, width);
+    else
+        Lmknoa(row, col, mpull.labels[item - 1], width, width);
     Lmknos(item, pressed ? 0 : 1);
 }
 
-void Lmpula(int mode)
-{
+void Lmpula(int mode) {
     // 1. The first visible item as given (negative: a scroll position to restore).
     const int given = mpull.first;
     // 2. No list, or cells of the mask.
@@ -111,9 +106,11 @@ void Lmpula(int mode)
     // 3. Close.
     if (mode == 0) {
         if (mpull.shown == 1) {
-            if (mpull.savedType > 0) lmpacopd(1);
+            if (mpull.savedType > 0)
+                lmpacopd(1);
             else if (mpull.savedType == -4 && mpull.highlight > 0)
-                Lmeumr(mpull.itemRows[mpull.highlight - 1], mpull.itemCols[mpull.highlight - 1], mpull.width, 11, 1);
+                Lmeumr(mpull.itemRows[mpull.highlight - 1], mpull.itemCols[mpull.highlight - 1],
+                       mpull.width, 11, 1);
         }
         mpull.shown = 0;
         return;
@@ -126,7 +123,8 @@ void Lmpula(int mode)
     mpull.shown = 1;
     mpull.highlight = 0;
     mpull.scrollFlag = Scrolls() ? 1 : 0;
-    if (!Scrolls() && Multiple() && mpull.savedType < 0 && mode == 1) Lmpged(1, 2, mpull.marks, mpull.visible);
+    if (!Scrolls() && Multiple() && mpull.savedType < 0 && mode == 1)
+        Lmpged(1, 2, mpull.marks, mpull.visible);
 
     if (Multiple()) {
         // 5. Checked items pressed, the others raised.
@@ -140,7 +138,8 @@ void Lmpula(int mode)
             }
             mpull.highlight = h;
             MouseOnto(h);
-            if (mpull.unselectable[h - 1] != 1) Lmeumr(mpull.itemRows[h - 1], mpull.itemCols[h - 1], mpull.width, 13, 1);
+            if (mpull.unselectable[h - 1] != 1)
+                Lmeumr(mpull.itemRows[h - 1], mpull.itemCols[h - 1], mpull.width, 13, 1);
         }
     } else {
         // 6. The item matching the field's value is drawn pressed.
@@ -148,12 +147,14 @@ void Lmpula(int mode)
         const float value = mpull.listValue;
         int lastMatch = 0;
         for (int i = 1; i <= mpull.visible; ++i) {
-            const bool match = fieldEdit.textFlag == 1 ? std::lround(value) == i
-                                                       : std::fabs(mpull.codes[i - 1] - value) < 0.0001;
+            const bool match = fieldEdit.textFlag == 1
+                                   ? std::lround(value) == i
+                                   : std::fabs(mpull.codes[i - 1] - value) < 0.0001;
             bool pressed = false;
             if (match) {
                 lastMatch = i;
-                const bool refused = (mpull.unselectable[i - 1] == 1 && fieldEdit.textFlag == 0) || mpull.pickupPermission == 1;
+                const bool refused = (mpull.unselectable[i - 1] == 1 && fieldEdit.textFlag == 0) ||
+                                     mpull.pickupPermission == 1;
                 if (!refused) {
                     mpull.currentItem = i;
                     pressed = true;
@@ -217,8 +218,7 @@ void Lmpula(int mode)
     if (mpull.savedType == -4 && mode == 1) lmpacopd(0);
 }
 
-void Lmpull()
-{
+void Lmpull() {
     if (mpull.listType > 0) {
         mpull.listValue = 0;
         mpull.scrollFlag = 0;
@@ -244,15 +244,18 @@ void Lmpull()
     std::fill(std::begin(maske.filter), std::end(maske.filter), 255);
 }
 
-void lmpacopd(int mode)
-{
+void lmpacopd(int mode) {
     if (mpull.fixedPositions == 1) {
         pacopy(mode == 0 ? 0 : 1);
     } else {
-        const int left = std::max(kor_mqw.originX, kor_mqw.originX + (mpull.col - 2) * kor_mqw.cellWidth);
-        const int top = std::max(kor_mqw.originY, kor_mqw.originY + (mpull.row - 2) * kor_mqw.cellHeight);
-        const int right = std::min(kor_mqw.xpixels - 1, left + (mpull.width + 4) * kor_mqw.cellWidth);
-        const int bottom = std::min(kor_mqw.ypixels - 1, top + (mpull.visible + 4) * kor_mqw.cellHeight);
+        const int left =
+            std::max(kor_mqw.originX, kor_mqw.originX + (mpull.col - 2) * kor_mqw.cellWidth);
+        const int top =
+            std::max(kor_mqw.originY, kor_mqw.originY + (mpull.row - 2) * kor_mqw.cellHeight);
+        const int right =
+            std::min(kor_mqw.xpixels - 1, left + (mpull.width + 4) * kor_mqw.cellWidth);
+        const int bottom =
+            std::min(kor_mqw.ypixels - 1, top + (mpull.visible + 4) * kor_mqw.cellHeight);
         pdcopy(mode == 0 ? 0 : 1, left, top, right, bottom);
     }
     if (mode == 0) {
@@ -261,8 +264,7 @@ void lmpacopd(int mode)
     }
 }
 
-void Lmpulc(int& found, int& item)
-{
+void Lmpulc(int& found, int& item) {
     found = 0;
     item = 0;
     for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i) {
@@ -275,8 +277,7 @@ void Lmpulc(int& found, int& item)
     }
 }
 
-void Lmpulb()
-{
+void Lmpulb() {
     if (mpull.choiceState <= 0 || mpull.listType < 1) return;
     int found = 0, item = 0;
     Lmpulc(found, item);
@@ -285,7 +286,8 @@ void Lmpulb()
         mpull.choiceState = 1;
         if (Multiple() || mpull.unselectable[old - 1] == 1)
             Lmeumr(mpull.itemRows[old - 1], mpull.itemCols[old - 1], mpull.width, 11, 1);
-        else DrawListItem(old, 0);
+        else
+            DrawListItem(old, 0);
         if (item == 0 && !Multiple() && mpull.currentItem > 0) {
             DrawListItem(mpull.currentItem, 1);
             mpull.highlight = mpull.currentItem;
@@ -293,28 +295,32 @@ void Lmpulb()
         }
     }
     if (item > 0 && mpull.choiceState == 1) {
-        if (!Multiple() && old > 0 && old != item && (old == mpull.currentItem || fieldEdit.scanCode != 0)) {
+        if (!Multiple() && old > 0 && old != item &&
+            (old == mpull.currentItem || fieldEdit.scanCode != 0)) {
             DrawListItem(old, 0);
             fieldEdit.scanCode = 0;
         }
         if (mpull.unselectable[item - 1] != 1) {
-            if (Multiple()) Lmeumr(mpull.itemRows[item - 1], mpull.itemCols[item - 1], mpull.width, 13, 1);
-            else DrawListItem(item, 1);
+            if (Multiple())
+                Lmeumr(mpull.itemRows[item - 1], mpull.itemCols[item - 1], mpull.width, 13, 1);
+            else
+                DrawListItem(item, 1);
         }
         mpull.choiceState = 2;
     }
     mpull.highlight = item;
 }
 
-void Lmpuln(const char* text, int length)
-{
+void Lmpuln(const char* text, int length) {
     if (mpull.listType < 1 || mpull.listType > 4) return;
     const std::string field(text, static_cast<std::size_t>(std::max(0, length)));
     double value = -1E20;
     if (field.find('.') == std::string::npos) {
         std::int64_t v = 0;
-        if (rt::stripped(field).empty()) v = 0;
-        else if (rt::parse_integer(field, v) != 0) return;
+        if (rt::stripped(field).empty())
+            v = 0;
+        else if (rt::parse_integer(field, v) != 0)
+            return;
         value = static_cast<double>(v);
     } else {
         double v = 0;
@@ -330,8 +336,7 @@ void Lmpuln(const char* text, int length)
     TakeMatch(found);
 }
 
-void Lmpuls(const char* text, int length, int item, int& found)
-{
+void Lmpuls(const char* text, int length, int item, int& found) {
     found = 0;
     if (mpull.listType < 1 || mpull.listType > 4) return;
     const int m = std::clamp(length, 0, kPullLabelLength);
@@ -342,11 +347,14 @@ void Lmpuls(const char* text, int length, int item, int& found)
     auto matches = [&](int i) {
         const long h = std::lround(mpull.codes[i - 1]) / 100;
         const std::string label = Upper(mpull.labels[i - 1], kPullLabelLength);
-        if (h >= 1 && h - 1 + k <= kPullLabelLength && m >= k && label.compare(static_cast<std::size_t>(h - 1), static_cast<std::size_t>(k), t, 0, static_cast<std::size_t>(k)) == 0)
+        if (h >= 1 && h - 1 + k <= kPullLabelLength && m >= k &&
+            label.compare(static_cast<std::size_t>(h - 1), static_cast<std::size_t>(k), t, 0,
+                          static_cast<std::size_t>(k)) == 0)
             return true;
         if (m == 0) return false;
         const std::string second = Upper(mpull.fieldTexts[i - 1], kPullLabelLength);
-        return label.compare(0, static_cast<std::size_t>(m), t) == 0 || second.compare(0, static_cast<std::size_t>(m), t) == 0;
+        return label.compare(0, static_cast<std::size_t>(m), t) == 0 ||
+               second.compare(0, static_cast<std::size_t>(m), t) == 0;
     };
     if (item > 0) {
         if (item <= mpull.visible && item <= kPullItems && matches(item)) found = 1;
@@ -363,32 +371,34 @@ void Lmpuls(const char* text, int length, int item, int& found)
     TakeMatch(hit);
 }
 
-void Lmknos(int item, int raised)
-{
+void Lmknos(int item, int raised) {
     if (item < 1 || item > mpull.visible || item > kPullItems) return;
-    const int keyPlace = fieldEdit.textFlag == 1 ? static_cast<int>(mpull.codes[item - 1]) : mpull.marks[item - 1];
+    const int keyPlace =
+        fieldEdit.textFlag == 1 ? static_cast<int>(mpull.codes[item - 1]) : mpull.marks[item - 1];
     const int h = keyPlace / 100, len = keyPlace % 100;
     if (h <= 0 || len <= 0 || h - 1 + len > kPullLabelLength) return;
     const int row = mpull.itemRows[item - 1], col = mpull.itemCols[item - 1] + h - 1;
     int x1, x2, y1, y2;
     Lmxypi(col, len, x1, x2, row, y1, y2);
     const int bg = MaskColour(raised ? kButtonRaisedBackground : kButtonPressedBackground);
-    eboxf(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1 + 2), static_cast<std::int16_t>(x2),
-          static_cast<std::int16_t>(y2 - 3), static_cast<std::int16_t>(bg));
+    eboxf(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1 + 2),
+          static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2 - 3),
+          static_cast<std::int16_t>(bg));
     tcolor(static_cast<std::int16_t>(MaskColour(kButtonKeyColour)), 0);
     const char* key = mpull.labels[item - 1] + h - 1;
     if (raised) {
-        WriteItemText(static_cast<std::int16_t>(y1 + 3), static_cast<std::int16_t>(x1), key, static_cast<std::int16_t>(len));
+        WriteItemText(static_cast<std::int16_t>(y1 + 3), static_cast<std::int16_t>(x1), key,
+                      static_cast<std::int16_t>(len));
         Lmline(x1, y1 + 1, x2, y1 + 1, 10, 1);
         Lmline(x1, y2 - 2, x2, y2 - 2, 9, 1);
     } else {
-        WriteItemText(static_cast<std::int16_t>(y1 + 4), static_cast<std::int16_t>(x1 + 3), key, static_cast<std::int16_t>(len));
+        WriteItemText(static_cast<std::int16_t>(y1 + 4), static_cast<std::int16_t>(x1 + 3), key,
+                      static_cast<std::int16_t>(len));
         Lmline(x1, y1 + 1, x2, y1 + 1, 9, 1);
     }
 }
 
-void Lmeumr(int row, int col, int length, int colour, int mode)
-{
+void Lmeumr(int row, int col, int length, int colour, int mode) {
     if (mode != 1) {
         if (row == 25) return;
         const int t = mpull.listType;
@@ -408,8 +418,8 @@ void Lmeumr(int row, int col, int length, int colour, int mode)
     Lmline(x1, y2, x1, y1, colour, 1);
 }
 
-void ListThumb(int first, int total, int visible, int height, int cellHeight, int& offset, int& length)
-{
+void ListThumb(int first, int total, int visible, int height, int cellHeight, int& offset,
+               int& length) {
     offset = length = 0;
     if (total <= 0) return;
     offset = static_cast<int>(static_cast<long long>(first - 1) * height / total);
@@ -423,8 +433,7 @@ void ListThumb(int first, int total, int visible, int height, int cellHeight, in
     }
 }
 
-void Lmscrb(int mode)
-{
+void Lmscrb(int mode) {
     if (mpull.visible < 3) return;
     const int col = mpull.col + mpull.width;
     int x1, x2, top, y2, u1, u2, v1, bottom;
@@ -433,28 +442,30 @@ void Lmscrb(int mode)
     const int H = bottom - top + 1;
     if (mode == 0) {
         int offset = 0, length = 0;
-        ListThumb(mpull.first, mpull.total, mpull.visible, H, kor_mqw.ypixels / std::max(1, maske.rows), offset, length);
+        ListThumb(mpull.first, mpull.total, mpull.visible, H,
+                  kor_mqw.ypixels / std::max(1, maske.rows), offset, length);
         const int newTop = top + 1 + offset;
         const int newBottom = std::min(bottom, newTop + length - 1);
         if (mpull.scrollState == 1 || mpull.scrollState == 2) {
             // The thumb moves; the uncovered track gets its colour again.
-            eboxf(static_cast<std::int16_t>(x1 + 2), static_cast<std::int16_t>(top), static_cast<std::int16_t>(x2 - 1),
-                  static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(MaskColour(9)));
+            eboxf(static_cast<std::int16_t>(x1 + 2), static_cast<std::int16_t>(top),
+                  static_cast<std::int16_t>(x2 - 1), static_cast<std::int16_t>(bottom),
+                  static_cast<std::int16_t>(MaskColour(9)));
         }
         mpull.thumbTop = newTop;
         mpull.thumbBottom = newBottom;
     }
     if (mpull.thumbBottom <= mpull.thumbTop) return;
-    eboxf(static_cast<std::int16_t>(x1 + 2), static_cast<std::int16_t>(mpull.thumbTop), static_cast<std::int16_t>(x2 - 1),
-          static_cast<std::int16_t>(mpull.thumbBottom), static_cast<std::int16_t>(MaskColour(7)));
+    eboxf(static_cast<std::int16_t>(x1 + 2), static_cast<std::int16_t>(mpull.thumbTop),
+          static_cast<std::int16_t>(x2 - 1), static_cast<std::int16_t>(mpull.thumbBottom),
+          static_cast<std::int16_t>(MaskColour(7)));
     Lmline(x1 + 2, mpull.thumbTop, x2 - 1, mpull.thumbTop, 10, 1);
     Lmline(x1 + 2, mpull.thumbTop, x1 + 2, mpull.thumbBottom, 10, 1);
     Lmline(x1 + 2, mpull.thumbBottom, x2 - 1, mpull.thumbBottom, 9, 1);
     Lmline(x2 - 1, mpull.thumbTop, x2 - 1, mpull.thumbBottom, 9, 1);
 }
 
-void Lmpge1(int direction, int first, int* flags, int count)
-{
+void Lmpge1(int direction, int first, int* flags, int count) {
     if (mpull.listType != 4) return;
     for (int k = 1; k <= count; ++k) {
         const int g = first + k - 1;
@@ -462,16 +473,17 @@ void Lmpge1(int direction, int first, int* flags, int count)
         unsigned char& byte = mpull.workArea[(g - 1) / 8];
         const unsigned char bit = static_cast<unsigned char>(128 >> ((g - 1) % 8));
         if (direction == 1) {
-            if (flags[k - 1] != 0) byte = static_cast<unsigned char>(byte | bit);
-            else byte = static_cast<unsigned char>(byte & ~bit);
+            if (flags[k - 1] != 0)
+                byte = static_cast<unsigned char>(byte | bit);
+            else
+                byte = static_cast<unsigned char>(byte & ~bit);
         } else if (direction == 2) {
             flags[k - 1] = (byte & bit) != 0 ? 1 : 0;
         }
     }
 }
 
-void Lmpged(int direction, int mode, int* flags, int count)
-{
+void Lmpged(int direction, int mode, int* flags, int count) {
     if (mode != 2 || (mpull.scrollState != 0 && mpull.scrollState != 1000)) return;
     const int keep = mpull.listType;
     mpull.listType = 4;

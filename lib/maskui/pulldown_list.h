@@ -25,7 +25,8 @@ void Lmeumr(int row, int col, int length, int colour, int mode);
 // Draws the scroll bar's thumb: mode 0 from the scroll state, other modes at the last place.
 void Lmscrb(int mode);
 // The thumb's offset and length in pixels on a track of height pixels (cellHeight: one cell).
-void ListThumb(int first, int total, int visible, int height, int cellHeight, int& offset, int& length);
+void ListThumb(int first, int total, int visible, int height, int cellHeight, int& offset,
+               int& length);
 // Direction 1 packs count check flags (items first to first + count - 1), 2 unpacks them.
 void Lmpge1(int direction, int first, int* flags, int count);
 // The programs' access to the check flags of a multiple-choice list (mode 2).

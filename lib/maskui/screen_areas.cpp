@@ -34,15 +34,14 @@ std::optional<kw::Image> rectangle;
 
 int storedChoice = 0;
 
-} // namespace
+}  // namespace
 
 void savwin(int slot) { egawinf(1, slot); }
 void reswin(int slot) { egawinf(2, slot); }
 
 void DeleteWindowFile(int slot) { rt::delete_file("window" + std::to_string(slot) + ".tmp"); }
 
-void Sarewin(int mode, int slot)
-{
+void Sarewin(int mode, int slot) {
     if (mode == 1) {
         savwin(slot);
     } else if (mode == 2) {
@@ -51,8 +50,7 @@ void Sarewin(int mode, int slot)
     }
 }
 
-void SaveScreenRect(int x1, int y1, int x2, int y2)
-{
+void SaveScreenRect(int x1, int y1, int x2, int y2) {
     try {
         rectangle = kw::programWindow().surface().getImage(x1, y1, x2, y2);
     } catch (const std::bad_alloc&) {
@@ -60,10 +58,9 @@ void SaveScreenRect(int x1, int y1, int x2, int y2)
     }
 }
 
-void RestoreScreenRect(int x, int y, int action)
-{
+void RestoreScreenRect(int x, int y, int action) {
     if (!rectangle) return;
-    const kw::PutAction how = action == 1 ? kw::PutAction::And
+    const kw::PutAction how = action == 1   ? kw::PutAction::And
                               : action == 2 ? kw::PutAction::Or
                               : action == 3 ? kw::PutAction::Xor
                                             : kw::PutAction::Copy;
@@ -71,22 +68,19 @@ void RestoreScreenRect(int x, int y, int action)
     rectangle.reset();
 }
 
-void MoveScreenRect(int x1, int y1, int x2, int y2, int w, int h, int action)
-{
+void MoveScreenRect(int x1, int y1, int x2, int y2, int w, int h, int action) {
     SaveScreenRect(x1 - 1, y1 - 1, x1 + w - 1, y1 + h - 1);
     RestoreScreenRect(x2 - 1, y2 - 1, action);
 }
 
-void CopyScreenRect(int x, int y1, int y2, int w, int h)
-{
+void CopyScreenRect(int x, int y1, int y2, int w, int h) {
     SaveScreenRect(x, y1, x + w, y1 + h);
     RestoreScreenRect(x, y2, 0);
 }
 
 void ClearWord(short& word) { word = 0; }
 
-void Savepos(int mode, int slot)
-{
+void Savepos(int mode, int slot) {
     if (slot < 1 || slot > 5) return;
     if (mode == 1) {
         maske.positionRows[slot - 1] = maske.inputRow;
@@ -105,8 +99,7 @@ void Savepos(int mode, int slot)
 
 bool Irr(int a, int b) { return a == b; }
 
-int Vypis(int& choice, int& state)
-{
+int Vypis(int& choice, int& state) {
     if (choice < 1 || choice > 3) return 0;
     storedChoice = choice;
     choice = 0;
@@ -114,46 +107,48 @@ int Vypis(int& choice, int& state)
     return storedChoice;
 }
 
-void Lmmocu(int direction, int length)
-{
+void Lmmocu(int direction, int length) {
     const bool multipleChoice = mpull.listType == 4;
     if (direction == 1) {
-        if (mskcom.cursor >= length || multipleChoice) mskcom.endCode = 4;
-        else ++mskcom.cursor;
+        if (mskcom.cursor >= length || multipleChoice)
+            mskcom.endCode = 4;
+        else
+            ++mskcom.cursor;
     } else if (direction == 2) {
-        if (mskcom.cursor <= 1 || multipleChoice) mskcom.endCode = 2;
-        else mskcom.cursor -= mskcom.cursor > length ? 2 : 1;
+        if (mskcom.cursor <= 1 || multipleChoice)
+            mskcom.endCode = 2;
+        else
+            mskcom.cursor -= mskcom.cursor > length ? 2 : 1;
     }
 }
 
-void Lmzelb(int operation, char* text, int length)
-{
+void Lmzelb(int operation, char* text, int length) {
     if (length <= 0) return;
     const int cursor = std::clamp(mskcom.cursor, 1, length);
     switch (operation) {
-    case 1:  // Insert
-        if (text[length - 1] != ' ') {
-            Belmsk(1);
+        case 1:  // Insert
+            if (text[length - 1] != ' ') {
+                Belmsk(1);
+                return;
+            }
+            for (int i = length - 1; i >= cursor; --i) text[i] = text[i - 1];
+            text[cursor - 1] = ' ';
+            break;
+        case 2:  // Delete
+            for (int i = cursor - 1; i < length - 1; ++i) text[i] = text[i + 1];
+            text[length - 1] = ' ';
+            break;
+        case 3:  // Backspace
+            if (mskcom.cursor <= 1) {
+                Belmsk(1);
+                return;
+            }
+            for (int i = cursor - 1; i < length; ++i) text[i - 1] = text[i];
+            text[length - 1] = ' ';
+            mskcom.cursor = cursor - 1;
+            break;
+        default:
             return;
-        }
-        for (int i = length - 1; i >= cursor; --i) text[i] = text[i - 1];
-        text[cursor - 1] = ' ';
-        break;
-    case 2:  // Delete
-        for (int i = cursor - 1; i < length - 1; ++i) text[i] = text[i + 1];
-        text[length - 1] = ' ';
-        break;
-    case 3:  // Backspace
-        if (mskcom.cursor <= 1) {
-            Belmsk(1);
-            return;
-        }
-        for (int i = cursor - 1; i < length; ++i) text[i - 1] = text[i];
-        text[length - 1] = ' ';
-        mskcom.cursor = cursor - 1;
-        break;
-    default:
-        return;
     }
     Lmseti(mskcom.fieldRow, mskcom.fieldCol, text, length, MaskColour(5), MaskColour(6));
     // The field's list follows the changed text.
@@ -168,8 +163,7 @@ void Lmzelb(int operation, char* text, int length)
 namespace {
 
 // The highlighted item drawn as when the mouse leaves it.
-void TakeHighlightOff()
-{
+void TakeHighlightOff() {
     const int h = mpull.highlight;
     if (h < 1 || h > mpull.visible || h > kPullItems) return;
     if (mpull.listType == 4 || mpull.unselectable[h - 1] == 1)
@@ -179,8 +173,7 @@ void TakeHighlightOff()
 }
 
 // A refilled item, raised or pressed; a pressed item of a single-choice list is the field's value.
-void DrawRefilledItem(int i, const char* text, int length)
-{
+void DrawRefilledItem(int i, const char* text, int length) {
     if (mpull.listType == 4) {
         DrawListItem(i, mpull.marks[i - 1] != 0 && mpull.unselectable[i - 1] != 1 ? 1 : 0);
         return;
@@ -199,8 +192,7 @@ void DrawRefilledItem(int i, const char* text, int length)
 
 }  // namespace
 
-void Lmpscr(int n, char* text, int length)
-{
+void Lmpscr(int n, char* text, int length) {
     if (mpull.scrollState > 0) {
         // Second phase: the caller has refilled the items; the new ones are drawn.
         if (mpull.scrollState != 999) {
@@ -242,7 +234,8 @@ void Lmpscr(int n, char* text, int length)
                     mpull.scrollStep = step;
                     mpull.first += step;
                     if (step < mpull.visible)
-                        Lmscro(2, mpull.row + step, mpull.col, mpull.visible - step, mpull.width, -step, 0);
+                        Lmscro(2, mpull.row + step, mpull.col, mpull.visible - step, mpull.width,
+                               -step, 0);
                     mpull.highlight = std::max(0, mpull.highlight - step);
                     mpull.currentItem = std::max(0, mpull.currentItem - step);
                     Lmscrb(0);
@@ -275,8 +268,7 @@ void Lmpscr(int n, char* text, int length)
     if (n > 0) maske.clickCol = keptCol;
 }
 
-void Lmscpf(int colour)
-{
+void Lmscpf(int colour) {
     // The grip in the middle of the thumb, in the two columns right of the items.
     int x1, x2, y1, y2;
     Lmxypi(mpull.col + mpull.width, 2, x1, x2, mpull.row, y1, y2);
@@ -291,15 +283,15 @@ void Lmscpf(int colour)
         Lmline(cx, cy + 5, cx + 3, cy + 2, colour, 1);
         Lmline(cx - 3, cy + 2, cx + 3, cy + 2, colour, 1);
     } else {
-        eboxf(static_cast<std::int16_t>(cx - 2), static_cast<std::int16_t>(cy - 1), static_cast<std::int16_t>(cx + 2),
-              static_cast<std::int16_t>(cy + 1), static_cast<std::int16_t>(MaskColour(colour)));
+        eboxf(static_cast<std::int16_t>(cx - 2), static_cast<std::int16_t>(cy - 1),
+              static_cast<std::int16_t>(cx + 2), static_cast<std::int16_t>(cy + 1),
+              static_cast<std::int16_t>(MaskColour(colour)));
         Lmline(cx - 3, cy + 2, cx + 3, cy + 2, colour, 1);
     }
     maske.mouseMoved = 0;
 }
 
-void Lmdrag(int& dx, int& dy, int& buttons)
-{
+void Lmdrag(int& dx, int& dy, int& buttons) {
     dx = dy = buttons = 0;
     if (maske.mouseFlag != 1) return;
     reamau(dx, dy, buttons);
@@ -311,8 +303,7 @@ void Lmdrag(int& dx, int& dy, int& buttons)
 
 int SetMouseCursorPos() { return maske.mouseY; }
 
-void Lmtast(int& button)
-{
+void Lmtast(int& button) {
     Lmtime();
     int dx = 0, dy = 0;
     button = 0;
@@ -327,8 +318,7 @@ void Lmtast(int& button)
     }
 }
 
-void wdelay(int s)
-{
+void wdelay(int s) {
     auto secondsInHour = [] {
         const kw::ClockTime t = kw::clockNow();
         return t.minute * 60 + t.second;
@@ -342,8 +332,7 @@ void wdelay(int s)
     }
 }
 
-double TimeOfDaySeconds()
-{
+double TimeOfDaySeconds() {
     const kw::ClockTime t = kw::clockNow();
     return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredths / 100.0;
 }

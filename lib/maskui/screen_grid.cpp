@@ -33,31 +33,32 @@ kw::Surface& Screen() { return kw::programWindow().surface(); }
 int Graphic(const char* key) { return rt::profile_get_int("korvane.ini", "Graphic", key, 0); }
 
 // Vertical offset of outte68x by screen class.
-int OutTextOffset()
-{
+int OutTextOffset() {
     switch (kor_mqw.screenClass) {
-    case 2: return -2;
-    case 3: return 4;
-    case 4: return 1;
-    default: return 0;
+        case 2:
+            return -2;
+        case 3:
+            return 4;
+        case 4:
+            return 1;
+        default:
+            return 0;
     }
 }
 
 // Vertical offset of Lmseti by screen font and screen class.
-int CellTextOffset()
-{
+int CellTextOffset() {
     static const int offsets[3][5] = {{0, 2, 2, 3, 4}, {2, 2, 3, 4, 5}, {-2, 0, 0, 0, 0}};
     const int font = kor_mqw.currentFont >= 1 && kor_mqw.currentFont <= 3 ? kor_mqw.currentFont : 2;
     const int cls = kor_mqw.screenClass >= 0 && kor_mqw.screenClass <= 4 ? kor_mqw.screenClass : 0;
     return offsets[font - 1][cls];
 }
 
-} // namespace
+}  // namespace
 
 int MaskColour(int k) { return k >= 1 && k <= 19 ? maske.colours[k - 1] : 0; }
 
-void Lmxypi(int col, int ncols, int& x1, int& x2, int row, int& y1, int& y2)
-{
+void Lmxypi(int col, int ncols, int& x1, int& x2, int row, int& y1, int& y2) {
     const int W = maske.xExtent + 1;
     const int H = maske.yExtent + 1;
     const int R = maske.rows > 0 ? maske.rows : 25;
@@ -69,13 +70,11 @@ void Lmxypi(int col, int ncols, int& x1, int& x2, int row, int& y1, int& y2)
     y2 = static_cast<int>(static_cast<float>(maske.y0 + H / R) + top - 1.0f);
 }
 
-int dostoqw(int v)
-{
+int dostoqw(int v) {
     return static_cast<int>(std::lround(static_cast<long double>(v) * kor_mqw.xpixels / 640.0L));
 }
 
-int DosToWindowY(int v)
-{
+int DosToWindowY(int v) {
     return static_cast<int>(std::lround(static_cast<long double>(v) * kor_mqw.ypixels / 350.0L));
 }
 
@@ -86,8 +85,7 @@ void ReadCellHeight(int& out) { out = Graphic("y") / 25; }
 void ReadOriginX(int& out) { out = (Graphic("xpixels") - Graphic("x")) / 2; }
 void ReadOriginY(int& out) { out = (Graphic("ypixels") - Graphic("y")) / 2; }
 
-void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0)
-{
+void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0) {
     x0 = (Graphic("xpixels") - Graphic("x")) / 2;
     y0 = (Graphic("ypixels") - Graphic("y")) / 2;
     xExtent = Graphic("x") - 1;
@@ -96,13 +94,11 @@ void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0)
 
 std::uint32_t ColourValue(int c) { return kw::paletteColourValue(c); }
 
-void eboxf(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t c)
-{
+void eboxf(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, std::int16_t c) {
     Screen().fillRect(x1, y1, x2, y2, c & 15);
 }
 
-void Lmline(int x1, int y1, int x2, int y2, int mc, int mode)
-{
+void Lmline(int x1, int y1, int x2, int y2, int mc, int mode) {
     kw::Surface& s = Screen();
     std::lock_guard lock(s.lock());
     s.setColour(MaskColour(mc));
@@ -119,12 +115,12 @@ void Lmline(int x1, int y1, int x2, int y2, int mc, int mode)
 
 void tcolor(std::int16_t c, std::int16_t) { Screen().setTextColour(c & 15); }
 
-void outte68x(std::int16_t y, std::int16_t x, const char* text, std::int16_t n)
-{
+void outte68x(std::int16_t y, std::int16_t x, const char* text, std::int16_t n) {
     // The screen font shows the OEM characters themselves; the text is cut at 80 characters
     // and at its closing zero, as the Windows text call would see it.
     int len = n < 0 ? 0 : (n > 80 ? 80 : n);
-    const char* end = static_cast<const char*>(std::memchr(text, '\0', static_cast<std::size_t>(len)));
+    const char* end =
+        static_cast<const char*>(std::memchr(text, '\0', static_cast<std::size_t>(len)));
     if (end) len = static_cast<int>(end - text);
     kw::Surface& s = Screen();
     std::lock_guard lock(s.lock());
@@ -133,22 +129,29 @@ void outte68x(std::int16_t y, std::int16_t x, const char* text, std::int16_t n)
     s.setTextBackground(previous);
 }
 
-void WriteFieldText(std::int16_t y, std::int16_t x, const char* text, std::int16_t n) { outte68x(y, x, text, n); }
-void WriteItemText(std::int16_t y, std::int16_t x, const char* text, std::int16_t n) { outte68x(y, x, text, n); }
+void WriteFieldText(std::int16_t y, std::int16_t x, const char* text, std::int16_t n) {
+    outte68x(y, x, text, n);
+}
+void WriteItemText(std::int16_t y, std::int16_t x, const char* text, std::int16_t n) {
+    outte68x(y, x, text, n);
+}
 
-void Lmseti(int row, int col, const char* text, int n, int fg, int bg)
-{
+void Lmseti(int row, int col, const char* text, int n, int fg, int bg) {
     const int r = std::abs(row);
     if (r == 25) return;
     // A list on the screen owns the cells: while it is open no text goes under it.
     const int lt = mpull.listType;
     if (lt == 3 || lt == 4 || lt > 5) return;
-    if ((lt == 1 || lt == 2 || lt == 5) && mpull.col == mskcom.fieldCol && mpull.row == mskcom.fieldRow) return;
+    if ((lt == 1 || lt == 2 || lt == 5) && mpull.col == mskcom.fieldCol &&
+        mpull.row == mskcom.fieldRow)
+        return;
 
     int x1, x2, y1, y2;
     Lmxypi(col, n, x1, x2, r, y1, y2);
-    if (row < 0) eboxf(x1, y1, x2, y2, bg);
-    else eboxf(x1, y1 + 1, x2, y2 - 1, bg);
+    if (row < 0)
+        eboxf(x1, y1, x2, y2, bg);
+    else
+        eboxf(x1, y1 + 1, x2, y2 - 1, bg);
     tcolor(std::abs(fg), 0);
     const int y = y1 + 1 + CellTextOffset();
     if (mpull.yesNo == 1) {
@@ -159,14 +162,12 @@ void Lmseti(int row, int col, const char* text, int n, int fg, int bg)
     WriteItemText(y, x1, text, n);
 }
 
-void SelectMaskFont(int k)
-{
+void SelectMaskFont(int k) {
     SelectScreenFont(k);
     kor_mqw.currentFont = k;
 }
 
-void Lmprin(int fg, int bg, int col, int row, int n, const char* text, int mode)
-{
+void Lmprin(int fg, int bg, int col, int row, int n, const char* text, int mode) {
     const bool table = fg < 0 || bg < 0;  // colour-table indexes instead of mask colours
     const int f = table ? std::abs(fg) : MaskColour(fg);
     const int b = table ? std::abs(bg) : MaskColour(bg);
@@ -188,18 +189,17 @@ void Lmprin(int fg, int bg, int col, int row, int n, const char* text, int mode)
     Lmseti(row, col, text, n, f, b);
 }
 
-void Lmspr2(int, int, int len, const char* text, char* buffer)
-{
+void Lmspr2(int, int, int len, const char* text, char* buffer) {
     for (int i = 0; i < len; ++i) buffer[i] = text[i];
 }
 
-void Lmrbco(int n, const char* line, int& pos, int& value)
-{
+void Lmrbco(int n, const char* line, int& pos, int& value) {
     // Skip blanks, take at most 9 non-blank characters; a line that holds no further number
     // reads as 0, as a blank integer field does.
     while (pos <= n && line[pos - 1] == ' ') ++pos;
     std::string digits;
-    while (pos <= n && line[pos - 1] != ' ' && line[pos - 1] != '\0' && digits.size() < 9) digits += line[pos++ - 1];
+    while (pos <= n && line[pos - 1] != ' ' && line[pos - 1] != '\0' && digits.size() < 9)
+        digits += line[pos++ - 1];
     if (digits.empty()) {
         value = 0;
         return;
@@ -214,8 +214,7 @@ void Lmrbco(int n, const char* line, int& pos, int& value)
     value = static_cast<int>(v);
 }
 
-void Lmwbco(char* line, int& pos, int value)
-{
+void Lmwbco(char* line, int& pos, int value) {
     std::string text = value < -999 || value > 9999 ? std::string("****") : std::to_string(value);
     for (char c : text) line[pos++ - 1] = c;
     ++pos;
@@ -229,14 +228,12 @@ int GetColourDepth() { return 8; }
 int CSetLineStyle(int style) { return Screen().setLineStyle(static_cast<std::uint16_t>(style)); }
 int CSetColour(int index) { return Screen().setColour(index & 15); }
 
-int CMoveTo(int x, int y)
-{
+int CMoveTo(int x, int y) {
     const kw::Point p = Screen().moveTo(x, y);
     return (p.x & 0xFFFF) | ((p.y & 0xFFFF) << 16);
 }
 
-int CLineTo(int x, int y)
-{
+int CLineTo(int x, int y) {
     Screen().lineTo(x, y);
     return 1;
 }

@@ -20,8 +20,7 @@ Chvcom chvcom;
 namespace {
 
 // World point to viewport pixels (y upward).
-void ToPixels(float x, float y, float& px, float& py)
-{
+void ToPixels(float x, float y, float& px, float& py) {
     px = (x - olicom.xmin) * olicom.scale + olicom.vx1;
     py = (y - olicom.ymin) * olicom.scale + olicom.vy1;
 }
@@ -29,15 +28,13 @@ void ToPixels(float x, float y, float& px, float& py)
 // Nearest integer, halves away from zero.
 int Nearest(float v) { return static_cast<int>(std::lround(v)); }
 
-bool BothOutside(float x1, float y1, float x2, float y2)
-{
+bool BothOutside(float x1, float y1, float x2, float y2) {
     return (x1 < olicom.vx1 && x2 < olicom.vx1) || (x1 > olicom.vx2 && x2 > olicom.vx2) ||
            (y1 < olicom.vy1 && y2 < olicom.vy1) || (y1 > olicom.vy2 && y2 > olicom.vy2);
 }
 
 // Draws a pixel segment, clipped first when asked.
-void DrawSegment(float x1, float y1, float x2, float y2, bool clip)
-{
+void DrawSegment(float x1, float y1, float x2, float y2, bool clip) {
     if (clip) {
         int visible = -1;
         Ochkvec(x1, y1, x2, y2, visible);
@@ -46,10 +43,9 @@ void DrawSegment(float x1, float y1, float x2, float y2, bool clip)
     Mdrwvec(Nearest(x1), Nearest(y1), Nearest(x2), Nearest(y2));
 }
 
-} // namespace
+}  // namespace
 
-void Oinioli(int x1, int x2, int y1, int y2)
-{
+void Oinioli(int x1, int x2, int y1, int y2) {
     olicom.x = olicom.y = 0;
     olicom.xmin = olicom.xmax = olicom.ymin = olicom.ymax = 0;
     olicom.scale = 0;
@@ -63,8 +59,7 @@ void Oinioli(int x1, int x2, int y1, int y2)
     LoadStrokeFont();
 }
 
-void Oscale(float xmin, float xmax, float ymin, float ymax)
-{
+void Oscale(float xmin, float xmax, float ymin, float ymax) {
     const float w = xmax - xmin, h = ymax - ymin;
     if (w < 0.000001f || h < 0.000001f || !(olicom.aspect > 0)) return;
     if (h > w * olicom.aspect) {
@@ -87,16 +82,14 @@ void Oscale(float xmin, float xmax, float ymin, float ymax)
     olicom.scale = (olicom.vx2 - olicom.vx1) / (xmax - xmin);
 }
 
-void Omove(float x, float y)
-{
+void Omove(float x, float y) {
     olicom.x = x;
     olicom.y = y;
 }
 
 void Oimove(float dx, float dy) { Omove(olicom.x + dx, olicom.y + dy); }
 
-void Oplot(float x, float y)
-{
+void Oplot(float x, float y) {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ToPixels(olicom.x, olicom.y, x1, y1);
     ToPixels(x, y, x2, y2);
@@ -109,15 +102,13 @@ void Oplot(float x, float y)
 
 void Oiplot(float dx, float dy) { Oplot(olicom.x + dx, olicom.y + dy); }
 
-void Ocsize(float w, float h, float a)
-{
+void Ocsize(float w, float h, float a) {
     olicom.charWidth = w;
     olicom.charHeight = h;
     olicom.charAngle = a;
 }
 
-void Ocplot(int& n, std::string_view text)
-{
+void Ocplot(int& n, std::string_view text) {
     bool clipEach = false;
     int count = n;
     if (n == -1) {
@@ -139,7 +130,8 @@ void Ocplot(int& n, std::string_view text)
         const float run = static_cast<float>(count) * olicom.charWidth * olicom.scale;
         const float up = olicom.charHeight * olicom.scale;
         const float rx = run * ca, ry = run * sa;
-        const float ux = up * std::cos(olicom.charAngle + 1.570795f), uy = up * std::sin(olicom.charAngle + 1.570795f);
+        const float ux = up * std::cos(olicom.charAngle + 1.570795f),
+                    uy = up * std::sin(olicom.charAngle + 1.570795f);
         const float xs[4] = {p0x, p0x + rx, p0x + ux, p0x + rx + ux};
         const float ys[4] = {p0y, p0y + ry, p0y + uy, p0y + ry + uy};
         const float bx1 = *std::min_element(xs, xs + 4), bx2 = *std::max_element(xs, xs + 4);
@@ -157,7 +149,9 @@ void Ocplot(int& n, std::string_view text)
     int lastX = 0;
     float prevX = p0x, prevY = p0y;
     for (int i = 0; i < count; ++i) {
-        const int c = i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) : ' ';
+        const int c = i < static_cast<int>(text.size())
+                          ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)])
+                          : ' ';
         if (c == 8) {
             advance -= static_cast<float>(lastX);
             continue;
@@ -183,8 +177,8 @@ void Ocplot(int& n, std::string_view text)
     }
 }
 
-void Okreis(float step, float cx, float cy, float rx, float ry, float start, float arc, float rot, int& drawn)
-{
+void Okreis(float step, float cx, float cy, float rx, float ry, float start, float arc, float rot,
+            int& drawn) {
     drawn = 0;
     bool meets = cx >= olicom.xmin && cx <= olicom.xmax && cy >= olicom.ymin && cy <= olicom.ymax;
     // The centre outside: drawn when the line through one window edge meets the ellipse.
@@ -195,7 +189,8 @@ void Okreis(float step, float cx, float cy, float rx, float ry, float start, flo
     for (int e = 0; e < 4 && !meets; ++e) {
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         int none = 0;
-        Ozschn2(x1, y1, x2, y2, edges[e][0], edges[e][1], edges[e][2], edges[e][3], cx, cy, rx, ry, rot, none);
+        Ozschn2(x1, y1, x2, y2, edges[e][0], edges[e][1], edges[e][2], edges[e][3], cx, cy, rx, ry,
+                rot, none);
         meets = none != 1;
     }
     if (!meets) return;
@@ -203,8 +198,7 @@ void Okreis(float step, float cx, float cy, float rx, float ry, float start, flo
     drawn = 1;
 }
 
-void Ocircl(float step, float cx, float cy, float rx, float ry, float start, float arc, float rot)
-{
+void Ocircl(float step, float cx, float cy, float rx, float ry, float start, float arc, float rot) {
     // A step of no angle would make endless points: the preview's default step serves.
     if (!(step > 0)) step = 10;
     const int count = std::max(1, static_cast<int>(std::lround(arc / (step * 0.017453292f))));
@@ -216,21 +210,24 @@ void Ocircl(float step, float cx, float cy, float rx, float ry, float start, flo
     }
 }
 
-int LineStyleMask(int type)
-{
+int LineStyleMask(int type) {
     switch (type) {
-    case 2: return 0xCCCC;
-    case 3: return 0xFFF0;
-    case 4: return 0xFF00;
-    case 5: return 0xC7F8;
-    default: return 0xFFFF;
+        case 2:
+            return 0xCCCC;
+        case 3:
+            return 0xFFF0;
+        case 4:
+            return 0xFF00;
+        case 5:
+            return 0xC7F8;
+        default:
+            return 0xFFFF;
     }
 }
 
 void SetScreenLineStyle(int type) { CSetLineStyle(LineStyleMask(type)); }
 
-void Mdrwvec(int x1, int y1, int x2, int y2)
-{
+void Mdrwvec(int x1, int y1, int x2, int y2) {
     // 1. The screen's y runs downward when its bottom value is the larger.
     if (metcom.screen[1] > metcom.screen[3]) {
         y1 = metcom.screen[1] - y1;
@@ -245,8 +242,10 @@ void Mdrwvec(int x1, int y1, int x2, int y2)
     // 4. Heavier pens add parallel lines, offset across the line.
     const bool wide = std::abs(x2 - x1) > std::abs(y2 - y1);
     auto offsetLine = [&](int d) {
-        if (wide) Lmline(x1, y1 + d, x2, y2 + d, metcom.colour, 1);
-        else Lmline(x1 + d, y1, x2 + d, y2, metcom.colour, 1);
+        if (wide)
+            Lmline(x1, y1 + d, x2, y2 + d, metcom.colour, 1);
+        else
+            Lmline(x1 + d, y1, x2 + d, y2, metcom.colour, 1);
     };
     if (metcom.pen >= 3) offsetLine(-1);
     if (metcom.pen >= 5) offsetLine(+1);
@@ -254,8 +253,7 @@ void Mdrwvec(int x1, int y1, int x2, int y2)
     SetScreenLineStyle(1);
 }
 
-void Ochkvec(float& x1, float& y1, float& x2, float& y2, int& visible)
-{
+void Ochkvec(float& x1, float& y1, float& x2, float& y2, int& visible) {
     // 1. Wholly on one side of the viewport.
     visible = -1;
     chvcom.visible = -1;
@@ -278,7 +276,8 @@ void Ochkvec(float& x1, float& y1, float& x2, float& y2, int& visible)
         const float m = (y2 - y1) / (x2 - x1), b = y1 - m * x1;
         const float yl = m * vx1 + b, yr = m * vx2 + b;
         if ((yl < vy1 && yr < vy1) || (yl > vy2 && yr > vy2)) return;
-        float table[6][2] = {{x1, y1}, {x2, y2}, {vx1, yl}, {vx2, yr}, {(vy1 - b) / m, vy1}, {(vy2 - b) / m, vy2}};
+        float table[6][2] = {
+            {x1, y1}, {x2, y2}, {vx1, yl}, {vx2, yr}, {(vy1 - b) / m, vy1}, {(vy2 - b) / m, vy2}};
         Osorpoi(6, table, x1, y1, x2, y2);
         if (BothOutside(x1, y1, x2, y2)) return;
     }
@@ -286,9 +285,8 @@ void Ochkvec(float& x1, float& y1, float& x2, float& y2, int& visible)
     chvcom.visible = 1;
 }
 
-void Ozschn2(float& x1, float& y1, float& x2, float& y2, float ax, float ay, float bx, float by, float cx,
-             float cy, float rx, float ry, float rot, int& none)
-{
+void Ozschn2(float& x1, float& y1, float& x2, float& y2, float ax, float ay, float bx, float by,
+             float cx, float cy, float rx, float ry, float rot, int& none) {
     none = 0;
     // A and B in the frame of the ellipse.
     const float cr = std::cos(rot), sr = std::sin(rot);
@@ -329,8 +327,7 @@ void Ozschn2(float& x1, float& y1, float& x2, float& y2, float ax, float ay, flo
     y2 = cy + u2 * sr + v2 * cr;
 }
 
-void Osorpoi(int n, float table[][2], float& x1, float& y1, float& x2, float& y2)
-{
+void Osorpoi(int n, float table[][2], float& x1, float& y1, float& x2, float& y2) {
     if (n < 2) return;
     // Insertion sort by x, equal x keeping their order.
     for (int i = 1; i < n; ++i) {
@@ -345,8 +342,7 @@ void Osorpoi(int n, float table[][2], float& x1, float& y1, float& x2, float& y2
     y2 = table[n / 2][1];
 }
 
-void Ozquad(float& r1, float& r2, float a, float b, float c, int& none)
-{
+void Ozquad(float& r1, float& r2, float a, float b, float c, int& none) {
     none = 0;
     if (std::fabs(a) >= 0.01f) {
         const float d = b * b - 4 * a * c;

@@ -25,12 +25,12 @@ const char kStatusTexts[69] =
     "\x19 "
     "\xFE ";
 
-void Eas()
-{
+void Eas() {
     if (maske.statusLineState != -2) {
         // Rows 1 to 24 in the background colour.
         const int H = maske.yExtent + 1;
-        const int bottom = maske.y0 + static_cast<int>(std::lround(static_cast<double>(H) * 24.0 / 25.0)) - 1;
+        const int bottom =
+            maske.y0 + static_cast<int>(std::lround(static_cast<double>(H) * 24.0 / 25.0)) - 1;
         eboxf(maske.x0, maske.y0, maske.x0 + maske.xExtent, bottom, MaskColour(2));
         if (maske.statusLineState == -1) {
             maske.statusLineState = 0;
@@ -47,8 +47,7 @@ void Eas()
     if (maske.statusLineState == -2) Lmtime();
 }
 
-void DrawStatusLineRules()
-{
+void DrawStatusLineRules() {
     const int right = kor_mqw.xpixels - 1;
     if (GetWindowsPlatform() != 2) {
         Lmline(maske.x0, maske.y0, right, maske.y0, 9, 1);
@@ -58,8 +57,7 @@ void DrawStatusLineRules()
     Lmline(maske.x0, y, right, y, 10, 1);
 }
 
-void Endc(int& first, int& code)
-{
+void Endc(int& first, int& code) {
     // 1. After the display pass the driver goes back to the first field for the edit pass.
     if (first == 1) {
         first = 2;
@@ -70,7 +68,8 @@ void Endc(int& first, int& code)
     }
     // 2. A click or hotkey that no button of the page took.
     if (maske.driverState >= 2) {
-        if ((maske.clickRow < 25 && maske.inputRow < 25) || (maske.hotkey >= 2 && maske.inputRow < 25)) {
+        if ((maske.clickRow < 25 && maske.inputRow < 25) ||
+            (maske.hotkey >= 2 && maske.inputRow < 25)) {
             code = 5;
             return;
         }
@@ -89,17 +88,18 @@ void Endc(int& first, int& code)
     DrawStatusLineRules();
 }
 
-void Lmtime()
-{
+void Lmtime() {
     char text[32] = "          ";
     int value;
     const int mode = maske.clockMode;
     const korvane::window::ClockTime now = korvane::window::clockNow();
     if (mode == 0) {
-        std::snprintf(text, sizeof text, " %02d:%02d:%02d ", (now.hour % 100 + 100) % 100, (now.minute % 100 + 100) % 100, (now.second % 100 + 100) % 100);
+        std::snprintf(text, sizeof text, " %02d:%02d:%02d ", (now.hour % 100 + 100) % 100,
+                      (now.minute % 100 + 100) % 100, (now.second % 100 + 100) % 100);
         value = now.second;
     } else if (mode == 1) {
-        std::snprintf(text, sizeof text, "%02d.%02d.%04d", now.day % 100, now.month % 100, now.year % 10000);
+        std::snprintf(text, sizeof text, "%02d.%02d.%04d", now.day % 100, now.month % 100,
+                      now.year % 10000);
         value = now.day;
     } else if (mode >= 2 && mode <= 5) {
         std::snprintf(text, sizeof text, " %.8s ", kStatusTexts + 30 + 8 * (mode - 2));

@@ -19,8 +19,7 @@ namespace {
 constexpr int kFontUnit = 1;
 
 // One record of count 16-bit words; false when the record is missing or shorter.
-bool ReadWords(int16_t* out, int count, int& ioStatus)
-{
+bool ReadWords(int16_t* out, int count, int& ioStatus) {
     std::vector<std::uint8_t> record;
     ioStatus = rt::read_record(kFontUnit, record);
     if (ioStatus != rt::kIoOk) return false;
@@ -33,15 +32,16 @@ bool ReadWords(int16_t* out, int count, int& ioStatus)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-void LoadStrokeFont()
-{
+void LoadStrokeFont() {
     // A missing file is reported by the opener, which ends the program.
     int status = 0;
-    Openan(kFontUnit, status, 8, "ZGRA.DAT", kOpenOld, kFormUnformatted, kAccessSequential, 0, 0, 0);
+    Openan(kFontUnit, status, 8, "ZGRA.DAT", kOpenOld, kFormUnformatted, kAccessSequential, 0, 0,
+           0);
     int ioStatus = rt::kIoOk;
-    if (!ReadWords(ogracom.first, kFontCodes, ioStatus) || !ReadWords(ogracom.last, kFontCodes, ioStatus) ||
+    if (!ReadWords(ogracom.first, kFontCodes, ioStatus) ||
+        !ReadWords(ogracom.last, kFontCodes, ioStatus) ||
         !ReadWords(ogracom.strokes, kFontStrokes, ioStatus)) {
         rt::close_unit(kFontUnit);
         Error_Message(std::string("Lesefehler in ZGRA.DAT") + '\0');

@@ -25,16 +25,14 @@ namespace {
 Tabelle& T() { return tabelleState; }
 
 // The pixel centre of cell (row, col).
-void Centre(int row, int col, int& x, int& y)
-{
+void Centre(int row, int col, int& x, int& y) {
     int x1, x2, y1, y2;
     Lmxypi(col, 1, x1, x2, row, y1, y2);
     x = (x1 + x2) / 2;
     y = (y1 + y2) / 2;
 }
 
-void Outline(int x1, int y1, int x2, int y2, int mc)
-{
+void Outline(int x1, int y1, int x2, int y2, int mc) {
     Lmline(x1, y1, x2, y1, mc, 1);
     Lmline(x2, y1, x2, y2, mc, 1);
     Lmline(x2, y2, x1, y2, mc, 1);
@@ -42,8 +40,7 @@ void Outline(int x1, int y1, int x2, int y2, int mc)
 }
 
 // Three nested outlines between the centres of two cells with the table offsets.
-void TripleOutline(int row1, int col1, int row2, int col2, int up, int down)
-{
+void TripleOutline(int row1, int col1, int row2, int col2, int up, int down) {
     std::int32_t a, b, c, d;
     TAB_N1(a, b, c, d, kor_mqw.screenClass);
     int x1, y1, x2, y2;
@@ -63,8 +60,7 @@ bool ClickWaits() { return maske.driverState >= 2; }
 int VisiblePos(int q) { return q - T().first; }
 
 // The page end of the table.
-void PageEnd(int& q, int& s, int& next)
-{
+void PageEnd(int& q, int& s, int& next) {
     if (s == 1) {
         Endc(s, next);
         q = T().first + 1;
@@ -94,11 +90,11 @@ void PageEnd(int& q, int& s, int& next)
 
 }  // namespace
 
-void DrawTableFrame(int mode)
-{
+void DrawTableFrame(int mode) {
     Tabelle& t = T();
     for (int i = 1; i <= 8; ++i) t.p[i] = mskpar(i);
-    const int p1 = t.p[1], p2 = t.p[2], p3 = t.p[3], p4 = t.p[4], p5 = t.p[5], p6 = t.p[6], p7 = t.p[7], p8 = t.p[8];
+    const int p1 = t.p[1], p2 = t.p[2], p3 = t.p[3], p4 = t.p[4], p5 = t.p[5], p6 = t.p[6],
+              p7 = t.p[7], p8 = t.p[8];
     t.e1 = p5 >= 1000 ? 1 : 0;
     t.e2 = (p5 % 1000) >= 100 ? 1 : 0;
     t.visible = p5 % 100;
@@ -156,12 +152,15 @@ void DrawTableFrame(int mode)
     }
 }
 
-void SetTableThumb()
-{
+void SetTableThumb() {
     Tabelle& t = T();
     const int track = t.barBottom - t.barTop - 2;
-    if (t.total <= t.visible) t.thumb = t.barTop + 1;
-    else t.thumb = static_cast<int>(std::floor(static_cast<double>(track) * t.first / (t.total - t.visible) + 0.5)) + t.barTop + 1;
+    if (t.total <= t.visible)
+        t.thumb = t.barTop + 1;
+    else
+        t.thumb = static_cast<int>(std::floor(
+                      static_cast<double>(track) * t.first / (t.total - t.visible) + 0.5)) +
+                  t.barTop + 1;
     t.thumb = std::min(t.thumb, t.barBottom - 1);
     if (t.thumb != t.lastThumb) {
         if (t.p[8] == 0 && t.barCol > 0) Lmbalk(-2, t.thumb, t.barCol, t.barTop, t.barBottom);
@@ -169,25 +168,27 @@ void SetTableThumb()
     }
 }
 
-void ScrollTableRows(int d)
-{
+void ScrollTableRows(int d) {
     Tabelle& t = T();
     if (t.visible < 2) return;
     const int row = d > 0 ? t.offset + 2 : t.offset + 1;
     Lmscro(2, row, t.tableCol, t.visible - 1, t.tableWidth, -d, 0);
 }
 
-void HitTableScrollBar(int& hit)
-{
+void HitTableScrollBar(int& hit) {
     Tabelle& t = T();
     hit = 0;
     if (maske.clickCol != t.barCol && maske.clickCol != t.barCol + 1) return;
     if (maske.clickRow < t.barTop || maske.clickRow > t.barBottom) return;
     maske.driverState = 1;
-    if (maske.clickRow == t.barTop) hit = 2;
-    else if (maske.clickRow == t.barBottom) hit = 4;
-    else if (maske.clickRow < t.thumb) hit = 5;
-    else if (maske.clickRow > t.thumb) hit = 1;
+    if (maske.clickRow == t.barTop)
+        hit = 2;
+    else if (maske.clickRow == t.barBottom)
+        hit = 4;
+    else if (maske.clickRow < t.thumb)
+        hit = 5;
+    else if (maske.clickRow > t.thumb)
+        hit = 1;
     else {
         hit = -1;
         int thumb = t.thumb;
@@ -195,12 +196,13 @@ void HitTableScrollBar(int& hit)
         t.thumb = thumb;
         const int track = t.barBottom - t.barTop - 2;
         if (track > 0)
-            t.first = std::max(0, static_cast<int>(std::lround(static_cast<double>(thumb - 1 - t.barTop) * (t.total - t.visible) / track)));
+            t.first =
+                std::max(0, static_cast<int>(std::lround(static_cast<double>(thumb - 1 - t.barTop) *
+                                                         (t.total - t.visible) / track)));
     }
 }
 
-void tabelle(int code, int& q, int& r, int& s, int& next)
-{
+void tabelle(int code, int& q, int& r, int& s, int& next) {
     Tabelle& t = T();
     // Start.
     if ((code == 0 || code == -2) && r == 0) {
@@ -232,124 +234,124 @@ void tabelle(int code, int& q, int& r, int& s, int& next)
     if (code == 0 || code == -2) code = 4;
 
     switch (code) {
-    case 3: {  // where
-        if (t.pendingRow > 0) {
-            q = t.pendingRow;
-            t.pendingRow = 0;
-        }
-        q = std::clamp(q, 1, std::max(1, t.total));
-        if (VisiblePos(q) < 1) t.first = q - 1;
-        if (VisiblePos(q) > t.visible) t.first = q - t.visible;
-        r = t.offset + q - t.first;
-        if (t.marker != 0) {
-            s = 1;
-            next = 4;
-        }
-        if (s == 2 || t.marker == 2) SetTableThumb();
-        return;
-    }
-    case 11: {  // a row was appended
-        t.total = q;
-        if (q - t.first > t.visible) {
-            ScrollTableRows(1);
-            Lmfill(t.offset + t.visible, t.tableCol, 1, t.tableWidth, 2);
-            ++t.first;
-        }
-        t.pendingRow = q;
-        next = 4;
-        return;
-    }
-    case 2: {  // up
-        if (q <= 1) {
-            next = 4;
-            t.repeatMode = 0;
+        case 3: {  // where
+            if (t.pendingRow > 0) {
+                q = t.pendingRow;
+                t.pendingRow = 0;
+            }
+            q = std::clamp(q, 1, std::max(1, t.total));
+            if (VisiblePos(q) < 1) t.first = q - 1;
+            if (VisiblePos(q) > t.visible) t.first = q - t.visible;
+            r = t.offset + q - t.first;
+            if (t.marker != 0) {
+                s = 1;
+                next = 4;
+            }
+            if (s == 2 || t.marker == 2) SetTableThumb();
             return;
         }
-        if (VisiblePos(q) == 1 && t.first > 0) {
-            ScrollTableRows(-1);
-            --t.first;
-            t.marker = -1;
-        }
-        --q;
-        next = 4;
-        return;
-    }
-    case 4: {  // down
-        if (t.marker == 1 || t.marker == -1) {
-            next = t.marker == -1 ? 2 : 4;
-            t.marker = 0;
-            s = 2;
-            return;
-        }
-        if (t.marker == 2) {
-            q = t.first + t.savedPosition;
-            t.marker = 0;
-            s = 2;
+        case 11: {  // a row was appended
+            t.total = q;
+            if (q - t.first > t.visible) {
+                ScrollTableRows(1);
+                Lmfill(t.offset + t.visible, t.tableCol, 1, t.tableWidth, 2);
+                ++t.first;
+            }
+            t.pendingRow = q;
             next = 4;
             return;
         }
-        if (ClickWaits()) {
-            int hit = 0;
-            HitTableScrollBar(hit);
-            if (hit != 0) {
-                const int pos = VisiblePos(q);
-                if (hit == 2 || hit == 4) {
-                    if (hit == 2 && t.first > 0) {
-                        ScrollTableRows(-1);
-                        --t.first;
-                    }
-                    if (hit == 4 && t.first + t.visible < t.total) {
-                        ScrollTableRows(1);
-                        ++t.first;
-                    }
-                    t.repeatMode = hit == 2 ? 1 : 2;
-                    t.savedPosition = std::clamp(pos, 1, t.visible);
-                    t.marker = 2;
-                } else if (hit == 1) {
-                    if (t.total - t.first - t.visible <= 0) {
-                        PageEnd(q, s, next);
-                        return;
-                    }
-                    t.first = std::min(t.first + t.visible - 1, t.total - t.visible);
-                    q = t.first + std::clamp(pos, 1, t.visible);
-                    s = 1;
-                } else if (hit == 5) {
-                    t.first = std::max(0, t.first - (t.visible - 1));
-                    q = t.first == 0 ? 1 : t.first + std::clamp(pos, 1, t.visible);
-                    s = 1;
-                } else {
-                    q = t.first + 1;
-                    s = 1;
-                }
+        case 2: {  // up
+            if (q <= 1) {
+                next = 4;
+                t.repeatMode = 0;
+                return;
+            }
+            if (VisiblePos(q) == 1 && t.first > 0) {
+                ScrollTableRows(-1);
+                --t.first;
+                t.marker = -1;
+            }
+            --q;
+            next = 4;
+            return;
+        }
+        case 4: {  // down
+            if (t.marker == 1 || t.marker == -1) {
+                next = t.marker == -1 ? 2 : 4;
+                t.marker = 0;
+                s = 2;
+                return;
+            }
+            if (t.marker == 2) {
+                q = t.first + t.savedPosition;
+                t.marker = 0;
+                s = 2;
                 next = 4;
                 return;
             }
-        }
-        const int pos = VisiblePos(q);
-        if (q < t.total && (s == 2 || pos < t.visible) && !(ClickWaits() && pos >= t.visible)) {
-            if (pos >= t.visible) {
-                ScrollTableRows(1);
-                ++t.first;
-                t.marker = 1;
+            if (ClickWaits()) {
+                int hit = 0;
+                HitTableScrollBar(hit);
+                if (hit != 0) {
+                    const int pos = VisiblePos(q);
+                    if (hit == 2 || hit == 4) {
+                        if (hit == 2 && t.first > 0) {
+                            ScrollTableRows(-1);
+                            --t.first;
+                        }
+                        if (hit == 4 && t.first + t.visible < t.total) {
+                            ScrollTableRows(1);
+                            ++t.first;
+                        }
+                        t.repeatMode = hit == 2 ? 1 : 2;
+                        t.savedPosition = std::clamp(pos, 1, t.visible);
+                        t.marker = 2;
+                    } else if (hit == 1) {
+                        if (t.total - t.first - t.visible <= 0) {
+                            PageEnd(q, s, next);
+                            return;
+                        }
+                        t.first = std::min(t.first + t.visible - 1, t.total - t.visible);
+                        q = t.first + std::clamp(pos, 1, t.visible);
+                        s = 1;
+                    } else if (hit == 5) {
+                        t.first = std::max(0, t.first - (t.visible - 1));
+                        q = t.first == 0 ? 1 : t.first + std::clamp(pos, 1, t.visible);
+                        s = 1;
+                    } else {
+                        q = t.first + 1;
+                        s = 1;
+                    }
+                    next = 4;
+                    return;
+                }
             }
-            ++q;
-            next = 4;
+            const int pos = VisiblePos(q);
+            if (q < t.total && (s == 2 || pos < t.visible) && !(ClickWaits() && pos >= t.visible)) {
+                if (pos >= t.visible) {
+                    ScrollTableRows(1);
+                    ++t.first;
+                    t.marker = 1;
+                }
+                ++q;
+                next = 4;
+                return;
+            }
+            PageEnd(q, s, next);
             return;
         }
-        PageEnd(q, s, next);
-        return;
-    }
-    case 5:  // PgUp
-        q = 1;
-        if (t.first > 0) s = 1;
-        t.first = 0;
-        next = 4;
-        return;
-    case 1:  // PgDn
-        PageEnd(q, s, next);
-        return;
-    default:
-        break;
+        case 5:  // PgUp
+            q = 1;
+            if (t.first > 0) s = 1;
+            t.first = 0;
+            next = 4;
+            return;
+        case 1:  // PgDn
+            PageEnd(q, s, next);
+            return;
+        default:
+            break;
     }
     if (code > 5 || code < -2) {
         // The row count changed to q.
@@ -357,7 +359,8 @@ void tabelle(int code, int& q, int& r, int& s, int& next)
         const int current = t.first + 1;
         if (q < t.total) {
             t.total = q;
-            if (t.visible > 1) Lmscro(2, t.offset + 2, t.tableCol, t.visible - 1, t.tableWidth, -1, 0);
+            if (t.visible > 1)
+                Lmscro(2, t.offset + 2, t.tableCol, t.visible - 1, t.tableWidth, -1, 0);
             Lmfill(t.offset + t.visible, t.tableCol, 1, t.tableWidth, 2);
             q = std::clamp(current, 1, std::max(1, t.total));
         } else {
@@ -369,8 +372,7 @@ void tabelle(int code, int& q, int& r, int& s, int& next)
     }
 }
 
-void Lmbalk(int mode, int& thumb, int col, int top, int bottom)
-{
+void Lmbalk(int mode, int& thumb, int col, int top, int bottom) {
     if (mode <= 0) {
         if (bottom - top - 1 > 0) Lmfill(top + 1, col, bottom - top - 1, 2, 9);
         if (mode != -2) {
@@ -382,8 +384,9 @@ void Lmbalk(int mode, int& thumb, int col, int top, int bottom)
         return;
     }
     // The thumb follows the mouse's row as it is now.
-    const int row = std::clamp(static_cast<int>(static_cast<double>(maske.rows) * maske.mouseY / (maske.yExtent + 1) + 1),
-                               top + 1, bottom - 1);
+    const int row = std::clamp(
+        static_cast<int>(static_cast<double>(maske.rows) * maske.mouseY / (maske.yExtent + 1) + 1),
+        top + 1, bottom - 1);
     if (row != thumb) {
         Lmfill(thumb, col, 1, 2, 9);
         Lmknoa(row, col, kStatusTexts + 66, 2, 2);
@@ -395,18 +398,18 @@ void Lmbalk(int mode, int& thumb, int col, int top, int bottom)
     maske.mouseY = y1;
 }
 
-void DrawScrollBarBorder(int top, int col, int bottom)
-{
-    static const int offsets[5][4] = {{-4, -8, 3, 10}, {-4, -8, 3, 10}, {-5, -11, 4, 12}, {-6, -14, 5, 15}, {-8, -19, 7, 18}};
+void DrawScrollBarBorder(int top, int col, int bottom) {
+    static const int offsets[5][4] = {
+        {-4, -8, 3, 10}, {-4, -8, 3, 10}, {-5, -11, 4, 12}, {-6, -14, 5, 15}, {-8, -19, 7, 18}};
     const int cls = std::clamp(kor_mqw.screenClass, 0, 4);
     int x1, y1, x2, y2;
     Centre(top, col, x1, y1);
     Centre(bottom, col + 1, x2, y2);
-    Outline(x1 + offsets[cls][0], y1 + offsets[cls][1], x2 + offsets[cls][2], y2 + offsets[cls][3], 11);
+    Outline(x1 + offsets[cls][0], y1 + offsets[cls][1], x2 + offsets[cls][2], y2 + offsets[cls][3],
+            11);
 }
 
-void Lmtueb(int row, int col, int len, const char* text)
-{
+void Lmtueb(int row, int col, int len, const char* text) {
     static const int strip[5][3] = {{-4, 7, 3}, {-4, 11, 4}, {-5, 13, 5}, {-6, 16, 6}, {-8, 21, 8}};
     const int cls = std::clamp(kor_mqw.screenClass, 0, 4);
     const int r = std::abs(row);
@@ -422,12 +425,11 @@ void Lmtueb(int row, int col, int len, const char* text)
     Centre(r, col, x1, y1);
     Centre(r, col + len + 1, x2, y2);
     eboxf(static_cast<std::int16_t>(x1 + strip[cls][0]), static_cast<std::int16_t>(y1 + 1),
-          static_cast<std::int16_t>(x2 + strip[cls][2]), static_cast<std::int16_t>(y2 + strip[cls][1]),
-          static_cast<std::int16_t>(MaskColour(2)));
+          static_cast<std::int16_t>(x2 + strip[cls][2]),
+          static_cast<std::int16_t>(y2 + strip[cls][1]), static_cast<std::int16_t>(MaskColour(2)));
 }
 
-void Lmtumr(int row1, int row2, int col1, int col2, int nobar, int thumb)
-{
+void Lmtumr(int row1, int row2, int col1, int col2, int nobar, int thumb) {
     TripleOutline(row1, col1, row2, col2, 0, 0);
     if (nobar == 0) Lmbalk(0, thumb, col2 - 1, row1, row2);
 }

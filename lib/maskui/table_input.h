@@ -5,18 +5,18 @@
 
 // The table state (shared state block `TABELLE`).
 struct Tabelle {
-    int total = 0, visible = 0;   // N and V
-    int offset = 0;               // visible row k is screen row offset + k
+    int total = 0, visible = 0;  // N and V
+    int offset = 0;              // visible row k is screen row offset + k
     int tableCol = 0, tableWidth = 0;
     int barCol = 0, barTop = 0, barBottom = 0;
-    int e1 = 0, e2 = 0;           // the frame extended one row up / down
-    int first = 0;                // rows scrolled off the top
+    int e1 = 0, e2 = 0;  // the frame extended one row up / down
+    int first = 0;       // rows scrolled off the top
     int thumb = 0, lastThumb = 0;
-    int marker = 0;               // 0 none, 1 scrolled down one row, -1 up one row, 2 by an arrow
+    int marker = 0;  // 0 none, 1 scrolled down one row, -1 up one row, 2 by an arrow
     int pendingRow = 0, pendingOffset = 0;
     int savedCode = 0, savedPosition = 0;
-    int repeatMode = 0;           // arrow repeat: 0 none, 1 up, 2 down
-    int p[9] = {};                // the kept element's parameters p1 to p8
+    int repeatMode = 0;  // arrow repeat: 0 none, 1 up, 2 down
+    int p[9] = {};       // the kept element's parameters p1 to p8
 };
 extern Tabelle tabelleState;
 

@@ -19,28 +19,27 @@
 
 namespace {
 
-[[noreturn]] void StopWith(const char* message)
-{
+[[noreturn]] void StopWith(const char* message) {
     std::fprintf(stderr, "%s\n", message);
     rt::end_program(1);
 }
 
 // The working list type from the given one: its absolute value, 6 as 4, above 10 less 10.
-int Normalised(int given)
-{
+int Normalised(int given) {
     int t = std::abs(given);
     if (t == 6) t = 4;
     if (t > 10) t -= 10;
     return t;
 }
 
-bool OwnListShown(int row, int col) { return mpull.shown == 1 && mpull.row == row && mpull.col == col; }
+bool OwnListShown(int row, int col) {
+    return mpull.shown == 1 && mpull.row == row && mpull.col == col;
+}
 
 }  // namespace
 
-void Alfein(int column, int row, int length, const char* shown, const char* alternative, int& code, int mode,
-            char* result)
-{
+void Alfein(int column, int row, int length, const char* shown, const char* alternative, int& code,
+            int mode, char* result) {
     // 1. The call.
     if (length < 1) StopWith("*F*ALFEIN: NCH<0");
     if (column < 0) StopWith("*F*ALFEIN: NSPALT<0");
@@ -58,7 +57,8 @@ void Alfein(int column, int row, int length, const char* shown, const char* alte
     if (mode == 1) {
         code = 4;
         if (!OwnListShown(row, column))
-            Lmseti(row, column, old.data(), length, MaskColour(fieldEdit.displayFg), MaskColour(fieldEdit.pairFg));
+            Lmseti(row, column, old.data(), length, MaskColour(fieldEdit.displayFg),
+                   MaskColour(fieldEdit.pairFg));
         if (mpull.savedType < 0) {
             Lmpula(1);
             Lmpula(0);
@@ -77,7 +77,8 @@ void Alfein(int column, int row, int length, const char* shown, const char* alte
             int found = 0;
             const int n = std::min(length, kPullLabelLength);
             for (int i = 1; i <= mpull.visible && i <= kPullItems && found == 0; ++i)
-                if (std::memcmp(mpull.fieldTexts[i - 1], old.data(), static_cast<std::size_t>(n)) == 0 ||
+                if (std::memcmp(mpull.fieldTexts[i - 1], old.data(), static_cast<std::size_t>(n)) ==
+                        0 ||
                     std::memcmp(mpull.labels[i - 1], old.data(), static_cast<std::size_t>(n)) == 0)
                     found = i;
             if (found == 0) {
@@ -86,7 +87,8 @@ void Alfein(int column, int row, int length, const char* shown, const char* alte
                 for (int i = 1; i <= mpull.visible && i <= kPullItems && found == 0; ++i) {
                     const int h = static_cast<int>(mpull.codes[i - 1] / 100);
                     if (h >= 1 && h - 1 + k <= kPullLabelLength &&
-                        std::memcmp(mpull.labels[i - 1] + h - 1, old.data(), static_cast<std::size_t>(k)) == 0)
+                        std::memcmp(mpull.labels[i - 1] + h - 1, old.data(),
+                                    static_cast<std::size_t>(k)) == 0)
                         found = i;
                 }
             }
@@ -110,13 +112,15 @@ void Alfein(int column, int row, int length, const char* shown, const char* alte
         if (mpull.choiceState == -1) {
             const int i = std::lround(mpull.listValue);
             if (i >= 1 && i <= kPullItems)
-                taken.assign(mpull.fieldTexts[i - 1], static_cast<std::size_t>(std::min(length, kPullLabelLength)));
+                taken.assign(mpull.fieldTexts[i - 1],
+                             static_cast<std::size_t>(std::min(length, kPullLabelLength)));
             taken.resize(static_cast<std::size_t>(length), ' ');
         } else if (std::abs(given) > 10 && code == 0) {
             bool ok = false;
             const int n = std::min(length, kPullLabelLength);
             for (int i = 1; i <= mpull.visible && i <= kPullItems && !ok; ++i)
-                ok = std::memcmp(mpull.fieldTexts[i - 1], taken.data(), static_cast<std::size_t>(n)) == 0;
+                ok = std::memcmp(mpull.fieldTexts[i - 1], taken.data(),
+                                 static_cast<std::size_t>(n)) == 0;
             if (!ok) {
                 Belmsk(1);
                 mpull.listType = Normalised(given);
@@ -124,9 +128,12 @@ void Alfein(int column, int row, int length, const char* shown, const char* alte
             }
         }
         // 7. The field in its normal colours.
-        if (maske.driverState == 1) DrawFieldText(code == 0 ? taken.data() : old.data(), length, kDrawNormal);
-        if (code == 0) std::memcpy(result, taken.data(), static_cast<std::size_t>(length));
-        else if (result != shown) std::memcpy(result, old.data(), static_cast<std::size_t>(length));
+        if (maske.driverState == 1)
+            DrawFieldText(code == 0 ? taken.data() : old.data(), length, kDrawNormal);
+        if (code == 0)
+            std::memcpy(result, taken.data(), static_cast<std::size_t>(length));
+        else if (result != shown)
+            std::memcpy(result, old.data(), static_cast<std::size_t>(length));
         // 8. The list is emptied.
         Lmpull();
         return;

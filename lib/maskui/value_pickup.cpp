@@ -35,8 +35,8 @@ int& Word(int k) { return mpull.pickupWords[k]; }
 bool MarkerIs(const char* m) { return std::memcmp(mpull.pickupMarker, m, 3) == 0; }
 void SetMarker(const char* m) { std::memcpy(mpull.pickupMarker, m, 3); }
 
-rt::OpenOptions Options(rt::OpenStatus status, rt::Form form, rt::Access access, int length, rt::Action action)
-{
+rt::OpenOptions Options(rt::OpenStatus status, rt::Form form, rt::Access access, int length,
+                        rt::Action action) {
     rt::OpenOptions o;
     o.status = status;
     o.form = form;
@@ -48,8 +48,7 @@ rt::OpenOptions Options(rt::OpenStatus status, rt::Form form, rt::Access access,
 
 // The name of a file of the data folder, put behind the folder's last "\" in the path work
 // text; false when it does not fit the 80 characters.
-bool DataFile(const std::string& name, std::string& full)
-{
+bool DataFile(const std::string& name, std::string& full) {
     const int folder = std::clamp(Word(kPickupFolderLength), 0, 80);
     if (folder + static_cast<int>(name.size()) > 80) return false;
     std::memset(mpull.pathText + folder, ' ', static_cast<std::size_t>(80 - folder));
@@ -58,16 +57,14 @@ bool DataFile(const std::string& name, std::string& full)
     return true;
 }
 
-bool OpenData(int unit, const std::string& name, const rt::OpenOptions& options)
-{
+bool OpenData(int unit, const std::string& name, const rt::OpenOptions& options) {
     std::string full;
     return DataFile(name, full) && rt::open_unit(unit, full, options) == rt::kIoOk;
 }
 
 // A record of the scratch list passes the filter when one of its flag bytes shares a bit with
 // the filter word of its place.
-bool PassesFilter(const std::vector<std::uint8_t>& record)
-{
+bool PassesFilter(const std::vector<std::uint8_t>& record) {
     for (int k = 0; k < 4; ++k)
         if ((record[static_cast<std::size_t>(21 + k)] & maske.filter[k]) != 0) return true;
     return false;
@@ -76,9 +73,9 @@ bool PassesFilter(const std::vector<std::uint8_t>& record)
 // Builds "pos_dum": one record (name, number, program-type flags) for each position of the
 // plan pages whose plan record says it has a result file. False when the project's data folder
 // or its page count cannot be read.
-bool BuildScratchList()
-{
-    const auto readText = Options(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential, 0, rt::Action::Read);
+bool BuildScratchList() {
+    const auto readText = Options(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential,
+                                  0, rt::Action::Read);
     std::string folder;
     if (rt::open_unit(1, "NAMPR.TXT", readText) != rt::kIoOk) return false;
     const bool haveFolder = rt::read_line(1, folder) == rt::kIoOk;
@@ -92,29 +89,37 @@ bool BuildScratchList()
     int pages = 0;
     std::string line;
     if (!OpenData(1, "STEUERN", readText)) return false;
-    const bool havePages = rt::read_line(1, line) == rt::kIoOk && rt::parse_text("(I4)", line, {pages}) == rt::kIoOk;
+    const bool havePages =
+        rt::read_line(1, line) == rt::kIoOk && rt::parse_text("(I4)", line, {pages}) == rt::kIoOk;
     rt::close_unit(1);
     if (!havePages) return false;
 
     // The plan pages and the plan records; without them there is no position to offer.
     rt::delete_file("pos_dum");
-    if (rt::open_unit(1, "pos_dum", Options(rt::OpenStatus::New, rt::Form::Unformatted, rt::Access::Direct,
-                                            kScratchRecord, rt::Action::ReadWrite)) != rt::kIoOk)
+    if (rt::open_unit(1, "pos_dum",
+                      Options(rt::OpenStatus::New, rt::Form::Unformatted, rt::Access::Direct,
+                              kScratchRecord, rt::Action::ReadWrite)) != rt::kIoOk)
         return false;
-    const bool haveFiles =
-        OpenData(2, "POSITN", Options(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Direct, kPageRecord, rt::Action::Read)) &&
-        OpenData(3, "PLANN", Options(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Direct, kPlanRecord, rt::Action::Read));
+    const bool haveFiles = OpenData(2, "POSITN",
+                                    Options(rt::OpenStatus::Old, rt::Form::Formatted,
+                                            rt::Access::Direct, kPageRecord, rt::Action::Read)) &&
+                           OpenData(3, "PLANN",
+                                    Options(rt::OpenStatus::Old, rt::Form::Unformatted,
+                                            rt::Access::Direct, kPlanRecord, rt::Action::Read));
     int count = 0;
     for (int p = 1; haveFiles && p <= pages; ++p) {
         std::string page;
         if (rt::read_direct(2, p, page) != rt::kIoOk) continue;
         page.resize(kPageRecord, ' ');
         for (int e = 1; e <= kPageEntries; ++e) {
-            const std::string entry = page.substr(static_cast<std::size_t>((e - 1) * kEntryLength), kEntryLength);
+            const std::string entry =
+                page.substr(static_cast<std::size_t>((e - 1) * kEntryLength), kEntryLength);
             if (entry.compare(0, 16, "xxxxxxxxxxxxxxxx") == 0) continue;
             const int number = (p - 1) * kPageEntries + e;
             std::vector<std::uint8_t> plan;
-            if (rt::read_direct(3, number, plan) != rt::kIoOk || plan.size() < kPlanRecord || plan[6] != '1') continue;
+            if (rt::read_direct(3, number, plan) != rt::kIoOk || plan.size() < kPlanRecord ||
+                plan[6] != '1')
+                continue;
             std::string record = entry.substr(0, 16) + rt::format_one("I5", number);
             std::vector<std::uint8_t> bytes(record.begin(), record.end());
             bytes.insert(bytes.end(), plan.begin() + 366, plan.begin() + 370);
@@ -132,16 +137,15 @@ bool BuildScratchList()
 
 // A result line is offered by the source marker: blank every line; "M" or "H" the lines with
 // that letter in column 16; any other code the lines whose columns 16 to 18 hold it.
-bool SourceAccepts(const std::string& line)
-{
+bool SourceAccepts(const std::string& line) {
     const std::string_view source(mpull.pickupSource, 3);
     if (source == "   ") return true;
-    if ((source[0] == 'M' || source[0] == 'H') && source.substr(1) == "  ") return line[15] == source[0];
+    if ((source[0] == 'M' || source[0] == 'H') && source.substr(1) == "  ")
+        return line[15] == source[0];
     return line.compare(15, 3, source) == 0;
 }
 
-void ClearItems()
-{
+void ClearItems() {
     for (int i = 0; i < kPullItems; ++i) {
         std::memset(mpull.labels[i], ' ', kPullLabelLength);
         mpull.codes[i] = 0;
@@ -152,8 +156,7 @@ void ClearItems()
 
 }  // namespace
 
-void Lmlast(char* text, int length, int& result)
-{
+void Lmlast(char* text, int length, int& result) {
     // 1. The list's counts as they are; nothing to offer yet.
     const int savedTotal = mpull.total, savedFirst = mpull.first;
     const bool scrolling = mpull.scrollState > 0;
@@ -174,20 +177,24 @@ void Lmlast(char* text, int length, int& result)
         mpull.first = 1;
         const std::string_view field(text, static_cast<std::size_t>(std::max(0, length)));
         const std::size_t start = field.find_first_not_of(' ');
-        const std::string marker = rt::fixed(start == std::string_view::npos ? std::string_view() : field.substr(start), 3);
+        const std::string marker = rt::fixed(
+            start == std::string_view::npos ? std::string_view() : field.substr(start), 3);
         std::memcpy(mpull.pickupMarker, marker.data(), 3);
         // A new field counts its matching positions again.
         if (Word(kPickupListState) > 1) Word(kPickupListState) = 1;
     }
 
-    if ((mpull.pickupMarker[0] == 'L' || mpull.pickupMarker[0] == 'l') && mpull.pickupMarker[1] == ' ') {
+    if ((mpull.pickupMarker[0] == 'L' || mpull.pickupMarker[0] == 'l') &&
+        mpull.pickupMarker[1] == ' ') {
         // 4. The position list.
         SetMarker("L  ");
         if (Word(kPickupListState) == 0 && !BuildScratchList()) failed = true;
         if (!failed) {
             Word(kPickupChosen) = 0;
-            if (rt::open_unit(1, "pos_dum", Options(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Direct,
-                                                    kScratchRecord, rt::Action::Read)) != rt::kIoOk) {
+            if (rt::open_unit(1, "pos_dum",
+                              Options(rt::OpenStatus::Old, rt::Form::Unformatted,
+                                      rt::Access::Direct, kScratchRecord, rt::Action::Read)) !=
+                rt::kIoOk) {
                 failed = true;
             } else {
                 const int records = Word(kPickupCount);
@@ -195,19 +202,22 @@ void Lmlast(char* text, int length, int& result)
                 if (Word(kPickupListState) == 1) {
                     int matching = 0;
                     for (int k = 1; k <= records; ++k)
-                        if (rt::read_direct(1, k, record) == rt::kIoOk && PassesFilter(record)) ++matching;
+                        if (rt::read_direct(1, k, record) == rt::kIoOk && PassesFilter(record))
+                            ++matching;
                     mpull.total = matching;
                     Word(kPickupListState) = 2;
                 }
                 ClearItems();
                 int seen = 0;
                 for (int k = 1; k <= records && n < kMaxItems; ++k) {
-                    if (rt::read_direct(1, k, record) != rt::kIoOk || !PassesFilter(record)) continue;
+                    if (rt::read_direct(1, k, record) != rt::kIoOk || !PassesFilter(record))
+                        continue;
                     if (++seen < mpull.first) continue;
                     mpull.labels[n][0] = ' ';
                     std::memcpy(mpull.labels[n] + 1, record.data(), 16);
                     int number = 0;
-                    rt::parse_integer(std::string(record.begin() + 16, record.begin() + 21), number);
+                    rt::parse_integer(std::string(record.begin() + 16, record.begin() + 21),
+                                      number);
                     mpull.codes[n] = number;
                     ++n;
                 }
@@ -219,12 +229,14 @@ void Lmlast(char* text, int length, int& result)
     } else if (MarkerIs("LL ")) {
         // 5. The values of the chosen position.
         if (mpull.highlight < 1 && !scrolling) failed = true;
-        if (!failed && Word(kPickupChosen) == 0 && mpull.highlight >= 1 && mpull.highlight <= kPullItems)
+        if (!failed && Word(kPickupChosen) == 0 && mpull.highlight >= 1 &&
+            mpull.highlight <= kPullItems)
             Word(kPickupChosen) = static_cast<int>(std::lround(mpull.codes[mpull.highlight - 1]));
         char name[16];
         std::snprintf(name, sizeof name, "DAT%04d.007", std::clamp(Word(kPickupChosen), 0, 9999));
-        if (!failed && !OpenData(2, name, Options(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential, 0,
-                                                  rt::Action::Read)))
+        if (!failed && !OpenData(2, name,
+                                 Options(rt::OpenStatus::Old, rt::Form::Formatted,
+                                         rt::Access::Sequential, 0, rt::Action::Read)))
             failed = true;
         if (!failed) {
             ClearItems();
@@ -234,7 +246,9 @@ void Lmlast(char* text, int length, int& result)
                 line = rt::fixed(line, kLineLength);
                 std::memcpy(mpull.workArea, line.data(), kLineLength);
                 float value = 0;
-                if (!SourceAccepts(line) || rt::parse_text("(F8.3)", line.substr(19, 8), {value}) != rt::kIoOk) continue;
+                if (!SourceAccepts(line) ||
+                    rt::parse_text("(F8.3)", line.substr(19, 8), {value}) != rt::kIoOk)
+                    continue;
                 ++accepted;
                 if (accepted < mpull.first || n >= kMaxItems) continue;
                 char* label = mpull.labels[n];
@@ -277,7 +291,8 @@ void Lmlast(char* text, int length, int& result)
         mpull.visible = n;
         mpull.listType = 1;
         mpull.savedType = 1;
-        const int fieldRow = mskcom.fieldRow, fieldCol = mskcom.fieldCol, lastCol = fieldCol + length - 1;
+        const int fieldRow = mskcom.fieldRow, fieldCol = mskcom.fieldCol,
+                  lastCol = fieldCol + length - 1;
         int row = fieldRow + 2, col = fieldCol;
         if (row + n - 1 > maske.rows) {
             row = maske.rows - n - 1;

@@ -39,8 +39,7 @@ kw::Image windowImage, rectImage;
 bool haveWindowImage = false, haveRectImage = false;
 
 // Records an event; the source word goes last, for the poll waits on it.
-void Record(int scan, int character, int eventCode, int source)
-{
+void Record(int scan, int character, int eventCode, int source) {
     windowEvents.scan.store(scan, std::memory_order_relaxed);
     windowEvents.character.store(character, std::memory_order_relaxed);
     windowEvents.eventCode.store(eventCode, std::memory_order_relaxed);
@@ -52,33 +51,35 @@ bool Greyed(int command) { return kw::programWindow().isMenuItemGreyed(command);
 int ScanOf(std::uint32_t lParam) { return static_cast<int>((lParam >> 16) & 0xFF); }
 std::uint32_t FlagsOf(std::uint32_t lParam) { return lParam >> 24; }
 
-std::uint32_t KeyData(int scan, std::uint32_t flags) { return (static_cast<std::uint32_t>(scan & 0xFF) << 16) | (flags << 24) | 1u; }
+std::uint32_t KeyData(int scan, std::uint32_t flags) {
+    return (static_cast<std::uint32_t>(scan & 0xFF) << 16) | (flags << 24) | 1u;
+}
 
 // The help file path: the help root of korvane.ini and the file name.
-void ShowHelpFile(const std::string& name)
-{
+void ShowHelpFile(const std::string& name) {
     const std::string root = rt::profile_get_string("korvane.ini", "pfade", "helpRoot", "DeFaUlT");
     kw::programWindow().showHelp(root + "\\" + name);
 }
 
 // The program's own help file, named in helpkorv.ini by the catalogue number.
-std::string ProgramHelpFile()
-{
+std::string ProgramHelpFile() {
     const std::string root = rt::profile_get_string("korvane.ini", "pfade", "helpRoot", "DeFaUlT");
-    return rt::profile_get_string(root + "\\helpkorv.ini", windowModule.catalogue, "name", "onld0000.hlp");
+    return rt::profile_get_string(root + "\\helpkorv.ini", windowModule.catalogue, "name",
+                                  "onld0000.hlp");
 }
 
 // The desktop's calculator: the first of the usual ones found on the search path.
-std::optional<std::filesystem::path> FindCalculator()
-{
+std::optional<std::filesystem::path> FindCalculator() {
     const char* path = std::getenv("PATH");
     if (!path) return std::nullopt;
-    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+    for (const char* name :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
         std::string dirs = path;
         std::size_t start = 0;
         while (start <= dirs.size()) {
             const std::size_t end = dirs.find(':', start);
-            const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const std::string dir =
+                dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
             if (!dir.empty()) {
                 const std::filesystem::path p = std::filesystem::path(dir) / name;
                 if (::access(p.c_str(), X_OK) == 0) return p;
@@ -90,8 +91,7 @@ std::optional<std::filesystem::path> FindCalculator()
     return std::nullopt;
 }
 
-void StartCalculator()
-{
+void StartCalculator() {
     const auto calculator = FindCalculator();
     kw::FrontEnd* fe = kw::programWindow().frontEnd();
     const bool headless = !fe || std::strcmp(fe->name(), "headless") == 0;
@@ -117,20 +117,18 @@ void StartCalculator()
     posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv, environ);
 }
 
-void FreeNumbers(int& negative, int& positive)
-{
+void FreeNumbers(int& negative, int& positive) {
     negative = positive = 1;
     if (freeLoadNumbers) freeLoadNumbers(negative, positive);
 }
 
 // The load-transfer dialog of menu command 120.
-void LoadTransferCommand()
-{
+void LoadTransferCommand() {
     LoadTransferWords& w = loadTransferWords;
     w.loadNumber = 0;
     int number = w.loadNumber;
-    if (!DoModalLoadTransferDialog(number, w.unitCode, w.support, w.load, w.component, w.factor, w.value, w.i1, w.i2,
-                                   w.i3, w.source, w.text))
+    if (!DoModalLoadTransferDialog(number, w.unitCode, w.support, w.load, w.component, w.factor,
+                                   w.value, w.i1, w.i2, w.i3, w.source, w.text))
         return;
     int negative, positive;
     FreeNumbers(negative, positive);
@@ -143,22 +141,23 @@ void LoadTransferCommand()
     }
 }
 
-} // namespace
+}  // namespace
 
 void SetFreeLoadNumbersProvider(void (*provider)(int&, int&)) { freeLoadNumbers = provider; }
 
-std::vector<WindowMessage> KeyMessages(const kw::KeyEvent& key, bool repeat)
-{
+std::vector<WindowMessage> KeyMessages(const kw::KeyEvent& key, bool repeat) {
     std::vector<WindowMessage> out;
     std::uint32_t flags = 0;
     // An auto-repeated key of the cursor block comes as the keypad's non-extended key.
-    if (key.extended && !(repeat && key.scanCode >= 71 && key.scanCode <= 83)) flags |= kKeyExtended;
+    if (key.extended && !(repeat && key.scanCode >= 71 && key.scanCode <= 83))
+        flags |= kKeyExtended;
     if (repeat) flags |= kKeyPrevious;
     if (key.alt && !key.ctrl) {
         flags |= kKeyAltContext;
         out.push_back({wm::SysKeyDown, key.virtualKey, KeyData(key.scanCode, flags)});
         const bool keypadDigit = key.virtualKey >= 96 && key.virtualKey <= 105;
-        if (key.character != 0 && !keypadDigit) out.push_back({wm::SysChar, key.character, KeyData(key.scanCode, flags)});
+        if (key.character != 0 && !keypadDigit)
+            out.push_back({wm::SysChar, key.character, KeyData(key.scanCode, flags)});
         return out;
     }
     out.push_back({wm::KeyDown, key.virtualKey, KeyData(key.scanCode, flags)});
@@ -166,213 +165,238 @@ std::vector<WindowMessage> KeyMessages(const kw::KeyEvent& key, bool repeat)
     return out;
 }
 
-int ChildWindowProc(const WindowMessage& m)
-{
+int ChildWindowProc(const WindowMessage& m) {
     const int scan = ScanOf(m.lParam);
     const std::uint32_t flags = FlagsOf(m.lParam);
     switch (m.message) {
-    case wm::KeyDown: {
-        const int vkey = m.wParam;
-        lastKeyDown = LastKeyDown::Other;
-        if ((flags & kKeyExtended) && scan == 28 && vkey == 13) {
-            lastKeyDown = LastKeyDown::KeypadEnter;
-            return 1;
-        }
-        if ((flags & kKeyExtended) && scan == 53 && vkey == 111) {
-            lastKeyDown = LastKeyDown::KeypadSlash;
-            return 1;
-        }
-        if (flags == kKeyExtended) {
-            Record(scan, vkey, kEventSpecial, 256);
-            return 1;
-        }
-        if (!(flags & kKeyExtended)) {
-            if (scan == 71 || scan == 72 || scan == 73 || scan == 75 || scan == 77 || scan == 79 || scan == 80 ||
-                scan == 81 || scan == 82 || scan == 83) {
+        case wm::KeyDown: {
+            const int vkey = m.wParam;
+            lastKeyDown = LastKeyDown::Other;
+            if ((flags & kKeyExtended) && scan == 28 && vkey == 13) {
+                lastKeyDown = LastKeyDown::KeypadEnter;
+                return 1;
+            }
+            if ((flags & kKeyExtended) && scan == 53 && vkey == 111) {
+                lastKeyDown = LastKeyDown::KeypadSlash;
+                return 1;
+            }
+            if (flags == kKeyExtended) {
                 Record(scan, vkey, kEventSpecial, 256);
                 return 1;
             }
-            if (vkey == 112) {
-                Record(scan, 112, kEventSpecial, 256);
+            if (!(flags & kKeyExtended)) {
+                if (scan == 71 || scan == 72 || scan == 73 || scan == 75 || scan == 77 ||
+                    scan == 79 || scan == 80 || scan == 81 || scan == 82 || scan == 83) {
+                    Record(scan, vkey, kEventSpecial, 256);
+                    return 1;
+                }
+                if (vkey == 112) {
+                    Record(scan, 112, kEventSpecial, 256);
+                    return 1;
+                }
+            }
+            if (vkey == 122) {  // F11
+                if (!Greyed(118)) FrameWindowProc(118);
                 return 1;
             }
-        }
-        if (vkey == 122) {  // F11
-            if (!Greyed(118)) FrameWindowProc(118);
+            if (vkey == 123) {  // F12
+                FrameWindowProc(119);
+                return 1;
+            }
             return 1;
         }
-        if (vkey == 123) {  // F12
-            FrameWindowProc(119);
+        case wm::Char: {
+            const int ch = m.wParam & 0xFF;
+            const std::uint32_t f = flags & ~kKeyAltContext;
+            // The shortcuts of the child window.
+            if (ch == 3) return FrameWindowProc(109), 1;
+            if (ch == 22) return FrameWindowProc(110), 1;
+            if (ch == 12) {
+                if (!Greyed(120)) FrameWindowProc(120);
+                return 1;
+            }
+            if (ch == 9 && scan != 15) {
+                if (!Greyed(124)) FrameWindowProc(124);
+                return 1;
+            }
+            if (f == 0 && scan == 15 && ch == 9) {
+                Record(9, 0, kEventSpecial, 258);
+            } else if (f == 0 && (ch >= 32 || ch == 13 || ch == 27 || ch == 8)) {
+                Record(scan, ch, kEventCharacter, 258);
+            } else if (f == kKeyExtended && lastKeyDown == LastKeyDown::KeypadEnter) {
+                Record(28, 13, kEventCharacter, 258);
+            } else if (f == kKeyExtended && lastKeyDown == LastKeyDown::KeypadSlash) {
+                Record(8, 47, kEventCharacter, 258);
+            }
             return 1;
         }
-        return 1;
-    }
-    case wm::Char: {
-        const int ch = m.wParam & 0xFF;
-        const std::uint32_t f = flags & ~kKeyAltContext;
-        // The shortcuts of the child window.
-        if (ch == 3) return FrameWindowProc(109), 1;
-        if (ch == 22) return FrameWindowProc(110), 1;
-        if (ch == 12) {
-            if (!Greyed(120)) FrameWindowProc(120);
+        case wm::SysKeyDown: {
+            const int vkey = m.wParam;
+            if (vkey >= 96 && vkey <= 105) {
+                const int digit = vkey - 96;
+                const int add = digit == 0 ? 47 : (digit <= 3 ? 41 : (digit <= 6 ? 48 : 55));
+                Record(scan + add, '0' + digit, kEventAlt, 260);
+                return 1;
+            }
+            return 0;
+        }
+        case wm::SysChar: {
+            if (flags != kKeyAltContext || m.wParam == 18) return 1;
+            int s = scan;
+            if (s < 13)
+                s += 118;
+            else if (s == 44)
+                s = 21;
+            else if (s == 21)
+                s = 44;
+            Record(s, m.wParam & 0xFF, kEventAlt, 262);
             return 1;
         }
-        if (ch == 9 && scan != 15) {
-            if (!Greyed(124)) FrameWindowProc(124);
+        case wm::Timer:
+            windowEvents.command.store(kEventTimer, std::memory_order_release);
+            return 1;
+        case wm::MouseMove:
+        case wm::LeftDown:
+        case wm::LeftUp:
+        case wm::RightDown:
+        case wm::RightUp: {
+            windowEvents.mouseMessage.store(m.message, std::memory_order_relaxed);
+            windowEvents.mouseButtons.store(m.wParam, std::memory_order_relaxed);
+            windowEvents.mousePosition.store(static_cast<int>(m.lParam), std::memory_order_relaxed);
+            if (windowEvents.eventCode.load(std::memory_order_relaxed) == 0)
+                windowEvents.eventCode.store(kEventMouse, std::memory_order_relaxed);
+            windowEvents.source.store(kEventMouse, std::memory_order_release);
             return 1;
         }
-        if (f == 0 && scan == 15 && ch == 9) {
-            Record(9, 0, kEventSpecial, 258);
-        } else if (f == 0 && (ch >= 32 || ch == 13 || ch == 27 || ch == 8)) {
-            Record(scan, ch, kEventCharacter, 258);
-        } else if (f == kKeyExtended && lastKeyDown == LastKeyDown::KeypadEnter) {
-            Record(28, 13, kEventCharacter, 258);
-        } else if (f == kKeyExtended && lastKeyDown == LastKeyDown::KeypadSlash) {
-            Record(8, 47, kEventCharacter, 258);
-        }
-        return 1;
-    }
-    case wm::SysKeyDown: {
-        const int vkey = m.wParam;
-        if (vkey >= 96 && vkey <= 105) {
-            const int digit = vkey - 96;
-            const int add = digit == 0 ? 47 : (digit <= 3 ? 41 : (digit <= 6 ? 48 : 55));
-            Record(scan + add, '0' + digit, kEventAlt, 260);
-            return 1;
-        }
-        return 0;
-    }
-    case wm::SysChar: {
-        if (flags != kKeyAltContext || m.wParam == 18) return 1;
-        int s = scan;
-        if (s < 13) s += 118;
-        else if (s == 44) s = 21;
-        else if (s == 21) s = 44;
-        Record(s, m.wParam & 0xFF, kEventAlt, 262);
-        return 1;
-    }
-    case wm::Timer:
-        windowEvents.command.store(kEventTimer, std::memory_order_release);
-        return 1;
-    case wm::MouseMove:
-    case wm::LeftDown:
-    case wm::LeftUp:
-    case wm::RightDown:
-    case wm::RightUp: {
-        windowEvents.mouseMessage.store(m.message, std::memory_order_relaxed);
-        windowEvents.mouseButtons.store(m.wParam, std::memory_order_relaxed);
-        windowEvents.mousePosition.store(static_cast<int>(m.lParam), std::memory_order_relaxed);
-        if (windowEvents.eventCode.load(std::memory_order_relaxed) == 0)
-            windowEvents.eventCode.store(kEventMouse, std::memory_order_relaxed);
-        windowEvents.source.store(kEventMouse, std::memory_order_release);
-        return 1;
-    }
-    default:
-        return 0;
+        default:
+            return 0;
     }
 }
 
-int FrameWindowProc(int command)
-{
+int FrameWindowProc(int command) {
     kw::ProgramWindow& window = kw::programWindow();
     switch (command) {
-    case kCloseBox:
-    case 108:
-        Record(27, 0, kEventCharacter, 61536);
-        return 1;
-    case 109: {
-        // Copy: the text word to the clipboard.
-        window.setClipboardText(std::string(windowEvents.text, strnlen(windowEvents.text, 80)));
-        return 1;
-    }
-    case 110: {
-        // Paste: at most 80 characters of the clipboard's text.
-        const std::string text = window.clipboardText();
-        if (text.empty()) return 1;
-        const std::size_t n = std::min<std::size_t>(text.size(), 80);
-        std::memcpy(windowEvents.text, text.data(), n);
-        windowEvents.text[n] = '\0';
-        Record(13, 0, kEventPaste, 110);
-        return 1;
-    }
-    case 111:
-        Record(59, 112, kEventSpecial, 111);
-        return 1;
-    case 112: ShowHelpFile("onld0012.hlp"); return 1;
-    case 113: StartCalculator(); return 1;
-    case 115: ShowHelpFile(ProgramHelpFile()); return 1;
-    case 118:
-        Record(0, 0, kEventSave, 118);
-        return 1;
-    case 119: {
-        // The project choice; storing the chosen project belongs to the project dialogs.
-        kw::DialogRequest request;
-        request.templateId = 113;
-        const kw::DialogResult result = window.dialog(request);
-        if (result.result != 0 && windowModule.projectChangeLock == 0) Record(27, 0, kEventProjectChosen, 119);
-        return 1;
-    }
-    case 120: LoadTransferCommand(); return 1;
-    case 124: ShowHelpFile("Onld0104.hlp"); return 1;
-    case 126: ShowHelpFile("onld0011.hlp"); return 1;
-    case 127: {
-        const int digits = std::atoi(windowModule.catalogue + (windowModule.catalogue[0] && windowModule.catalogue[1] == '.' ? 2 : 0));
-        AboutKorvaneQuickWinDlg(digits - 64);
-        return 1;
-    }
-    default:
-        return 0;
-    }
-}
-
-void DispatchFrontEvent(const kw::FrontEvent& event)
-{
-    switch (event.kind) {
-    case kw::EventKind::Key:
-        for (const WindowMessage& m : KeyMessages(event.key)) ChildWindowProc(m);
-        return;
-    case kw::EventKind::Menu:
-        FrameWindowProc(event.command);
-        return;
-    case kw::EventKind::Close:
-        FrameWindowProc(kCloseBox);
-        return;
-    case kw::EventKind::Timer:
-        ChildWindowProc({wm::Timer, 20111, 0});
-        return;
-    case kw::EventKind::Mouse: {
-        const kw::MouseEvent& mouse = event.mouse;
-        int message = wm::MouseMove;
-        switch (mouse.action) {
-        case kw::MouseAction::Move: message = wm::MouseMove; break;
-        case kw::MouseAction::LeftDown: message = wm::LeftDown; break;
-        case kw::MouseAction::LeftUp: message = wm::LeftUp; break;
-        case kw::MouseAction::RightDown: message = wm::RightDown; break;
-        case kw::MouseAction::RightUp: message = wm::RightUp; break;
+        case kCloseBox:
+        case 108:
+            Record(27, 0, kEventCharacter, 61536);
+            return 1;
+        case 109: {
+            // Copy: the text word to the clipboard.
+            window.setClipboardText(std::string(windowEvents.text, strnlen(windowEvents.text, 80)));
+            return 1;
         }
-        const int buttons = (mouse.leftDown ? 1 : 0) | (mouse.rightDown ? 2 : 0);
-        const std::uint32_t position = (static_cast<std::uint32_t>(mouse.x) & 0xFFFF) | (static_cast<std::uint32_t>(mouse.y) << 16);
-        ChildWindowProc({message, buttons, position});
-        return;
-    }
+        case 110: {
+            // Paste: at most 80 characters of the clipboard's text.
+            const std::string text = window.clipboardText();
+            if (text.empty()) return 1;
+            const std::size_t n = std::min<std::size_t>(text.size(), 80);
+            std::memcpy(windowEvents.text, text.data(), n);
+            windowEvents.text[n] = '\0';
+            Record(13, 0, kEventPaste, 110);
+            return 1;
+        }
+        case 111:
+            Record(59, 112, kEventSpecial, 111);
+            return 1;
+        case 112:
+            ShowHelpFile("onld0012.hlp");
+            return 1;
+        case 113:
+            StartCalculator();
+            return 1;
+        case 115:
+            ShowHelpFile(ProgramHelpFile());
+            return 1;
+        case 118:
+            Record(0, 0, kEventSave, 118);
+            return 1;
+        case 119: {
+            // The project choice; storing the chosen project belongs to the project dialogs.
+            kw::DialogRequest request;
+            request.templateId = 113;
+            const kw::DialogResult result = window.dialog(request);
+            if (result.result != 0 && windowModule.projectChangeLock == 0)
+                Record(27, 0, kEventProjectChosen, 119);
+            return 1;
+        }
+        case 120:
+            LoadTransferCommand();
+            return 1;
+        case 124:
+            ShowHelpFile("Onld0104.hlp");
+            return 1;
+        case 126:
+            ShowHelpFile("onld0011.hlp");
+            return 1;
+        case 127: {
+            const int digits =
+                std::atoi(windowModule.catalogue +
+                          (windowModule.catalogue[0] && windowModule.catalogue[1] == '.' ? 2 : 0));
+            AboutKorvaneQuickWinDlg(digits - 64);
+            return 1;
+        }
+        default:
+            return 0;
     }
 }
 
-void SaveMenuStates(int, int* states)
-{
-    for (int i = 0; i < 7; ++i) states[i] = kw::programWindow().isMenuItemGreyed(kSavedItems[i]) ? 1 : 0;
+void DispatchFrontEvent(const kw::FrontEvent& event) {
+    switch (event.kind) {
+        case kw::EventKind::Key:
+            for (const WindowMessage& m : KeyMessages(event.key)) ChildWindowProc(m);
+            return;
+        case kw::EventKind::Menu:
+            FrameWindowProc(event.command);
+            return;
+        case kw::EventKind::Close:
+            FrameWindowProc(kCloseBox);
+            return;
+        case kw::EventKind::Timer:
+            ChildWindowProc({wm::Timer, 20111, 0});
+            return;
+        case kw::EventKind::Mouse: {
+            const kw::MouseEvent& mouse = event.mouse;
+            int message = wm::MouseMove;
+            switch (mouse.action) {
+                case kw::MouseAction::Move:
+                    message = wm::MouseMove;
+                    break;
+                case kw::MouseAction::LeftDown:
+                    message = wm::LeftDown;
+                    break;
+                case kw::MouseAction::LeftUp:
+                    message = wm::LeftUp;
+                    break;
+                case kw::MouseAction::RightDown:
+                    message = wm::RightDown;
+                    break;
+                case kw::MouseAction::RightUp:
+                    message = wm::RightUp;
+                    break;
+            }
+            const int buttons = (mouse.leftDown ? 1 : 0) | (mouse.rightDown ? 2 : 0);
+            const std::uint32_t position = (static_cast<std::uint32_t>(mouse.x) & 0xFFFF) |
+                                           (static_cast<std::uint32_t>(mouse.y) << 16);
+            ChildWindowProc({message, buttons, position});
+            return;
+        }
+    }
 }
 
-void RestoreMenuStates(int, const int* states)
-{
+void SaveMenuStates(int, int* states) {
+    for (int i = 0; i < 7; ++i)
+        states[i] = kw::programWindow().isMenuItemGreyed(kSavedItems[i]) ? 1 : 0;
+}
+
+void RestoreMenuStates(int, const int* states) {
     for (int i = 0; i < 7; ++i)
         if (states[i]) kw::programWindow().setMenuItemEnabled(kSavedItems[i], false);
 }
 
-void ExchangeLoadTransferData(int flag, int& loadNumber, std::int16_t& unitCode, int& support, int& load,
-                              int& component, double& factor, double& value, int& i1, int& i2, int& i3,
-                              std::string& source, std::string& text, int& result)
-{
+void ExchangeLoadTransferData(int flag, int& loadNumber, std::int16_t& unitCode, int& support,
+                              int& load, int& component, double& factor, double& value, int& i1,
+                              int& i2, int& i3, std::string& source, std::string& text,
+                              int& result) {
     LoadTransferWords& w = loadTransferWords;
     w.fieldLoadNumber = 0;
     if (flag != 0) {
@@ -407,8 +431,7 @@ void ExchangeLoadTransferData(int flag, int& loadNumber, std::int16_t& unitCode,
     result = w.result;
 }
 
-int LoadTransferChoiceProc(int& loadNumber)
-{
+int LoadTransferChoiceProc(int& loadNumber) {
     LoadTransferWords& w = loadTransferWords;
     for (;;) {
         kw::DialogRequest request;
@@ -419,8 +442,8 @@ int LoadTransferChoiceProc(int& loadNumber)
         if (result.result == 1020) {
             // Change: a new choice of the load, on the side the dialog returns.
             int number = loadNumber;
-            if (DoModalLoadTransferDialog(number, w.unitCode, w.support, w.load, w.component, w.factor, w.value,
-                                          w.i1, w.i2, w.i3, w.source, w.text)) {
+            if (DoModalLoadTransferDialog(number, w.unitCode, w.support, w.load, w.component,
+                                          w.factor, w.value, w.i1, w.i2, w.i3, w.source, w.text)) {
                 if ((number < 0) != (loadNumber < 0)) {
                     int negative, positive;
                     FreeNumbers(negative, positive);
@@ -434,8 +457,7 @@ int LoadTransferChoiceProc(int& loadNumber)
     }
 }
 
-void ShowLoadTransferChoice(int& loadNumber)
-{
+void ShowLoadTransferChoice(int& loadNumber) {
     loadTransferWords.fieldLoadNumber = loadNumber;
     int number = loadNumber;
     int result = 0;
@@ -448,8 +470,7 @@ void ShowLoadTransferChoice(int& loadNumber)
     }
 }
 
-void pacopy(int flag)
-{
+void pacopy(int flag) {
     kw::Surface& s = kw::programWindow().surface();
     if (flag == 0) {
         windowImage = s.getImage(0, 0, s.width() - 1, s.height() - 1);
@@ -459,8 +480,7 @@ void pacopy(int flag)
     if (haveWindowImage) s.putImage(0, 0, windowImage, kw::PutAction::Copy);
 }
 
-void pdcopy(int flag, int x1, int y1, int x2, int y2)
-{
+void pdcopy(int flag, int x1, int y1, int x2, int y2) {
     kw::Surface& s = kw::programWindow().surface();
     if (flag == 0) {
         rectImage = s.getImage(x1, y1, x2, y2);
@@ -470,20 +490,17 @@ void pdcopy(int flag, int x1, int y1, int x2, int y2)
     if (haveRectImage) s.putImage(x1, y1, rectImage, kw::PutAction::Copy);
 }
 
-void FreeWindowImage()
-{
+void FreeWindowImage() {
     windowImage = kw::Image{};
     haveWindowImage = false;
 }
 
-void FreeRectImage()
-{
+void FreeRectImage() {
     rectImage = kw::Image{};
     haveRectImage = false;
 }
 
-void FixImagePalette(std::uint8_t* image, std::size_t size, int width, int height)
-{
+void FixImagePalette(std::uint8_t* image, std::size_t size, int width, int height) {
     if (!image || size < 1078) return;
     auto put16 = [&](std::size_t at, std::uint32_t v) {
         image[at] = static_cast<std::uint8_t>(v);
@@ -504,10 +521,10 @@ void FixImagePalette(std::uint8_t* image, std::size_t size, int width, int heigh
     put16(26, 1);
     put16(28, 8);
     put32(34, static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(height));
-    static const std::uint8_t rgb[16][3] = {{0, 0, 0},     {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
-                                            {128, 0, 0},   {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
-                                            {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                            {255, 0, 0},   {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+    static const std::uint8_t rgb[16][3] = {
+        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},  {128, 0, 0}, {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},    {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255}};
     for (int i = 0; i < 16; ++i) {
         std::uint8_t* e = image + 54 + 4 * i;
         e[0] = rgb[i][2];

@@ -14,23 +14,27 @@
 // Event codes.
 inline constexpr int kEventCharacter = 1, kEventAlt = 2, kEventSpecial = 3;
 inline constexpr int kEventTimer = 20111, kEventProjectChosen = 20112, kEventSave = 20113;
-inline constexpr int kEventMouse = 31300, kEventPaste = -99, kEventLoadChosen = -88, kEventLoadTyped = -89;
+inline constexpr int kEventMouse = 31300, kEventPaste = -99, kEventLoadChosen = -88,
+                     kEventLoadTyped = -89;
 inline constexpr int kNoMouseMessage = 31200;
 inline constexpr int kCloseBox = 61536;
 
 // Window messages as the child window procedure sees them (the message numbers of the
 // windowing system, kept because the mouse message word records them).
 namespace wm {
-inline constexpr int KeyDown = 0x100, Char = 0x102, SysKeyDown = 0x104, SysChar = 0x106, Timer = 0x113,
-                     MouseMove = 0x200, LeftDown = 0x201, LeftUp = 0x202, RightDown = 0x204, RightUp = 0x205;
+inline constexpr int KeyDown = 0x100, Char = 0x102, SysKeyDown = 0x104, SysChar = 0x106,
+                     Timer = 0x113, MouseMove = 0x200, LeftDown = 0x201, LeftUp = 0x202,
+                     RightDown = 0x204, RightUp = 0x205;
 }
 // Key data flags (top byte of the key data).
-inline constexpr std::uint32_t kKeyExtended = 0x01, kKeyAltContext = 0x20, kKeyPrevious = 0x40, kKeyTransition = 0x80;
+inline constexpr std::uint32_t kKeyExtended = 0x01, kKeyAltContext = 0x20, kKeyPrevious = 0x40,
+                               kKeyTransition = 0x80;
 
 struct WindowMessage {
     int message = 0;
-    int wParam = 0;             // virtual key, character, or mouse button flags
-    std::uint32_t lParam = 0;   // key data (scan code in bits 16 to 23, flags in 24 to 31) or mouse position
+    int wParam = 0;  // virtual key, character, or mouse button flags
+    std::uint32_t lParam =
+        0;  // key data (scan code in bits 16 to 23, flags in 24 to 31) or mouse position
 };
 
 // The words the window thread writes and the worker reads. The source and command words are
@@ -71,9 +75,10 @@ int FrameWindowProc(int command);
 void SaveMenuStates(int menu, int* states);
 void RestoreMenuStates(int menu, const int* states);
 
-void ExchangeLoadTransferData(int flag, int& loadNumber, std::int16_t& unitCode, int& support, int& load,
-                              int& component, double& factor, double& value, int& i1, int& i2, int& i3,
-                              std::string& source, std::string& text, int& result);
+void ExchangeLoadTransferData(int flag, int& loadNumber, std::int16_t& unitCode, int& support,
+                              int& load, int& component, double& factor, double& value, int& i1,
+                              int& i2, int& i3, std::string& source, std::string& text,
+                              int& result);
 void ShowLoadTransferChoice(int& loadNumber);
 int LoadTransferChoiceProc(int& loadNumber);
 // The first free load numbers of the negative and of the positive side; the table of bound

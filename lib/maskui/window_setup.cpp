@@ -32,57 +32,51 @@ struct ScreenClassRow {
 };
 
 constexpr ScreenClassRow kScreenClasses[] = {
-    {480, 0, 640, 350, "0 349 639 0", "   0.729"},
-    {600, 1, 640, 475, "0 474 639 0", "   0.989"},
-    {768, 2, 800, 600, "0 599 799 0", "   1.000"},
-    {864, 3, 960, 750, "0 749 959 0", "   1.042"},
+    {480, 0, 640, 350, "0 349 639 0", "   0.729"},  {600, 1, 640, 475, "0 474 639 0", "   0.989"},
+    {768, 2, 800, 600, "0 599 799 0", "   1.000"},  {864, 3, 960, 750, "0 749 959 0", "   1.042"},
     {1024, 3, 960, 750, "0 749 959 0", "   1.042"},
 };
 
-std::function<int()>& HeightProvider()
-{
+std::function<int()>& HeightProvider() {
     static std::function<int()> provider;
     return provider;
 }
 
-std::vector<std::string>& Arguments()
-{
+std::vector<std::string>& Arguments() {
     static std::vector<std::string> args;
     return args;
 }
 
-std::map<int, kw::Image>& Slots()
-{
+std::map<int, kw::Image>& Slots() {
     static std::map<int, kw::Image> slots;
     return slots;
 }
 
-const char* FontSection(int screenClass)
-{
-    static const char* const sections[] = {"EGAFont", "VGAFont", "SVGAFont", "XRESFont", "ZRESFont"};
+const char* FontSection(int screenClass) {
+    static const char* const sections[] = {"EGAFont", "VGAFont", "SVGAFont", "XRESFont",
+                                           "ZRESFont"};
     return screenClass >= 0 && screenClass <= 4 ? sections[screenClass] : "EGAFont";
 }
 
-} // namespace
+}  // namespace
 
-void SetScreenHeightProvider(std::function<int()> provider) { HeightProvider() = std::move(provider); }
+void SetScreenHeightProvider(std::function<int()> provider) {
+    HeightProvider() = std::move(provider);
+}
 
-int ScreenHeight()
-{
+int ScreenHeight() {
     if (HeightProvider()) return HeightProvider()();
     if (const char* h = std::getenv("KORVANE_SCREEN_HEIGHT")) return std::atoi(h);
     return 0;
 }
 
-void SetProgramArguments(int argc, char** argv)
-{
+void SetProgramArguments(int argc, char** argv) {
     Arguments().assign(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
 const std::vector<std::string>& ProgramArguments() { return Arguments(); }
 
-void AdaptScreenClass()
-{
+void AdaptScreenClass() {
     // 1., 2. The display's height and the configured class.
     const int height = ScreenHeight();
     const int configured = rt::profile_get_int(kIni, "Graphic", "Res", 0);
@@ -109,8 +103,7 @@ void AdaptScreenClass()
     WriteConfigLines(111, 0);
 }
 
-void iniqwwin(const char* windowTitle, const char* catalogue)
-{
+void iniqwwin(const char* windowTitle, const char* catalogue) {
     kw::ProgramWindow& window = kw::programWindow();
 
     // 1., 2. Screen class and the size of the drawing area.
@@ -119,7 +112,7 @@ void iniqwwin(const char* windowTitle, const char* catalogue)
     int xpixels = rt::profile_get_int(kIni, "Graphic", "xpixels", 0);
     int ypixels = rt::profile_get_int(kIni, "Graphic", "ypixels", 0);
     windowModule.screenClass = screenClass;
-    if (screenClass == -1) return;   // the start routine stops the program
+    if (screenClass == -1) return;  // the start routine stops the program
     if (xpixels <= 0 || ypixels <= 0) {
         // No size configured: the size of the class (the smallest for an unknown class).
         xpixels = 640;
@@ -155,13 +148,15 @@ void iniqwwin(const char* windowTitle, const char* catalogue)
     if (haveMenu) window.setMenu(std::move(menu));
 
     // 11. The window module state, with the project's data folder.
-    const std::string dataFolder(allgpf.pathText[1],
-                                 static_cast<std::size_t>(std::max<int>(0, std::min<int>(allgpf.pathLength[1], 80))));
-    SubclassQuickWinWindows(1, 2, 1, haveMenu ? korvane::resources::kFrameMenu : 0, xpixels, ypixels, screenClass,
-                            catalogue, dataFolder.c_str());
+    const std::string dataFolder(
+        allgpf.pathText[1],
+        static_cast<std::size_t>(std::max<int>(0, std::min<int>(allgpf.pathLength[1], 80))));
+    SubclassQuickWinWindows(1, 2, 1, haveMenu ? korvane::resources::kFrameMenu : 0, xpixels,
+                            ypixels, screenClass, catalogue, dataFolder.c_str());
 
     // 12. The screen font of the class: default and both alternates.
-    std::string font = rt::profile_get_string(kIni, FontSection(screenClass), "Font_32", kDefaultFont);
+    std::string font =
+        rt::profile_get_string(kIni, FontSection(screenClass), "Font_32", kDefaultFont);
     if (font.size() > 19) font.resize(19);
     for (std::string& f : windowModule.fonts) f = font;
     windowModule.currentFont = 0;
@@ -172,8 +167,7 @@ void iniqwwin(const char* windowTitle, const char* catalogue)
 }
 
 int SubclassQuickWinWindows(int frame, int child, int resources, int menu, int xpixels, int ypixels,
-                            int screenClass, const char* catalogue, const char* dataFolder)
-{
+                            int screenClass, const char* catalogue, const char* dataFolder) {
     windowModule.frame = frame;
     windowModule.child = child;
     windowModule.resources = resources;
@@ -190,28 +184,24 @@ int SubclassQuickWinWindows(int frame, int child, int resources, int menu, int x
     return 0;
 }
 
-void Endmsk()
-{
+void Endmsk() {
     kw::programWindow().stopTimer();
     Slots().clear();
     windowModule.resources = 0;
 }
 
-void EnableMenuEntry(int flag, int item)
-{
-    if (flag == 1) kw::programWindow().setMenuItemEnabled(item, true);
-    else if (flag == 0) kw::programWindow().setMenuItemEnabled(item, false);
+void EnableMenuEntry(int flag, int item) {
+    if (flag == 1)
+        kw::programWindow().setMenuItemEnabled(item, true);
+    else if (flag == 0)
+        kw::programWindow().setMenuItemEnabled(item, false);
 }
 
 void EnableStoreMenuItem(int flag) { EnableMenuEntry(flag, kStoreItem); }
 
-void SelectScreenFont(int k)
-{
-    windowModule.currentFont = k == 2 ? 1 : (k == 3 ? 2 : 0);
-}
+void SelectScreenFont(int k) { windowModule.currentFont = k == 2 ? 1 : (k == 3 ? 2 : 0); }
 
-int egawinf(int mode, int slot)
-{
+int egawinf(int mode, int slot) {
     kw::Surface& surface = kw::programWindow().surface();
     if (mode == 1) {
         try {
@@ -231,14 +221,15 @@ int egawinf(int mode, int slot)
     return 0;
 }
 
-void reamau(int& dx, int& dy, int& button)
-{
+void reamau(int& dx, int& dy, int& button) {
     // The mouse as the window procedures saw it last: a move gives -1 unless only the left
     // button is down.
     const kw::MouseState m = kw::programWindow().queryMouse();
     int code = -1;
-    if (m.leftDown && !m.rightDown) code = 1;
-    else if (m.rightDown && !m.leftDown) code = 2;
+    if (m.leftDown && !m.rightDown)
+        code = 1;
+    else if (m.rightDown && !m.leftDown)
+        code = 2;
     if (code == 0) {
         dx = dy = button = 0;
         return;

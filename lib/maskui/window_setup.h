@@ -10,18 +10,18 @@
 
 // Window module state, recorded by SubclassQuickWinWindows and read by the window procedures.
 struct WindowModule {
-    int frame = 0;              // the frame window (one per process)
-    int child = 0;              // the child window
-    int resources = 0;          // the resource library, 1 once loaded
-    int menu = 0;               // 102 once menu 102 is set, else 0
+    int frame = 0;      // the frame window (one per process)
+    int child = 0;      // the child window
+    int resources = 0;  // the resource library, 1 once loaded
+    int menu = 0;       // 102 once menu 102 is set, else 0
     int xpixels = 0, ypixels = 0;
-    int screenClass = 0;        // 0 to 4; -1 stops the program at start
-    char catalogue[6] = {};     // zero-terminated catalogue number
-    std::string dataFolder;     // path entry 2, as recorded at set-up
-    int projectChangeLock = 0;  // 1 after the set-up
-    int subclassed = 0;         // 1 when the suite's window procedures are installed
-    std::string fonts[3];       // the default font text and the two alternate ones
-    int currentFont = 0;        // index into fonts
+    int screenClass = 0;                 // 0 to 4; -1 stops the program at start
+    char catalogue[6] = {};              // zero-terminated catalogue number
+    std::string dataFolder;              // path entry 2, as recorded at set-up
+    int projectChangeLock = 0;           // 1 after the set-up
+    int subclassed = 0;                  // 1 when the suite's window procedures are installed
+    std::string fonts[3];                // the default font text and the two alternate ones
+    int currentFont = 0;                 // index into fonts
     int lastMouseX = 0, lastMouseY = 0;  // the mask engine's last mouse position
 };
 

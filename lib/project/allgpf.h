@@ -7,13 +7,14 @@
 
 struct Allgpf {
     // Program identity.
-    char catalogue[5];            // own catalogue number, "K." and three digits
-    char title[50];               // program title (from the program-name table when there is one)
-    char programNames[6][12];     // program file names; 1 the program itself, k + 1 for family number k
-    char version[5];              // "4.50a"; a follow-on program takes it from the version table
-    char date[10];                // "01.01.1992"
-    char familyCatalogue[5][5];   // the family's catalogue numbers
-    char previousProgram[12];     // the program that wrote "stapcom" (its line 35)
+    char catalogue[5];  // own catalogue number, "K." and three digits
+    char title[50];     // program title (from the program-name table when there is one)
+    char programNames[6]
+                     [12];  // program file names; 1 the program itself, k + 1 for family number k
+    char version[5];        // "4.50a"; a follow-on program takes it from the version table
+    char date[10];          // "01.01.1992"
+    char familyCatalogue[5][5];  // the family's catalogue numbers
+    char previousProgram[12];    // the program that wrote "stapcom" (its line 35)
 
     // Path table: ten entries of 80 characters and their recorded lengths (entry k at index k - 1).
     char pathText[10][80];

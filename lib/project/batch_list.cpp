@@ -39,24 +39,27 @@ namespace fs = std::filesystem;
 namespace {
 
 // A record of "STAP": name 16, family code 5, number I4, "   0" and blanks (36 bytes).
-std::string BatchEntry(const char* name, const char* code, int number)
-{
+std::string BatchEntry(const char* name, const char* code, int number) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%4d", number);
-    std::string r = std::string(name, 16) + std::string(code, 5) + std::string(digits).substr(0, 4) + "   0";
+    std::string r =
+        std::string(name, 16) + std::string(code, 5) + std::string(digits).substr(0, 4) + "   0";
     r.resize(36, ' ');
     return r;
 }
 
-std::string EmptyEntry() { return std::string(16, 'x') + std::string(5, 'x') + std::string(4, 'x') + std::string(11, ' '); }
+std::string EmptyEntry() {
+    return std::string(16, 'x') + std::string(5, 'x') + std::string(4, 'x') + std::string(11, ' ');
+}
 
 // "STAP" in the work folder (path entry 4) with the position in entry 1; false when it cannot be
 // written.
-bool WriteBatchList(const char* name, const char* code, int number)
-{
+bool WriteBatchList(const char* name, const char* code, int number) {
     const int n = std::clamp<int>(allgpf.pathLength[3], 0, 80);
     fs::path host;
-    if (rt::host_path(std::string(allgpf.pathText[3], static_cast<std::size_t>(n)) + "STAP", host) != 0) return false;
+    if (rt::host_path(std::string(allgpf.pathText[3], static_cast<std::size_t>(n)) + "STAP",
+                      host) != 0)
+        return false;
     const fs::path temporary = host.parent_path() / (host.filename().string() + ".new");
     std::string bytes = BatchEntry(name, code, number);
     for (int k = 2; k <= kBatchListEntries; ++k) bytes += EmptyEntry();
@@ -72,8 +75,7 @@ bool WriteBatchList(const char* name, const char* code, int number)
     return !ec;
 }
 
-void ErrorBox(const char* text, int n)
-{
+void ErrorBox(const char* text, int n) {
     korvane::window::MessageBoxRequest request;
     request.title = "Fehler";
     request.text = std::string(text, static_cast<std::size_t>(n));
@@ -83,12 +85,12 @@ void ErrorBox(const char* text, int n)
 
 }  // namespace
 
-void Stapeiqw(int& /*status*/)
-{
+void Stapeiqw(int& /*status*/) {
     HeaderMaskState& h = headerMask;
     // 1. "POS_DUM", the plan, the batch mask and its texts.
     int status = 0;
-    Openan(commal.unitPosList, status, 7, "POS_DUM", kOpenUnknown, kFormUnformatted, kAccessDirect, 36, 4, 0);
+    Openan(commal.unitPosList, status, 7, "POS_DUM", kOpenUnknown, kFormUnformatted, kAccessDirect,
+           36, 4, 0);
     LoadPlanFile(1);
     commal.passState = 2;
     Eas();
@@ -121,7 +123,8 @@ void Stapeiqw(int& /*status*/)
     auto drawButtons = [&](int pressedStart) {
         Lmknop(34, 6, 3, " * ", 2, 0);
         Lmknop(15, 8, width, labels[3], width - 2, pressedStart);
-        for (int k = 0; k < 3; ++k) Lmknop(15, 11 + k, width, labels[k], width - 1, choice == k ? 1 : 0);
+        for (int k = 0; k < 3; ++k)
+            Lmknop(15, 11 + k, width, labels[k], width - 1, choice == k ? 1 : 0);
     };
     drawButtons(0);
     // 4., 5. The name field until a completely saved position with work file 1 is named, then
@@ -152,7 +155,8 @@ void Stapeiqw(int& /*status*/)
             ErrorBox(notFound, 26);
             continue;
         }
-        Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name, found);
+        Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,
+             found);
         if (flags[0] != '1') {
             ErrorBox(noFile, 32);
             continue;
@@ -206,9 +210,10 @@ void Stapeiqw(int& /*status*/)
     char blank14[14];
     std::memset(blank14, ' ', 14);
     commal.familyIndex = 1;
-    Plsir(commal.unitWork, compos.name, compos.number, 1, compos.fileFlags, compos.status, compos.reals, compos.text1,
-          compos.text2, compos.text3, compos.file1Name, compos.familyCode, allgpf.catalogue, allgpf.title, file3, file2,
-          stem, 1, 2, 0, "", 12, line19, blank14);
+    Plsir(commal.unitWork, compos.name, compos.number, 1, compos.fileFlags, compos.status,
+          compos.reals, compos.text1, compos.text2, compos.text3, compos.file1Name,
+          compos.familyCode, allgpf.catalogue, allgpf.title, file3, file2, stem, 1, 2, 0, "", 12,
+          line19, blank14);
     Ldatena(status);
     // 9. "STAP" with the position in entry 1.
     if (!WriteBatchList(compos.name, compos.familyCode, compos.number)) {

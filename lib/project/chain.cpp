@@ -14,38 +14,34 @@
 #include "runtime/program_end.h"
 #include "runtime/units.h"
 
-
 namespace {
 
-std::function<void(int)>& ClockHook()
-{
+std::function<void(int)>& ClockHook() {
     static std::function<void(int)> hook;
     return hook;
 }
 
-ChainServices DefaultServices()
-{
+ChainServices DefaultServices() {
     ChainServices s;
     s.foreground = [] { SetForeground_KorvaneQXManager(); };
     s.viewerWindow = [](const std::string& file) { return Run_MDI_Window(file); };
-    s.start = [](const std::vector<std::string>& argv, bool windows) { return StartNextProgram(argv, windows); };
+    s.start = [](const std::vector<std::string>& argv, bool windows) {
+        return StartNextProgram(argv, windows);
+    };
     return s;
 }
 
-ChainServices& Services()
-{
+ChainServices& Services() {
     static ChainServices services = DefaultServices();
     return services;
 }
 
-void SetClockMode2()
-{
+void SetClockMode2() {
     if (ClockHook()) ClockHook()(2);
 }
 
 // Program name 2 of the program's record in the program-name table "pronamew".
-std::string ProgramName2()
-{
+std::string ProgramName2() {
     int status = 0;
     Openan(1, status, 8, "pronamew", kOpenOld, kFormUnformatted, kAccessDirect, 58, 4, 10);
     const std::string digits(allgpf.catalogue + 2, 3);
@@ -60,15 +56,13 @@ std::string ProgramName2()
     return std::string(rt::trimmed(name2));
 }
 
-std::string WithoutFinalBackslash(std::string folder)
-{
+std::string WithoutFinalBackslash(std::string folder) {
     if (!folder.empty() && folder.back() == '\\') folder.pop_back();
     return folder;
 }
 
 // The words of a command line of the suite's own making (a program name and its switches).
-std::vector<std::string> Words(std::string_view line)
-{
+std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::string word;
     for (char c : std::string(rt::trimmed(line)) + ' ') {
@@ -82,12 +76,11 @@ std::vector<std::string> Words(std::string_view line)
     return words;
 }
 
-} // namespace
+}  // namespace
 
 void SetChainClockHook(std::function<void(int mode)> hook) { ClockHook() = std::move(hook); }
 
-void SetChainServices(ChainServices services)
-{
+void SetChainServices(ChainServices services) {
     ChainServices& s = Services();
     if (services.foreground) s.foreground = std::move(services.foreground);
     if (services.viewerWindow) s.viewerWindow = std::move(services.viewerWindow);
@@ -96,21 +89,21 @@ void SetChainServices(ChainServices services)
 
 void ResetChainServices() { Services() = DefaultServices(); }
 
-int StartNextProgram(const std::vector<std::string>& argv, bool windows)
-{
+int StartNextProgram(const std::vector<std::string>& argv, bool windows) {
     if (argv.empty()) return 1;
     return windows ? Run_Next_Windows_Program(argv) : Run_Next_Program(argv);
 }
 
-void RunNextAction(std::string_view text, int length)
-{
+void RunNextAction(std::string_view text, int length) {
     // 1. The text in a command buffer (length characters, blank-padded).
-    const std::string command = rt::fixed(text.substr(0, std::min<std::size_t>(text.size(), length < 0 ? 0 : length)),
-                                          length < 1 ? 1 : static_cast<std::size_t>(length));
+    const std::string command =
+        rt::fixed(text.substr(0, std::min<std::size_t>(text.size(), length < 0 ? 0 : length)),
+                  length < 1 ? 1 : static_cast<std::size_t>(length));
     ChainServices& services = Services();
 
     // 2. The project manager to the front, and the end.
-    if (command.compare(0, 4, "ENDE") == 0 || command.compare(0, 5, "START") == 0 || command[0] == ' ') {
+    if (command.compare(0, 4, "ENDE") == 0 || command.compare(0, 5, "START") == 0 ||
+        command[0] == ' ') {
         services.foreground();
         rt::end_program(0);
     }
@@ -122,7 +115,8 @@ void RunNextAction(std::string_view text, int length)
         if (normal) argv.push_back("/p");
         argv.push_back("/s");
         const std::string name2 = ProgramName2();
-        const std::string position = rt::cp850_to_cp1252(std::string(rt::trimmed(std::string_view(compos.name, 16))));
+        const std::string position =
+            rt::cp850_to_cp1252(std::string(rt::trimmed(std::string_view(compos.name, 16))));
         const bool printList = command.size() >= 6 && command.compare(4, 2, "QW") == 0;
         std::string folder, file;
         if (printList) {
@@ -136,7 +130,7 @@ void RunNextAction(std::string_view text, int length)
         const std::string fileText = printList ? file : folder + file;
         if (!normal && services.viewerWindow(fileText) != 0) return;
         if (compos.directStart == 1 && programFlags.listInput == 1) {
-            argv.pop_back();   // no "/s" and no program name after a direct start on a listing
+            argv.pop_back();  // no "/s" and no program name after a direct start on a listing
         } else {
             argv.push_back(name2);
         }
@@ -155,15 +149,13 @@ void RunNextAction(std::string_view text, int length)
     services.start(Words(command), false);
 }
 
-void Chai30(std::string_view text)
-{
+void Chai30(std::string_view text) {
     SetClockMode2();
     RunNextAction(text, 30);
     rt::end_program(0);
 }
 
-void Chaiet(std::string_view text, int exitCode)
-{
+void Chaiet(std::string_view text, int exitCode) {
     SetClockMode2();
     rt::close_unit(31);
     const std::string t = rt::fixed(text, 5);

@@ -26,13 +26,14 @@ void SetChainClockHook(std::function<void(int mode)> hook);
 // What the chain asks of the services around it. The defaults use the general-services
 // library; tests put their own in to see what would be started.
 struct ChainServices {
-    std::function<void()> foreground;                        // project manager to the front
-    std::function<int(const std::string& file)> viewerWindow; // nonzero: the open viewer took the file
+    std::function<void()> foreground;  // project manager to the front
+    std::function<int(const std::string& file)>
+        viewerWindow;  // nonzero: the open viewer took the file
     // Starts the program argv[0] with the arguments; windows: a program with a window.
     // 0 when started.
     std::function<int(const std::vector<std::string>& argv, bool windows)> start;
 };
-void SetChainServices(ChainServices services);   // empty members keep the defaults
+void SetChainServices(ChainServices services);  // empty members keep the defaults
 void ResetChainServices();
 
 // Starts a program of the suite or an outside program's stand-in with an argument vector,

@@ -3,7 +3,7 @@
 #pragma once
 
 struct Comfilgr {
-    int folder[10];   // folder[k - 1] = k after the start routine
+    int folder[10];  // folder[k - 1] = k after the start routine
 };
 
 extern Comfilgr comfilgr;

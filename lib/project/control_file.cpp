@@ -21,24 +21,20 @@ namespace {
 constexpr int kRecordLength = 52;
 constexpr int kTestUnit = 99;
 
-std::string Name(int nameLength, const char* name)
-{
+std::string Name(int nameLength, const char* name) {
     return std::string(name, static_cast<std::size_t>(std::clamp(nameLength, 0, 80)));
 }
 
-void OpenControl(int unit, int& status, int nameLength, const char* name)
-{
-    Openan(unit, status, nameLength, Name(nameLength, name), kOpenOld, kFormUnformatted, kAccessDirect,
-           kRecordLength, 0, 10);
+void OpenControl(int unit, int& status, int nameLength, const char* name) {
+    Openan(unit, status, nameLength, Name(nameLength, name), kOpenOld, kFormUnformatted,
+           kAccessDirect, kRecordLength, 0, 10);
 }
 
-int16_t Word(const std::vector<std::uint8_t>& r, std::size_t at)
-{
+int16_t Word(const std::vector<std::uint8_t>& r, std::size_t at) {
     return static_cast<int16_t>(r[at] | (r[at + 1] << 8));
 }
 
-std::vector<std::uint8_t> PathRecord(int length, const char* text, int textLength)
-{
+std::vector<std::uint8_t> PathRecord(int length, const char* text, int textLength) {
     std::vector<std::uint8_t> r(kRecordLength, ' ');
     r[0] = static_cast<std::uint8_t>(length & 0xff);
     r[1] = static_cast<std::uint8_t>((length >> 8) & 0xff);
@@ -48,8 +44,7 @@ std::vector<std::uint8_t> PathRecord(int length, const char* text, int textLengt
 
 // Stops the program with the message box of a missing project (exit code 0) or of an unusable
 // control file (exit code 1).
-[[noreturn]] void Stop(const std::string& text, int exitCode)
-{
+[[noreturn]] void Stop(const std::string& text, int exitCode) {
     korvane::window::MessageBoxRequest request;
     request.text = text;
     request.title = "Bemerkung";
@@ -58,17 +53,15 @@ std::vector<std::uint8_t> PathRecord(int length, const char* text, int textLengt
     rt::end_program(exitCode);
 }
 
-bool Exists(const std::string& name)
-{
+bool Exists(const std::string& name) {
     int status = 0;
-    Openan(kTestUnit, status, static_cast<int>(name.size()), name, kOpenTest, kFormUnformatted, kAccessDirect,
-           400, 0, 10);
+    Openan(kTestUnit, status, static_cast<int>(name.size()), name, kOpenTest, kFormUnformatted,
+           kAccessDirect, 400, 0, 10);
     return status == 1;
 }
 
 // The drives in the order of the search: the recorded drive, then C to Z as far as present.
-std::vector<char> SearchDrives(char first)
-{
+std::vector<char> SearchDrives(char first) {
     std::vector<char> drives;
     const char f = static_cast<char>(std::toupper(static_cast<unsigned char>(first)));
     if (f >= 'A' && f <= 'Z' && rt::drive_folder(f)) drives.push_back(f);
@@ -78,20 +71,21 @@ std::vector<char> SearchDrives(char first)
 }
 
 // Line 1 of the name list becomes the folder; lines 2 and 3 stay.
-void RewriteNameList(const std::string& folder)
-{
+void RewriteNameList(const std::string& folder) {
     const std::string nameList = CurrentDrivePrefix() + "\\korvane\\p1w\\nampr.txt";
     const int n = static_cast<int>(nameList.size());
     std::string lines[3];
     int status = 0;
-    Openan(kTestUnit, status, n, nameList, kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0, 10);
+    Openan(kTestUnit, status, n, nameList, kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0,
+           10);
     for (std::string& line : lines) {
         std::string read;
         if (rt::read_line(kTestUnit, read) != rt::kIoOk) break;
         line = std::string(rt::trimmed(read.substr(0, std::min<std::size_t>(read.size(), 50))));
     }
     CloseUnit(kTestUnit, status);
-    Openan(kTestUnit, status, n, nameList, kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0, 10);
+    Openan(kTestUnit, status, n, nameList, kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0,
+           10);
     rt::write_line(kTestUnit, folder);
     rt::write_line(kTestUnit, lines[1]);
     rt::write_line(kTestUnit, lines[2]);
@@ -100,11 +94,11 @@ void RewriteNameList(const std::string& folder)
 }
 
 // Reads record 1 and the ten path records; false when the file is shorter than 14 records.
-bool ReadRecords(int unit)
-{
+bool ReadRecords(int unit) {
     const std::filesystem::path host = rt::unit_path(unit);
     std::error_code ec;
-    if (host.empty() || std::filesystem::file_size(host, ec) < 14u * kRecordLength || ec) return false;
+    if (host.empty() || std::filesystem::file_size(host, ec) < 14u * kRecordLength || ec)
+        return false;
     std::vector<std::uint8_t> r;
     if (rt::read_direct(unit, 1, r) != rt::kIoOk) return false;
     for (int i = 1; i <= 10; ++i) {
@@ -116,21 +110,19 @@ bool ReadRecords(int unit)
     return true;
 }
 
-std::string Entry(int i)
-{
-    return std::string(allgpf.pathText[i - 1], static_cast<std::size_t>(std::clamp<int>(allgpf.pathLength[i - 1], 0, 80)));
+std::string Entry(int i) {
+    return std::string(allgpf.pathText[i - 1],
+                       static_cast<std::size_t>(std::clamp<int>(allgpf.pathLength[i - 1], 0, 80)));
 }
 
-void SetEntry(int i, const std::string& text)
-{
+void SetEntry(int i, const std::string& text) {
     std::memset(allgpf.pathText[i - 1], ' ', 80);
     std::memcpy(allgpf.pathText[i - 1], text.data(), std::min<std::size_t>(text.size(), 80));
     allgpf.pathLength[i - 1] = static_cast<int16_t>(text.size());
 }
 
 // Opens the control file and reads it; stops the program when it is missing or short.
-void OpenAndRead(int unit, int& status, int nameLength, const char* name)
-{
+void OpenAndRead(int unit, int& status, int nameLength, const char* name) {
     status = -1;
     OpenControl(unit, status, nameLength, name);
     if (status != 0 || !ReadRecords(unit)) {
@@ -143,16 +135,16 @@ void OpenAndRead(int unit, int& status, int nameLength, const char* name)
 }
 
 // Found: record 6 and entry 2 name the folder.
-void TakeProject(int unit, const std::string& folder)
-{
-    rt::write_direct(unit, 6, PathRecord(static_cast<int>(folder.size()), folder.data(), static_cast<int>(folder.size())));
+void TakeProject(int unit, const std::string& folder) {
+    rt::write_direct(unit, 6,
+                     PathRecord(static_cast<int>(folder.size()), folder.data(),
+                                static_cast<int>(folder.size())));
     SetEntry(2, folder);
 }
 
-} // namespace
+}  // namespace
 
-void ReadPathTable(int unit, int& status, int nameLength, const char* name)
-{
+void ReadPathTable(int unit, int& status, int nameLength, const char* name) {
     // 1. to 3. The control file's path records.
     OpenAndRead(unit, status, nameLength, name);
     // 4. The folder of the name lists, on the current drive.
@@ -165,7 +157,8 @@ void ReadPathTable(int unit, int& status, int nameLength, const char* name)
     // 6., 7. The first project of the first drive that has one.
     for (char d : SearchDrives(allgpf.pathText[1][0])) {
         for (int n = 1; n <= 80; ++n) {
-            const std::string folder = std::string(1, d) + ":\\KORVANE\\W" + std::to_string(n) + "\\D1\\";
+            const std::string folder =
+                std::string(1, d) + ":\\KORVANE\\W" + std::to_string(n) + "\\D1\\";
             if (!Exists(folder + "PLANN")) continue;
             TakeProject(unit, folder);
             RewriteNameList(folder);
@@ -178,8 +171,7 @@ void ReadPathTable(int unit, int& status, int nameLength, const char* name)
     Stop("Kein Projekt vorhanden - Programmstop", 0);
 }
 
-void ReadPathTableAlt(int unit, int& status, int nameLength, const char* name)
-{
+void ReadPathTableAlt(int unit, int& status, int nameLength, const char* name) {
     OpenAndRead(unit, status, nameLength, name);
     if (Exists(Entry(2) + "PLAN.DAT")) {
         CloseUnit(unit, status);
@@ -197,9 +189,8 @@ void ReadPathTableAlt(int unit, int& status, int nameLength, const char* name)
     Stop("Kein Projekt vorhanden - Programmstop", 0);
 }
 
-void StorePathEntry(int i, int length, const char* text, int unit, int& status, int setFlag, int nameLength,
-                    const char* name)
-{
+void StorePathEntry(int i, int length, const char* text, int unit, int& status, int setFlag,
+                    int nameLength, const char* name) {
     if (i < 1 || i > 10) return;
     // The text counts as its length's characters, blank-padded.
     if (setFlag == 1) SetPathEntry(i, length, text, std::clamp(length, 0, 80));
@@ -210,8 +201,7 @@ void StorePathEntry(int i, int length, const char* text, int unit, int& status, 
 }
 
 void WriteControlRecord(int r, int length, const char* text, int unit, int& status, int nameLength,
-                        const char* name)
-{
+                        const char* name) {
     const int n = std::clamp(length, 0, 50);
     status = 0;
     OpenControl(unit, status, nameLength, name);
@@ -219,8 +209,8 @@ void WriteControlRecord(int r, int length, const char* text, int unit, int& stat
     CloseUnit(unit, status);
 }
 
-void ReadControlRecord(int r, int& length, char* text, int unit, int& status, int nameLength, const char* name)
-{
+void ReadControlRecord(int r, int& length, char* text, int unit, int& status, int nameLength,
+                       const char* name) {
     status = 0;
     OpenControl(unit, status, nameLength, name);
     std::vector<std::uint8_t> record;
@@ -234,8 +224,7 @@ void ReadControlRecord(int r, int& length, char* text, int unit, int& status, in
     std::memcpy(text, record.data() + 2, static_cast<std::size_t>(length));
 }
 
-void ReadControlHeader(int unit, int& status, int nameLength, const char* name)
-{
+void ReadControlHeader(int unit, int& status, int nameLength, const char* name) {
     status = -1;
     OpenControl(unit, status, nameLength, name);
     if (status != 0) return;
@@ -252,8 +241,7 @@ void ReadControlHeader(int unit, int& status, int nameLength, const char* name)
     CloseUnit(unit, status);
 }
 
-void GetFamilyEntry(int i, int& number, char* code)
-{
+void GetFamilyEntry(int i, int& number, char* code) {
     if (i < 1 || i > 14) return;
     number = allgpf.familyNumber[i - 1];
     std::memcpy(code, allgpf.familyCode[i - 1], 5);

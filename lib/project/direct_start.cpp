@@ -35,36 +35,31 @@ namespace {
 const char kNoName[] = "XXXXXXXXXXXXXXXX";
 const char kBlank16[] = "                ";
 
-bool IsBlank(const char* text, int n)
-{
+bool IsBlank(const char* text, int n) {
     for (int k = 0; k < n; ++k)
         if (text[k] != ' ' && text[k] != '\0') return false;
     return true;
 }
 
-bool HoldsMarker(const char* argument)
-{
+bool HoldsMarker(const char* argument) {
     return std::memcmp(argument, kReentryMarker, 10) == 0 && IsBlank(argument + 10, 6);
 }
 
 // The program ends without saving: the bindings go unwritten.
-[[noreturn]] void EndWithoutSaving()
-{
+[[noreturn]] void EndWithoutSaving() {
     PositionBindData(2);
     Endmsk();
     rt::end_program(0);
 }
 
-void ShowNameInStatusLine()
-{
+void ShowNameInStatusLine() {
     std::string value = " " + std::string(compos.name, 16);
     value.resize(43, ' ');
     Lmtief(25, 27, 43, value.c_str());
 }
 
 // Step 4: a new position with the argument's name.
-void NewPosition(char* argument)
-{
+void NewPosition(char* argument) {
     HeaderMaskState& h = headerMask;
     // 4.1 The re-entry marker: the new position was prepared before; the program ends.
     if (HoldsMarker(argument)) EndWithoutSaving();
@@ -155,13 +150,14 @@ void NewPosition(char* argument)
     // 4.9 "arb0"; the local bindings and results of another position go.
     int status = 0;
     WriteLocalPositionText(commal.unitWork, h.description, status, 0);
-    Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential, 0, 4, 0);
-    Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential, 0, 4, 0);
+    Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential, 0,
+           4, 0);
+    Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential, 0,
+           4, 0);
 }
 
 // Step 5: the existing position of the argument's name.
-void ExistingPosition(const char* argument)
-{
+void ExistingPosition(const char* argument) {
     HeaderMaskState& h = headerMask;
     // 5.1, 5.2 The plan held; the name in the OEM code page looked up in the family.
     EnableStoreMenuItem(0);
@@ -173,8 +169,8 @@ void ExistingPosition(const char* argument)
     int result = 2, number = 0, index = 1;
     char code5[5];
     std::memset(code5, ' ', 5);
-    Possr(commal.planPages, commal.actionState == 5 ? 5 : 3, result, number, code5, name.c_str(), index,
-          allgpf.familyCatalogue);
+    Possr(commal.planPages, commal.actionState == 5 ? 5 : 3, result, number, code5, name.c_str(),
+          index, allgpf.familyCatalogue);
     // 5.3 Not found: the message and the end. The plan was not changed, so it is not written.
     if (result != 0 || number == 0) {
         mesbox(windowsName + " POSITION NICHT VORHANDEN" + '\0');
@@ -186,8 +182,8 @@ void ExistingPosition(const char* argument)
     std::memcpy(compos.name, name.data(), 16);
     ShowNameInStatusLine();
     char flags[20], text3[34], recordName[16];
-    Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, compos.text1, compos.text2, text3, recordName,
-         code5);
+    Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, compos.text1, compos.text2,
+         text3, recordName, code5);
     compos.number = number;
     std::memcpy(compos.familyCode, code5, 5);
     std::memcpy(compos.fileFlags, flags, 20);
@@ -214,8 +210,7 @@ void ExistingPosition(const char* argument)
 
 }  // namespace
 
-void Modifi(char* argument)
-{
+void Modifi(char* argument) {
     // 1. The program works on the named position only.
     compos.directStart = 1;
     // 2. The input was left with Esc: the position is left as the header mask leaves it.

@@ -23,112 +23,130 @@ namespace {
 // A wildcard name may not leave its folder: no ".." component anywhere, no wildcard before the
 // last component, and, after a path-table folder, no folder part of its own.
 bool DeleteStaysInFolder(std::string_view folderPart, std::string_view namePart) {
-  std::string full(folderPart);
-  full += namePart;
-  const std::string_view trimmed = rt::trimmed(full);
-  const std::size_t cut = trimmed.find_last_of("\\/");
-  const std::string_view folder = cut == std::string_view::npos ? std::string_view() : trimmed.substr(0, cut + 1);
-  const std::string_view last = cut == std::string_view::npos ? trimmed : trimmed.substr(cut + 1);
-  if (!folderPart.empty() && rt::trimmed(namePart).find_first_of("\\/:") != std::string_view::npos) return false;
-  if (last.empty() || last == "." || last == "..") return false;
-  if (folder.find_first_of("*?") != std::string_view::npos) return false;
-  std::size_t start = 0;
-  while (start <= folder.size()) {
-    const std::size_t end = folder.find_first_of("\\/", start);
-    const std::string_view part = folder.substr(start, end == std::string_view::npos ? folder.size() - start : end - start);
-    if (part == "..") return false;
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return true;
+    std::string full(folderPart);
+    full += namePart;
+    const std::string_view trimmed = rt::trimmed(full);
+    const std::size_t cut = trimmed.find_last_of("\\/");
+    const std::string_view folder =
+        cut == std::string_view::npos ? std::string_view() : trimmed.substr(0, cut + 1);
+    const std::string_view last = cut == std::string_view::npos ? trimmed : trimmed.substr(cut + 1);
+    if (!folderPart.empty() &&
+        rt::trimmed(namePart).find_first_of("\\/:") != std::string_view::npos)
+        return false;
+    if (last.empty() || last == "." || last == "..") return false;
+    if (folder.find_first_of("*?") != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= folder.size()) {
+        const std::size_t end = folder.find_first_of("\\/", start);
+        const std::string_view part = folder.substr(
+            start, end == std::string_view::npos ? folder.size() - start : end - start);
+        if (part == "..") return false;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return true;
 }
 
 // A failed open: tell the user which file and end the program.
 [[noreturn]] void FailOpen(const std::string& fullName, int ioStatus) {
-  std::string shown(rt::trimmed(fullName));
-  shown += '\0';
-  Error_Message_Openan(shown, ioStatus);
-  Chaiet("ENDE ", kOpenFailureExitCode);
-  rt::end_program(kOpenFailureExitCode);  // Chaiet ends the program on "ENDE "; never reached
+    std::string shown(rt::trimmed(fullName));
+    shown += '\0';
+    Error_Message_Openan(shown, ioStatus);
+    Chaiet("ENDE ", kOpenFailureExitCode);
+    rt::end_program(kOpenFailureExitCode);  // Chaiet ends the program on "ENDE "; never reached
 }
 
 }  // namespace
 
 void Openan(int unit, int& status, int nameLength, std::string_view name, int mode, int form,
             int access, int recordLength, int pathIndex, int /*spare*/) {
-  // 1. The name in an 80-character work text; the status the caller gave.
-  const int length = nameLength < 0 ? 0 : (nameLength > 80 ? 80 : nameLength);
-  const std::string work = rt::fixed(name.substr(0, std::min<std::size_t>(name.size(), length)), length);
-  const int incoming = status;
+    // 1. The name in an 80-character work text; the status the caller gave.
+    const int length = nameLength < 0 ? 0 : (nameLength > 80 ? 80 : nameLength);
+    const std::string work =
+        rt::fixed(name.substr(0, std::min<std::size_t>(name.size(), length)), length);
+    const int incoming = status;
 
-  // 2. The full name: path entry pathIndex (its recorded length) and the name.
-  std::string folder;
-  if (pathIndex >= 1 && pathIndex <= 10) {
-    int entryLength = allgpf.pathLength[pathIndex - 1];
-    if (entryLength < 0) entryLength = 0;
-    if (entryLength > 80) entryLength = 80;
-    folder.assign(allgpf.pathText[pathIndex - 1], entryLength);
-  }
-  const std::string fullName = folder + work;
-  if (rt::trimmed_length(fullName) > static_cast<std::size_t>(kMaxFullNameLength)) FailOpen(fullName, rt::kIoBadName);
-
-  // 3. Delete the matching files; the status stays as it was.
-  if (mode == kOpenDelete) {
-    if (DeleteStaysInFolder(folder, work)) rt::delete_matching(rt::trimmed(fullName));
-    return;
-  }
-
-  // 4., 5. Does the file exist; mode 5 only asks that.
-  const bool exists = rt::file_exists(rt::trimmed(fullName));
-  if (mode == kOpenTest) {
-    status = exists ? 1 : 0;
-    return;
-  }
-
-  // 6., 7. Open an existing file, or a new or unknown one.
-  status = 0;
-  int ioStatus = 0;
-  if (exists || mode == kOpenNew || mode == kOpenUnknown) {
-    rt::OpenOptions options;
-    switch (mode) {
-      case kOpenNew: options.status = rt::OpenStatus::New; break;
-      case kOpenOld: options.status = rt::OpenStatus::Old; break;
-      case kOpenUnknown: options.status = rt::OpenStatus::Unknown; break;
-      default: return;
+    // 2. The full name: path entry pathIndex (its recorded length) and the name.
+    std::string folder;
+    if (pathIndex >= 1 && pathIndex <= 10) {
+        int entryLength = allgpf.pathLength[pathIndex - 1];
+        if (entryLength < 0) entryLength = 0;
+        if (entryLength > 80) entryLength = 80;
+        folder.assign(allgpf.pathText[pathIndex - 1], entryLength);
     }
-    options.form = form == kFormFormatted ? rt::Form::Formatted : rt::Form::Unformatted;
-    switch (access) {
-      case kAccessDirect:
-        options.access = rt::Access::Direct;
-        options.recordLength = recordLength;
-        break;
-      case kAccessSequential: options.access = rt::Access::Sequential; break;
-      case kAccessAppend: options.access = rt::Access::Append; break;
-      default: return;
-    }
-    ioStatus = rt::open_unit(unit, rt::trimmed(fullName), options);
-    if (ioStatus == rt::kIoOk) return;
-  } else if (mode == kOpenOld) {
-    // 8. Missing: tolerated when the caller asked for it.
-    status = 1;
-    if (incoming == -1) return;
-    ioStatus = 0;
-  } else {
-    return;
-  }
+    const std::string fullName = folder + work;
+    if (rt::trimmed_length(fullName) > static_cast<std::size_t>(kMaxFullNameLength))
+        FailOpen(fullName, rt::kIoBadName);
 
-  // 9. The last-position file that cannot be written is skipped by its caller; any other
-  // failure ends the program.
-  if (work.compare(0, 5, "LPOSN") == 0 && ioStatus == kLastPositionNotWritable) {
-    status = kLastPositionNotWritable;
-    return;
-  }
-  FailOpen(fullName, ioStatus);
+    // 3. Delete the matching files; the status stays as it was.
+    if (mode == kOpenDelete) {
+        if (DeleteStaysInFolder(folder, work)) rt::delete_matching(rt::trimmed(fullName));
+        return;
+    }
+
+    // 4., 5. Does the file exist; mode 5 only asks that.
+    const bool exists = rt::file_exists(rt::trimmed(fullName));
+    if (mode == kOpenTest) {
+        status = exists ? 1 : 0;
+        return;
+    }
+
+    // 6., 7. Open an existing file, or a new or unknown one.
+    status = 0;
+    int ioStatus = 0;
+    if (exists || mode == kOpenNew || mode == kOpenUnknown) {
+        rt::OpenOptions options;
+        switch (mode) {
+            case kOpenNew:
+                options.status = rt::OpenStatus::New;
+                break;
+            case kOpenOld:
+                options.status = rt::OpenStatus::Old;
+                break;
+            case kOpenUnknown:
+                options.status = rt::OpenStatus::Unknown;
+                break;
+            default:
+                return;
+        }
+        options.form = form == kFormFormatted ? rt::Form::Formatted : rt::Form::Unformatted;
+        switch (access) {
+            case kAccessDirect:
+                options.access = rt::Access::Direct;
+                options.recordLength = recordLength;
+                break;
+            case kAccessSequential:
+                options.access = rt::Access::Sequential;
+                break;
+            case kAccessAppend:
+                options.access = rt::Access::Append;
+                break;
+            default:
+                return;
+        }
+        ioStatus = rt::open_unit(unit, rt::trimmed(fullName), options);
+        if (ioStatus == rt::kIoOk) return;
+    } else if (mode == kOpenOld) {
+        // 8. Missing: tolerated when the caller asked for it.
+        status = 1;
+        if (incoming == -1) return;
+        ioStatus = 0;
+    } else {
+        return;
+    }
+
+    // 9. The last-position file that cannot be written is skipped by its caller; any other
+    // failure ends the program.
+    if (work.compare(0, 5, "LPOSN") == 0 && ioStatus == kLastPositionNotWritable) {
+        status = kLastPositionNotWritable;
+        return;
+    }
+    FailOpen(fullName, ioStatus);
 }
 
 void CloseUnit(int unit, int& status) {
-  rt::close_unit(unit);
-  status = 0;
+    rt::close_unit(unit);
+    status = 0;
 }
 
 void CloseUnitAlt(int unit, int& status, int /*spare*/) { CloseUnit(unit, status); }

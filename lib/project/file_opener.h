@@ -8,11 +8,11 @@
 #include <string_view>
 
 // Openan modes.
-inline constexpr int kOpenNew = 1;        // the file must not exist
-inline constexpr int kOpenOld = 2;        // the file must exist
-inline constexpr int kOpenUnknown = 3;    // open or create
-inline constexpr int kOpenDelete = 4;     // delete the matching files ("*" and "?" in the name)
-inline constexpr int kOpenTest = 5;       // only test whether the file exists
+inline constexpr int kOpenNew = 1;      // the file must not exist
+inline constexpr int kOpenOld = 2;      // the file must exist
+inline constexpr int kOpenUnknown = 3;  // open or create
+inline constexpr int kOpenDelete = 4;   // delete the matching files ("*" and "?" in the name)
+inline constexpr int kOpenTest = 5;     // only test whether the file exists
 // Forms and accesses.
 inline constexpr int kFormFormatted = 1;
 inline constexpr int kFormUnformatted = 2;

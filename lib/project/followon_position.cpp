@@ -28,8 +28,7 @@
 
 namespace {
 
-std::string PathEntry(int k)
-{
+std::string PathEntry(int k) {
     const int length = std::clamp<int>(allgpf.pathLength[k - 1], 0, 80);
     return std::string(allgpf.pathText[k - 1], static_cast<std::size_t>(length));
 }
@@ -39,8 +38,7 @@ std::string DataFolderZ() { return PathEntry(2) + '\0'; }
 std::string Integer5(int value) { return rt::fixed(rt::format_one("I5", value), 5); }
 
 // An integer field; a field that is no number reads as 0.
-int Field(std::string_view line, std::size_t at, std::size_t width)
-{
+int Field(std::string_view line, std::size_t at, std::size_t width) {
     if (at >= line.size()) return 0;
     const std::string_view text = rt::stripped(line.substr(at, width));
     int value = 0;
@@ -51,14 +49,16 @@ int Field(std::string_view line, std::size_t at, std::size_t width)
 }
 
 // The line's first n characters (blank-padded) into out.
-void Take(const std::string& line, char* out, std::size_t n) { std::memcpy(out, rt::fixed(line, n).data(), n); }
+void Take(const std::string& line, char* out, std::size_t n) {
+    std::memcpy(out, rt::fixed(line, n).data(), n);
+}
 
 // The line up to its first character below the blank, at most n characters, blank-padded; true
 // when it was cut there before its n-th character.
-bool TakeCut(const std::string& line, char* out, std::size_t n)
-{
+bool TakeCut(const std::string& line, char* out, std::size_t n) {
     std::string text = rt::fixed(line, n);
-    const auto cut = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+    const auto cut = std::find_if(text.begin(), text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) < 32; });
     const bool wasCut = cut != text.end();
     std::fill(cut, text.end(), ' ');
     std::memcpy(out, text.data(), n);
@@ -66,8 +66,7 @@ bool TakeCut(const std::string& line, char* out, std::size_t n)
 }
 
 // An 80-character text and its length without trailing blanks and zero characters.
-void TakeFolder(const std::string& line, char* out, int& length)
-{
+void TakeFolder(const std::string& line, char* out, int& length) {
     const std::string text = rt::fixed(line, 80);
     std::memcpy(out, text.data(), 80);
     std::size_t n = text.size();
@@ -77,16 +76,17 @@ void TakeFolder(const std::string& line, char* out, int& length)
 
 }  // namespace
 
-void Plsir(int unit, const char* name, int number, int line5, const char* fileFlags, const std::int16_t* status,
-           const float* reals, const char* text1, const char* text2, const char* text3, const char* file1Name,
-           const char* familyCode, const char* catalogue, const char* title, const char* file3Name,
-           const char* file2Name, const char* stem, int familyIndex, int pathIndex, int folderLength,
-           const char* folder, int line19Length, const char* line19, const char* line20)
-{
+void Plsir(int unit, const char* name, int number, int line5, const char* fileFlags,
+           const std::int16_t* status, const float* reals, const char* text1, const char* text2,
+           const char* text3, const char* file1Name, const char* familyCode, const char* catalogue,
+           const char* title, const char* file3Name, const char* file2Name, const char* stem,
+           int familyIndex, int pathIndex, int folderLength, const char* folder, int line19Length,
+           const char* line19, const char* line20) {
     // 1. The folder text.
-    const std::string folderText = pathIndex >= 1 && pathIndex <= 10
-                                       ? PathEntry(pathIndex)
-                                       : std::string(folder, static_cast<std::size_t>(std::clamp(folderLength, 0, 80)));
+    const std::string folderText =
+        pathIndex >= 1 && pathIndex <= 10
+            ? PathEntry(pathIndex)
+            : std::string(folder, static_cast<std::size_t>(std::clamp(folderLength, 0, 80)));
 
     // 2. The twenty lines, put in place as a whole.
     std::vector<std::string> lines;
@@ -120,11 +120,11 @@ void Plsir(int unit, const char* name, int number, int line5, const char* fileFl
     if (programFlags.followOn) UnLockPosition(number, DataFolderZ());
 }
 
-void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::int16_t* status, char* text1,
-           char* text2, char* text3, char* file1Name, char* familyCode, char* catalogue, char* title,
-           char* file3Name, char* file2Name, char* stem, int& familyIndex, int& folderLength, char* folder,
-           int& line19Length, char* line19, int& line20Length, char* line20)
-{
+void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::int16_t* status,
+           char* text1, char* text2, char* text3, char* file1Name, char* familyCode,
+           char* catalogue, char* title, char* file3Name, char* file2Name, char* stem,
+           int& familyIndex, int& folderLength, char* folder, int& line19Length, char* line19,
+           int& line20Length, char* line20) {
     // 1. The whole file.
     int openStatus = 0;
     Openan(unit, openStatus, 4, "arbi", kOpenOld, kFormFormatted, kAccessSequential, 0, 4, 0);
@@ -193,8 +193,7 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
     }
 }
 
-void Ldatena(int& status)
-{
+void Ldatena(int& status) {
     if (programFlags.followOn) {
         const std::string text = rt::fixed(" " + std::string(compos.name, 16), 43);
         Lmtief(25, 27, 43, text.c_str());

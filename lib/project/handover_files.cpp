@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-BatchControl::BatchControl()
-{
+BatchControl::BatchControl() {
     std::memset(positionName, ' ', sizeof positionName);
     std::memset(programName, ' ', sizeof programName);
     std::memset(text1, ' ', sizeof text1);
@@ -29,16 +28,14 @@ BatchControl::BatchControl()
 
 namespace {
 
-std::string Real73(float v)
-{
+std::string Real73(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%7.3f", static_cast<double>(v));
     std::string s = text;
     return s.size() == 7 ? s : std::string(7, '*');
 }
 
-bool ReadReal(int& unit, float& value)
-{
+bool ReadReal(int& unit, float& value) {
     std::string line;
     if (unit < 0 || rt::read_line(unit, line) != rt::kIoOk) {
         if (unit > 0) unit = -unit;
@@ -56,8 +53,7 @@ bool ReadReal(int& unit, float& value)
     return true;
 }
 
-bool ReadText(int& unit, char* target, std::size_t width)
-{
+bool ReadText(int& unit, char* target, std::size_t width) {
     std::string line;
     if (unit < 0 || rt::read_line(unit, line) != rt::kIoOk) {
         if (unit > 0) unit = -unit;
@@ -68,22 +64,20 @@ bool ReadText(int& unit, char* target, std::size_t width)
     return true;
 }
 
-void WriteText(int unit, const char* text, std::size_t width)
-{
+void WriteText(int unit, const char* text, std::size_t width) {
     rt::write_line(unit, std::string_view(text, width));
 }
 
-} // namespace
+}  // namespace
 
-int CatalogueRecord(const char* catalogue)
-{
+int CatalogueRecord(const char* catalogue) {
     int digits = 0;
-    if (!ParseIntegerField(catalogue + 2, 3, digits) || catalogue[2] < '0' || catalogue[2] > '9') return 0;
+    if (!ParseIntegerField(catalogue + 2, 3, digits) || catalogue[2] < '0' || catalogue[2] > '9')
+        return 0;
     return digits - 64;
 }
 
-void WriteBatchControl(BatchControl& v, int unit)
-{
+void WriteBatchControl(BatchControl& v, int unit) {
     char text[14];
     v.params[7] = 0;
     std::memset(v.footer1, ' ', sizeof v.footer1);
@@ -111,8 +105,7 @@ void WriteBatchControl(BatchControl& v, int unit)
     CloseUnit(unit, status);
 }
 
-void ReadBatchControl(BatchControl& v, int unit)
-{
+void ReadBatchControl(BatchControl& v, int unit) {
     const int opened = unit;
     const std::string file = std::string(rt::trimmed(rt::unit_path(unit).string()));
     char text[14];
@@ -141,9 +134,9 @@ void ReadBatchControl(BatchControl& v, int unit)
     float second = 0;
     ok = ok && ReadReal(unit, v.realWord) && ReadReal(unit, second) && ReadReal(unit, v.printWord);
     ok = ok && ReadText(unit, v.positionName, sizeof v.positionName) &&
-         ReadText(unit, v.programName, sizeof v.programName) && ReadText(unit, v.text1, sizeof v.text1) &&
-         ReadText(unit, v.text2, sizeof v.text2) && ReadText(unit, v.footer1, sizeof v.footer1) &&
-         ReadText(unit, v.footer2, sizeof v.footer2);
+         ReadText(unit, v.programName, sizeof v.programName) &&
+         ReadText(unit, v.text1, sizeof v.text1) && ReadText(unit, v.text2, sizeof v.text2) &&
+         ReadText(unit, v.footer1, sizeof v.footer1) && ReadText(unit, v.footer2, sizeof v.footer2);
     for (int32_t& s : v.single)
         if (ok) integer(s);
     int status = 0;
@@ -157,27 +150,26 @@ void ReadBatchControl(BatchControl& v, int unit)
     (void)file;
 }
 
-void Lsteun(int& planPages, int& line2, int& selector3, int& line3, int& line4, int unit)
-{
+void Lsteun(int& planPages, int& line2, int& selector3, int& line3, int& line4, int unit) {
     int* targets[5] = {&planPages, &line2, &line3, &line4, &selector3};
     for (int* target : targets) {
         std::string line;
-        if (rt::read_line(unit, line) != rt::kIoOk) return;   // a short file keeps the rest
-        const std::string field = std::string(rt::trimmed(line.substr(0, std::min<std::size_t>(line.size(), 5))));
+        if (rt::read_line(unit, line) != rt::kIoOk) return;  // a short file keeps the rest
+        const std::string field =
+            std::string(rt::trimmed(line.substr(0, std::min<std::size_t>(line.size(), 5))));
         std::string_view digits = rt::stripped(field);
         int value = 0;
-        if (ParseIntegerField(digits.data(), static_cast<int>(digits.size()), value)) *target = value;
+        if (ParseIntegerField(digits.data(), static_cast<int>(digits.size()), value))
+            *target = value;
     }
 }
 
-void WriteSteuernFile(int line1, int line2, int line5, int line3, int line4, int unit)
-{
+void WriteSteuernFile(int line1, int line2, int line5, int line3, int line4, int unit) {
     for (int v : {line1, line2, line3, line4, line5}) rt::write_line(unit, std::to_string(v));
 }
 
-void WriteLastPosition(int unit, int& status, int number, const char* name, const char* text1, const char* text2,
-                       const char* formCode)
-{
+void WriteLastPosition(int unit, int& status, int number, const char* name, const char* text1,
+                       const char* text2, const char* formCode) {
     status = 0;
     Openan(unit, status, 5, "LPOSN", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 2, 10);
     if (status == kLastPositionNotWritable) return;
@@ -191,8 +183,8 @@ void WriteLastPosition(int unit, int& status, int number, const char* name, cons
     CloseUnit(unit, status);
 }
 
-void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2, char* formCode)
-{
+void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2,
+                      char* formCode) {
     // 1. Is there a last-position file?
     status = 0;
     Openan(unit, status, 5, "LPOSN", kOpenTest, kFormFormatted, kAccessSequential, 0, 2, 10);
@@ -232,8 +224,7 @@ void ReadLastPosition(int unit, int& status, int& number, char* name, char* text
     WriteLastPosition(unit, status, number, name, text1, text2, formCode);
 }
 
-void Pronl(int unit, int& status, const char* catalogue, char* title)
-{
+void Pronl(int unit, int& status, const char* catalogue, char* title) {
     const int r = CatalogueRecord(catalogue);
     if (r < 1) {
         status = 1;
@@ -242,7 +233,7 @@ void Pronl(int unit, int& status, const char* catalogue, char* title)
     status = 0;
     std::vector<std::uint8_t> record;
     if (rt::read_direct(unit, r, record) != rt::kIoOk || record.size() < 54) {
-        std::memset(title, ' ', 30);   // no record for the number: a blank title
+        std::memset(title, ' ', 30);  // no record for the number: a blank title
         return;
     }
     std::memcpy(title, record.data() + 24, 30);

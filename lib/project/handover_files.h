@@ -6,10 +6,10 @@
 
 // The values of "stapcom", in the order of its lines.
 struct BatchControl {
-    int32_t firstWord = 0;            // line 1: the first word of comdru
-    int32_t params[20] = {};          // lines 2 to 21: P(1) to P(20) (P(8) written as 0)
-    int32_t actionState = 0;          // line 22
-    int32_t batchCounter1 = 0;        // lines 23, 24
+    int32_t firstWord = 0;      // line 1: the first word of comdru
+    int32_t params[20] = {};    // lines 2 to 21: P(1) to P(20) (P(8) written as 0)
+    int32_t actionState = 0;    // line 22
+    int32_t batchCounter1 = 0;  // lines 23, 24
     int32_t batchCounter2 = 0;
     int32_t positionNumber = 0;       // line 25
     int32_t resetMarker = 1;          // line 26 (read and not kept)
@@ -24,7 +24,7 @@ struct BatchControl {
     char text2[50];                   // line 37
     char footer1[80];                 // lines 38, 39: written blank
     char footer2[80];
-    int32_t single[4] = {};           // lines 40 to 43: S(5) to S(8)
+    int32_t single[4] = {};  // lines 40 to 43: S(5) to S(8)
     BatchControl();
 };
 
@@ -39,9 +39,10 @@ void Lsteun(int& planPages, int& line2, int& selector3, int& line3, int& line4, 
 void WriteSteuernFile(int line1, int line2, int line5, int line3, int line4, int unit);
 
 // "LPOSN" of the project data folder: number, name (16), two texts (50) and the form code (5).
-void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2, char* formCode);
-void WriteLastPosition(int unit, int& status, int number, const char* name, const char* text1, const char* text2,
-                       const char* formCode);
+void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2,
+                      char* formCode);
+void WriteLastPosition(int unit, int& status, int number, const char* name, const char* text1,
+                       const char* text2, const char* formCode);
 
 // The title (30 characters) of the catalogue number's record of the opened program-name table
 // into title(1:30); status 1 when the catalogue digits are not a number.

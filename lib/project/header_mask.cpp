@@ -34,22 +34,19 @@
 
 namespace {
 
-std::string PathEntry(int i)
-{
+std::string PathEntry(int i) {
     const int n = std::clamp<int>(allgpf.pathLength[i - 1], 0, 80);
     return std::string(allgpf.pathText[i - 1], static_cast<std::size_t>(n));
 }
 
 // The project's drive and name at the kept element's row and column of mask 19.
-void DrawProject(int row, int col, const char* drive, const char* name)
-{
+void DrawProject(int row, int col, const char* drive, const char* name) {
     Fnw(col + 10, row, 1, drive);
     Fnw(col + 31, row, 37, name);
 }
 
 // Step 5: the action screen.
-void ActionScreen(int& projectRow, int& projectCol)
-{
+void ActionScreen(int& projectRow, int& projectCol) {
     Eas();
     commal.actionState = 1;
     commal.passState = 2;
@@ -68,8 +65,7 @@ void ActionScreen(int& projectRow, int& projectCol)
 }
 
 // Step 6: the action field; false when the user ended the program with Esc.
-bool ActionField(int projectRow, int projectCol, float& value)
-{
+bool ActionField(int projectRow, int projectCol, float& value) {
     for (;;) {
         // 1. to 4. The action list of pull-down definition 1.
         rdpull(1);
@@ -83,7 +79,8 @@ bool ActionField(int projectRow, int projectCol, float& value)
         const int fieldCol = mpull.col;
         if (programFlags.planForm != 0) {
             const char* label = nullptr;
-            if (std::memcmp(allgpf.familyCatalogue[0], "K.946", 5) == 0) label = " Querschnittsreihen";
+            if (std::memcmp(allgpf.familyCatalogue[0], "K.946", 5) == 0)
+                label = " Querschnittsreihen";
             if (std::memcmp(allgpf.familyCatalogue[0], "K.947", 5) == 0) label = " Mattenreihen";
             if (label) {
                 std::memset(mpull.labels[2], ' ', kPullLabelLength);
@@ -124,8 +121,7 @@ bool ActionField(int projectRow, int projectCol, float& value)
 }
 
 // Step 9: the end of the program from the action field.
-[[noreturn]] void EndFromActionField()
-{
+[[noreturn]] void EndFromActionField() {
     const char* next = "ENDE ";
     if (Is_Projekt_Schreibgeschuzt(PathEntry(2) + "plann1" + '\0') == 0) {
         commal.actionState = 1;
@@ -139,8 +135,7 @@ bool ActionField(int projectRow, int projectCol, float& value)
 
 HeaderMaskState headerMask;
 
-int WriteChainFiles(int actionState, const char* text2)
-{
+int WriteChainFiles(int actionState, const char* text2) {
     BatchControl bc;
     bc.firstWord = comdru.printInt[0];
     std::copy(comdru.param, comdru.param + 20, bc.params);
@@ -158,16 +153,16 @@ int WriteChainFiles(int actionState, const char* text2)
     std::memcpy(bc.text2, text2 ? text2 : compos.text2, 50);
     std::copy(comdru.single + 2, comdru.single + 6, bc.single);
     int status = 0;
-    Openan(commal.unitControl, status, 7, "STAPCOM", kOpenOld, kFormFormatted, kAccessSequential, 0, 1, 0);
+    Openan(commal.unitControl, status, 7, "STAPCOM", kOpenOld, kFormFormatted, kAccessSequential, 0,
+           1, 0);
     WriteBatchControl(bc, commal.unitControl);
     status = 0;
-    WriteLastPosition(commal.unitControl, status, compos.number, compos.name, compos.text1, compos.text2,
-                      compos.formCode);
+    WriteLastPosition(commal.unitControl, status, compos.number, compos.name, compos.text1,
+                      compos.text2, compos.formCode);
     return status;
 }
 
-void LeavePosition()
-{
+void LeavePosition() {
     const std::string folder = PathEntry(2) + '\0';
     int locked = 0;
     IsPositionLocked(compos.number, locked, folder);
@@ -187,8 +182,7 @@ void LeavePosition()
     UnLockPosition(compos.number, folder);
 }
 
-void Mask()
-{
+void Mask() {
     HeaderMaskState& h = headerMask;
     // 1. The name field, the two text fields and the spare line of "arbi" blank; the pick-up's
     // list of positions built anew; the intermediate save greyed.
@@ -225,18 +219,26 @@ void Mask()
         // 7. The action state; 8. the dispatch.
         commal.actionState = ActionStateFromValue(value);
         switch (commal.actionState) {
-        case 1: result = ChooseNewPosition(false); break;
-        case 3: result = ChooseExistingPosition(false); break;
-        case 7: result = ShowPositionOutput(); break;
-        case 4: {
-            for (int p = 16; p <= 18; ++p) comdru.param[p - 1] = 1;
-            int status = 0;
-            Stapeiqw(status);
-            ReleasePlanFile(2);
-            result = 0;
-            break;
-        }
-        default: result = commal.actionState >= 9 ? 1 : 0; break;
+            case 1:
+                result = ChooseNewPosition(false);
+                break;
+            case 3:
+                result = ChooseExistingPosition(false);
+                break;
+            case 7:
+                result = ShowPositionOutput();
+                break;
+            case 4: {
+                for (int p = 16; p <= 18; ++p) comdru.param[p - 1] = 1;
+                int status = 0;
+                Stapeiqw(status);
+                ReleasePlanFile(2);
+                result = 0;
+                break;
+            }
+            default:
+                result = commal.actionState >= 9 ? 1 : 0;
+                break;
         }
         if (result == 0) ReleasePlanFile(2);
     }

@@ -6,9 +6,9 @@
 
 // The header mask's own fields for the position choice.
 struct HeaderMaskState {
-    char name[16];          // the name being edited
-    char typed[16];         // the name field's result
-    int number;             // the chosen position number
+    char name[16];   // the name being edited
+    char typed[16];  // the name field's result
+    int number;      // the chosen position number
     char text1[50], text2[50];
     char familyFound[5];    // family code of the position found
     int familyIndex;        // family index found (1 to 5)
@@ -18,7 +18,7 @@ struct HeaderMaskState {
     char copyName[16];      // a copy: the new name, its free slot and texts
     int copyNumber;
     char copyText1[50], copyText2[50];
-    char arbiSpare[14];     // the spare line of "arbi"
+    char arbiSpare[14];  // the spare line of "arbi"
     char description[25][66];
 };
 extern HeaderMaskState headerMask;

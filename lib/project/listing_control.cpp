@@ -29,8 +29,7 @@ constexpr int kLastOutputIndex = 999;
 
 bool IsPlanForm(std::string_view catalogue) { return catalogue == "K.946" || catalogue == "K.947"; }
 
-void WriteControl(int command, int value, int n, const char* text)
-{
+void WriteControl(int command, int value, int n, const char* text) {
     const int length = std::clamp(n, 0, kLineWidth);
     std::string line = "\\";
     std::string fields;
@@ -44,27 +43,28 @@ void WriteControl(int command, int value, int n, const char* text)
 // to it); otherwise the counter is raised by 1. The run's counter of a listing of inputs starts
 // at 1 when it is below 1, so that its first index is 102; both start again at the beginning
 // rather than name an index beyond 999.
-int NextIndex(int& counter, int index, bool runCounter)
-{
+int NextIndex(int& counter, int index, bool runCounter) {
     if (index != 0) {
         if (counter < index) counter = index;
         return index + 100;
     }
-    if ((runCounter && counter < 1) || counter + 1 + 100 > kLastOutputIndex) counter = runCounter ? 1 : 0;
+    if ((runCounter && counter < 1) || counter + 1 + 100 > kLastOutputIndex)
+        counter = runCounter ? 1 : 0;
     return ++counter + 100;
 }
 
 }  // namespace
 
-void Zeilzn(int command, int value, int& result, int n, const char* text)
-{
+void Zeilzn(int command, int value, int& result, int n, const char* text) {
     switch (command) {
         case 5:
             if (value == -1) result = comdru.printInt[1];
             return;
         case 6:
-            if (value == -1) result = comdru.param[2];
-            else if (value != -2 && value != -3) comdru.param[2] = value;
+            if (value == -1)
+                result = comdru.param[2];
+            else if (value != -2 && value != -3)
+                comdru.param[2] = value;
             return;
         case 12:
             if (value == 1) {
@@ -81,18 +81,18 @@ void Zeilzn(int command, int value, int& result, int n, const char* text)
     }
 }
 
-void Fnwz7(int n, const char* text)
-{
+void Fnwz7(int n, const char* text) {
     if (n <= 0) {
         rt::write_line(comdru.printUnit, "");
         return;
     }
     for (int at = 0; at < n; at += kLineWidth)
-        rt::write_line(comdru.printUnit, std::string_view(text + at, static_cast<std::size_t>(std::min(kLineWidth, n - at))));
+        rt::write_line(
+            comdru.printUnit,
+            std::string_view(text + at, static_cast<std::size_t>(std::min(kLineWidth, n - at))));
 }
 
-void Potxa(int& status, int passthrough, int given, int n, const char* text)
-{
+void Potxa(int& status, int passthrough, int given, int n, const char* text) {
     // 1. The position description.
     char description[25][66];
     std::memset(description, ' ', sizeof description);
@@ -136,7 +136,9 @@ void Potxa(int& status, int passthrough, int given, int n, const char* text)
     if (IsPlanForm(std::string_view(compos.familyCode, 5))) return;
     int last = 0;
     for (int i = 0; i < 25; ++i)
-        if (std::any_of(description[i], description[i] + 66, [](char c) { return c != ' ' && c != '\0'; })) last = i + 1;
+        if (std::any_of(description[i], description[i] + 66,
+                        [](char c) { return c != ' ' && c != '\0'; }))
+            last = i + 1;
     if (last == 0) return;
     for (int i = 0; i < last; ++i) {
         const std::string_view row = rt::trimmed(std::string_view(description[i], 66));
@@ -145,8 +147,7 @@ void Potxa(int& status, int passthrough, int given, int n, const char* text)
     Fnwz7(1, " ");
 }
 
-void Pofnz(int index, char* name, int open, int& unit, int& status, char* path, int& pathLength)
-{
+void Pofnz(int index, char* name, int open, int& unit, int& status, char* path, int& pathLength) {
     // 1., 2. The file index from the given index or the counter in use.
     status = 0;
     int fileIndex = 0;
@@ -165,8 +166,10 @@ void Pofnz(int index, char* name, int open, int& unit, int& status, char* path, 
     // 4. Opened new in the project's data folder.
     if (open == 1) {
         int deleteStatus = 0;
-        Openan(unit, deleteStatus, 11, std::string_view(name, 11), kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
-        Openan(unit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted, kAccessSequential, 0, 2, 0);
+        Openan(unit, deleteStatus, 11, std::string_view(name, 11), kOpenDelete, kFormFormatted,
+               kAccessSequential, 0, 2, 0);
+        Openan(unit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
+               kAccessSequential, 0, 2, 0);
     }
 
     // 5. The full path.
@@ -177,10 +180,10 @@ void Pofnz(int index, char* name, int open, int& unit, int& status, char* path, 
     pathLength = std::min(entryLength + 11, 80);
 }
 
-void Prbezl(int unit, const char* catalogue, char* title, int& status, int passthrough)
-{
+void Prbezl(int unit, const char* catalogue, char* title, int& status, int passthrough) {
     std::memset(title, ' ', 30);
-    Openan(unit, status, 8, "pronamew", kOpenOld, kFormUnformatted, kAccessDirect, 58, 4, passthrough);
+    Openan(unit, status, 8, "pronamew", kOpenOld, kFormUnformatted, kAccessDirect, 58, 4,
+           passthrough);
     if (status != 0) return;
     const int r = CatalogueRecord(catalogue);
     std::vector<std::uint8_t> record;
@@ -190,8 +193,7 @@ void Prbezl(int unit, const char* catalogue, char* title, int& status, int passt
     CloseUnit(unit, closeStatus);
 }
 
-void Posz(const char* name, int n, int& position)
-{
+void Posz(const char* name, int n, int& position) {
     position = 0;
     for (int i = 0; i < n; ++i)
         if (name[i] == '*' || name[i] == '?') {
@@ -200,8 +202,7 @@ void Posz(const char* name, int n, int& position)
         }
 }
 
-void Posuz(const char* text, int n, int& position)
-{
+void Posuz(const char* text, int n, int& position) {
     position = 0;
     for (int i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);

@@ -27,8 +27,7 @@ namespace {
 std::string previousStatusText;
 
 // The name without trailing blanks (or behind a zero character), zero-terminated for the library.
-std::string ZeroTerminated(const char* text, std::size_t size)
-{
+std::string ZeroTerminated(const char* text, std::size_t size) {
     std::size_t n = 0;
     while (n < size && text[n] != '\0') ++n;
     while (n > 0 && text[n - 1] == ' ') --n;
@@ -36,8 +35,7 @@ std::string ZeroTerminated(const char* text, std::size_t size)
 }
 
 // The load numbers of the table for the free-number search of the field editors.
-void ReadBoundLoads(std::vector<int>& loadNumbers, int& tableSize)
-{
+void ReadBoundLoads(std::vector<int>& loadNumbers, int& tableSize) {
     loadNumbers.clear();
     tableSize = 0;
     if (!loadComm.allocated) return;
@@ -46,14 +44,12 @@ void ReadBoundLoads(std::vector<int>& loadNumbers, int& tableSize)
         if (e.loadNumber != 0) loadNumbers.push_back(e.loadNumber);
 }
 
-void ClearReference(LoadReference& r)
-{
+void ClearReference(LoadReference& r) {
     r.fill(' ');
     r[0] = '\0';
 }
 
-void Release()
-{
+void Release() {
     loadComm.entries.clear();
     loadComm.entries.shrink_to_fit();
     loadComm.references.clear();
@@ -64,9 +60,9 @@ void Release()
     LoadBindFree();
 }
 
-void Allocate()
-{
-    const std::size_t n = static_cast<std::size_t>(std::max(0, loadComm.n1)) * static_cast<std::size_t>(std::max(0, loadComm.n2)) *
+void Allocate() {
+    const std::size_t n = static_cast<std::size_t>(std::max(0, loadComm.n1)) *
+                          static_cast<std::size_t>(std::max(0, loadComm.n2)) *
                           static_cast<std::size_t>(std::max(0, loadComm.n3));
     const char* step = "Error 1-1";
     try {
@@ -86,8 +82,7 @@ void Allocate()
     SetBoundLoadTableReader(ReadBoundLoads);
 }
 
-void Read(const std::string& file)
-{
+void Read(const std::string& file) {
     Allocate();
     int count = 0;
     if (InitBindData(file.c_str(), 1, count) == 0 && count != 0) {
@@ -124,20 +119,20 @@ void Read(const std::string& file)
 }
 
 // Writes the used entries; true when the file was written.
-bool Write(const std::string& file)
-{
+bool Write(const std::string& file) {
     // A table that was never read holds nothing of the file: writing it would wipe the file.
     if (!loadComm.allocated) return false;
     // 1. The file exists before the library writes it.
     std::filesystem::path host;
     if (rt::host_path(file, host) == rt::kIoOk) {
         std::error_code ec;
-        if (!std::filesystem::exists(host, ec)) std::ofstream(host, std::ios::binary | std::ios::app);
+        if (!std::filesystem::exists(host, ec))
+            std::ofstream(host, std::ios::binary | std::ios::app);
     }
     // 2. The number of used entries.
     int count = 0;
     for (const LoadType& e : loadComm.entries)
-            if (e.loadNumber != 0) ++count;
+        if (e.loadNumber != 0) ++count;
     std::int16_t status = InitBindData(file.c_str(), 0, count);
     if (status != 0) {
         ReportBindDataError("Error 5", status);
@@ -151,8 +146,8 @@ bool Write(const std::string& file)
                 const int at = loadComm.Index(i, j, k);
                 LoadType& entry = loadComm.entries[static_cast<std::size_t>(at)];
                 if (entry.loadNumber == 0) continue;
-                const std::string reference =
-                    ZeroTerminated(loadComm.references[static_cast<std::size_t>(at)].data(), kLoadReferenceLength);
+                const std::string reference = ZeroTerminated(
+                    loadComm.references[static_cast<std::size_t>(at)].data(), kLoadReferenceLength);
                 status = SetIPathName(e, reference.c_str());
                 if (status != 0) {
                     ReportBindDataError("Error 6", status);
@@ -181,50 +176,55 @@ bool Write(const std::string& file)
 
 void ResetLoadComm() { loadComm = LoadComm{}; }
 
-const char* LoadTransferStatusText(int status)
-{
+const char* LoadTransferStatusText(int status) {
     switch (status) {
-    case -1: previousStatusText = "No enough available memory or disk space!"; break;
-    case -2: previousStatusText = "Index is out of range!"; break;
-    case -3: previousStatusText = "Old version of file!"; break;
-    case -4: previousStatusText = "File cannot be open!"; break;
-    default: break;
+        case -1:
+            previousStatusText = "No enough available memory or disk space!";
+            break;
+        case -2:
+            previousStatusText = "Index is out of range!";
+            break;
+        case -3:
+            previousStatusText = "Old version of file!";
+            break;
+        case -4:
+            previousStatusText = "File cannot be open!";
+            break;
+        default:
+            break;
     }
     return previousStatusText.c_str();
 }
 
-void ReportBindDataError(const char* stepText, int status)
-{
+void ReportBindDataError(const char* stepText, int status) {
     if (status == 0) return;
     const std::string text = std::string(stepText) + "\n\r" + LoadTransferStatusText(status);
     ShowLoadTransferBox("Error by Operation with Bind Data", text);
 }
 
-void Loadbind(int mode, const char* fileName)
-{
+void Loadbind(int mode, const char* fileName) {
     const std::string file = ZeroTerminated(fileName, kLoadReferenceLength);
     switch (mode) {
-    case 1:
-        Read(file);
-        break;
-    case 0:
-    case 3:
-        if (Write(file) && mode == 3) {
-            LoadBindFree();
-            return;
-        }
-        Release();
-        break;
-    case 2:
-        Release();
-        break;
-    default:
-        break;
+        case 1:
+            Read(file);
+            break;
+        case 0:
+        case 3:
+            if (Write(file) && mode == 3) {
+                LoadBindFree();
+                return;
+            }
+            Release();
+            break;
+        case 2:
+            Release();
+            break;
+        default:
+            break;
     }
 }
 
-void PositionBindData(int mode)
-{
+void PositionBindData(int mode) {
     if (compos.number == 0) return;
     char folder[81] = {};
     int length = 0;
@@ -234,6 +234,7 @@ void PositionBindData(int mode)
     char file[15] = {};
     Posnsr(compos.number, 16, file);
     std::string fileName(file, 14);
-    while (!fileName.empty() && (fileName.back() == ' ' || fileName.back() == '\0')) fileName.pop_back();
+    while (!fileName.empty() && (fileName.back() == ' ' || fileName.back() == '\0'))
+        fileName.pop_back();
     Loadbind(mode, (name + fileName).c_str());
 }

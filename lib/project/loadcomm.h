@@ -16,7 +16,7 @@ struct LoadType {
     std::int32_t component = 0;
     std::int32_t padding = 0;
     double factor = 0.0;
-    double value = 0.0;                // the typed value (load number below 0)
+    double value = 0.0;  // the typed value (load number below 0)
     std::int32_t unused = 0;
     std::int32_t further1 = 0, further3 = 0, further2 = 0;  // further words of the dialog
 };
@@ -33,8 +33,7 @@ struct LoadComm {
     std::vector<std::int16_t> words;
 
     // The place of entry (i, j, k), 1-based within the dimensions, or -1.
-    int Index(int i, int j, int k) const
-    {
+    int Index(int i, int j, int k) const {
         if (!allocated || i < 1 || j < 1 || k < 1 || i > n1 || j > n2 || k > n3) return -1;
         return ((i - 1) * n2 + (j - 1)) * n3 + (k - 1);
     }

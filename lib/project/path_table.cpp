@@ -13,26 +13,25 @@
 #include <cstring>
 #include <filesystem>
 
-void GetPathEntry(int i, int& length, char* text, int textSize)
-{
+void GetPathEntry(int i, int& length, char* text, int textSize) {
     if (i < 1 || i > 10) return;
     const int n = std::clamp(textSize, 0, 80);
     std::memcpy(text, allgpf.pathText[i - 1], static_cast<std::size_t>(n));
     length = allgpf.pathLength[i - 1];
 }
 
-void SetPathEntry(int i, int length, const char* text, int textSize)
-{
+void SetPathEntry(int i, int length, const char* text, int textSize) {
     if (i < 1 || i > 10) return;
     std::memset(allgpf.pathText[i - 1], ' ', 80);
-    std::memcpy(allgpf.pathText[i - 1], text, static_cast<std::size_t>(std::clamp(textSize, 0, 80)));
+    std::memcpy(allgpf.pathText[i - 1], text,
+                static_cast<std::size_t>(std::clamp(textSize, 0, 80)));
     allgpf.pathLength[i - 1] = static_cast<int16_t>(length);
 }
 
-std::string CurrentDrivePrefix()
-{
+std::string CurrentDrivePrefix() {
     std::error_code ec;
-    const std::filesystem::path here = std::filesystem::weakly_canonical(std::filesystem::current_path(ec), ec);
+    const std::filesystem::path here =
+        std::filesystem::weakly_canonical(std::filesystem::current_path(ec), ec);
     for (char d = 'C'; d <= 'Z'; ++d) {
         const auto folder = rt::drive_folder(d);
         if (!folder) continue;
@@ -43,12 +42,11 @@ std::string CurrentDrivePrefix()
     return {};
 }
 
-void ReadCatalogProjectFolder(std::string& folder, int& length)
-{
+void ReadCatalogProjectFolder(std::string& folder, int& length) {
     // 1. The catalogue lies in the suite folder of the project's drive.
     const std::string entry2(allgpf.pathText[1], 80);
     const std::string catalogue = entry2.substr(0, 11) + "cpr00000.000";
-    const std::string projectKey = entry2.substr(11, 3);   // "W5\" or "W12"
+    const std::string projectKey = entry2.substr(11, 3);  // "W5\" or "W12"
 
     // 2., 3. The name of the last "$NAME:" line before the matching "$PFAD:" line.
     std::string name;

@@ -38,8 +38,7 @@ constexpr int kSlotsPerPage = 20;
 const char kFreeName[] = "xxxxxxxxxxxxxxxx";
 
 // Path-table entry k (1 to 10) to its recorded length.
-std::string PathEntry(int k)
-{
+std::string PathEntry(int k) {
     int length = allgpf.pathLength[k - 1];
     length = std::clamp(length, 0, 80);
     return std::string(allgpf.pathText[k - 1], static_cast<std::size_t>(length));
@@ -48,9 +47,9 @@ std::string PathEntry(int k)
 std::string PlanName() { return PathEntry(2) + "plann"; }
 
 // An integer field of the plan record ("I5"); a field that is no number reads as 0.
-std::int16_t ReadField(const char* field, int width)
-{
-    const std::string_view text = rt::stripped(std::string_view(field, static_cast<std::size_t>(width)));
+std::int16_t ReadField(const char* field, int width) {
+    const std::string_view text =
+        rt::stripped(std::string_view(field, static_cast<std::size_t>(width)));
     int value = 0;
     const char* begin = text.data();
     if (!text.empty() && text.front() == '+') ++begin;
@@ -59,8 +58,7 @@ std::int16_t ReadField(const char* field, int width)
     return static_cast<std::int16_t>(value);
 }
 
-void WriteField(char* field, int value)
-{
+void WriteField(char* field, int value) {
     const std::string text = rt::format_one("I5", value);
     std::memcpy(field, rt::fixed(text, 5).data(), 5);
 }
@@ -69,13 +67,12 @@ void Copy(char* dst, const char* src, std::size_t n) { std::memcpy(dst, src, n);
 
 // Reads the whole named file on unit 55 into bytes: the file opener reports a missing file and
 // ends the program; the file is only read (a write-protected project loads all the same).
-int ReadWholeFile(const std::string& name, std::int64_t size, std::vector<char>& bytes)
-{
+int ReadWholeFile(const std::string& name, std::int64_t size, std::vector<char>& bytes) {
     bytes.assign(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)), ' ');
     if (!rt::file_exists(rt::trimmed(name))) {
         int status = 0;
-        Openan(kPlanUnit, status, static_cast<int>(name.size()), name, kOpenOld, kFormUnformatted, kAccessDirect,
-               static_cast<int>(std::max<std::int64_t>(size, 1)), 0, 0);
+        Openan(kPlanUnit, status, static_cast<int>(name.size()), name, kOpenOld, kFormUnformatted,
+               kAccessDirect, static_cast<int>(std::max<std::int64_t>(size, 1)), 0, 0);
         int closeStatus = 0;
         CloseUnit(kPlanUnit, closeStatus);
         return rt::kIoFileNotFound;
@@ -91,17 +88,18 @@ int ReadWholeFile(const std::string& name, std::int64_t size, std::vector<char>&
     if (status == rt::kIoOk) {
         std::vector<std::uint8_t> record;
         status = rt::read_direct(kPlanUnit, 1, record);
-        if (status == rt::kIoOk) std::memcpy(bytes.data(), record.data(), std::min(record.size(), bytes.size()));
+        if (status == rt::kIoOk)
+            std::memcpy(bytes.data(), record.data(), std::min(record.size(), bytes.size()));
     }
     rt::close_unit(kPlanUnit);
     return status;
 }
 
 // Allocates the array for the given number of records.
-int Allocate(std::int32_t records)
-{
+int Allocate(std::int32_t records) {
     try {
-        kor_pos.plan.assign(static_cast<std::size_t>(std::max(records, 0)) * kPlanRecordLength, ' ');
+        kor_pos.plan.assign(static_cast<std::size_t>(std::max(records, 0)) * kPlanRecordLength,
+                            ' ');
         kor_pos.replaced.assign(static_cast<std::size_t>(std::max(records, 0)), 0);
     } catch (const std::bad_alloc&) {
         kor_pos.plan.clear();
@@ -111,22 +109,19 @@ int Allocate(std::int32_t records)
     return 0;
 }
 
-void Free()
-{
+void Free() {
     std::vector<char>().swap(kor_pos.plan);
     std::vector<std::uint8_t>().swap(kor_pos.replaced);
 }
 
-void TakeSize(const std::string& name)
-{
+void TakeSize(const std::string& name) {
     const std::int64_t size = rt::file_size(rt::trimmed(name));
     kor_pos.fileSize = size < 0 ? 0 : size;
     kor_pos.records = static_cast<std::int32_t>(kor_pos.fileSize / kPlanRecordLength);
 }
 
 // Allocate and read the named plan into the array.
-int Load(const std::string& name)
-{
+int Load(const std::string& name) {
     const int status = Allocate(kor_pos.records);
     if (status != 0) return status;
     std::vector<char> bytes;
@@ -137,10 +132,10 @@ int Load(const std::string& name)
 
 // Holder 1's write-back: the replaced records laid over the plan file as it is now, written as
 // a new file renamed over the old one; then the project manager is told of a change.
-int WriteBack()
-{
+int WriteBack() {
     int status = rt::kIoOk;
-    const bool anyReplaced = std::find(kor_pos.replaced.begin(), kor_pos.replaced.end(), 1) != kor_pos.replaced.end();
+    const bool anyReplaced =
+        std::find(kor_pos.replaced.begin(), kor_pos.replaced.end(), 1) != kor_pos.replaced.end();
     if (anyReplaced) {
         const std::string name = PlanName();
         std::vector<char> bytes;
@@ -154,8 +149,10 @@ int WriteBack()
         }
         rt::fs::path host;
         status = rt::host_path(name, host);
-        if (status == rt::kIoOk && Is_Projekt_Schreibgeschuzt(name) != 0) status = rt::kIoCannotWrite;
-        if (status == rt::kIoOk) status = rt::write_file_atomic(host, std::string_view(bytes.data(), bytes.size()));
+        if (status == rt::kIoOk && Is_Projekt_Schreibgeschuzt(name) != 0)
+            status = rt::kIoCannotWrite;
+        if (status == rt::kIoOk)
+            status = rt::write_file_atomic(host, std::string_view(bytes.data(), bytes.size()));
         if (status != rt::kIoOk) {
             std::string shown = name;
             shown += '\0';
@@ -176,8 +173,7 @@ int WriteBack()
 bool HolderOneHolds() { return kor_pos.loaded && kor_pos.holder1; }
 
 // Element p (1-based) of the array, grown when p lies beyond the plan's end; nullptr for p < 1.
-char* Element(int p, bool grow)
-{
+char* Element(int p, bool grow) {
     if (p < 1) return nullptr;
     const std::size_t at = static_cast<std::size_t>(p - 1) * kPlanRecordLength;
     if (kor_pos.plan.size() < at + kPlanRecordLength) {
@@ -189,8 +185,7 @@ char* Element(int p, bool grow)
 }
 
 // Record p from the caller's unit (blank when it cannot be read).
-void ReadUnitRecord(int unit, int p, char* record)
-{
+void ReadUnitRecord(int unit, int p, char* record) {
     std::memset(record, ' ', kPlanRecordLength);
     std::vector<std::uint8_t> bytes;
     if (p >= 1 && rt::read_direct(unit, p, bytes) == rt::kIoOk)
@@ -201,8 +196,7 @@ bool IsDate(const char* date) { return date[2] == '/' && date[5] == '/'; }
 
 }  // namespace
 
-void ResetKorPos()
-{
+void ResetKorPos() {
     Free();
     kor_pos.fileSize = 0;
     kor_pos.records = 0;
@@ -214,8 +208,7 @@ void ResetKorPos()
     std::memset(kor_pos.userName, ' ', sizeof kor_pos.userName);
 }
 
-void plannf()
-{
+void plannf() {
     TakeSize(PlanName());
     kor_pos.loaded = kor_pos.holder1 = kor_pos.holder2 = kor_pos.changed = 0;
     std::string user;
@@ -223,8 +216,7 @@ void plannf()
     std::memcpy(kor_pos.userName, rt::fixed(user, 50).data(), 50);
 }
 
-int LoadPlanFile(int holder)
-{
+int LoadPlanFile(int holder) {
     int status = -1;
     if (!kor_pos.loaded) {
         status = Load(PlanName());
@@ -236,8 +228,7 @@ int LoadPlanFile(int holder)
     return status;
 }
 
-int ReleasePlanFile(int holder)
-{
+int ReleasePlanFile(int holder) {
     if (holder == 1) kor_pos.holder1 = 0;
     if (holder == 2) kor_pos.holder2 = 0;
     if (!kor_pos.loaded) return -1;
@@ -253,22 +244,20 @@ int ReleasePlanFile(int holder)
     return status;
 }
 
-int LoadPlanFileNamed(int nameLength, const char* name)
-{
+int LoadPlanFileNamed(int nameLength, const char* name) {
     if (kor_pos.loaded) return -1;
-    const std::string full(rt::trimmed(std::string_view(name, static_cast<std::size_t>(std::clamp(nameLength, 0, 30)))));
+    const std::string full(rt::trimmed(
+        std::string_view(name, static_cast<std::size_t>(std::clamp(nameLength, 0, 30)))));
     TakeSize(full);
     return Load(full);
 }
 
-int FreePlanFile()
-{
+int FreePlanFile() {
     Free();
     return 0;
 }
 
-int ReloadPlanFile()
-{
+int ReloadPlanFile() {
     int status = 0;
     if (!kor_pos.loaded) {
         ReadPathTable(commal.unitControl, status, 7, "rechnen");
@@ -283,14 +272,14 @@ int ReloadPlanFile()
     return loadStatus != 0 ? loadStatus : status;
 }
 
-void Plrr(int p, int unit, char* fileFlags, std::int16_t* status, float* reals, char* text1, char* text2,
-          char* text3, char* name, char* familyCode)
-{
+void Plrr(int p, int unit, char* fileFlags, std::int16_t* status, float* reals, char* text1,
+          char* text2, char* text3, char* name, char* familyCode) {
     // 1. The record from the array or the unit.
     char record[kPlanRecordLength];
     std::memset(record, ' ', sizeof record);
     if (HolderOneHolds()) {
-        if (const char* element = Element(p, false)) std::memcpy(record, element, kPlanRecordLength);
+        if (const char* element = Element(p, false))
+            std::memcpy(record, element, kPlanRecordLength);
     } else {
         ReadUnitRecord(unit, p, record);
     }
@@ -329,9 +318,8 @@ void Plrr(int p, int unit, char* fileFlags, std::int16_t* status, float* reals, 
     for (int k = 0; k < 15; ++k) reals[k] = 0.0f;
 }
 
-void Plwr(int p, int unit, const char* fileFlags, const std::int16_t* status, const float* reals, char* text1,
-          char* text2, const char* text3, const char* name, const char* familyCode)
-{
+void Plwr(int p, int unit, const char* fileFlags, const std::int16_t* status, const float* reals,
+          char* text1, char* text2, const char* text3, const char* name, const char* familyCode) {
     // 1. The owner part: from the shared owner fields, or kept from the record as it stands.
     char record[kPlanRecordLength];
     std::memset(record, ' ', sizeof record);
@@ -373,17 +361,18 @@ void Plwr(int p, int unit, const char* fileFlags, const std::int16_t* status, co
     Copy(record + 345, name, 16);
     Copy(record + 361, familyCode, 5);
     Copy(record + 366, text3, 34);
-    if (p >= 1) rt::write_direct(unit, p, std::vector<std::uint8_t>(record, record + kPlanRecordLength));
+    if (p >= 1)
+        rt::write_direct(unit, p, std::vector<std::uint8_t>(record, record + kPlanRecordLength));
     int closeStatus = 0;
     CloseUnit(unit, closeStatus);
     Aktualisieren_KorvaneQXManager();
 }
 
-void Porr(int page, char (*names)[16], char (*codes)[5])
-{
+void Porr(int page, char (*names)[16], char (*codes)[5]) {
     for (int j = 1; j <= kSlotsPerPage; ++j) {
         const long long p = static_cast<long long>(kSlotsPerPage) * (page - 1) + j;
-        const char* element = p >= 1 && p <= 0x7fffffff ? Element(static_cast<int>(p), false) : nullptr;
+        const char* element =
+            p >= 1 && p <= 0x7fffffff ? Element(static_cast<int>(p), false) : nullptr;
         if (element) {
             Copy(names[j - 1], element + 345, 16);
             Copy(codes[j - 1], element + 361, 5);
@@ -397,9 +386,8 @@ void Porr(int page, char (*names)[16], char (*codes)[5])
     }
 }
 
-void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, const char* name, int& familyIndex,
-           const char (*familyCodes)[5])
-{
+void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, const char* name,
+           int& familyIndex, const char (*familyCodes)[5]) {
     result = 0;
     number = 0;
     const std::string_view wanted(name, 16);
@@ -414,7 +402,8 @@ void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, c
             const std::string_view slotName(names[j - 1], 16);
             const std::string_view slotCode(codes[j - 1], 5);
             if (mode == 1) {
-                const bool isFree = slotName == std::string_view(kFreeName, 16) && rt::trimmed_length(slotCode) == 0;
+                const bool isFree = slotName == std::string_view(kFreeName, 16) &&
+                                    rt::trimmed_length(slotCode) == 0;
                 if (!isFree && rt::equal_fixed(slotName, wanted)) {
                     found = true;
                     freeAfterLast = 0;

@@ -26,18 +26,17 @@ int ReloadPlanFile();
 // Reads and splits the record of position p: file flags (20), status values (15), real values
 // (15, set to 0), text 1 (50), text 2 (50), text 3 (34), position name (16), family code (5).
 // The owner fields go to kor_pos. From the array when holder 1 holds it, else from the unit.
-void Plrr(int p, int unit, char* fileFlags, std::int16_t* status, float* reals, char* text1, char* text2,
-          char* text3, char* name, char* familyCode);
+void Plrr(int p, int unit, char* fileFlags, std::int16_t* status, float* reals, char* text1,
+          char* text2, char* text3, char* name, char* familyCode);
 // Composes and writes the record of position p: into the array when holder 1 holds it (texts 1
 // and 2 become blank), else to the unit, which is closed afterwards.
-void Plwr(int p, int unit, const char* fileFlags, const std::int16_t* status, const float* reals, char* text1,
-          char* text2, const char* text3, const char* name, const char* familyCode);
+void Plwr(int p, int unit, const char* fileFlags, const std::int16_t* status, const float* reals,
+          char* text1, char* text2, const char* text3, const char* name, const char* familyCode);
 // Copies page k of the plan array: 20 names (16) and 20 family codes (5); a free slot is named
 // "xxxxxxxxxxxxxxxx".
 void Porr(int page, char (*names)[16], char (*codes)[5]);
 // Searches the plan array over the given number of pages. Mode 1: name check for a new position
 // (result 0 with the first free slot, 1 name used, 3 no free slot); modes 3 and 5: the position
 // of the family by name (result 0, or 2 when none); mode 4: as 3 but only completely saved ones.
-void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, const char* name, int& familyIndex,
-           const char (*familyCodes)[5]);
-
+void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, const char* name,
+           int& familyIndex, const char (*familyCodes)[5]);

@@ -40,63 +40,58 @@ namespace {
 
 const char kBlank16[] = "                ";
 
-bool IsBlank(const char* text, int n)
-{
+bool IsBlank(const char* text, int n) {
     for (int k = 0; k < n; ++k)
         if (text[k] != ' ' && text[k] != '\0') return false;
     return true;
 }
 
-bool HasWildcard(const char* name)
-{
+bool HasWildcard(const char* name) {
     int position = 0;
     Posz(name, 16, position);
     return position != 0;
 }
 
-
 // The file names of files 1 to 3 of the current position.
-void CurrentFileNames(char* file2, char* file3, char* stem)
-{
+void CurrentFileNames(char* file2, char* file3, char* stem) {
     Posnsr(compos.number, 1, compos.file1Name);
     Posnsr(compos.number, 2, file2);
     Posnsr(compos.number, 3, file3);
     std::memset(stem, ' ', 14);
-    std::memcpy(stem, compos.file1Name, 8);   // "dat" + number + "."
+    std::memcpy(stem, compos.file1Name, 8);  // "dat" + number + "."
 }
 
 }  // namespace
 
-void NameFieldPlace(int& row, int& col)
-{
+void NameFieldPlace(int& row, int& col) {
     rdmsk(HeaderMaskFile(), PlanFormMask(5));
     row = mskpar(1);
     col = mskpar(2) + mskpar(4);
 }
 
-void WriteArbi(bool ownName)
-{
+void WriteArbi(bool ownName) {
     char file2[14], file3[14], stem[14];
     CurrentFileNames(file2, file3, stem);
     char line19[80];
     std::memset(line19, ' ', sizeof line19);
     if (ownName) std::memcpy(line19, allgpf.programNames[0], 12);
-    Plsir(commal.unitWork, compos.name, compos.number, 1, compos.fileFlags, compos.status, compos.reals,
-          compos.text1, compos.text2, compos.text3, compos.file1Name, compos.familyCode, allgpf.catalogue,
-          allgpf.title, file3, file2, stem, commal.familyIndex, 2, 0, "", ownName ? 12 : 1, line19,
-          headerMask.arbiSpare);
+    Plsir(commal.unitWork, compos.name, compos.number, 1, compos.fileFlags, compos.status,
+          compos.reals, compos.text1, compos.text2, compos.text3, compos.file1Name,
+          compos.familyCode, allgpf.catalogue, allgpf.title, file3, file2, stem, commal.familyIndex,
+          2, 0, "", ownName ? 12 : 1, line19, headerMask.arbiSpare);
 }
 
-void HoldPositionForUser(int number)
-{
+void HoldPositionForUser(int number) {
     std::string user;
     get_name(user);
     user.resize(50, ' ');
     if (number < 1 || number > kor_pos.records) return;
-    char* owner = kor_pos.plan.data() + static_cast<std::size_t>(number - 1) * kPlanRecordLength + 95;
+    char* owner =
+        kor_pos.plan.data() + static_cast<std::size_t>(number - 1) * kPlanRecordLength + 95;
     if (std::memcmp(owner, user.data(), 50) == 0 || owner[0] == ' ' || owner[0] == '\0') {
         std::memcpy(owner, user.data(), 50);
-        if (static_cast<std::size_t>(number) <= kor_pos.replaced.size()) kor_pos.replaced[number - 1] = 1;
+        if (static_cast<std::size_t>(number) <= kor_pos.replaced.size())
+            kor_pos.replaced[number - 1] = 1;
     } else {
         Message_LockPosition(0);
     }
@@ -106,8 +101,7 @@ namespace {
 
 // The description: edited unless a plan form, then written to "arb0". 1 on, 0 action screen,
 // 2 back to the name.
-int Description()
-{
+int Description() {
     HeaderMaskState& h = headerMask;
     if (programFlags.planForm == 0) {
         EditPositionText(h.description);
@@ -124,14 +118,12 @@ int Description()
 }
 
 // The page end of the choice: true to accept, false to edit the name again.
-bool PageEnd(int& code)
-{
+bool PageEnd(int& code) {
     Endc(commal.passState, code);
     return !(code == 2 || code == 4 || code == 5);
 }
 
-void ClearPositionValues()
-{
+void ClearPositionValues() {
     std::memset(compos.fileFlags, '0', 20);
     std::fill(std::begin(compos.status), std::end(compos.status), 0);
     std::fill(std::begin(compos.reals), std::end(compos.reals), 0.0f);
@@ -139,8 +131,7 @@ void ClearPositionValues()
 
 }  // namespace
 
-int ChooseNewPosition(bool descriptionOnly)
-{
+int ChooseNewPosition(bool descriptionOnly) {
     HeaderMaskState& h = headerMask;
     for (;;) {
         if (!descriptionOnly) {
@@ -177,7 +168,8 @@ int ChooseNewPosition(bool descriptionOnly)
                 if (IsBlank(h.name, 16) || HasWildcard(h.name)) continue;
                 int slot = 0, index = 1;
                 char code5[5];
-                Possr(commal.planPages, 1, h.found, slot, code5, h.name, index, allgpf.familyCatalogue);
+                Possr(commal.planPages, 1, h.found, slot, code5, h.name, index,
+                      allgpf.familyCatalogue);
                 if (h.found == 1 || h.found == 3) {
                     rdmsk(HeaderMaskFile(), -PlanFormMask(101));
                     continue;
@@ -216,8 +208,10 @@ int ChooseNewPosition(bool descriptionOnly)
         if (d == 0) return 0;
         if (d == 2) continue;
         int status = 0;
-        Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential, 0, 4, 0);
-        Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential, 0, 4, 0);
+        Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential,
+               0, 4, 0);
+        Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential,
+               0, 4, 0);
         commal.actionState = 1;
         return 1;
     }
@@ -233,8 +227,7 @@ constexpr int kCopySwitchRow = 16, kCopySwitchCol = 38;
 constexpr int kCopyNameRow = 18, kCopyNameCol = 27;
 
 // The header box of the copy from mask 33's kept element, with the source position's name.
-void DrawCopyHeader(const char* name)
-{
+void DrawCopyHeader(const char* name) {
     rdmsk(HeaderMaskFile(), PlanFormMask(33));
     char title[80], label[80];
     msktxt(title, 1);
@@ -244,8 +237,7 @@ void DrawCopyHeader(const char* name)
 
 // The copy's new name checked against the whole plan: the free slot, or 0 after the message
 // (104 when the name is taken; 101 when the plan has no free slot, so no copy can be made).
-int CheckCopyName(const char* name)
-{
+int CheckCopyName(const char* name) {
     if (IsBlank(name, 16) || HasWildcard(name)) return 0;
     int result = 1, slot = 0, index = 1;
     char code5[5];
@@ -257,8 +249,7 @@ int CheckCopyName(const char* name)
 
 }  // namespace
 
-int ChooseExistingPosition(bool descriptionOnly)
-{
+int ChooseExistingPosition(bool descriptionOnly) {
     HeaderMaskState& h = headerMask;
     for (;;) {
         if (!descriptionOnly) {
@@ -276,7 +267,8 @@ int ChooseExistingPosition(bool descriptionOnly)
             char code5[5];
             if (!IsBlank(h.name, 16)) {
                 int result = 0;
-                Possr(commal.planPages, 3, result, h.number, code5, h.name, index, allgpf.familyCatalogue);
+                Possr(commal.planPages, 3, result, h.number, code5, h.name, index,
+                      allgpf.familyCatalogue);
                 if (result != 0) {
                     std::memset(h.name, ' ', 16);
                     h.number = 0;
@@ -301,140 +293,148 @@ int ChooseExistingPosition(bool descriptionOnly)
             while (!accepted) {
                 int code = 0;
                 switch (field) {
-                case kNameField: {
-                    Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
-                    commal.exitCode = code;
-                    if (commal.passState == 1) {
-                        field = kCopySwitchField;
-                        break;
-                    }
-                    if (code == 2) break;
-                    if (code == 3 || code == 5) {
-                        ReleasePlanFile(1);
-                        return 0;
-                    }
-                    std::memcpy(h.name, h.typed, 16);
-                    if (IsBlank(h.name, 16)) break;
-                    // 4. A wildcard opens the pick list.
-                    if (HasWildcard(h.name)) {
-                        int count = 0, number = 0;
-                        FindAndPickPosition(count, h.name, number, collected, 1, h.currentFamily);
-                        if (commal.exitCode == 3 || commal.exitCode == 5) {
+                    case kNameField: {
+                        Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
+                        commal.exitCode = code;
+                        if (commal.passState == 1) {
+                            field = kCopySwitchField;
+                            break;
+                        }
+                        if (code == 2) break;
+                        if (code == 3 || code == 5) {
                             ReleasePlanFile(1);
                             return 0;
                         }
-                        break;
-                    }
-                    Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
-                          allgpf.familyCatalogue);
-                    if (h.found != 0) {
-                        rdmsk(HeaderMaskFile(), -PlanFormMask(100));
-                        break;
-                    }
-                    commal.familyIndex = index;
-                    Plrr(h.number, commal.unitPlan, flags, compos.status, compos.reals, h.text1, h.text2, text3,
-                         name, h.familyFound);
-                    // 5. Without a copy the texts stay only when the field was left with PgDn.
-                    if (h.copySwitch == 0 && code != 1) {
-                        std::memset(h.text1, ' ', 50);
-                        std::memset(h.text2, ' ', 50);
-                    }
-                    field = code == 1 ? kPageEnd : kCopySwitchField;
-                    break;
-                }
-                case kCopySwitchField: {
-                    float value = static_cast<float>(h.copySwitch);
-                    Numein(kCopySwitchCol, kCopySwitchRow, 2, "I1", value, value, code, commal.passState, value, 0.0f,
-                           1.0f);
-                    commal.exitCode = code;
-                    if (commal.passState == 1) {
-                        field = h.copySwitch == 1 ? kCopyNameField : kPageEnd;
-                        break;
-                    }
-                    if (code == 2 || code == 5) {
-                        field = kNameField;
-                        break;
-                    }
-                    if (code == 3) {
-                        ReleasePlanFile(1);
-                        return 0;
-                    }
-                    const int copy = std::lround(value) == 1 ? 1 : 0;
-                    if (copy != h.copySwitch) {
-                        // 6. A changed switch draws the page again from here: the copy's header
-                        // box and its new name preset with the source position, or the copy
-                        // area cleared; the edit goes on with the field after the switch.
-                        h.copySwitch = copy;
-                        h.copyNumber = 0;
-                        if (copy == 1) {
-                            DrawCopyHeader(h.name);
-                            std::memcpy(h.copyName, h.name, 16);
-                            std::memcpy(h.copyText1, h.text1, 50);
-                            std::memcpy(h.copyText2, h.text2, 50);
-                            int shown = 0;
-                            Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, shown, 1, typedCopy);
-                        } else {
-                            Lmfill(18, 2, 6, 78, 2);
+                        std::memcpy(h.name, h.typed, 16);
+                        if (IsBlank(h.name, 16)) break;
+                        // 4. A wildcard opens the pick list.
+                        if (HasWildcard(h.name)) {
+                            int count = 0, number = 0;
+                            FindAndPickPosition(count, h.name, number, collected, 1,
+                                                h.currentFamily);
+                            if (commal.exitCode == 3 || commal.exitCode == 5) {
+                                ReleasePlanFile(1);
+                                return 0;
+                            }
+                            break;
                         }
+                        Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
+                              allgpf.familyCatalogue);
+                        if (h.found != 0) {
+                            rdmsk(HeaderMaskFile(), -PlanFormMask(100));
+                            break;
+                        }
+                        commal.familyIndex = index;
+                        Plrr(h.number, commal.unitPlan, flags, compos.status, compos.reals, h.text1,
+                             h.text2, text3, name, h.familyFound);
+                        // 5. Without a copy the texts stay only when the field was left with PgDn.
+                        if (h.copySwitch == 0 && code != 1) {
+                            std::memset(h.text1, ' ', 50);
+                            std::memset(h.text2, ' ', 50);
+                        }
+                        field = code == 1 ? kPageEnd : kCopySwitchField;
+                        break;
                     }
-                    if (code == 1) field = kPageEnd;
-                    else field = h.copySwitch == 1 ? kCopyNameField : kPageEnd;
-                    break;
-                }
-                case kCopyNameField: {
-                    // 7. The copy's new name, the source position's name as the alternative.
-                    Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, code, commal.passState, typedCopy);
-                    commal.exitCode = code;
-                    if (commal.passState == 1) {
+                    case kCopySwitchField: {
+                        float value = static_cast<float>(h.copySwitch);
+                        Numein(kCopySwitchCol, kCopySwitchRow, 2, "I1", value, value, code,
+                               commal.passState, value, 0.0f, 1.0f);
+                        commal.exitCode = code;
+                        if (commal.passState == 1) {
+                            field = h.copySwitch == 1 ? kCopyNameField : kPageEnd;
+                            break;
+                        }
+                        if (code == 2 || code == 5) {
+                            field = kNameField;
+                            break;
+                        }
+                        if (code == 3) {
+                            ReleasePlanFile(1);
+                            return 0;
+                        }
+                        const int copy = std::lround(value) == 1 ? 1 : 0;
+                        if (copy != h.copySwitch) {
+                            // 6. A changed switch draws the page again from here: the copy's header
+                            // box and its new name preset with the source position, or the copy
+                            // area cleared; the edit goes on with the field after the switch.
+                            h.copySwitch = copy;
+                            h.copyNumber = 0;
+                            if (copy == 1) {
+                                DrawCopyHeader(h.name);
+                                std::memcpy(h.copyName, h.name, 16);
+                                std::memcpy(h.copyText1, h.text1, 50);
+                                std::memcpy(h.copyText2, h.text2, 50);
+                                int shown = 0;
+                                Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, shown, 1,
+                                       typedCopy);
+                            } else {
+                                Lmfill(18, 2, 6, 78, 2);
+                            }
+                        }
+                        if (code == 1)
+                            field = kPageEnd;
+                        else
+                            field = h.copySwitch == 1 ? kCopyNameField : kPageEnd;
+                        break;
+                    }
+                    case kCopyNameField: {
+                        // 7. The copy's new name, the source position's name as the alternative.
+                        Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, code,
+                               commal.passState, typedCopy);
+                        commal.exitCode = code;
+                        if (commal.passState == 1) {
+                            field = kPageEnd;
+                            break;
+                        }
+                        if (code == 2) {
+                            field = kCopySwitchField;
+                            break;
+                        }
+                        if (code == 5) {
+                            field = kNameField;
+                            break;
+                        }
+                        if (code == 3) {
+                            ReleasePlanFile(1);
+                            return 0;
+                        }
+                        std::memcpy(h.copyName, typedCopy, 16);
+                        Lmfill(kCopyNameRow, 45, 1, 35, 2);
+                        h.copyNumber = CheckCopyName(h.copyName);
+                        if (h.copyNumber == 0) {
+                            field = kCopySwitchField;
+                            break;
+                        }
+                        if (code != 1) {
+                            std::memset(h.copyText1, ' ', 50);
+                            std::memset(h.copyText2, ' ', 50);
+                        }
                         field = kPageEnd;
                         break;
                     }
-                    if (code == 2) {
-                        field = kCopySwitchField;
+                    default: {
+                        Endc(commal.passState, code);
+                        commal.exitCode = code;
+                        if (code == 5) {
+                            field = kNameField;  // after the draw pass, and on request
+                        } else if (code == 2) {
+                            field = h.copySwitch == 1 ? kCopyNameField : kCopySwitchField;
+                        } else if (code == 3) {
+                            ReleasePlanFile(1);
+                            return 0;
+                        } else if (code != 4) {
+                            // Only a name that was found is taken; a copy's new name is checked
+                            // again (8.7), back to it when it is refused.
+                            if (h.found != 0)
+                                field = kNameField;
+                            else if (h.copySwitch == 1 &&
+                                     (h.copyNumber = CheckCopyName(h.copyName)) == 0)
+                                field = kCopyNameField;
+                            else
+                                accepted = true;
+                        }
                         break;
                     }
-                    if (code == 5) {
-                        field = kNameField;
-                        break;
-                    }
-                    if (code == 3) {
-                        ReleasePlanFile(1);
-                        return 0;
-                    }
-                    std::memcpy(h.copyName, typedCopy, 16);
-                    Lmfill(kCopyNameRow, 45, 1, 35, 2);
-                    h.copyNumber = CheckCopyName(h.copyName);
-                    if (h.copyNumber == 0) {
-                        field = kCopySwitchField;
-                        break;
-                    }
-                    if (code != 1) {
-                        std::memset(h.copyText1, ' ', 50);
-                        std::memset(h.copyText2, ' ', 50);
-                    }
-                    field = kPageEnd;
-                    break;
-                }
-                default: {
-                    Endc(commal.passState, code);
-                    commal.exitCode = code;
-                    if (code == 5) {
-                        field = kNameField;   // after the draw pass, and on request
-                    } else if (code == 2) {
-                        field = h.copySwitch == 1 ? kCopyNameField : kCopySwitchField;
-                    } else if (code == 3) {
-                        ReleasePlanFile(1);
-                        return 0;
-                    } else if (code != 4) {
-                        // Only a name that was found is taken; a copy's new name is checked
-                        // again (8.7), back to it when it is refused.
-                        if (h.found != 0) field = kNameField;
-                        else if (h.copySwitch == 1 && (h.copyNumber = CheckCopyName(h.copyName)) == 0)
-                            field = kCopyNameField;
-                        else accepted = true;
-                    }
-                    break;
-                }
                 }
             }
             // 8.1 The owner: the user holds the position unless another user does; a copy
@@ -492,8 +492,7 @@ int ChooseExistingPosition(bool descriptionOnly)
     }
 }
 
-int ShowPositionOutput()
-{
+int ShowPositionOutput() {
     HeaderMaskState& h = headerMask;
     for (;;) {
         // 1., 2. Mask 70, the plan held for reading, the preset name.
@@ -507,7 +506,8 @@ int ShowPositionOutput()
         char code5[5];
         std::memset(h.name, ' ', 16);
         if (std::memcmp(compos.familyCode, allgpf.familyCatalogue[0], 5) == 0) {
-            Possr(commal.planPages, 4, result, number, code5, compos.name, index, allgpf.familyCatalogue);
+            Possr(commal.planPages, 4, result, number, code5, compos.name, index,
+                  allgpf.familyCatalogue);
             if (result == 0) std::memcpy(h.name, compos.name, 16);
         }
         std::memcpy(h.currentFamily, allgpf.familyCatalogue[0], 5);
@@ -529,15 +529,16 @@ int ShowPositionOutput()
                 if (commal.exitCode == 3 || commal.exitCode == 5) return 0;
                 continue;
             }
-            Possr(commal.planPages, 4, result, number, h.familyFound, h.name, index, allgpf.familyCatalogue);
+            Possr(commal.planPages, 4, result, number, h.familyFound, h.name, index,
+                  allgpf.familyCatalogue);
             if (result != 0) {
                 rdmsk(HeaderMaskFile(), -PlanFormMask(100));
                 continue;
             }
             // 5. The record.
             LoadPlanFile(1);
-            Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,
-                 h.familyFound);
+            Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3,
+                 name, h.familyFound);
             ReleasePlanFile(1);
             // 6. No output yet: the input is listed first.
             commal.actionState = flags[2] == '1' ? 7 : 5;
@@ -590,15 +591,15 @@ int ShowPositionOutput()
     }
 }
 
-void Mask0(int column, int row, const char* name, const char* title, const char* label)
-{
+void Mask0(int column, int row, const char* name, const char* title, const char* label) {
     Lmphel(row, column, 2, 34, 0);
     std::string line = " " + std::string(32, '-') + " ";
     line.resize(34, ' ');
     int n = 34;
     while (n > 0 && (title[n - 1] == ' ' || title[n - 1] == '\0')) --n;
     const int start = 17 - n / 2;
-    for (int k = 0; k < n && start - 1 + k < 34; ++k) line[static_cast<std::size_t>(start - 1 + k)] = title[k];
+    for (int k = 0; k < n && start - 1 + k < 34; ++k)
+        line[static_cast<std::size_t>(start - 1 + k)] = title[k];
     std::string second = std::string(label, 11) + std::string(name, 16);
     second.resize(34, ' ');
     Lmprin(17, 18, column, row, 34, line.c_str(), 1);

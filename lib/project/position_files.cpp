@@ -26,8 +26,7 @@ constexpr int kWidth = 66;
 // The exit code of a follow-on program that stops on a write-protected position.
 constexpr int kReadOnlyExitCode = 1;
 
-std::string PathEntry(int k)
-{
+std::string PathEntry(int k) {
     const int length = std::clamp<int>(allgpf.pathLength[k - 1], 0, 80);
     return std::string(allgpf.pathText[k - 1], static_cast<std::size_t>(length));
 }
@@ -35,8 +34,7 @@ std::string PathEntry(int k)
 std::string LocalName(int k) { return "arb" + std::to_string(k); }
 
 // Reads up to 25 lines of the open unit into the description; the rest is blank.
-void ReadLines(int unit, char (*description)[66], bool zeroToBlank)
-{
+void ReadLines(int unit, char (*description)[66], bool zeroToBlank) {
     bool ended = false;
     for (int i = 0; i < kLines; ++i) {
         std::string line;
@@ -48,14 +46,12 @@ void ReadLines(int unit, char (*description)[66], bool zeroToBlank)
     }
 }
 
-void BlankEndOfFileLines(char (*description)[66])
-{
+void BlankEndOfFileLines(char (*description)[66]) {
     for (int i = 0; i < kLines; ++i)
         if (description[i][0] == rt::kCtrlZ) std::memset(description[i], ' ', kWidth);
 }
 
-std::vector<std::string> DescriptionLines(const char (*description)[66])
-{
+std::vector<std::string> DescriptionLines(const char (*description)[66]) {
     std::vector<std::string> lines;
     for (int i = 0; i < kLines; ++i) lines.emplace_back(description[i], kWidth);
     return lines;
@@ -63,15 +59,13 @@ std::vector<std::string> DescriptionLines(const char (*description)[66])
 
 }  // namespace
 
-void Posnsr(int p, int k, char* name)
-{
+void Posnsr(int p, int k, char* name) {
     std::string formatted;
     rt::format_text("('dat',I4.4,'.',I3.3)", {p, k}, formatted);
     std::memcpy(name, rt::fixed(formatted, 14).data(), 14);
 }
 
-void Datu(int p, int k, int direction, int& status)
-{
+void Datu(int p, int k, int direction, int& status) {
     // 1. The two names.
     char positionName[14];
     Posnsr(p, k, positionName);
@@ -84,7 +78,8 @@ void Datu(int p, int k, int direction, int& status)
     if (direction == 1) {
         // 2. A write-protected project file cannot be worked on.
         rt::fs::path host;
-        if (rt::host_path(PathEntry(2) + fileName, host) == rt::kIoOk && rt::fs::exists(host) && rt::is_read_only(host)) {
+        if (rt::host_path(PathEntry(2) + fileName, host) == rt::kIoOk && rt::fs::exists(host) &&
+            rt::is_read_only(host)) {
             if (programFlags.followOn) {
                 rdmsk(rt::fixed("..\\hoft.msk", 12).c_str(), -401);
                 Endmsk();
@@ -102,9 +97,9 @@ void Datu(int p, int k, int direction, int& status)
 
 void Sdatena(int& status) { Datu(compos.number, 1, 2, status); }
 
-void Dat0(int unit, const char* fileName, char (*description)[66], int& status, int spare)
-{
-    Openan(unit, status, 14, std::string_view(fileName, 14), kOpenOld, kFormFormatted, kAccessSequential, 0, 2, spare);
+void Dat0(int unit, const char* fileName, char (*description)[66], int& status, int spare) {
+    Openan(unit, status, 14, std::string_view(fileName, 14), kOpenOld, kFormFormatted,
+           kAccessSequential, 0, 2, spare);
     if (status != 0) return;
     ReadLines(unit, description, true);
     int closeStatus = 0;
@@ -112,8 +107,7 @@ void Dat0(int unit, const char* fileName, char (*description)[66], int& status, 
     BlankEndOfFileLines(description);
 }
 
-void ReadLocalPositionText(int unit, char (*description)[66], int& status, int spare)
-{
+void ReadLocalPositionText(int unit, char (*description)[66], int& status, int spare) {
     Openan(unit, status, 4, "arb0", kOpenOld, kFormFormatted, kAccessSequential, 0, 4, spare);
     if (status != 0) return;
     ReadLines(unit, description, false);
@@ -123,9 +117,9 @@ void ReadLocalPositionText(int unit, char (*description)[66], int& status, int s
 }
 
 int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pathIndex, int mode,
-                           const std::vector<std::string>& lines)
-{
-    Openan(unit, status, static_cast<int>(name.size()), name, mode, kFormFormatted, kAccessSequential, 0, pathIndex, 0);
+                           const std::vector<std::string>& lines) {
+    Openan(unit, status, static_cast<int>(name.size()), name, mode, kFormFormatted,
+           kAccessSequential, 0, pathIndex, 0);
     if (status != 0) return rt::kIoFileNotFound;
     const rt::fs::path host = rt::unit_path(unit);
     int closeStatus = 0;
@@ -133,13 +127,12 @@ int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pat
     return rt::write_text_file(host, lines);
 }
 
-void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status, int /*spare*/)
-{
-    WriteTextFileReplacing(unit, status, rt::trimmed(std::string_view(fileName, 14)), 2, kOpenUnknown,
-                           DescriptionLines(description));
+void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status,
+                       int /*spare*/) {
+    WriteTextFileReplacing(unit, status, rt::trimmed(std::string_view(fileName, 14)), 2,
+                           kOpenUnknown, DescriptionLines(description));
 }
 
-void WriteLocalPositionText(int unit, const char (*description)[66], int& status, int /*spare*/)
-{
+void WriteLocalPositionText(int unit, const char (*description)[66], int& status, int /*spare*/) {
     WriteTextFileReplacing(unit, status, "arb0", 4, kOpenUnknown, DescriptionLines(description));
 }

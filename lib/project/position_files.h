@@ -25,7 +25,8 @@ void Dat0(int unit, const char* fileName, char (*description)[66], int& status, 
 // The description from "arb0" in the work folder (path entry 4).
 void ReadLocalPositionText(int unit, char (*description)[66], int& status, int spare);
 // The description to the project's file, or to "arb0" in the work folder.
-void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status, int spare);
+void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status,
+                       int spare);
 void WriteLocalPositionText(int unit, const char (*description)[66], int& status, int spare);
 // Lets the user edit the description on masks 300 and 301 of the header-mask file; the last end
 // code becomes the header mask's exit code. (It comes with the header mask's sources.)

@@ -29,19 +29,17 @@ namespace {
 constexpr char kFreeSlot[] = "xxxxxxxxxxxxxxxx";
 
 // Position of the last character that is not a blank; 1 when all are blank.
-int LastNonBlank(int n, const char* text)
-{
+int LastNonBlank(int n, const char* text) {
     for (int k = n; k >= 1; --k)
         if (text[k - 1] != ' ') return k;
     return 1;
 }
 
-bool IntegerField(const std::string& field, int& value)
-{
+bool IntegerField(const std::string& field, int& value) {
     std::size_t a = field.find_first_not_of(' ');
     if (a == std::string::npos) {
         value = 0;
-        return true;   // a blank field reads as 0
+        return true;  // a blank field reads as 0
     }
     char* end = nullptr;
     const long v = std::strtol(field.c_str() + a, &end, 10);
@@ -53,8 +51,7 @@ bool IntegerField(const std::string& field, int& value)
 
 }  // namespace
 
-bool wildcard(int n, const char* name, const char* pattern)
-{
+bool wildcard(int n, const char* name, const char* pattern) {
     // Characters by position from 1; outside the texts a pattern reads blank and a name reads as
     // no character at all, so nothing matches there.
     auto P = [&](int j) { return j >= 1 && j <= n ? pattern[j - 1] : ' '; };
@@ -73,7 +70,7 @@ bool wildcard(int n, const char* name, const char* pattern)
                 ++k;
                 ++m;
             }
-            if (m > lp && P(lp + 1) != '*') i = ln + 1 - k;   // the last piece must end the name
+            if (m > lp && P(lp + 1) != '*') i = ln + 1 - k;  // the last piece must end the name
             for (;;) {
                 bool equal = true;
                 for (int q = 0; q < k && equal; ++q) equal = N(i + q) == P(j + 1 + q);
@@ -94,13 +91,16 @@ bool wildcard(int n, const char* name, const char* pattern)
     }
 }
 
-void ReadPositionListEntry(int n, char* familyCode, char* name, int& mark, int& number, char* text)
-{
+void ReadPositionListEntry(int n, char* familyCode, char* name, int& mark, int& number,
+                           char* text) {
     std::vector<std::uint8_t> bytes;
     int markValue = 0, numberValue = 0;
-    const bool read = rt::read_direct(commal.unitPosList, n, bytes) == 0 && bytes.size() >= kPositionListRecord;
-    const std::string record = read ? std::string(bytes.begin(), bytes.begin() + kPositionListRecord) : std::string();
-    if (!read || !IntegerField(record.substr(16, 5), numberValue) || !IntegerField(record.substr(26, 2), markValue)) {
+    const bool read =
+        rt::read_direct(commal.unitPosList, n, bytes) == 0 && bytes.size() >= kPositionListRecord;
+    const std::string record =
+        read ? std::string(bytes.begin(), bytes.begin() + kPositionListRecord) : std::string();
+    if (!read || !IntegerField(record.substr(16, 5), numberValue) ||
+        !IntegerField(record.substr(26, 2), markValue)) {
         std::memset(name, ' ', 16);
         std::memset(familyCode, ' ', 5);
         std::memset(text, ' ', 8);
@@ -115,8 +115,8 @@ void ReadPositionListEntry(int n, char* familyCode, char* name, int& mark, int& 
     mark = markValue;
 }
 
-void WritePositionListEntry(int n, const char* familyCode, const char* name, int mark, int number, const char* text)
-{
+void WritePositionListEntry(int n, const char* familyCode, const char* name, int mark, int number,
+                            const char* text) {
     char numberText[16], markText[16];
     std::snprintf(numberText, sizeof numberText, "%5d", number);
     std::snprintf(markText, sizeof markText, "%2d", mark);
@@ -125,19 +125,19 @@ void WritePositionListEntry(int n, const char* familyCode, const char* name, int
     record += std::string(familyCode, 5);
     record += std::string(markText).substr(0, 2);
     record += std::string(text, 8);
-    rt::write_direct(commal.unitPosList, n, std::vector<std::uint8_t>(record.begin(), record.end()));
+    rt::write_direct(commal.unitPosList, n,
+                     std::vector<std::uint8_t>(record.begin(), record.end()));
 }
 
-void Posss(const char* familyCode, const char* pattern, int& collected, int& count)
-{
+void Posss(const char* familyCode, const char* pattern, int& collected, int& count) {
     // 1. The same pattern again keeps the list.
     if (collected != 0 && std::memcmp(pattern, positionListState.lastPattern, 16) == 0) return;
     const int state = commal.actionState;
     // 2. The batch list opens "pos_dum" itself.
     if (state != 4) {
         int status = 0;
-        Openan(commal.unitPosList, status, 7, "pos_dum", kOpenUnknown, kFormUnformatted, kAccessDirect,
-               kPositionListRecord, 4, 0);
+        Openan(commal.unitPosList, status, 7, "pos_dum", kOpenUnknown, kFormUnformatted,
+               kAccessDirect, kPositionListRecord, 4, 0);
     }
     // 3. The existing-position choice and the batch list hold the plan already.
     if (state != 3 && state != 4) LoadPlanFile(1);
@@ -150,7 +150,8 @@ void Posss(const char* familyCode, const char* pattern, int& collected, int& cou
         Porr(page, names, codes);
         for (int slot = 1; slot <= 20; ++slot) {
             const char* slotName = names[slot - 1];
-            if (std::memcmp(slotName, kFreeSlot, 16) == 0 || !wildcard(16, slotName, pattern)) continue;
+            if (std::memcmp(slotName, kFreeSlot, 16) == 0 || !wildcard(16, slotName, pattern))
+                continue;
             const int p = (page - 1) * 20 + slot;
             char flags[20], text1[50], text2[50], text3[34], name[16], code[5];
             std::int16_t status[15];
@@ -168,8 +169,7 @@ void Posss(const char* familyCode, const char* pattern, int& collected, int& cou
     std::memcpy(positionListState.lastPattern, pattern, 16);
 }
 
-void PickPosition(int count, char* name, int& number, int /*kind*/)
-{
+void PickPosition(int count, char* name, int& number, int /*kind*/) {
     int code = 0;
     if (count > 0) {
         // 2. The list's mask.
@@ -180,7 +180,7 @@ void PickPosition(int count, char* name, int& number, int /*kind*/)
             const bool scrolls = count > kPickListVisible;
             const int visible = scrolls ? kPickListVisible : count;
             mpull = Mpull{};
-            mpull.listType = -3;   // the editor keeps the sign as the saved type
+            mpull.listType = -3;  // the editor keeps the sign as the saved type
             mpull.row = 8;
             mpull.col = scrolls ? 58 : 59;
             mpull.width = 18;
@@ -247,8 +247,8 @@ void PickPosition(int count, char* name, int& number, int /*kind*/)
     commal.exitCode = count > 0 ? code : 0;
 }
 
-void FindAndPickPosition(int& count, char* name, int& number, int& collected, int kind, const char* familyCode)
-{
+void FindAndPickPosition(int& count, char* name, int& number, int& collected, int kind,
+                         const char* familyCode) {
     Posss(familyCode, name, collected, count);
     PickPosition(count, name, number, kind);
 }

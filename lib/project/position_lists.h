@@ -29,4 +29,5 @@ void WritePositionListEntry(int n, const char* familyCode, const char* name, int
 // end code becomes the header mask's exit code.
 void PickPosition(int count, char* name, int& number, int kind);
 // Posss, then PickPosition.
-void FindAndPickPosition(int& count, char* name, int& number, int& collected, int kind, const char* familyCode);
+void FindAndPickPosition(int& count, char* name, int& number, int& collected, int kind,
+                         const char* familyCode);

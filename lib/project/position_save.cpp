@@ -31,43 +31,40 @@ namespace {
 
 const char kHeaderMaskFile[] = "..\\hoft.msk ";
 
-std::string PathEntry(int k)
-{
+std::string PathEntry(int k) {
     const int length = std::clamp<int>(allgpf.pathLength[k - 1], 0, 80);
     return std::string(allgpf.pathText[k - 1], static_cast<std::size_t>(length));
 }
 
-std::string KeptLine(int i)
-{
+std::string KeptLine(int i) {
     char text[80];
     msktxt(text, i);
     return std::string(text, 80);
 }
 
 // View-only mode: the message of mask 400 for a new (1) or an existing (3) position.
-void ShowViewOnly()
-{
+void ShowViewOnly() {
     rdmsk(kHeaderMaskFile, 400);
     korvane::window::MessageBoxRequest request;
     request.title = rt::trimmed(KeptLine(1).substr(0, 20));
     const int first = commal.actionState == 1 ? 2 : 4;
-    request.text = std::string(rt::trimmed(KeptLine(first))) + "\n" + std::string(rt::trimmed(KeptLine(first + 1)));
+    request.text = std::string(rt::trimmed(KeptLine(first))) + "\n" +
+                   std::string(rt::trimmed(KeptLine(first + 1)));
     korvane::window::programWindow().messageBox(request);
 }
 
 // The save may go on: the position is free, marked as free, or held by this user.
-bool MayTake(const char* owner, const std::string& user)
-{
+bool MayTake(const char* owner, const std::string& user) {
     const std::string_view field(owner, 50);
-    return field.substr(0, 10) == "      .000" || rt::equal_fixed(field, user) || field[0] == ' ' || field[0] == '\0';
+    return field.substr(0, 10) == "      .000" || rt::equal_fixed(field, user) || field[0] == ' ' ||
+           field[0] == '\0';
 }
 
 bool IsDate(const char* date) { return date[2] == '/' && date[5] == '/'; }
 
 }  // namespace
 
-void Pabspr(int& status)
-{
+void Pabspr(int& status) {
     // 1. View only: nothing is saved.
     if (comdru.param[26] == 1) {
         ShowViewOnly();
@@ -78,8 +75,10 @@ void Pabspr(int& status)
     LoadPlanFile(2);
     LoadPlanFile(1);
     const int number = compos.number;
-    const std::size_t at = number >= 1 ? static_cast<std::size_t>(number - 1) * kPlanRecordLength : kor_pos.plan.size();
-    const char* record = at + kPlanRecordLength <= kor_pos.plan.size() ? kor_pos.plan.data() + at : nullptr;
+    const std::size_t at = number >= 1 ? static_cast<std::size_t>(number - 1) * kPlanRecordLength
+                                       : kor_pos.plan.size();
+    const char* record =
+        at + kPlanRecordLength <= kor_pos.plan.size() ? kor_pos.plan.data() + at : nullptr;
 
     // 3. A position that another user holds is not saved.
     std::string user;
@@ -94,12 +93,14 @@ void Pabspr(int& status)
 
     // 4. The position as the header mask handed it over in "arbi".
     int line5 = 0, familyIndex = 0, folderLength = 0, line19Length = 0, line20Length = 0;
-    char familyCode[5], catalogue[5], title[50], file3[14], file2[14], stem[14], folder[80], line19[80], line20[14];
+    char familyCode[5], catalogue[5], title[50], file3[14], file2[14], stem[14], folder[80],
+        line19[80], line20[14];
     std::memset(line20, ' ', sizeof line20);
     int pllirNumber = 0;
-    Pllir(commal.unitWork, compos.name, pllirNumber, line5, compos.fileFlags, compos.status, compos.text1, compos.text2,
-          compos.text3, compos.file1Name, familyCode, catalogue, title, file3, file2, stem, familyIndex, folderLength,
-          folder, line19Length, line19, line20Length, line20);
+    Pllir(commal.unitWork, compos.name, pllirNumber, line5, compos.fileFlags, compos.status,
+          compos.text1, compos.text2, compos.text3, compos.file1Name, familyCode, catalogue, title,
+          file3, file2, stem, familyIndex, folderLength, folder, line19Length, line19, line20Length,
+          line20);
     compos.number = pllirNumber;
 
     // 5. The family code of the record.
@@ -128,16 +129,19 @@ void Pabspr(int& status)
         char name[14];
         Posnsr(compos.number, k, name);
         int deleteStatus = 0;
-        Openan(commal.unit11, deleteStatus, 11, std::string_view(name, 11), kOpenDelete, kFormFormatted,
-               kAccessSequential, 0, 2, 0);
+        Openan(commal.unit11, deleteStatus, 11, std::string_view(name, 11), kOpenDelete,
+               kFormFormatted, kAccessSequential, 0, 2, 0);
     }
     // 9. All listings (indexes 100 to 999).
     for (int d = 1; d <= 9; ++d) {
         std::string pattern;
-        rt::format_text("('dat',I4.4,'.',I1,'?" "?')", {compos.number, d}, pattern);
+        rt::format_text(
+            "('dat',I4.4,'.',I1,'?"
+            "?')",
+            {compos.number, d}, pattern);
         int deleteStatus = 0;
-        Openan(commal.unit11, deleteStatus, static_cast<int>(pattern.size()), pattern, kOpenDelete, kFormFormatted,
-               kAccessSequential, 0, 2, 0);
+        Openan(commal.unit11, deleteStatus, static_cast<int>(pattern.size()), pattern, kOpenDelete,
+               kFormFormatted, kAccessSequential, 0, 2, 0);
     }
 
     // 10., 11., 12. Status values.
@@ -165,7 +169,8 @@ void Pabspr(int& status)
         std::memcpy(kor_pos.dateMade, kor_pos.dateChanged, 25);
     } else if (compos.number >= 1 &&
                static_cast<std::size_t>(compos.number) * kPlanRecordLength <= kor_pos.plan.size()) {
-        const char* old = kor_pos.plan.data() + static_cast<std::size_t>(compos.number - 1) * kPlanRecordLength;
+        const char* old =
+            kor_pos.plan.data() + static_cast<std::size_t>(compos.number - 1) * kPlanRecordLength;
         if (IsDate(old + 195)) {
             std::memcpy(kor_pos.creator, old + 145, 50);
             std::memcpy(kor_pos.dateMade, old + 195, 25);
@@ -174,8 +179,8 @@ void Pabspr(int& status)
 
     // 14., 15. The record into the plan array.
     compos.reals[0] = 1.0f;
-    Plwr(compos.number, commal.unitPlan, compos.fileFlags, compos.status, compos.reals, compos.text1, compos.text2,
-         compos.text3, compos.name, compos.familyCode);
+    Plwr(compos.number, commal.unitPlan, compos.fileFlags, compos.status, compos.reals,
+         compos.text1, compos.text2, compos.text3, compos.name, compos.familyCode);
 
     // 16. The plan back into the project; the project manager is told.
     ReleasePlanFile(1);

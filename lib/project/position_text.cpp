@@ -14,8 +14,7 @@
 #include "lib/project/compos.h"
 #include "lib/project/header_mask.h"
 
-void EditPositionText(char (*description)[66])
-{
+void EditPositionText(char (*description)[66]) {
     // 1. The status line with the position's name.
     Eas();
     std::string value = " " + std::string(compos.name, 16);
@@ -35,7 +34,8 @@ void EditPositionText(char (*description)[66])
         if (n >= 1 && r > 0) row = r;
         if (n >= 2 && c > 0) col = c;
         if (n >= 3 && w > 0) width = w;
-        if (row >= 1 && row <= 25 && col >= 1 && width >= 1 && col + width - 1 <= 80) Lmtief(row, col, width, text);
+        if (row >= 1 && row <= 25 && col >= 1 && width >= 1 && col + width - 1 <= 80)
+            Lmtief(row, col, width, text);
     }
     // 3. The table of 25 lines.
     rdmsk(HeaderMaskFile(), 300);

@@ -29,29 +29,25 @@ namespace {
 constexpr const char* kOfficeIni = "korvanqx.ini";
 constexpr const char* kOfficeSection = "Bueroname";
 
-bool Blank(const char* text, std::size_t n)
-{
+bool Blank(const char* text, std::size_t n) {
     return std::all_of(text, text + n, [](char c) { return c == ' ' || c == '\0'; });
 }
 
-void SetVersionCopies(const char* version)
-{
+void SetVersionCopies(const char* version) {
     std::memcpy(allgpf.version, version, 5);
     std::memcpy(comdru.versionCopy, version, 5);
     std::memcpy(comdru.versionCopy2, version, 5);
 }
 
-int32_t Word(int i)
-{
+int32_t Word(int i) {
     int32_t v = 0;
     GetConfigValue(i, v);
     return v;
 }
 
-} // namespace
+}  // namespace
 
-std::string WindowTitle(const char* title, const char* version)
-{
+std::string WindowTitle(const char* title, const char* version) {
     std::string text(rt::trimmed(std::string_view(title, 50)));
     text += "  V";
     text += rt::trimmed(std::string_view(version, 5));
@@ -59,21 +55,21 @@ std::string WindowTitle(const char* title, const char* version)
     return text;
 }
 
-std::string FooterLine(const std::string& text)
-{
+std::string FooterLine(const std::string& text) {
     std::string value = text.substr(0, std::min<std::size_t>(text.size(), 79));
     value = std::string(rt::trimmed(value));
     const int start = std::max(1, (76 - static_cast<int>(value.size())) / 2 + 1);
     std::string line(80, ' ');
-    line.replace(static_cast<std::size_t>(start - 1), std::min<std::size_t>(value.size(), 80 - static_cast<std::size_t>(start - 1)),
+    line.replace(static_cast<std::size_t>(start - 1),
+                 std::min<std::size_t>(value.size(), 80 - static_cast<std::size_t>(start - 1)),
                  value.substr(0, 80 - static_cast<std::size_t>(start - 1)));
     return line;
 }
 
 void Inialr(int print1, int listUnit, int print3, int print4, int print5, const char* catalogue,
-            const char (*programNames)[12], char* title, int controlNameLength, const char* controlName,
-            char* version, char* date, const char (*familyCatalogue)[5], int switchA, int switchB)
-{
+            const char (*programNames)[12], char* title, int controlNameLength,
+            const char* controlName, char* version, char* date, const char (*familyCatalogue)[5],
+            int switchA, int switchB) {
     // 1. Plan form, direct start.
     ResetAllgpf();
     ResetCommal();
@@ -104,7 +100,8 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
 
     // 5. The version's letter.
     programFlags.followOn = 0;
-    const std::string letter = rt::profile_get_string(kOfficeIni, kOfficeSection, "PrintVersionsBuchstabe", "NEIN");
+    const std::string letter =
+        rt::profile_get_string(kOfficeIni, kOfficeSection, "PrintVersionsBuchstabe", "NEIN");
     if (letter.compare(0, 4, "NEIN") == 0) {
         version[4] = ' ';
         SetVersionCopies(version);
@@ -160,12 +157,14 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
         // 7.2 The project's plan pages and last position.
         if (switchA != 2) {
             status = 0;
-            Openan(unit, status, 7, "steuern", kOpenOld, kFormFormatted, kAccessSequential, 0, 2, 10);
+            Openan(unit, status, 7, "steuern", kOpenOld, kFormFormatted, kAccessSequential, 0, 2,
+                   10);
             int line2 = 0, line3 = 0, line4 = 0;
             Lsteun(commal.planPages, line2, comdru.single[0], line3, line4, unit);
             CloseUnit(unit, status);
             int number = 0;
-            ReadLastPosition(unit, status, number, compos.name, compos.text1, compos.text2, compos.formCode);
+            ReadLastPosition(unit, status, number, compos.name, compos.text1, compos.text2,
+                             compos.formCode);
             compos.number = 0;
             CloseUnit(unit, status);
         }
@@ -202,7 +201,7 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
 
     // 12. Settings into the print state and the program parameters.
     comdru.table[0] = Word(10);
-    const int fromWord[][2] = {{1, 14}, {2, 13}, {6, 16}, {10, 15}, {11, 11}, {13, 59},
+    const int fromWord[][2] = {{1, 14},  {2, 13},  {6, 16},  {10, 15}, {11, 11}, {13, 59},
                                {14, 60}, {21, 67}, {23, 68}, {24, 73}, {25, 72}};
     for (const auto& pw : fromWord) comdru.param[pw[0] - 1] = Word(pw[1]);
     comdru.single[0] = Word(70);
@@ -216,7 +215,8 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     const char* keys[3] = {"Fuss1", "Fuss2", "Fuss3"};
     const char* defaults[3] = {"", " ", " "};
     for (int k = 0; k < 3; ++k) {
-        const std::string value = rt::cp1252_to_cp850(rt::profile_get_string(kOfficeIni, kOfficeSection, keys[k], defaults[k]));
+        const std::string value = rt::cp1252_to_cp850(
+            rt::profile_get_string(kOfficeIni, kOfficeSection, keys[k], defaults[k]));
         std::memcpy(comdru.footer[k], FooterLine(value).data(), 80);
     }
 
@@ -235,7 +235,4 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     comdru.printUnitNext = 0;
 }
 
-void ReloadProjectFiles()
-{
-    ReloadPlanFile();
-}
+void ReloadProjectFiles() { ReloadPlanFile(); }

@@ -11,8 +11,9 @@
 // familyCatalogue: five catalogue numbers of 5 characters. switchA: 0 read the hand-over
 // files, 1 none, 2 not "steuern" and "LPOSN". switchB > 0: the title from "pronamew".
 void Inialr(int print1, int listUnit, int print3, int print4, int print5, const char* catalogue,
-            const char (*programNames)[12], char* title, int controlNameLength, const char* controlName,
-            char* version, char* date, const char (*familyCatalogue)[5], int switchA, int switchB);
+            const char (*programNames)[12], char* title, int controlNameLength,
+            const char* controlName, char* version, char* date, const char (*familyCatalogue)[5],
+            int switchA, int switchB);
 
 // After a project change: the path table and the plan file again.
 void ReloadProjectFiles();

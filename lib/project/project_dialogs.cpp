@@ -28,8 +28,7 @@ ProjectDialogWords projectDialogWords;
 namespace {
 
 // The first line of a text file given by its system name, without its line end.
-bool ReadFirstLine(const std::string& systemName, std::string& line)
-{
+bool ReadFirstLine(const std::string& systemName, std::string& line) {
     fs::path host;
     if (rt::host_path(systemName, host) != 0) return false;
     std::ifstream in(host, std::ios::binary);
@@ -40,29 +39,25 @@ bool ReadFirstLine(const std::string& systemName, std::string& line)
 }
 
 // name = at most 37 characters of the text, blank-padded, with the closing zero at 38.
-void PutProjectName(const std::string& text, char* name)
-{
+void PutProjectName(const std::string& text, char* name) {
     std::memset(name, ' ', kProjectNameLength - 1);
     std::memcpy(name, text.data(), std::min<std::size_t>(text.size(), kProjectNameLength - 1));
     name[kProjectNameLength - 1] = '\0';
 }
 
-std::string ProjectFolder(char drive, int n)
-{
+std::string ProjectFolder(char drive, int n) {
     return std::string(1, drive) + ":\\KORVANE\\W" + std::to_string(n) + "\\";
 }
 
 // The current data folder of the window module; path entry 2 until the window module has one.
-std::string CurrentDataFolder()
-{
+std::string CurrentDataFolder() {
     if (!windowModule.dataFolder.empty()) return windowModule.dataFolder;
     const int n = std::clamp<int>(allgpf.pathLength[1], 0, 80);
     return std::string(allgpf.pathText[1], static_cast<std::size_t>(n));
 }
 
 // The entry of a combo box that the dialog returned: an index, or the text of an entry; -1 none.
-int ChosenEntry(const kw::DialogResult& result, int item, const std::vector<std::string>& entries)
-{
+int ChosenEntry(const kw::DialogResult& result, int item, const std::vector<std::string>& entries) {
     const auto it = result.values.find(item);
     if (it == result.values.end() || it->second.empty()) return -1;
     const std::string& v = it->second;
@@ -81,8 +76,7 @@ std::string DriveEntry(char d) { return std::string("[-") + d + "-]"; }
 
 }  // namespace
 
-int ReadProjectFromFolder(const std::string& folder, char* driveText, char* name, int& number)
-{
+int ReadProjectFromFolder(const std::string& folder, char* driveText, char* name, int& number) {
     std::string f = folder.substr(0, folder.find('\0'));
     while (!f.empty() && f.back() == ' ') f.pop_back();
     if (f.empty()) return 0;
@@ -95,7 +89,8 @@ int ReadProjectFromFolder(const std::string& folder, char* driveText, char* name
         if (f[k] == '\\' && (f[k + 1] == 'W' || f[k + 1] == 'w')) {
             std::size_t j = k + 2;
             if (j >= f.size() || !std::isdigit(static_cast<unsigned char>(f[j]))) continue;
-            while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j]))) number = number * 10 + (f[j++] - '0');
+            while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j])))
+                number = number * 10 + (f[j++] - '0');
             break;
         }
     // The name file sits in the project folder: the data folder without its last part "D1\".
@@ -109,8 +104,7 @@ int ReadProjectFromFolder(const std::string& folder, char* driveText, char* name
     return 1;
 }
 
-int ReadControlFileProject(char* driveText, char* name, int& number)
-{
+int ReadControlFileProject(char* driveText, char* name, int& number) {
     fs::path host;
     if (rt::host_path("rechnen", host) != 0) return 0;
     std::ifstream in(host, std::ios::binary);
@@ -126,8 +120,7 @@ int ReadControlFileProject(char* driveText, char* name, int& number)
     return ReadProjectFromFolder(folder, driveText, name, number);
 }
 
-int ReadProjectNameOnDrive(const char* driveText, int n, char* name)
-{
+int ReadProjectNameOnDrive(const char* driveText, int n, char* name) {
     std::string line;
     if (!ReadFirstLine(ProjectFolder(driveText[0], n) + "$.NAM", line)) return 0;
     // The dialogs take 850 texts and convert them where they are shown.
@@ -135,8 +128,7 @@ int ReadProjectNameOnDrive(const char* driveText, int n, char* name)
     return 1;
 }
 
-int StoreProjectChoice(const char* driveText, const char* /*name*/, int n)
-{
+int StoreProjectChoice(const char* driveText, const char* /*name*/, int n) {
     const std::string folder = ProjectFolder(driveText[0], n) + "D1\\";
     // Record 6 of "rechnen": the folder's length and its characters, blank-padded.
     fs::path control;
@@ -163,7 +155,8 @@ int StoreProjectChoice(const char* driveText, const char* /*name*/, int n)
     std::string lines[3];
     for (std::string& line : lines) {
         std::getline(in, line);
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+            line.pop_back();
     }
     in.close();
     lines[0] = folder;
@@ -187,15 +180,13 @@ int StoreProjectChoice(const char* driveText, const char* /*name*/, int n)
     return 1;
 }
 
-bool DriveReady(char letter)
-{
+bool DriveReady(char letter) {
     const auto folder = rt::drive_folder(letter);
     std::error_code ec;
     return folder && fs::is_directory(*folder, ec);
 }
 
-std::vector<char> DrivesWithProjects()
-{
+std::vector<char> DrivesWithProjects() {
     std::vector<char> drives;
     for (char d = 'C'; d <= 'Z'; ++d) {
         if (!DriveReady(d)) continue;
@@ -208,8 +199,7 @@ std::vector<char> DrivesWithProjects()
     return drives;
 }
 
-std::vector<int> ProjectsOnDrive(char letter)
-{
+std::vector<int> ProjectsOnDrive(char letter) {
     std::vector<int> projects;
     const char drive[3] = {letter, ':', '\0'};
     char name[kProjectNameLength];
@@ -218,8 +208,7 @@ std::vector<int> ProjectsOnDrive(char letter)
     return projects;
 }
 
-int SelectProjectDlgProc()
-{
+int SelectProjectDlgProc() {
     ProjectDialogWords& w = projectDialogWords;
     // 1. The drives that hold a project with a plan file.
     const std::vector<char> drives = DrivesWithProjects();
@@ -227,7 +216,8 @@ int SelectProjectDlgProc()
     int drive = -1;
     for (std::size_t k = 0; k < drives.size(); ++k) {
         driveEntries.push_back(DriveEntry(drives[k]));
-        if (std::toupper(static_cast<unsigned char>(w.shown.drive[0])) == drives[k]) drive = static_cast<int>(k);
+        if (std::toupper(static_cast<unsigned char>(w.shown.drive[0])) == drives[k])
+            drive = static_cast<int>(k);
     }
     // 2. The projects of the shown drive, the shown project selected; 3. the projects of another
     // drive when the drive's selection changed, the first selected. The front end shows a dialog
@@ -242,7 +232,8 @@ int SelectProjectDlgProc()
         for (int n : w.projectList) {
             char name[kProjectNameLength];
             ReadProjectNameOnDrive(driveText, n, name);
-            projectEntries.emplace_back(name, rt::trimmed_length(std::string_view(name, kProjectNameLength - 1)));
+            projectEntries.emplace_back(
+                name, rt::trimmed_length(std::string_view(name, kProjectNameLength - 1)));
         }
         if (first) {
             for (std::size_t k = 0; k < w.projectList.size(); ++k)
@@ -277,19 +268,20 @@ int SelectProjectDlgProc()
     }
 }
 
-int CurrentProjectDlgProc()
-{
+int CurrentProjectDlgProc() {
     ProjectDialogWords& w = projectDialogWords;
     // 1. The shown project from the current data folder; empty items when it cannot be read.
     w.shown = ProjectWords{};
-    const bool known = ReadProjectFromFolder(CurrentDataFolder(), w.shown.drive, w.shown.name, w.shown.number) == 1;
+    const bool known = ReadProjectFromFolder(CurrentDataFolder(), w.shown.drive, w.shown.name,
+                                             w.shown.number) == 1;
     if (!known) w.shown = ProjectWords{};
     for (;;) {
         kw::DialogRequest request;
         request.templateId = korvane::resources::kCurrentProjectDialog;
         request.values[1010] = w.shown.drive[0] ? std::string(w.shown.drive) : std::string();
         request.values[1009] =
-            w.shown.drive[0] ? std::string(w.shown.name, rt::trimmed_length(std::string_view(w.shown.name, kProjectNameLength - 1)))
+            w.shown.drive[0] ? std::string(w.shown.name, rt::trimmed_length(std::string_view(
+                                                             w.shown.name, kProjectNameLength - 1)))
                              : std::string();
         const kw::DialogResult result = kw::programWindow().dialog(request);
         // 2. OK and cancel.
@@ -301,8 +293,7 @@ int CurrentProjectDlgProc()
     }
 }
 
-int ProjectCommand()
-{
+int ProjectCommand() {
     char drive[3] = {};
     char name[kProjectNameLength] = {};
     int number = 0;
@@ -310,7 +301,9 @@ int ProjectCommand()
     if (CurrentProjectDlgProc() == 0 || windowModule.projectChangeLock != 0) return 0;
     const ProjectWords& shown = projectDialogWords.shown;
     if (shown.drive[0] == '\0' || shown.number == 0) return 0;
-    if (known && std::toupper(static_cast<unsigned char>(drive[0])) == std::toupper(static_cast<unsigned char>(shown.drive[0])) &&
+    if (known &&
+        std::toupper(static_cast<unsigned char>(drive[0])) ==
+            std::toupper(static_cast<unsigned char>(shown.drive[0])) &&
         number == shown.number)
         return 0;  // the current project again: nothing changes
     // A failed store is still a project change for the worker, which reads the files again.
@@ -320,7 +313,6 @@ int ProjectCommand()
 
 int ShowTemporarySaveDialog() { return TemporarySpeichernDlg() != 0 ? 1 : 0; }
 
-void SetStoreLockFlag(int flag)
-{
+void SetStoreLockFlag(int flag) {
     if (flag == 0 || flag == 1) windowModule.projectChangeLock = flag;
 }

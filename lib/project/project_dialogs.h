@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kProjectNameLength = 38;   // 37 characters and a closing zero
+inline constexpr int kProjectNameLength = 38;  // 37 characters and a closing zero
 inline constexpr int kMaxProjectNumber = 80;
 
 // A project as the dialogs show it: drive text ("C:" and a zero), name and number.
@@ -25,9 +25,9 @@ struct ProjectWords {
 // The window-module words of the dialogs. The current data folder and the project-change lock
 // are the window module's own (windowModule.dataFolder, windowModule.projectChangeLock).
 struct ProjectDialogWords {
-    ProjectWords shown;               // the project dialog 113 shows
-    ProjectWords chosen;              // as dialog 114 returned it, or as read from the folder
-    std::vector<int> projectList;     // project numbers of dialog 114's list, by list position
+    ProjectWords shown;            // the project dialog 113 shows
+    ProjectWords chosen;           // as dialog 114 returned it, or as read from the folder
+    std::vector<int> projectList;  // project numbers of dialog 114's list, by list position
 };
 extern ProjectDialogWords projectDialogWords;
 

@@ -342,8 +342,8 @@ void Ebinft(int n, float* A, int /*unused*/, float* D, int& low, int& U, int& P,
             const int* key, int sub, int& mode, int b, int c, const float* src, int& data,
             int& status) {
     status = 1;
-    if (b < 0 || b > kMaxSubCells || klen < 1 || klen > kMaxKeyChars || klen % 4 != 0 ||
-        sub < 0 || sub > kMaxSubNumber)
+    if (b < 0 || b > kMaxSubCells || klen < 1 || klen > kMaxKeyChars || klen % 4 != 0 || sub < 0 ||
+        sub > kMaxSubNumber)
         return;
     const int K = (klen - 1) / 4 + 1;
 
@@ -402,7 +402,7 @@ void Ebinft(int n, float* A, int /*unused*/, float* D, int& low, int& U, int& P,
                 if (moved != 0) return;
                 at = newpos;
             }
-            const int used = UsedLength(D);  // the element now ends here
+            const int used = UsedLength(D);        // the element now ends here
             const int tail = used - (at + cells);  // cells behind the old data
             if (diff < 0) {
                 Copyr(&Cell(A, at + 1 + cells), &Cell(A, at + 1 + b), tail);

@@ -44,11 +44,11 @@ void SetCellBits(float& cell, std::uint32_t bits);
 // Reads the header of the element at P: tag and w2 of cell P; characters e, f and X of P + 1;
 // L and w6 of P + 2; the first character of P + 3 as tens x 10 + units, its second character
 // and w8 (36 read as 100).
-void Zgeta(int P, int n, const float* A, int& tag, int& units, int& second, int& X, int& L,
-           int& w6, int& tens, int& w8, int& w2, int& e, int& f);
+void Zgeta(int P, int n, const float* A, int& tag, int& units, int& second, int& X, int& L, int& w6,
+           int& tens, int& w8, int& w2, int& e, int& f);
 // Writes the header of the element at P (w8 0 or 36 is written as 100).
-void Zputa(int P, int n, float* A, int tag, int units, int second, int X, int L, int w6,
-           int tens, int w8, int w2, int e, int f);
+void Zputa(int P, int n, float* A, int tag, int units, int second, int X, int L, int w6, int tens,
+           int w8, int w2, int e, int f);
 // The info word at cell I: key length K in cells, sub-record count, highest sub-record number.
 void Zkginf(int I, const float* A, int& K, int& count, int& high);
 void Zkpinf(int I, float* A, int K, int count, int high);
@@ -82,8 +82,7 @@ void Datget(int n, float* A, int unused, float* D, int& status, int& U, int unit
 // 0 or less. status 0 written or nothing to write; 1 refused (used length above 32767, which
 // the 16-bit count cannot hold, or a used length beyond n) or the write failed. The sixth
 // argument is not read.
-void Datput(int n, const float* A, int unused, const float* D, int& status, int unused2,
-            int unit);
+void Datput(int n, const float* A, int unused, const float* D, int& status, int unused2, int unit);
 
 // Finds an element by key (klen characters; key[i] == -1 matches any character). Searches the
 // elements from D(5) + 1 to D(7), or from start to end when range > 0 (then only tag 19);

@@ -23,12 +23,12 @@ struct WordSource {
 };
 
 constexpr WordSource kWordSources[] = {
-    {1, 1, 1, 1, false},   {1, 1, 64, 2, true},   {2, 1, 2, 4, false},  {3, 1, 66, 1, true},
-    {4, 1, 6, 6, false},   {5, 1, 12, 1, false},  {6, 1, 13, 1, false}, {7, 1, 77, 2, true},
-    {8, 1, 14, 1, false},  {9, 1, 15, 1, false},  {10, 1, 16, 1, false}, {11, 1, 17, 3, false},
-    {12, 1, 20, 3, false}, {13, 1, 23, 6, false}, {14, 1, 29, 5, false}, {15, 1, 34, 3, false},
+    {1, 1, 1, 1, false},   {1, 1, 64, 2, true},   {2, 1, 2, 4, false},    {3, 1, 66, 1, true},
+    {4, 1, 6, 6, false},   {5, 1, 12, 1, false},  {6, 1, 13, 1, false},   {7, 1, 77, 2, true},
+    {8, 1, 14, 1, false},  {9, 1, 15, 1, false},  {10, 1, 16, 1, false},  {11, 1, 17, 3, false},
+    {12, 1, 20, 3, false}, {13, 1, 23, 6, false}, {14, 1, 29, 5, false},  {15, 1, 34, 3, false},
     {16, 1, 63, 1, false}, {17, 1, 37, 5, false}, {18, 1, 42, 16, false}, {18, 17, 74, 3, false},
-    {19, 1, 58, 1, false}, {20, 1, 59, 4, false}, {29, 1, 67, 7, false}, {29, 8, 86, 3, false},
+    {19, 1, 58, 1, false}, {20, 1, 59, 4, false}, {29, 1, 67, 7, false},  {29, 8, 86, 3, false},
     {32, 1, 85, 1, false},
 };
 
@@ -36,22 +36,21 @@ char* Line(int line) { return configTables.lines[line - 1]; }
 
 bool WordIndexOk(int i) { return i >= 1 && i <= kConfigWords; }
 
-} // namespace
+}  // namespace
 
-void ReadConfigLines(int unit, int pathIndex)
-{
+void ReadConfigLines(int unit, int pathIndex) {
     int status = 0;
     Openan(unit, status, 5, "bconf", kOpenOld, kFormFormatted, kAccessSequential, 0, pathIndex, 10);
     for (int l = 1; l <= kConfigLines; ++l) {
         std::string line;
-        if (rt::read_line(unit, line) != rt::kIoOk) line.clear();   // missing lines stay blank
-        Uwbcx(l, static_cast<int>(std::min<std::size_t>(line.size(), kConfigLineLength)), line.c_str());
+        if (rt::read_line(unit, line) != rt::kIoOk) line.clear();  // missing lines stay blank
+        Uwbcx(l, static_cast<int>(std::min<std::size_t>(line.size(), kConfigLineLength)),
+              line.c_str());
     }
     CloseUnit(unit, status);
 }
 
-void WriteConfigLines(int unit, int pathIndex)
-{
+void WriteConfigLines(int unit, int pathIndex) {
     int status = 0;
     Openan(unit, status, 5, "bconf", kOpenOld, kFormFormatted, kAccessSequential, 0, pathIndex, 10);
     for (int l = 1; l <= kConfigLines; ++l) {
@@ -63,21 +62,18 @@ void WriteConfigLines(int unit, int pathIndex)
     CloseUnit(unit, status);
 }
 
-void Lbconf(int& status, int unit, int)
-{
+void Lbconf(int& status, int unit, int) {
     ReadConfigLines(unit, 8);
     FillConfigWords();
     status = 0;
 }
 
-void Sbconf(int& status, int unit, int)
-{
+void Sbconf(int& status, int unit, int) {
     WriteConfigLines(unit, 8);
     status = 0;
 }
 
-void FillConfigWords()
-{
+void FillConfigWords() {
     for (const WordSource& s : kWordSources) {
         for (int j = 0; j < s.count; ++j) {
             const int k = s.firstNumber + j;
@@ -97,28 +93,23 @@ void FillConfigWords()
     }
 }
 
-void GetConfigValue(int i, int32_t& value)
-{
+void GetConfigValue(int i, int32_t& value) {
     if (WordIndexOk(i)) value = configTables.words[i - 1];
 }
 
-void GetConfigValue(int i, float& value)
-{
+void GetConfigValue(int i, float& value) {
     if (WordIndexOk(i)) std::memcpy(&value, &configTables.words[i - 1], sizeof value);
 }
 
-void SetConfigValue(int i, int32_t value)
-{
+void SetConfigValue(int i, int32_t value) {
     if (WordIndexOk(i)) configTables.words[i - 1] = value;
 }
 
-void SetConfigValue(int i, float value)
-{
+void SetConfigValue(int i, float value) {
     if (WordIndexOk(i)) std::memcpy(&configTables.words[i - 1], &value, sizeof value);
 }
 
-void UpdateConfigValue(int i, int32_t value)
-{
+void UpdateConfigValue(int i, int32_t value) {
     if (!WordIndexOk(i)) return;
     configTables.words[i - 1] = value;
     if (i >= 6 && i <= 11)
@@ -129,8 +120,7 @@ void UpdateConfigValue(int i, int32_t value)
         PutIntegerInText(value, 1, kConfigLineLength, Line(16));
 }
 
-void Uwbcx(int line, int n, const char* text)
-{
+void Uwbcx(int line, int n, const char* text) {
     if (line < 1 || line > kConfigLines) return;
     char* target = Line(line);
     std::memset(target, ' ', kConfigLineLength);
@@ -138,73 +128,86 @@ void Uwbcx(int line, int n, const char* text)
     std::memcpy(target, text, static_cast<std::size_t>(count));
 }
 
-void GetConfigText(int line, int n, char* text)
-{
+void GetConfigText(int line, int n, char* text) {
     if (line < 1 || line > kConfigLines) return;
     const int count = n < 0 ? 0 : (n > kConfigLineLength ? kConfigLineLength : n);
     std::memcpy(text, Line(line), static_cast<std::size_t>(count));
 }
 
-int ProgramParameter(int selector, int index, int32_t& value, const char*, int)
-{
+int ProgramParameter(int selector, int index, int32_t& value, const char*, int) {
     switch (selector) {
-    case 1:
-        if (index < 1 || index > 40) return 1;
-        comdru.param[index - 1] = value;
-        return 0;
-    case 2:
-        if (index < 1 || index > 50) return 1;
-        comdru.table[index] = value;
-        return 0;
-    case 3: case 4: case 5: case 6: case 7: case 8:
-        comdru.single[selector - 3] = value;
-        return 0;
-    case 101:
-        if (index < 1 || index > 40) return 1;
-        value = comdru.param[index - 1];
-        return 0;
-    case 102:
-        if (index < 1 || index > 50) return 1;
-        value = comdru.table[index];
-        return 0;
-    case 105: case 106: case 108:
-        value = comdru.single[selector - 103];
-        return 0;
-    default:
-        return 1;
+        case 1:
+            if (index < 1 || index > 40) return 1;
+            comdru.param[index - 1] = value;
+            return 0;
+        case 2:
+            if (index < 1 || index > 50) return 1;
+            comdru.table[index] = value;
+            return 0;
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            comdru.single[selector - 3] = value;
+            return 0;
+        case 101:
+            if (index < 1 || index > 40) return 1;
+            value = comdru.param[index - 1];
+            return 0;
+        case 102:
+            if (index < 1 || index > 50) return 1;
+            value = comdru.table[index];
+            return 0;
+        case 105:
+        case 106:
+        case 108:
+            value = comdru.single[selector - 103];
+            return 0;
+        default:
+            return 1;
     }
 }
 
-void IntegerSetting(int mode, int index, int32_t& value)
-{
+void IntegerSetting(int mode, int index, int32_t& value) {
     if (index < 1 || index > 40) return;
-    if (mode == 1) value = comdru.param[index - 1];
-    else if (mode == 2) comdru.param[index - 1] = value;
+    if (mode == 1)
+        value = comdru.param[index - 1];
+    else if (mode == 2)
+        comdru.param[index - 1] = value;
 }
 
-void SetProgramText(int k, int n, const char* text)
-{
+void SetProgramText(int k, int n, const char* text) {
     char work[80];
     std::memset(work, ' ', sizeof work);
     work[49] = '.';
     const int count = n < 0 ? 0 : (n > 80 ? 80 : n);
     std::memcpy(work, text, static_cast<std::size_t>(count));
     switch (k) {
-    case 1: std::memcpy(comdru.listName, work, 16); break;
-    case 2:
-    case 3: {
-        char* target = k == 2 ? comdru.listText1 : comdru.listText2;
-        std::memset(target, ' ', 50);
-        std::memcpy(target, work, 37);
-        break;
-    }
-    case 4: std::memcpy(comdru.titleCopy, work, 50); break;
-    case 5: std::memcpy(comdru.versionCopy, work, 5); break;
-    default: break;
+        case 1:
+            std::memcpy(comdru.listName, work, 16);
+            break;
+        case 2:
+        case 3: {
+            char* target = k == 2 ? comdru.listText1 : comdru.listText2;
+            std::memset(target, ' ', 50);
+            std::memcpy(target, work, 37);
+            break;
+        }
+        case 4:
+            std::memcpy(comdru.titleCopy, work, 50);
+            break;
+        case 5:
+            std::memcpy(comdru.versionCopy, work, 5);
+            break;
+        default:
+            break;
     }
 }
 
 namespace {
 // The line table starts as 35 blank lines.
-[[maybe_unused]] const bool linesBlank = (std::memset(configTables.lines, ' ', sizeof configTables.lines), true);
-}
+[[maybe_unused]] const bool linesBlank =
+    (std::memset(configTables.lines, ' ', sizeof configTables.lines), true);
+}  // namespace

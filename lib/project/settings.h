@@ -12,13 +12,15 @@ inline constexpr int kConfigLineLength = 80;
 inline constexpr int kConfigWords = 100;
 
 // The lines of "bconf" by their contents.
-inline constexpr int kBconfScreenWindow = 2;     // four integers: the screen window
-inline constexpr int kBconfAspect = 3;           // the aspect value of the screen
-inline constexpr int kBconfPictureWindow = 4;    // the picture cell window and drawing size (W(6) to W(11))
-inline constexpr int kBconfListingPicture = 14;  // five integers of a listing picture (W(29) to W(33))
-inline constexpr int kBconfMaskColours = 18;     // the 19 mask colour indexes
-inline constexpr int kBconfMouseFlag = 19;       // the mouse flag (W(58))
-inline constexpr int kBconfMousePosition = 31;   // start position of the mouse, x and y
+inline constexpr int kBconfScreenWindow = 2;  // four integers: the screen window
+inline constexpr int kBconfAspect = 3;        // the aspect value of the screen
+inline constexpr int kBconfPictureWindow =
+    4;  // the picture cell window and drawing size (W(6) to W(11))
+inline constexpr int kBconfListingPicture =
+    14;                                       // five integers of a listing picture (W(29) to W(33))
+inline constexpr int kBconfMaskColours = 18;  // the 19 mask colour indexes
+inline constexpr int kBconfMouseFlag = 19;    // the mouse flag (W(58))
+inline constexpr int kBconfMousePosition = 31;  // start position of the mouse, x and y
 
 struct ConfigTables {
     char lines[kConfigLines][kConfigLineLength];

@@ -16,13 +16,16 @@ Comdru comdru;
 
 namespace {
 template <std::size_t N>
-void blank(char (&text)[N]) { std::memset(text, ' ', N); }
-template <std::size_t M, std::size_t N>
-void blank(char (&texts)[M][N]) { std::memset(texts, ' ', M * N); }
+void blank(char (&text)[N]) {
+    std::memset(text, ' ', N);
 }
+template <std::size_t M, std::size_t N>
+void blank(char (&texts)[M][N]) {
+    std::memset(texts, ' ', M * N);
+}
+}  // namespace
 
-void ResetAllgpf()
-{
+void ResetAllgpf() {
     std::memset(&allgpf, 0, sizeof allgpf);
     blank(allgpf.catalogue);
     blank(allgpf.title);
@@ -35,13 +38,11 @@ void ResetAllgpf()
     blank(allgpf.familyCode);
 }
 
-void ResetComfilgr()
-{
+void ResetComfilgr() {
     for (int k = 0; k < 10; ++k) comfilgr.folder[k] = k + 1;
 }
 
-void ResetCommal()
-{
+void ResetCommal() {
     std::memset(&commal, 0, sizeof commal);
     std::memset(&programFlags, 0, sizeof programFlags);
     commal.familyIndex = 1;
@@ -60,8 +61,7 @@ void ResetCommal()
     ResetComfilgr();
 }
 
-void ResetCompos()
-{
+void ResetCompos() {
     std::memset(&compos, 0, sizeof compos);
     blank(compos.text1);
     blank(compos.name);
@@ -73,8 +73,7 @@ void ResetCompos()
     blank(compos.formCode);
 }
 
-void ResetComdru()
-{
+void ResetComdru() {
     std::memset(&comdru, 0, sizeof comdru);
     comdru.resetMarker = 1;
     comdru.switches[0] = 0;
@@ -91,5 +90,6 @@ void ResetComdru()
 
 // The blocks hold their start values before any routine runs.
 namespace {
-[[maybe_unused]] const bool initialised = (ResetAllgpf(), ResetCommal(), ResetCompos(), ResetComdru(), true);
+[[maybe_unused]] const bool initialised =
+    (ResetAllgpf(), ResetCommal(), ResetCompos(), ResetComdru(), true);
 }

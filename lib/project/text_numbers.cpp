@@ -12,8 +12,7 @@
 namespace {
 
 // Finds number k of line(1:n): first and last position (1-based). False when there is none.
-bool FindField(int k, int n, const char* line, int& first, int& last)
-{
+bool FindField(int k, int n, const char* line, int& first, int& last) {
     int count = 0;
     int start = 1;
     for (int i = 1; i <= n; ++i) {
@@ -30,10 +29,9 @@ bool FindField(int k, int n, const char* line, int& first, int& last)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-bool ParseIntegerField(const char* text, int n, int& value)
-{
+bool ParseIntegerField(const char* text, int n, int& value) {
     if (n <= 0 || n > 9) return false;
     int i = 0;
     bool negative = false;
@@ -51,20 +49,18 @@ bool ParseIntegerField(const char* text, int n, int& value)
     return true;
 }
 
-std::string IntegerLineText(int value)
-{
+std::string IntegerLineText(int value) {
     std::string digits = std::to_string(value);
     std::string text;
     if (value > 99999)
         text = std::string(digits.size() < 10 ? 10 - digits.size() : 0, ' ') + digits;
     else
-        text = digits;   // left-aligned; a negative value keeps its sign
+        text = digits;  // left-aligned; a negative value keeps its sign
     text.resize(14, ' ');
     return text;
 }
 
-void Idp13(int& value, int k, int n, const char* line)
-{
+void Idp13(int& value, int k, int n, const char* line) {
     int first = 0, last = 0;
     value = 0;
     if (!FindField(k, n, line, first, last)) return;
@@ -72,8 +68,7 @@ void Idp13(int& value, int k, int n, const char* line)
     if (ParseIntegerField(line + first - 1, last - first + 1, v)) value = v;
 }
 
-void GetRealFromText(float& value, int k, int n, char* line)
-{
+void GetRealFromText(float& value, int k, int n, char* line) {
     for (int i = 0; i < n; ++i)
         if (static_cast<unsigned char>(line[i]) <= ' ') line[i] = ' ';
     value = 0.0f;
@@ -81,7 +76,7 @@ void GetRealFromText(float& value, int k, int n, char* line)
     if (!FindField(k, n, line, first, last)) return;
     const int length = last - first + 1;
     const char* field = line + first - 1;
-    int dot = 0;   // position of the last "." in the field, 1-based within it
+    int dot = 0;  // position of the last "." in the field, 1-based within it
     for (int i = 1; i <= length; ++i)
         if (field[i - 1] == '.') dot = i;
     const int decimals = length - dot;
@@ -97,8 +92,7 @@ void GetRealFromText(float& value, int k, int n, char* line)
     if (ParseIntegerField(field, length, v)) value = static_cast<float>(v);
 }
 
-void PutIntegerInText(int value, int k, int n, char* line)
-{
+void PutIntegerInText(int value, int k, int n, char* line) {
     int first = 0, last = 0;
     if (!FindField(k, n, line, first, last)) return;
     const std::string digits = std::to_string(value);
@@ -115,22 +109,18 @@ void PutIntegerInText(int value, int k, int n, char* line)
     std::memcpy(line, rebuilt.data(), static_cast<std::size_t>(n));
 }
 
-void Substr(char* target, int from, int to, const char* source, int sourceStart, int sourceEnd)
-{
+void Substr(char* target, int from, int to, const char* source, int sourceStart, int sourceEnd) {
     int s = sourceStart;
-    for (int t = from; t <= to; ++t, ++s)
-        target[t - 1] = s <= sourceEnd ? source[s - 1] : ' ';
+    for (int t = from; t <= to; ++t, ++s) target[t - 1] = s <= sourceEnd ? source[s - 1] : ' ';
 }
 
-void WriteIntegerLine(int value, char* text, int unit)
-{
+void WriteIntegerLine(int value, char* text, int unit) {
     const std::string line = IntegerLineText(value);
     std::memcpy(text, line.data(), 14);
     rt::write_line(unit, line);
 }
 
-void ReadIntegerLine(int& value, char* text, int& unit)
-{
+void ReadIntegerLine(int& value, char* text, int& unit) {
     std::string line;
     if (unit <= 0 || rt::read_line(unit, line) != rt::kIoOk) {
         if (unit > 0) unit = -unit;
@@ -143,7 +133,7 @@ void ReadIntegerLine(int& value, char* text, int& unit)
     // A field with leading blanks (a number above 99999 is written right-aligned) reads as
     // the number; anything else is a failed read.
     while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-    int v = 0;   // a blank field reads as 0
+    int v = 0;  // a blank field reads as 0
     if (!field.empty() && !ParseIntegerField(field.data(), static_cast<int>(field.size()), v)) {
         unit = -unit;
         return;

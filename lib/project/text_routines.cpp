@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-int TrimmedLength(int n, char* text)
-{
+int TrimmedLength(int n, char* text) {
     for (int i = n; i >= 1; --i) {
         const char c = text[i - 1];
         if (c != ' ' && c != '\0') {
@@ -16,27 +15,21 @@ int TrimmedLength(int n, char* text)
     return 1;
 }
 
-int LengthWithoutTrailingDots(int n, const char* text)
-{
+int LengthWithoutTrailingDots(int n, const char* text) {
     for (int i = n; i >= 1; --i)
         if (text[i - 1] != '.') return i;
     return 1;
 }
 
-int LeadingTextLength(int n, const char* text)
-{
+int LeadingTextLength(int n, const char* text) {
     for (int i = 0; i < n; ++i)
         if (static_cast<unsigned char>(text[i]) < ' ') return i;
     return n;
 }
 
-bool NearlyEqual(float a, float b)
-{
-    return std::fabs(a - b) < 0.0001f;
-}
+bool NearlyEqual(float a, float b) { return std::fabs(a - b) < 0.0001f; }
 
-int FindCharacter(int n, const char* text, char c)
-{
+int FindCharacter(int n, const char* text, char c) {
     for (int i = 0; i < n; ++i)
         if (text[i] == c) return i + 1;
     return 0;

@@ -27,7 +27,7 @@ void FormatImportedLoadMark(char* text, int endPosition, int i, int j, int k);
 void lw_ausg(int& count, int firstIndex);
 // The description of one binding for the load-transfer choice (64 characters, zero-terminated):
 // the value in 8 columns and its unit, or "nicht vorhanden" when the source has no results.
-void FormatImportedLoadValue(int loadNumber, int unitCode, int support, int load, int component, double factor,
-                             double value, const char* sourceReference, char* text);
+void FormatImportedLoadValue(int loadNumber, int unitCode, int support, int load, int component,
+                             double factor, double value, const char* sourceReference, char* text);
 // The message box "Error by Loadtransfer": the step text and the status text.
 void ReportImportedLoadError(const char* stepText, int status);

@@ -36,8 +36,8 @@ inline constexpr int LeftText = 0, CenterText = 1, RightText = 2;
 inline constexpr int BottomText = 0, TopText = 2;
 
 struct TextSettingsType {
-  int font = DefaultFont, direction = HorizDir, charsize = 1;
-  int horiz = LeftText, vert = TopText;
+    int font = DefaultFont, direction = HorizDir, charsize = 1;
+    int horiz = LeftText, vert = TopText;
 };
 
 // The adapter of this machine: always VGA in its high-resolution mode.

@@ -13,8 +13,8 @@ namespace dos {
 
 // Status bits of the printer port: 0 time-out, 3 I/O error, 4 selected, 5 out of paper,
 // 7 not busy.
-inline constexpr std::uint8_t kPrinterReady = 0x90;       // not busy, selected
-inline constexpr std::uint8_t kPrinterIoError = 0x18;     // selected, I/O error
+inline constexpr std::uint8_t kPrinterReady = 0x90;    // not busy, selected
+inline constexpr std::uint8_t kPrinterIoError = 0x18;  // selected, I/O error
 
 // The spool file that takes the printer's bytes.
 std::string PrinterSpoolFile();

@@ -36,8 +36,7 @@ std::mutex bindMutex;
 BindData bind;
 
 // The heading's count, or -1 when the line is not a heading of this version.
-int HeadingCount(const std::string& line)
-{
+int HeadingCount(const std::string& line) {
     std::istringstream in(line);
     std::string a, b, c;
     int version = 0, count = -1;
@@ -50,8 +49,7 @@ int HeadingCount(const std::string& line)
 
 namespace loadtransfer::detail {
 
-int ReadBindFile(const fs::path& file, std::vector<StoredBinding>& entries)
-{
+int ReadBindFile(const fs::path& file, std::vector<StoredBinding>& entries) {
     entries.clear();
     std::error_code ec;
     if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0) return 0;
@@ -81,8 +79,7 @@ int ReadBindFile(const fs::path& file, std::vector<StoredBinding>& entries)
 
 }  // namespace loadtransfer::detail
 
-std::int16_t InitBindData(const char* file, int direction, int& count)
-{
+std::int16_t InitBindData(const char* file, int direction, int& count) {
     std::lock_guard lock(bindMutex);
     bind = BindData{};
     fs::path host;
@@ -115,15 +112,15 @@ std::int16_t InitBindData(const char* file, int direction, int& count)
     return 0;
 }
 
-std::int16_t LoadBindSerializeData(int direction)
-{
+std::int16_t LoadBindSerializeData(int direction) {
     std::lock_guard lock(bindMutex);
     if (!bind.prepared || direction != bind.direction) return -4;
     if (direction == 0) {
         std::vector<std::string> lines;
         lines.push_back(std::string(kHeading) + " " + std::to_string(kVersion) + " " +
                         std::to_string(bind.entries.size()));
-        for (const BindEntry& e : bind.entries) lines.push_back("E " + Hex(e.record) + " " + Hex(e.reference));
+        for (const BindEntry& e : bind.entries)
+            lines.push_back("E " + Hex(e.record) + " " + Hex(e.reference));
         return static_cast<std::int16_t>(ReplaceFile(bind.file, lines));
     }
     std::vector<StoredBinding> stored;
@@ -134,40 +131,36 @@ std::int16_t LoadBindSerializeData(int direction)
     return 0;
 }
 
-std::int16_t GetIBindStructData(int e, unsigned char* record)
-{
+std::int16_t GetIBindStructData(int e, unsigned char* record) {
     std::lock_guard lock(bindMutex);
     if (e < 0 || e >= static_cast<int>(bind.entries.size()) || record == nullptr) return -2;
     std::memcpy(record, bind.entries[static_cast<std::size_t>(e)].record.data(), kBindRecordSize);
     return 0;
 }
 
-std::int16_t GetIPathName(int e, char* text)
-{
+std::int16_t GetIPathName(int e, char* text) {
     std::lock_guard lock(bindMutex);
     if (e < 0 || e >= static_cast<int>(bind.entries.size()) || text == nullptr) return -2;
     PutName(bind.entries[static_cast<std::size_t>(e)].reference, text, kBindReferenceSize);
     return 0;
 }
 
-std::int16_t SetIPathName(int e, const char* text)
-{
+std::int16_t SetIPathName(int e, const char* text) {
     std::lock_guard lock(bindMutex);
     if (e < 0 || e >= static_cast<int>(bind.entries.size())) return -2;
     bind.entries[static_cast<std::size_t>(e)].reference = Terminated(text, kBindReferenceSize - 1);
     return 0;
 }
 
-std::int16_t SetIBindStructData(int e, const unsigned char* record)
-{
+std::int16_t SetIBindStructData(int e, const unsigned char* record) {
     std::lock_guard lock(bindMutex);
     if (e < 0 || e >= static_cast<int>(bind.entries.size()) || record == nullptr) return -2;
-    bind.entries[static_cast<std::size_t>(e)].record.assign(reinterpret_cast<const char*>(record), kBindRecordSize);
+    bind.entries[static_cast<std::size_t>(e)].record.assign(reinterpret_cast<const char*>(record),
+                                                            kBindRecordSize);
     return 0;
 }
 
-void LoadBindFree()
-{
+void LoadBindFree() {
     std::lock_guard lock(bindMutex);
     bind = BindData{};
 }

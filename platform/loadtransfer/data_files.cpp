@@ -11,13 +11,11 @@
 
 namespace loadtransfer::detail {
 
-bool HostPath(std::string_view systemName, std::filesystem::path& host)
-{
+bool HostPath(std::string_view systemName, std::filesystem::path& host) {
     return rt::host_path(systemName, host) == rt::kIoOk;
 }
 
-bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines)
-{
+bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& lines) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     lines.clear();
@@ -29,8 +27,7 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& line
     return !in.bad();
 }
 
-int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string>& lines)
-{
+int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::filesystem::path fresh = file;
     fresh += ".new" + std::to_string(::getpid());
     {
@@ -54,8 +51,7 @@ int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string
     return 0;
 }
 
-std::string Hex(std::string_view bytes)
-{
+std::string Hex(std::string_view bytes) {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size() * 2);
@@ -66,8 +62,7 @@ std::string Hex(std::string_view bytes)
     return out;
 }
 
-bool Unhex(std::string_view hex, std::string& bytes)
-{
+bool Unhex(std::string_view hex, std::string& bytes) {
     if (hex.size() % 2 != 0) return false;
     auto value = [](char c) {
         if (c >= '0' && c <= '9') return c - '0';
@@ -84,8 +79,7 @@ bool Unhex(std::string_view hex, std::string& bytes)
     return true;
 }
 
-std::string Terminated(const char* text, std::size_t size)
-{
+std::string Terminated(const char* text, std::size_t size) {
     if (text == nullptr) return {};
     std::size_t n = 0;
     while (n < size && text[n] != '\0') ++n;
@@ -93,8 +87,7 @@ std::string Terminated(const char* text, std::size_t size)
     return std::string(text, n);
 }
 
-void PutName(const std::string& text, char* out, std::size_t size)
-{
+void PutName(const std::string& text, char* out, std::size_t size) {
     if (out == nullptr || size == 0) return;
     std::memset(out, ' ', size);
     const std::size_t n = std::min(text.size(), size - 1);

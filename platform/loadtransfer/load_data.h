@@ -32,7 +32,8 @@ void LoadBindFree();
 std::int16_t LoadAllocData(int withValues, int supports, int loads, int& handle);
 std::int16_t LoadAllocReaction(int support, int load, int components, int handle);
 std::int16_t LoadSetSupportName(int support, const char* name, int handle);
-std::int16_t LoadSetReactionName(int support, int load, int index, int code, const char* name, int handle);
+std::int16_t LoadSetReactionName(int support, int load, int index, int code, const char* name,
+                                 int handle);
 std::int16_t LoadSetReactionValue(int support, int load, int index, double value, int handle);
 std::int16_t LoadSetLoadName(int load, const char* name, int handle);
 // Direction 0 writes the record of handle to the file; direction 1 reads the file into a new

@@ -36,22 +36,20 @@ std::mutex recordMutex;
 std::map<int, Record> records;
 int lastHandle = 0;
 
-Record* Find(int handle)
-{
+Record* Find(int handle) {
     const auto it = records.find(handle);
     return it == records.end() ? nullptr : &it->second;
 }
 
-Component* FindComponent(Record& r, int support, int load, int index)
-{
+Component* FindComponent(Record& r, int support, int load, int index) {
     if (support < 0 || support >= r.supports || load < 0 || load >= r.loads) return nullptr;
     const auto at = static_cast<std::size_t>(support * r.loads + load);
-    if (!r.allocated[at] || index < 0 || index >= static_cast<int>(r.reactions[at].size())) return nullptr;
+    if (!r.allocated[at] || index < 0 || index >= static_cast<int>(r.reactions[at].size()))
+        return nullptr;
     return &r.reactions[at][static_cast<std::size_t>(index)];
 }
 
-std::int16_t NewRecord(int withValues, int supports, int loads, int& handle)
-{
+std::int16_t NewRecord(int withValues, int supports, int loads, int& handle) {
     if (supports < 0 || loads < 0) return -2;
     Record r;
     r.withValues = withValues;
@@ -60,7 +58,8 @@ std::int16_t NewRecord(int withValues, int supports, int loads, int& handle)
     try {
         r.supportNames.assign(static_cast<std::size_t>(supports), {});
         r.loadNames.assign(static_cast<std::size_t>(loads), {});
-        r.reactions.assign(static_cast<std::size_t>(supports) * static_cast<std::size_t>(loads), {});
+        r.reactions.assign(static_cast<std::size_t>(supports) * static_cast<std::size_t>(loads),
+                           {});
         r.allocated.assign(r.reactions.size(), false);
     } catch (const std::bad_alloc&) {
         return -1;
@@ -70,38 +69,43 @@ std::int16_t NewRecord(int withValues, int supports, int loads, int& handle)
     return 0;
 }
 
-std::int16_t Write(const Record& r, const fs::path& file)
-{
+std::int16_t Write(const Record& r, const fs::path& file) {
     std::vector<std::string> lines;
-    lines.push_back("KORVANE LOAD RESULTS 1 " + std::to_string(r.withValues) + " " + std::to_string(r.supports) +
-                    " " + std::to_string(r.loads));
-    for (int s = 0; s < r.supports; ++s) lines.push_back("S " + std::to_string(s) + " " + Hex(r.supportNames[static_cast<std::size_t>(s)]) + " ");
-    for (int l = 0; l < r.loads; ++l) lines.push_back("L " + std::to_string(l) + " " + Hex(r.loadNames[static_cast<std::size_t>(l)]) + " ");
+    lines.push_back("KORVANE LOAD RESULTS 1 " + std::to_string(r.withValues) + " " +
+                    std::to_string(r.supports) + " " + std::to_string(r.loads));
+    for (int s = 0; s < r.supports; ++s)
+        lines.push_back("S " + std::to_string(s) + " " +
+                        Hex(r.supportNames[static_cast<std::size_t>(s)]) + " ");
+    for (int l = 0; l < r.loads; ++l)
+        lines.push_back("L " + std::to_string(l) + " " +
+                        Hex(r.loadNames[static_cast<std::size_t>(l)]) + " ");
     for (int s = 0; s < r.supports; ++s)
         for (int l = 0; l < r.loads; ++l) {
             const auto at = static_cast<std::size_t>(s * r.loads + l);
             if (!r.allocated[at]) continue;
             const auto& cs = r.reactions[at];
-            lines.push_back("R " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(cs.size()));
+            lines.push_back("R " + std::to_string(s) + " " + std::to_string(l) + " " +
+                            std::to_string(cs.size()));
             for (std::size_t i = 0; i < cs.size(); ++i) {
                 char value[40];
                 std::snprintf(value, sizeof value, "%.17g", cs[i].value);
-                lines.push_back("C " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(i) + " " +
-                                std::to_string(cs[i].code) + " " + value + " " + Hex(cs[i].name) + " ");
+                lines.push_back("C " + std::to_string(s) + " " + std::to_string(l) + " " +
+                                std::to_string(i) + " " + std::to_string(cs[i].code) + " " + value +
+                                " " + Hex(cs[i].name) + " ");
             }
         }
     return static_cast<std::int16_t>(ReplaceFile(file, lines));
 }
 
 // Reads the file into r: 0, or -3 for anything that is not a record of this version.
-std::int16_t Read(const std::vector<std::string>& lines, Record& r)
-{
+std::int16_t Read(const std::vector<std::string>& lines, Record& r) {
     if (lines.empty()) return -3;
     std::istringstream head(lines[0]);
     std::string a, b, c;
     int version = 0, values = 0, supports = -1, loads = -1;
-    if (!(head >> a >> b >> c >> version >> values >> supports >> loads) || a != "KORVANE" || b != "LOAD" ||
-        c != "RESULTS" || version != 1 || supports < 0 || loads < 0 || supports > 100000 || loads > 100000)
+    if (!(head >> a >> b >> c >> version >> values >> supports >> loads) || a != "KORVANE" ||
+        b != "LOAD" || c != "RESULTS" || version != 1 || supports < 0 || loads < 0 ||
+        supports > 100000 || loads > 100000)
         return -3;
     int handle = 0;
     if (NewRecord(values, supports, loads, handle) != 0) return -1;
@@ -121,7 +125,9 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r)
         } else if (tag == "R") {
             int s = -1, l = -1, count = -1;
             in >> s >> l >> count;
-            if (!in || s < 0 || s >= r.supports || l < 0 || l >= r.loads || count < 0 || count > 1000) return -3;
+            if (!in || s < 0 || s >= r.supports || l < 0 || l >= r.loads || count < 0 ||
+                count > 1000)
+                return -3;
             const auto at = static_cast<std::size_t>(s * r.loads + l);
             r.reactions[at].assign(static_cast<std::size_t>(count), {});
             r.allocated[at] = true;
@@ -132,7 +138,8 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r)
             Component* comp = in ? FindComponent(r, s, l, i) : nullptr;
             char* end = nullptr;
             const double v = std::strtod(value.c_str(), &end);
-            if (comp == nullptr || end == value.c_str() || *end != '\0' || !Unhex(hex, text)) return -3;
+            if (comp == nullptr || end == value.c_str() || *end != '\0' || !Unhex(hex, text))
+                return -3;
             comp->code = code;
             comp->value = v;
             comp->name = text;
@@ -143,34 +150,31 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r)
     return 0;
 }
 
-int PutOut(const std::string& text, char* name)
-{
+int PutOut(const std::string& text, char* name) {
     PutName(text.substr(0, 16), name, 17);
     return static_cast<int>(std::min<std::size_t>(text.size(), 16));
 }
 
 }  // namespace
 
-std::int16_t LoadAllocData(int withValues, int supports, int loads, int& handle)
-{
+std::int16_t LoadAllocData(int withValues, int supports, int loads, int& handle) {
     std::lock_guard lock(recordMutex);
     return NewRecord(withValues, supports, loads, handle);
 }
 
-std::int16_t LoadAllocReaction(int support, int load, int components, int handle)
-{
+std::int16_t LoadAllocReaction(int support, int load, int components, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr) return -1;
-    if (support < 0 || support >= r->supports || load < 0 || load >= r->loads || components < 0) return -2;
+    if (support < 0 || support >= r->supports || load < 0 || load >= r->loads || components < 0)
+        return -2;
     const auto at = static_cast<std::size_t>(support * r->loads + load);
     r->reactions[at].assign(static_cast<std::size_t>(components), {});
     r->allocated[at] = true;
     return 0;
 }
 
-std::int16_t LoadSetSupportName(int support, const char* name, int handle)
-{
+std::int16_t LoadSetSupportName(int support, const char* name, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr) return -1;
@@ -179,8 +183,8 @@ std::int16_t LoadSetSupportName(int support, const char* name, int handle)
     return 0;
 }
 
-std::int16_t LoadSetReactionName(int support, int load, int index, int code, const char* name, int handle)
-{
+std::int16_t LoadSetReactionName(int support, int load, int index, int code, const char* name,
+                                 int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr) return -1;
@@ -191,8 +195,7 @@ std::int16_t LoadSetReactionName(int support, int load, int index, int code, con
     return 0;
 }
 
-std::int16_t LoadSetReactionValue(int support, int load, int index, double value, int handle)
-{
+std::int16_t LoadSetReactionValue(int support, int load, int index, double value, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr) return -1;
@@ -202,8 +205,7 @@ std::int16_t LoadSetReactionValue(int support, int load, int index, double value
     return 0;
 }
 
-std::int16_t LoadSetLoadName(int load, const char* name, int handle)
-{
+std::int16_t LoadSetLoadName(int load, const char* name, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr) return -1;
@@ -212,8 +214,7 @@ std::int16_t LoadSetLoadName(int load, const char* name, int handle)
     return 0;
 }
 
-std::int16_t LoadSerializeData(int direction, const char* file, int& handle)
-{
+std::int16_t LoadSerializeData(int direction, const char* file, int& handle) {
     fs::path host;
     if (file == nullptr || !HostPath(Terminated(file, 260), host)) {
         if (direction == 1) handle = 0;
@@ -238,30 +239,26 @@ std::int16_t LoadSerializeData(int direction, const char* file, int& handle)
     return 0;
 }
 
-void LoadFreeData(int handle)
-{
+void LoadFreeData(int handle) {
     std::lock_guard lock(recordMutex);
     records.erase(handle);
 }
 
-int LoadGetSupportName(int support, char* name, int handle)
-{
+int LoadGetSupportName(int support, char* name, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr || support < 0 || support >= r->supports) return -2;
     return PutOut(r->supportNames[static_cast<std::size_t>(support)], name);
 }
 
-int LoadGetLoadName(int load, char* name, int handle)
-{
+int LoadGetLoadName(int load, char* name, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr || load < 0 || load >= r->loads) return -2;
     return PutOut(r->loadNames[static_cast<std::size_t>(load)], name);
 }
 
-int LoadGetReactionName(int support, int load, int component, int& unit, char* name, int handle)
-{
+int LoadGetReactionName(int support, int load, int component, int& unit, char* name, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     Component* c = r == nullptr ? nullptr : FindComponent(*r, support, load, component);
@@ -270,8 +267,7 @@ int LoadGetReactionName(int support, int load, int component, int& unit, char* n
     return PutOut(c->name, name);
 }
 
-std::int16_t LoadGetReactionValue(int support, int load, int component, double& value, int handle)
-{
+std::int16_t LoadGetReactionValue(int support, int load, int component, double& value, int handle) {
     std::lock_guard lock(recordMutex);
     Record* r = Find(handle);
     if (r == nullptr) return -1;

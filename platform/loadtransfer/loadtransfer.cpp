@@ -10,8 +10,7 @@
 namespace {
 
 template <typename T>
-void ReadNumber(const std::map<int, std::string>& values, int item, T& target)
-{
+void ReadNumber(const std::map<int, std::string>& values, int item, T& target) {
     const auto it = values.find(item);
     if (it == values.end()) return;
     const std::string& s = it->second;
@@ -24,29 +23,33 @@ void ReadNumber(const std::map<int, std::string>& values, int item, T& target)
     if (ec == std::errc() && ptr == last) target = v;
 }
 
-std::string Number(double v)
-{
+std::string Number(double v) {
     char buffer[32];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, r.ptr);
 }
 
-} // namespace
+}  // namespace
 
-int DoModalLoadTransferDialog(int& loadNumber, std::int16_t& unitCode, int& support, int& load, int& component,
-                              double& factor, double& value, int& i1, int& i2, int& i3, std::string& source,
-                              std::string& text)
-{
+int DoModalLoadTransferDialog(int& loadNumber, std::int16_t& unitCode, int& support, int& load,
+                              int& component, double& factor, double& value, int& i1, int& i2,
+                              int& i3, std::string& source, std::string& text) {
     using namespace loadtransfer;
     korvane::window::DialogRequest request;
     request.templateId = kDialogTemplate;
     request.title = rt::oem("Lastübernahme");
-    request.values = {{kItemLoadNumber, std::to_string(loadNumber)}, {kItemUnit, std::to_string(unitCode)},
-                      {kItemSupport, std::to_string(support)},       {kItemLoad, std::to_string(load)},
-                      {kItemComponent, std::to_string(component)},   {kItemFactor, Number(factor)},
-                      {kItemValue, Number(value)},                   {kItemInt1, std::to_string(i1)},
-                      {kItemInt2, std::to_string(i2)},               {kItemInt3, std::to_string(i3)},
-                      {kItemSource, source},                         {kItemText, text}};
+    request.values = {{kItemLoadNumber, std::to_string(loadNumber)},
+                      {kItemUnit, std::to_string(unitCode)},
+                      {kItemSupport, std::to_string(support)},
+                      {kItemLoad, std::to_string(load)},
+                      {kItemComponent, std::to_string(component)},
+                      {kItemFactor, Number(factor)},
+                      {kItemValue, Number(value)},
+                      {kItemInt1, std::to_string(i1)},
+                      {kItemInt2, std::to_string(i2)},
+                      {kItemInt3, std::to_string(i3)},
+                      {kItemSource, source},
+                      {kItemText, text}};
     const korvane::window::DialogResult result = korvane::window::programWindow().dialog(request);
     if (result.result != 1) return 0;
     ReadNumber(result.values, kItemLoadNumber, loadNumber);
@@ -61,7 +64,8 @@ int DoModalLoadTransferDialog(int& loadNumber, std::int16_t& unitCode, int& supp
     ReadNumber(result.values, kItemInt1, i1);
     ReadNumber(result.values, kItemInt2, i2);
     ReadNumber(result.values, kItemInt3, i3);
-    if (const auto it = result.values.find(kItemSource); it != result.values.end()) source = it->second.substr(0, 260);
+    if (const auto it = result.values.find(kItemSource); it != result.values.end())
+        source = it->second.substr(0, 260);
     if (const auto it = result.values.find(kItemText); it != result.values.end()) text = it->second;
     return 1;
 }

@@ -36,8 +36,7 @@ struct Name {
     std::vector<std::string> parts;
     bool valid = true;
 
-    std::string Joined(std::size_t count) const
-    {
+    std::string Joined(std::size_t count) const {
         std::string s = start;
         for (std::size_t i = 0; i < count && i < parts.size(); ++i) {
             if (i > 0) s += separator;
@@ -47,10 +46,10 @@ struct Name {
     }
 };
 
-Name Split(const std::string& text)
-{
+Name Split(const std::string& text) {
     Name n;
-    n.separator = text.find('\\') == std::string::npos && text.find('/') != std::string::npos ? '/' : '\\';
+    n.separator =
+        text.find('\\') == std::string::npos && text.find('/') != std::string::npos ? '/' : '\\';
     std::size_t at = 0;
     if (text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':') {
         n.start = text.substr(0, 2);
@@ -64,26 +63,30 @@ Name Split(const std::string& text)
     auto flush = [&] {
         if (part.empty() || part == ".") {
         } else if (part == "..") {
-            if (n.parts.empty()) n.valid = false;
-            else n.parts.pop_back();
+            if (n.parts.empty())
+                n.valid = false;
+            else
+                n.parts.pop_back();
         } else {
             n.parts.push_back(part);
         }
         part.clear();
     };
     for (; at < text.size(); ++at) {
-        if (text[at] == '\\' || text[at] == '/') flush();
-        else part += text[at];
+        if (text[at] == '\\' || text[at] == '/')
+            flush();
+        else
+            part += text[at];
     }
     flush();
     return n;
 }
 
 // "datNNNN" with or without "." and an index: the position number, else 0.
-int PositionNumberOf(const std::string& part)
-{
+int PositionNumberOf(const std::string& part) {
     if (part.size() != 7 && !(part.size() == 11 && part[7] == '.')) return 0;
-    if (std::tolower(static_cast<unsigned char>(part[0])) != 'd' || std::tolower(static_cast<unsigned char>(part[1])) != 'a' ||
+    if (std::tolower(static_cast<unsigned char>(part[0])) != 'd' ||
+        std::tolower(static_cast<unsigned char>(part[1])) != 'a' ||
         std::tolower(static_cast<unsigned char>(part[2])) != 't')
         return 0;
     int n = 0;
@@ -95,8 +98,7 @@ int PositionNumberOf(const std::string& part)
 }
 
 // The plan record p (1-based) of the data folder, or false.
-bool PlanRecord(const std::string& folder, char separator, int p, std::string& record)
-{
+bool PlanRecord(const std::string& folder, char separator, int p, std::string& record) {
     fs::path plan;
     if (p < 1 || !HostPath(folder + separator + "PLANN", plan)) return false;
     std::ifstream in(plan, std::ios::binary);
@@ -107,8 +109,7 @@ bool PlanRecord(const std::string& folder, char separator, int p, std::string& r
     return in.gcount() == static_cast<std::streamsize>(kPlanRecord);
 }
 
-std::string Trim(std::string s)
-{
+std::string Trim(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
     std::size_t b = 0;
     while (b < s.size() && s[b] == ' ') ++b;
@@ -117,8 +118,7 @@ std::string Trim(std::string s)
 
 // The position's files without the index: folder + "datNNNN", and its number; empty when the
 // text names no position.
-std::string PositionStem(const std::string& text, int& number, Name& name)
-{
+std::string PositionStem(const std::string& text, int& number, Name& name) {
     name = Split(Trim(text));
     number = 0;
     if (!name.valid || name.parts.empty()) return {};
@@ -148,8 +148,7 @@ loadtransfer::MessageObserver messageObserver = nullptr;
 
 }  // namespace
 
-int Get_Position_File(const char* reference, char* file)
-{
+int Get_Position_File(const char* reference, char* file) {
     int number = 0;
     Name name;
     const std::string stem = PositionStem(Terminated(reference, kBindReferenceSize), number, name);
@@ -161,13 +160,13 @@ int Get_Position_File(const char* reference, char* file)
     return static_cast<int>(stem.size());
 }
 
-int Get_Position_Name(const char* reference, char* name, char& kind, int& position, int& project)
-{
+int Get_Position_Name(const char* reference, char* name, char& kind, int& position, int& project) {
     int number = 0;
     Name parts;
     const std::string stem = PositionStem(Terminated(reference, kBindReferenceSize), number, parts);
     std::string record;
-    if (stem.empty() || !PlanRecord(parts.Joined(parts.parts.size() - 1), parts.separator, number, record)) {
+    if (stem.empty() ||
+        !PlanRecord(parts.Joined(parts.parts.size() - 1), parts.separator, number, record)) {
         PutName("", name, 17);
         return 0;
     }
@@ -183,16 +182,15 @@ int Get_Position_Name(const char* reference, char* name, char& kind, int& positi
     return static_cast<int>(n.size());
 }
 
-int Get_Project_Name(const char* reference, char* name)
-{
+int Get_Project_Name(const char* reference, char* name) {
     int number = 0;
     Name parts;
     const std::string stem = PositionStem(Terminated(reference, kBindReferenceSize), number, parts);
     std::vector<std::string> lines;
     fs::path host;
     if (stem.empty() || parts.parts.size() < 2 ||
-        !HostPath(parts.Joined(parts.parts.size() - 2) + parts.separator + "$.NAM", host) || !ReadLines(host, lines) ||
-        lines.empty()) {
+        !HostPath(parts.Joined(parts.parts.size() - 2) + parts.separator + "$.NAM", host) ||
+        !ReadLines(host, lines) || lines.empty()) {
         PutName("", name, 38);
         return 0;
     }
@@ -201,28 +199,29 @@ int Get_Project_Name(const char* reference, char* name)
     return static_cast<int>(n.size());
 }
 
-int Get_Volume_Name(const char* reference, char* name)
-{
+int Get_Volume_Name(const char* reference, char* name) {
     int number = 0;
     Name parts;
     const std::string stem = PositionStem(Terminated(reference, kBindReferenceSize), number, parts);
-    const std::string v = stem.empty() || parts.parts.size() < 3 ? std::string() : parts.Joined(parts.parts.size() - 3);
+    const std::string v = stem.empty() || parts.parts.size() < 3
+                              ? std::string()
+                              : parts.Joined(parts.parts.size() - 3);
     PutName(rt::cp850_to_cp1252(v.substr(0, 63)), name, 64);
     return static_cast<int>(std::min<std::size_t>(v.size(), 63));
 }
 
-int Get_Gruppe_Name(const char* reference, char* name)
-{
+int Get_Gruppe_Name(const char* reference, char* name) {
     int number = 0;
     Name parts;
     const std::string stem = PositionStem(Terminated(reference, kBindReferenceSize), number, parts);
-    const std::string g = stem.empty() || parts.parts.size() < 3 ? std::string() : parts.parts[parts.parts.size() - 3];
+    const std::string g = stem.empty() || parts.parts.size() < 3
+                              ? std::string()
+                              : parts.parts[parts.parts.size() - 3];
     PutName(rt::cp850_to_cp1252(g.substr(0, 63)), name, 64);
     return static_cast<int>(std::min<std::size_t>(g.size(), 63));
 }
 
-int CheckTree(const char* bindFile, char* first, char* second)
-{
+int CheckTree(const char* bindFile, char* first, char* second) {
     PutName("", first, kBindReferenceSize);
     PutName("", second, kBindReferenceSize);
     int number = 0;
@@ -233,7 +232,8 @@ int CheckTree(const char* bindFile, char* first, char* second)
     // The bound positions of one position: the stems its bind file's used entries name.
     std::map<std::string, std::vector<std::string>> edges;
     std::set<std::string> missing;
-    std::function<const std::vector<std::string>&(const std::string&)> sourcesOf = [&](const std::string& stem) -> const std::vector<std::string>& {
+    std::function<const std::vector<std::string>&(const std::string&)> sourcesOf =
+        [&](const std::string& stem) -> const std::vector<std::string>& {
         auto it = edges.find(stem);
         if (it != edges.end()) return it->second;
         std::vector<std::string>& out = edges[stem];
@@ -248,9 +248,11 @@ int CheckTree(const char* bindFile, char* first, char* second)
             if (load <= 0) continue;  // typed values bind no position
             int n = 0;
             Name sp;
-            const std::string source = PositionStem(folder + self.separator + Trim(b.reference), n, sp);
+            const std::string source =
+                PositionStem(folder + self.separator + Trim(b.reference), n, sp);
             std::string record;
-            if (source.empty() || !PlanRecord(sp.Joined(sp.parts.size() - 1), sp.separator, n, record)) {
+            if (source.empty() ||
+                !PlanRecord(sp.Joined(sp.parts.size() - 1), sp.separator, n, record)) {
                 missing.insert(folder + self.separator + Trim(b.reference));
                 continue;
             }
@@ -315,27 +317,29 @@ int CheckTree(const char* bindFile, char* first, char* second)
     return code;
 }
 
-int Get_Program_Name(const char* catalogue, char* title, char* program, int& flags)
-{
+int Get_Program_Name(const char* catalogue, char* title, char* program, int& flags) {
     const std::string key = Trim(Terminated(catalogue, 16));
-    const std::string entry = key.empty() ? std::string() : rt::profile_get_string("korvane.ini", "Programs", key, "");
+    const std::string entry =
+        key.empty() ? std::string() : rt::profile_get_string("korvane.ini", "Programs", key, "");
     PutName("", title, 50);
     PutName("", program, 31);
     if (entry.empty()) return 0;
     const std::size_t bar1 = entry.find('|');
-    const std::size_t bar2 = bar1 == std::string::npos ? std::string::npos : entry.find('|', bar1 + 1);
+    const std::size_t bar2 =
+        bar1 == std::string::npos ? std::string::npos : entry.find('|', bar1 + 1);
     const std::string p = Trim(entry.substr(0, bar1));
-    const std::string t = bar1 == std::string::npos ? std::string() : Trim(entry.substr(bar1 + 1, bar2 - bar1 - 1));
+    const std::string t =
+        bar1 == std::string::npos ? std::string() : Trim(entry.substr(bar1 + 1, bar2 - bar1 - 1));
     flags = bar2 == std::string::npos ? 0 : std::atoi(entry.c_str() + bar2 + 1);
     PutName(p.substr(0, 30), program, 31);
     PutName(t.substr(0, 49), title, 50);
-    return t.empty() ? static_cast<int>(std::min<std::size_t>(p.size(), 49)) : static_cast<int>(std::min<std::size_t>(t.size(), 49));
+    return t.empty() ? static_cast<int>(std::min<std::size_t>(p.size(), 49))
+                     : static_cast<int>(std::min<std::size_t>(t.size(), 49));
 }
 
 void Set_QXMan_Event() { Aktualisieren_KorvaneQXManager(); }
 
-void ShowLoadTransferBox(const std::string& title, const std::string& text)
-{
+void ShowLoadTransferBox(const std::string& title, const std::string& text) {
     if (messageObserver != nullptr) messageObserver(title, text);
     korvane::window::MessageBoxRequest request;
     request.title = title;

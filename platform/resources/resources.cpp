@@ -31,10 +31,11 @@ window::MenuItem popup(const char* text, std::vector<window::MenuItem> items) {
 // shortcut that the child window gives the command.
 window::Menu frameMenu() {
     return window::Menu({
-        popup("&Datei", {item(118, "&Zwischenspeichern\tF11"), item(119, "&Projekt wählen ...\tF12"),
-                         separator(), item(108, "&Beenden")}),
-        popup("&Bearbeiten", {item(109, "&Kopieren\tStrg+C"), item(110, "&Einfügen\tStrg+V"), separator(),
-                              item(120, "&Lastübernahme ...\tStrg+L")}),
+        popup("&Datei",
+              {item(118, "&Zwischenspeichern\tF11"), item(119, "&Projekt wählen ...\tF12"),
+               separator(), item(108, "&Beenden")}),
+        popup("&Bearbeiten", {item(109, "&Kopieren\tStrg+C"), item(110, "&Einfügen\tStrg+V"),
+                              separator(), item(120, "&Lastübernahme ...\tStrg+L")}),
         popup("E&xtras", {item(113, "&Rechner")}),
         popup("&Hilfe", {item(111, "Hilfe zum &Feld\tF1"), item(115, "&Programmhilfe"),
                          item(112, "&Bedienung"), item(124, "Hilfe zur &Lastübernahme\tStrg+I"),
@@ -49,24 +50,42 @@ DialogItem di(int id, ItemKind kind, const char* text, int x, int y, int w, int 
 std::vector<DialogTemplate> makeTemplates() {
     std::vector<DialogTemplate> t;
     // About box; item 1001 takes the program's text, built from the dialog's parameter.
-    t.push_back({kAboutDialog, rt::oem("Info"), 200, 90,
+    t.push_back({kAboutDialog,
+                 rt::oem("Info"),
+                 200,
+                 90,
                  {di(-1, ItemKind::Label, "KORVANE", 10, 10, 180, 10),
                   di(1001, ItemKind::Label, "", 10, 26, 180, 20),
                   di(-1, ItemKind::Label, "Statik-Programmsystem", 10, 48, 180, 10),
                   di(1, ItemKind::DefaultButton, "OK", 75, 68, 50, 14)}});
     // Help text (109) and help text with picture (116): the lines are painted by the dialog.
-    t.push_back({kHelpDialog, rt::oem("Hilfe"), 320, 200,
-                 {di(1008, ItemKind::DefaultButton, "OK", 135, 180, 50, 14), di(2, ItemKind::Hidden, "", 0, 0, 0, 0)}});
-    t.push_back({kHelpPictureDialog, rt::oem("Hilfe"), 320, 240,
-                 {di(1008, ItemKind::DefaultButton, "OK", 135, 220, 50, 14), di(2, ItemKind::Hidden, "", 0, 0, 0, 0),
+    t.push_back({kHelpDialog,
+                 rt::oem("Hilfe"),
+                 320,
+                 200,
+                 {di(1008, ItemKind::DefaultButton, "OK", 135, 180, 50, 14),
+                  di(2, ItemKind::Hidden, "", 0, 0, 0, 0)}});
+    t.push_back({kHelpPictureDialog,
+                 rt::oem("Hilfe"),
+                 320,
+                 240,
+                 {di(1008, ItemKind::DefaultButton, "OK", 135, 220, 50, 14),
+                  di(2, ItemKind::Hidden, "", 0, 0, 0, 0),
                   di(1030, ItemKind::Picture, "", 10, 100, 300, 110)}});
     // Temporary save question: nonzero (button 1) for yes.
-    t.push_back({kTemporarySaveDialog, rt::oem("Zwischenspeichern"), 220, 70,
-                 {di(-1, ItemKind::Label, "Die Eingabe der Position zwischenspeichern?", 10, 10, 200, 20),
-                  di(1, ItemKind::DefaultButton, "&Ja", 45, 45, 50, 14),
-                  di(2, ItemKind::Button, "&Nein", 125, 45, 50, 14)}});
+    t.push_back(
+        {kTemporarySaveDialog,
+         rt::oem("Zwischenspeichern"),
+         220,
+         70,
+         {di(-1, ItemKind::Label, "Die Eingabe der Position zwischenspeichern?", 10, 10, 200, 20),
+          di(1, ItemKind::DefaultButton, "&Ja", 45, 45, 50, 14),
+          di(2, ItemKind::Button, "&Nein", 125, 45, 50, 14)}});
     // Current project: name 1009, drive 1010; OK, cancel, change.
-    t.push_back({kCurrentProjectDialog, rt::oem("Aktuelles Projekt"), 240, 90,
+    t.push_back({kCurrentProjectDialog,
+                 rt::oem("Aktuelles Projekt"),
+                 240,
+                 90,
                  {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10),
                   di(1010, ItemKind::Label, "", 65, 10, 165, 10),
                   di(-1, ItemKind::Label, "Projekt:", 10, 26, 50, 10),
@@ -75,7 +94,10 @@ std::vector<DialogTemplate> makeTemplates() {
                   di(2, ItemKind::Button, "Abbrechen", 90, 65, 60, 14),
                   di(3, ItemKind::Button, "&Ändern ...", 160, 65, 60, 14)}});
     // Choice of drive (combo box 1010) and project (combo box 1011).
-    t.push_back({kSelectProjectDialog, rt::oem("Projekt wählen"), 240, 110,
+    t.push_back({kSelectProjectDialog,
+                 rt::oem("Projekt wählen"),
+                 240,
+                 110,
                  {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10),
                   di(1010, ItemKind::ComboBox, "", 65, 8, 165, 60),
                   di(-1, ItemKind::Label, "Projekt:", 10, 30, 50, 10),
@@ -84,7 +106,10 @@ std::vector<DialogTemplate> makeTemplates() {
                   di(2, ItemKind::Button, "Abbrechen", 130, 85, 60, 14)}});
     // Bound-load choice: description 1025, the hidden title formats for a positive (1027)
     // and a negative (1028) load number, change 1020, cancel 1021 (removes the binding), OK 1.
-    t.push_back({kLoadTransferChoiceDialog, rt::oem("Lastübernahme"), 260, 100,
+    t.push_back({kLoadTransferChoiceDialog,
+                 rt::oem("Lastübernahme"),
+                 260,
+                 100,
                  {di(1025, ItemKind::Label, "", 10, 10, 240, 40),
                   di(1027, ItemKind::Hidden, "Übernommene Last Nr. %d", 0, 0, 0, 0),
                   di(1028, ItemKind::Hidden, "Übernommener Wert Nr. %d", 0, 0, 0, 0),

@@ -13,12 +13,12 @@ inline constexpr int kFrameTitleString = 4000;
 inline constexpr int kFrameMenu = 102;
 
 // Dialog templates by number.
-inline constexpr int kAboutDialog = 0x67;          // About box
-inline constexpr int kHelpDialog = 109;            // help text (kind 1)
-inline constexpr int kTemporarySaveDialog = 112;   // temporary-save question
-inline constexpr int kCurrentProjectDialog = 113;  // current project
-inline constexpr int kSelectProjectDialog = 114;   // choice of drive and project
-inline constexpr int kHelpPictureDialog = 116;     // help text with picture
+inline constexpr int kAboutDialog = 0x67;               // About box
+inline constexpr int kHelpDialog = 109;                 // help text (kind 1)
+inline constexpr int kTemporarySaveDialog = 112;        // temporary-save question
+inline constexpr int kCurrentProjectDialog = 113;       // current project
+inline constexpr int kSelectProjectDialog = 114;        // choice of drive and project
+inline constexpr int kHelpPictureDialog = 116;          // help text with picture
 inline constexpr int kLoadTransferChoiceDialog = 0x7a;  // bound-load choice
 
 // A string of the string table (OEM 850); empty when there is none of that number.
@@ -29,15 +29,16 @@ window::Menu loadMenu(int id);
 enum class ItemKind { Button, DefaultButton, Label, Edit, ComboBox, ListBox, Hidden, Picture };
 
 struct DialogItem {
-    int id = 0;              // item number the programs use (-1 for a static text without number)
+    int id = 0;  // item number the programs use (-1 for a static text without number)
     ItemKind kind = ItemKind::Label;
-    std::string text;        // OEM 850: caption, label or initial text
-    int x = 0, y = 0, width = 0, height = 0;  // layout in dialog units (4 per average character width, 8 per line)
+    std::string text;  // OEM 850: caption, label or initial text
+    int x = 0, y = 0, width = 0,
+        height = 0;  // layout in dialog units (4 per average character width, 8 per line)
 };
 
 struct DialogTemplate {
     int id = 0;
-    std::string title;       // OEM 850
+    std::string title;          // OEM 850
     int width = 0, height = 0;  // dialog units
     std::vector<DialogItem> items;
 

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <span>
 
-using BoxSegmentFn = void (*)(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2,
-                              std::int32_t screenClass, std::int16_t cellX, std::int16_t cellY);
+using BoxSegmentFn = void (*)(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2,
+                              std::int16_t& y2, std::int32_t screenClass, std::int16_t cellX,
+                              std::int16_t cellY);
 
-#define KORVANE_BOX_SEGMENT(name)                                                          \
-  void name(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2,        \
-            std::int32_t screenClass, std::int16_t cellX, std::int16_t cellY)
+#define KORVANE_BOX_SEGMENT(name)                                                     \
+    void name(std::int16_t& x1, std::int16_t& y1, std::int16_t& x2, std::int16_t& y2, \
+              std::int32_t screenClass, std::int16_t cellX, std::int16_t cellY)
 
 KORVANE_BOX_SEGMENT(N179_1);
 KORVANE_BOX_SEGMENT(N180_1);
@@ -56,8 +57,8 @@ KORVANE_BOX_SEGMENT(N216_1);
 // Every segment routine by name, for callers that pick them from a table.
 namespace services {
 struct BoxSegment {
-  const char* name;
-  BoxSegmentFn fn;
+    const char* name;
+    BoxSegmentFn fn;
 };
 std::span<const BoxSegment> AllBoxSegments();
 }  // namespace services

@@ -10,59 +10,59 @@
 #include "runtime/io_status.h"
 
 void modify_date(std::string_view fileName, std::string& date) {
-  std::time_t when = 0;
-  const std::string_view name = services::CallerText(fileName);
-  if (name.empty() || rt::modification_time(name, when) != rt::kIoOk) {
-    date = std::string(25, ' ');
-    return;
-  }
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
-  date = rt::fixed(text, 25);
+    std::time_t when = 0;
+    const std::string_view name = services::CallerText(fileName);
+    if (name.empty() || rt::modification_time(name, when) != rt::kIoOk) {
+        date = std::string(25, ' ');
+        return;
+    }
+    std::tm local{};
+    localtime_r(&when, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
+    date = rt::fixed(text, 25);
 }
 
 void copyf(std::string_view source, std::string_view target, int& status) {
-  const std::string_view from = services::CallerText(source);
-  const std::string_view to = services::CallerText(target);
-  if (from.empty() || to.empty()) {
-    status = rt::kIoBadName;
-    return;
-  }
-  if (!rt::file_exists(from)) {
-    status = rt::kIoFileNotFound;
-    return;
-  }
-  std::filesystem::path host;
-  if (int rc = rt::host_path(to, host); rc != rt::kIoOk) {
-    status = rc;
-    return;
-  }
-  if (!rt::is_writable_target(host)) {
-    status = rt::kIoCannotWrite;
-    return;
-  }
-  status = rt::copy_file(from, to);
+    const std::string_view from = services::CallerText(source);
+    const std::string_view to = services::CallerText(target);
+    if (from.empty() || to.empty()) {
+        status = rt::kIoBadName;
+        return;
+    }
+    if (!rt::file_exists(from)) {
+        status = rt::kIoFileNotFound;
+        return;
+    }
+    std::filesystem::path host;
+    if (int rc = rt::host_path(to, host); rc != rt::kIoOk) {
+        status = rc;
+        return;
+    }
+    if (!rt::is_writable_target(host)) {
+        status = rt::kIoCannotWrite;
+        return;
+    }
+    status = rt::copy_file(from, to);
 }
 
 int Is_Projekt_Schreibgeschuzt(std::string_view planFile) {
-  const std::string_view name = services::CallerText(planFile);
-  std::filesystem::path host;
-  if (name.empty() || rt::host_path(name, host) != rt::kIoOk) return 1;
-  std::error_code ec;
-  if (std::filesystem::exists(host, ec)) return rt::is_read_only(host) ? 1 : 0;
-  const std::filesystem::path folder = host.parent_path();
-  if (!std::filesystem::is_directory(folder, ec)) return 1;
-  return rt::is_read_only(folder) ? 1 : 0;
+    const std::string_view name = services::CallerText(planFile);
+    std::filesystem::path host;
+    if (name.empty() || rt::host_path(name, host) != rt::kIoOk) return 1;
+    std::error_code ec;
+    if (std::filesystem::exists(host, ec)) return rt::is_read_only(host) ? 1 : 0;
+    const std::filesystem::path folder = host.parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) return 1;
+    return rt::is_read_only(folder) ? 1 : 0;
 }
 
 void RW_Page_dbs(int read, int& on, int& page) {
-  if (read == 1) {
-    on = services::SettingInt("PageNumbering", 0);
-    page = services::SettingInt("FirstPage", 1);
-  } else if (read == 0) {
-    services::WriteSetting("PageNumbering", std::to_string(on));
-    services::WriteSetting("FirstPage", std::to_string(page));
-  }
+    if (read == 1) {
+        on = services::SettingInt("PageNumbering", 0);
+        page = services::SettingInt("FirstPage", 1);
+    } else if (read == 0) {
+        services::WriteSetting("PageNumbering", std::to_string(on));
+        services::WriteSetting("FirstPage", std::to_string(page));
+    }
 }

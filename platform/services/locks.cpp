@@ -23,79 +23,80 @@
 namespace {
 
 std::string LockName(int position) {
-  char name[32];
-  std::snprintf(name, sizeof name, "pos%04d.lck", position);
-  return name;
+    char name[32];
+    std::snprintf(name, sizeof name, "pos%04d.lck", position);
+    return name;
 }
 
 int LockPath(int position, std::string_view dataFolder, std::filesystem::path& path) {
-  if (position < 1 || position > 9999) return rt::kIoBadName;
-  std::filesystem::path folder;
-  const std::string_view folderName = services::CallerText(dataFolder);
-  if (folderName.empty()) return rt::kIoBadName;
-  if (int rc = rt::host_path(folderName, folder); rc != rt::kIoOk) return rc;
-  return rt::host_path_in_folder(folder, LockName(position), path);
+    if (position < 1 || position > 9999) return rt::kIoBadName;
+    std::filesystem::path folder;
+    const std::string_view folderName = services::CallerText(dataFolder);
+    if (folderName.empty()) return rt::kIoBadName;
+    if (int rc = rt::host_path(folderName, folder); rc != rt::kIoOk) return rc;
+    return rt::host_path_in_folder(folder, LockName(position), path);
 }
 
 std::string HostName() {
-  char host[HOST_NAME_MAX + 1] = {};
-  if (gethostname(host, sizeof host - 1) != 0) return "unknown";
-  return host;
+    char host[HOST_NAME_MAX + 1] = {};
+    if (gethostname(host, sizeof host - 1) != 0) return "unknown";
+    return host;
 }
 
 std::string CurrentUser() {
-  std::string name;
-  get_name(name);
-  return std::string(rt::trimmed(name));
+    std::string name;
+    get_name(name);
+    return std::string(rt::trimmed(name));
 }
 
 bool ReadHolder(const std::filesystem::path& path, services::LockHolder& holder) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  holder = {};
-  bool any = false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const std::string value = line.substr(eq + 1);
-    if (key == "user") {
-      holder.user = std::string(rt::trimmed(value));
-      any = true;
-    } else if (key == "host") {
-      holder.host = value;
-    } else if (key == "process") {
-      holder.process = std::strtol(value.c_str(), nullptr, 10);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    holder = {};
+    bool any = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key == "user") {
+            holder.user = std::string(rt::trimmed(value));
+            any = true;
+        } else if (key == "host") {
+            holder.host = value;
+        } else if (key == "process") {
+            holder.process = std::strtol(value.c_str(), nullptr, 10);
+        }
     }
-  }
-  return any;
+    return any;
 }
 
 // Writes the holder's lines into a new file of this process beside the lock.
-int WriteOwnFile(const std::filesystem::path& lock, std::string_view user, std::filesystem::path& own) {
-  own = lock;
-  own += "." + std::to_string(getpid()) + ".new";
-  const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (errno == EEXIST) {  // left over from a process of the same number that crashed
-      ::unlink(own.c_str());
-      return WriteOwnFile(lock, user, own);
+int WriteOwnFile(const std::filesystem::path& lock, std::string_view user,
+                 std::filesystem::path& own) {
+    own = lock;
+    own += "." + std::to_string(getpid()) + ".new";
+    const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) {  // left over from a process of the same number that crashed
+            ::unlink(own.c_str());
+            return WriteOwnFile(lock, user, own);
+        }
+        return rt::kIoCannotWrite;
     }
-    return rt::kIoCannotWrite;
-  }
-  std::ostringstream text;
-  text << "user=" << user << "\r\nhost=" << HostName() << "\r\nprocess=" << getpid() << "\r\n";
-  const std::string data = text.str();
-  const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  if (!written || !synced) {
-    ::unlink(own.c_str());
-    return rt::kIoWriteError;
-  }
-  return rt::kIoOk;
+    std::ostringstream text;
+    text << "user=" << user << "\r\nhost=" << HostName() << "\r\nprocess=" << getpid() << "\r\n";
+    const std::string data = text.str();
+    const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || !synced) {
+        ::unlink(own.c_str());
+        return rt::kIoWriteError;
+    }
+    return rt::kIoOk;
 }
 
 }  // namespace
@@ -103,75 +104,75 @@ int WriteOwnFile(const std::filesystem::path& lock, std::string_view user, std::
 namespace services {
 
 bool ReadLockHolder(int position, std::string_view dataFolder, LockHolder& holder) {
-  std::filesystem::path path;
-  if (LockPath(position, dataFolder, path) != rt::kIoOk) return false;
-  return ReadHolder(path, holder);
+    std::filesystem::path path;
+    if (LockPath(position, dataFolder, path) != rt::kIoOk) return false;
+    return ReadHolder(path, holder);
 }
 
 }  // namespace services
 
 void IsPositionLocked(int position, int& locked, std::string_view dataFolder) {
-  locked = 0;
-  services::LockHolder holder;
-  if (!services::ReadLockHolder(position, dataFolder, holder)) return;
-  if (!rt::equal_fixed(holder.user, CurrentUser())) locked = 1;
+    locked = 0;
+    services::LockHolder holder;
+    if (!services::ReadLockHolder(position, dataFolder, holder)) return;
+    if (!rt::equal_fixed(holder.user, CurrentUser())) locked = 1;
 }
 
 int LockPosition(int position, std::string_view userName, std::string_view dataFolder) {
-  std::filesystem::path lock;
-  if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
-  const std::string user(services::CallerText(userName));
+    std::filesystem::path lock;
+    if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
+    const std::string user(services::CallerText(userName));
 
-  std::filesystem::path own;
-  if (int rc = WriteOwnFile(lock, user, own); rc != rt::kIoOk) return rc;
-
-  if (::link(own.c_str(), lock.c_str()) == 0) {
-    ::unlink(own.c_str());
-    return 0;
-  }
-  if (errno != EEXIST) {
-    // A file system without hard links: an exclusive create of the lock itself, then its lines.
-    ::unlink(own.c_str());
-    const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno != EEXIST) return rt::kIoCannotWrite;
-    } else {
-      ::close(fd);
-      std::filesystem::path second;
-      if (int rc = WriteOwnFile(lock, user, second); rc != rt::kIoOk) {
-        ::unlink(lock.c_str());
-        return rc;
-      }
-      if (::rename(second.c_str(), lock.c_str()) != 0) {
-        ::unlink(second.c_str());
-        ::unlink(lock.c_str());
-        return rt::kIoCannotWrite;
-      }
-      return 0;
-    }
+    std::filesystem::path own;
     if (int rc = WriteOwnFile(lock, user, own); rc != rt::kIoOk) return rc;
-  }
 
-  // The lock exists: the same user takes it over, anybody else leaves it.
-  services::LockHolder holder;
-  if (ReadHolder(lock, holder) && rt::equal_fixed(holder.user, user)) {
-    if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
+    if (::link(own.c_str(), lock.c_str()) == 0) {
+        ::unlink(own.c_str());
+        return 0;
+    }
+    if (errno != EEXIST) {
+        // A file system without hard links: an exclusive create of the lock itself, then its lines.
+        ::unlink(own.c_str());
+        const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST) return rt::kIoCannotWrite;
+        } else {
+            ::close(fd);
+            std::filesystem::path second;
+            if (int rc = WriteOwnFile(lock, user, second); rc != rt::kIoOk) {
+                ::unlink(lock.c_str());
+                return rc;
+            }
+            if (::rename(second.c_str(), lock.c_str()) != 0) {
+                ::unlink(second.c_str());
+                ::unlink(lock.c_str());
+                return rt::kIoCannotWrite;
+            }
+            return 0;
+        }
+        if (int rc = WriteOwnFile(lock, user, own); rc != rt::kIoOk) return rc;
+    }
+
+    // The lock exists: the same user takes it over, anybody else leaves it.
+    services::LockHolder holder;
+    if (ReadHolder(lock, holder) && rt::equal_fixed(holder.user, user)) {
+        if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
+        ::unlink(own.c_str());
+        return rt::kIoCannotWrite;
+    }
     ::unlink(own.c_str());
-    return rt::kIoCannotWrite;
-  }
-  ::unlink(own.c_str());
-  return 1;
+    return 1;
 }
 
 int UnLockPosition(int position, std::string_view dataFolder) {
-  std::filesystem::path lock;
-  if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
-  services::LockHolder holder;
-  if (!ReadHolder(lock, holder)) {
-    std::error_code ec;
-    return std::filesystem::exists(lock, ec) ? 1 : 0;
-  }
-  if (holder.host != HostName() || holder.process != getpid()) return 1;
-  if (::unlink(lock.c_str()) != 0 && errno != ENOENT) return rt::kIoCannotWrite;
-  return 0;
+    std::filesystem::path lock;
+    if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
+    services::LockHolder holder;
+    if (!ReadHolder(lock, holder)) {
+        std::error_code ec;
+        return std::filesystem::exists(lock, ec) ? 1 : 0;
+    }
+    if (holder.host != HostName() || holder.process != getpid()) return 1;
+    if (::unlink(lock.c_str()) != 0 && errno != ENOENT) return rt::kIoCannotWrite;
+    return 0;
 }

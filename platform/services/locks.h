@@ -25,9 +25,9 @@ int UnLockPosition(int position, std::string_view dataFolder);
 namespace services {
 
 struct LockHolder {
-  std::string user;  // 850, without trailing blanks
-  std::string host;
-  long process = 0;
+    std::string user;  // 850, without trailing blanks
+    std::string host;
+    long process = 0;
 };
 
 // The holder of the position's lock; false when there is no readable lock.

@@ -14,19 +14,19 @@
 namespace {
 
 std::function<void(const korvane::window::MessageBoxRequest&)>& Observer() {
-  static std::function<void(const korvane::window::MessageBoxRequest&)> observer;
-  return observer;
+    static std::function<void(const korvane::window::MessageBoxRequest&)> observer;
+    return observer;
 }
 
 int Show(std::string text, std::string title, korvane::window::MessageBoxIcon icon,
          korvane::window::MessageBoxButtons buttons = korvane::window::MessageBoxButtons::Ok) {
-  korvane::window::MessageBoxRequest request;
-  request.text = std::move(text);
-  request.title = std::move(title);
-  request.icon = icon;
-  request.buttons = buttons;
-  if (Observer()) Observer()(request);
-  return korvane::window::programWindow().messageBox(request);
+    korvane::window::MessageBoxRequest request;
+    request.text = std::move(text);
+    request.title = std::move(title);
+    request.icon = icon;
+    request.buttons = buttons;
+    if (Observer()) Observer()(request);
+    return korvane::window::programWindow().messageBox(request);
 }
 
 }  // namespace
@@ -34,58 +34,60 @@ int Show(std::string text, std::string title, korvane::window::MessageBoxIcon ic
 namespace services {
 
 void SetMessageObserver(std::function<void(const korvane::window::MessageBoxRequest&)> observer) {
-  Observer() = std::move(observer);
+    Observer() = std::move(observer);
 }
 
 }  // namespace services
 
 void Error_Message_Openan(std::string_view fileName, int ioStatus) {
-  std::string text = rt::oem("Die Datei\n");
-  text += services::CallerText(fileName);
-  text += rt::oem("\nkann nicht geöffnet werden (E/A-Status ") + std::to_string(ioStatus) + ").";
-  Show(std::move(text), rt::oem("Fehler beim Öffnen"), korvane::window::MessageBoxIcon::Error);
+    std::string text = rt::oem("Die Datei\n");
+    text += services::CallerText(fileName);
+    text += rt::oem("\nkann nicht geöffnet werden (E/A-Status ") + std::to_string(ioStatus) + ").";
+    Show(std::move(text), rt::oem("Fehler beim Öffnen"), korvane::window::MessageBoxIcon::Error);
 }
 
 void Error_Message(std::string_view text) {
-  Show(std::string(services::CallerText(text)), "Fehler", korvane::window::MessageBoxIcon::Error);
+    Show(std::string(services::CallerText(text)), "Fehler", korvane::window::MessageBoxIcon::Error);
 }
 
 void mesbox(std::string_view text) {
-  Show(std::string(services::CallerText(text)), "Bemerkung", korvane::window::MessageBoxIcon::Information);
+    Show(std::string(services::CallerText(text)), "Bemerkung",
+         korvane::window::MessageBoxIcon::Information);
 }
 
 void Message_LockPosition(int /*frame*/) {
-  Show(rt::oem("Die Position wird von einem anderen Benutzer bearbeitet."), "Position gesperrt",
-       korvane::window::MessageBoxIcon::Warning);
+    Show(rt::oem("Die Position wird von einem anderen Benutzer bearbeitet."), "Position gesperrt",
+         korvane::window::MessageBoxIcon::Warning);
 }
 
 void Message_Temporary_Speichern(int /*frame*/) {
-  Show(rt::oem("Die Position ist nur temporär gespeichert: ihre Eingabe ist unvollständig."),
-       "Bemerkung", korvane::window::MessageBoxIcon::Information);
+    Show(rt::oem("Die Position ist nur temporär gespeichert: ihre Eingabe ist unvollständig."),
+         "Bemerkung", korvane::window::MessageBoxIcon::Information);
 }
 
 int TemporarySpeichernDlg() {
-  korvane::window::DialogRequest request;
-  request.templateId = korvane::resources::kTemporarySaveDialog;
-  const korvane::window::DialogResult result = korvane::window::programWindow().dialog(request);
-  // The dialog ends with 0 for no (or cancelled) and with its yes button otherwise.
-  const int r = result.result;
-  return r != 0 && r != korvane::window::answer::No && r != korvane::window::answer::Cancel ? 1 : 0;
+    korvane::window::DialogRequest request;
+    request.templateId = korvane::resources::kTemporarySaveDialog;
+    const korvane::window::DialogResult result = korvane::window::programWindow().dialog(request);
+    // The dialog ends with 0 for no (or cancelled) and with its yes button otherwise.
+    const int r = result.result;
+    return r != 0 && r != korvane::window::answer::No && r != korvane::window::answer::Cancel ? 1
+                                                                                              : 0;
 }
 
 int AboutKorvaneQuickWinDlg(int parameter) {
-  korvane::window::DialogRequest request;
-  request.templateId = korvane::resources::kAboutDialog;
-  request.parameter = parameter;
-  return korvane::window::programWindow().dialog(request).result;
+    korvane::window::DialogRequest request;
+    request.templateId = korvane::resources::kAboutDialog;
+    request.parameter = parameter;
+    return korvane::window::programWindow().dialog(request).result;
 }
 
 void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int /*frame*/,
                                       std::string_view positionName) {
-  // The listing runs without the frame; the notice goes to the error stream of the run.
-  std::fprintf(stderr, "Listen der Eingabe: K.%s, Position %s\n",
-               rt::cp850_to_utf8(services::CallerText(catalogueDigits)).c_str(),
-               rt::cp850_to_utf8(services::CallerText(positionName)).c_str());
+    // The listing runs without the frame; the notice goes to the error stream of the run.
+    std::fprintf(stderr, "Listen der Eingabe: K.%s, Position %s\n",
+                 rt::cp850_to_utf8(services::CallerText(catalogueDigits)).c_str(),
+                 rt::cp850_to_utf8(services::CallerText(positionName)).c_str());
 }
 
 void Center_Window(int /*window*/) {}

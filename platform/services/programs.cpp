@@ -22,87 +22,88 @@ extern char** environ;
 namespace {
 
 constexpr std::array<std::string_view, 11> kSuitePrograms = {
-    "VRAKO1", "VRAKO2", "VRAKO3", "gremul2", "tirv1", "epsplice2", "epsplice1",
-    "QXMAN",  "Nvedit32", "STAPEL", "tirv2"};
+    "VRAKO1",    "VRAKO2", "VRAKO3",   "gremul2", "tirv1", "epsplice2",
+    "epsplice1", "QXMAN",  "Nvedit32", "STAPEL",  "tirv2"};
 
 bool EndsWithExe(std::string_view name) {
-  return name.size() > 4 && rt::equal_ignore_case(name.substr(name.size() - 4), ".EXE");
+    return name.size() > 4 && rt::equal_ignore_case(name.substr(name.size() - 4), ".EXE");
 }
 
 // The suite's spelling of the program's name, or empty when it is none of the suite's.
 std::string_view SuiteName(std::string_view word) {
-  if (EndsWithExe(word)) word.remove_suffix(4);
-  if (word.empty()) return {};
-  for (std::string_view program : kSuitePrograms)
-    if (rt::equal_ignore_case(word, program) && word.size() == program.size()) return program;
-  return {};
+    if (EndsWithExe(word)) word.remove_suffix(4);
+    if (word.empty()) return {};
+    for (std::string_view program : kSuitePrograms)
+        if (rt::equal_ignore_case(word, program) && word.size() == program.size()) return program;
+    return {};
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.emplace_back(text.substr(start, i - start));
-  }
-  return words;
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+        if (i > start) words.emplace_back(text.substr(start, i - start));
+    }
+    return words;
 }
 
 void Refuse(const char* call, std::string_view command, const char* why) {
-  std::fprintf(stderr, "%s: \"%s\" not started: %s\n", call, rt::cp850_to_utf8(command).c_str(), why);
+    std::fprintf(stderr, "%s: \"%s\" not started: %s\n", call, rt::cp850_to_utf8(command).c_str(),
+                 why);
 }
 
 // Starts the program named by the first word with the other words as its arguments (850 texts,
 // each one argument as it stands); pid receives its process. 0 when started.
 int Start(const char* call, const std::vector<std::string>& words, pid_t& pid) {
-  std::string command;
-  for (const std::string& w : words) command += (command.empty() ? "" : " ") + w;
-  if (words.empty()) {
-    Refuse(call, command, "empty command");
-    return 1;
-  }
-  const std::string_view name = SuiteName(words.front());
-  if (name.empty()) {
-    Refuse(call, command, "not a program of the suite");
-    return 1;
-  }
-  const std::filesystem::path program = services::FindSuiteProgram(name);
-  if (program.empty()) {
-    Refuse(call, command, "the program is not in the program folder");
-    return 1;
-  }
-
-  std::vector<std::string> args;
-  args.push_back(program.string());
-  for (std::size_t i = 1; i < words.size(); ++i) args.push_back(rt::cp850_to_utf8(words[i]));
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const std::string workFolder =
-      rt::profile_get_string(services::kSettingsFile, services::kWorkFoldersSection, name, "");
-  std::filesystem::path workHost;
-  if (!rt::stripped(workFolder).empty()) {
-    if (rt::host_path(rt::stripped(workFolder), workHost) != rt::kIoOk ||
-        !std::filesystem::is_directory(workHost)) {
-      posix_spawn_file_actions_destroy(&actions);
-      Refuse(call, command, "its work folder does not exist");
-      return 1;
+    std::string command;
+    for (const std::string& w : words) command += (command.empty() ? "" : " ") + w;
+    if (words.empty()) {
+        Refuse(call, command, "empty command");
+        return 1;
     }
-    posix_spawn_file_actions_addchdir_np(&actions, workHost.c_str());
-  }
-  std::fflush(nullptr);
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    Refuse(call, command, "the system refused to start it");
-    return 1;
-  }
-  return 0;
+    const std::string_view name = SuiteName(words.front());
+    if (name.empty()) {
+        Refuse(call, command, "not a program of the suite");
+        return 1;
+    }
+    const std::filesystem::path program = services::FindSuiteProgram(name);
+    if (program.empty()) {
+        Refuse(call, command, "the program is not in the program folder");
+        return 1;
+    }
+
+    std::vector<std::string> args;
+    args.push_back(program.string());
+    for (std::size_t i = 1; i < words.size(); ++i) args.push_back(rt::cp850_to_utf8(words[i]));
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string workFolder =
+        rt::profile_get_string(services::kSettingsFile, services::kWorkFoldersSection, name, "");
+    std::filesystem::path workHost;
+    if (!rt::stripped(workFolder).empty()) {
+        if (rt::host_path(rt::stripped(workFolder), workHost) != rt::kIoOk ||
+            !std::filesystem::is_directory(workHost)) {
+            posix_spawn_file_actions_destroy(&actions);
+            Refuse(call, command, "its work folder does not exist");
+            return 1;
+        }
+        posix_spawn_file_actions_addchdir_np(&actions, workHost.c_str());
+    }
+    std::fflush(nullptr);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        Refuse(call, command, "the system refused to start it");
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -110,60 +111,65 @@ int Start(const char* call, const std::vector<std::string>& words, pid_t& pid) {
 namespace services {
 
 std::filesystem::path ProgramFolder() {
-  const std::string configured = Setting("ProgramFolder");
-  if (!rt::stripped(configured).empty()) return std::filesystem::path(rt::cp850_to_utf8(rt::stripped(configured)));
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path(ec);
-  return self.parent_path();
+    const std::string configured = Setting("ProgramFolder");
+    if (!rt::stripped(configured).empty())
+        return std::filesystem::path(rt::cp850_to_utf8(rt::stripped(configured)));
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec);
+    return self.parent_path();
 }
 
 std::filesystem::path FindSuiteProgram(std::string_view name) {
-  const std::string_view suiteName = SuiteName(name);
-  if (suiteName.empty()) return {};
-  const std::filesystem::path folder = ProgramFolder();
-  std::error_code ec;
-  for (const std::string& candidate : {std::string(suiteName), std::string(suiteName) + ".exe"}) {
-    const std::optional<std::filesystem::path> found = rt::find_entry(folder, candidate);
-    if (!found) continue;
-    const std::filesystem::path path = folder / *found;
-    if (std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0) return path;
-  }
-  return {};
+    const std::string_view suiteName = SuiteName(name);
+    if (suiteName.empty()) return {};
+    const std::filesystem::path folder = ProgramFolder();
+    std::error_code ec;
+    for (const std::string& candidate : {std::string(suiteName), std::string(suiteName) + ".exe"}) {
+        const std::optional<std::filesystem::path> found = rt::find_entry(folder, candidate);
+        if (!found) continue;
+        const std::filesystem::path path = folder / *found;
+        if (std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0)
+            return path;
+    }
+    return {};
 }
 
 }  // namespace services
 
 int Run_Next_Program(std::string_view commandLine) {
-  return Run_Next_Program(SplitWords(services::CallerText(commandLine)));
+    return Run_Next_Program(SplitWords(services::CallerText(commandLine)));
 }
 
 int Run_Next_Windows_Program(std::string_view commandLine) {
-  return Run_Next_Windows_Program(SplitWords(services::CallerText(commandLine)));
+    return Run_Next_Windows_Program(SplitWords(services::CallerText(commandLine)));
 }
 
 int Run_Next_Program(const std::vector<std::string>& arguments) {
-  pid_t pid = 0;
-  return Start("Run_Next_Program", arguments, pid);
+    pid_t pid = 0;
+    return Start("Run_Next_Program", arguments, pid);
 }
 
 int Run_Next_Windows_Program(const std::vector<std::string>& arguments) {
-  pid_t pid = 0;
-  return Start("Run_Next_Windows_Program", arguments, pid);
+    pid_t pid = 0;
+    return Start("Run_Next_Windows_Program", arguments, pid);
 }
 
 int Run_Marsenta_Rechenkern(std::string_view commandLine) {
-  pid_t pid = 0;
-  if (Start("Run_Marsenta_Rechenkern", SplitWords(services::CallerText(commandLine)), pid) != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_t pid = 0;
+    if (Start("Run_Marsenta_Rechenkern", SplitWords(services::CallerText(commandLine)), pid) != 0)
+        return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int Run_MDI_Window(std::string_view /*file*/) { return 0; }
 
 void SetForeground_KorvaneQXManager() { std::fprintf(stderr, "project manager: to the front\n"); }
 
-void Aktualisieren_KorvaneQXManager() { std::fprintf(stderr, "project manager: the plan file changed\n"); }
+void Aktualisieren_KorvaneQXManager() {
+    std::fprintf(stderr, "project manager: the plan file changed\n");
+}

@@ -13,21 +13,22 @@
 #include "runtime/fixed_text.h"
 
 void get_name(std::string& name) {
-  std::string value = services::Setting("UserName");  // profile values are 850 text
-  if (rt::trimmed_length(value) == 0) {
-    std::string host;
-    if (const passwd* pw = getpwuid(geteuid()); pw != nullptr && pw->pw_name != nullptr) host = pw->pw_name;
-    if (host.empty()) {
-      if (const char* env = std::getenv("USER"); env != nullptr) host = env;
+    std::string value = services::Setting("UserName");  // profile values are 850 text
+    if (rt::trimmed_length(value) == 0) {
+        std::string host;
+        if (const passwd* pw = getpwuid(geteuid()); pw != nullptr && pw->pw_name != nullptr)
+            host = pw->pw_name;
+        if (host.empty()) {
+            if (const char* env = std::getenv("USER"); env != nullptr) host = env;
+        }
+        if (host.empty()) host = "unknown";
+        value = rt::utf8_to_cp850(host);
     }
-    if (host.empty()) host = "unknown";
-    value = rt::utf8_to_cp850(host);
-  }
-  name = rt::fixed(rt::stripped(value), 50);
+    name = rt::fixed(rt::stripped(value), 50);
 }
 
 void punkt_line(char& separator) {
-  const std::string value = services::Setting("DecimalSeparator", ".");
-  const std::string_view v = rt::stripped(value);
-  separator = v.empty() ? '.' : v.front();
+    const std::string value = services::Setting("DecimalSeparator", ".");
+    const std::string_view v = rt::stripped(value);
+    separator = v.empty() ? '.' : v.front();
 }

@@ -16,42 +16,41 @@
 namespace {
 
 void PutWord(unsigned char* at, std::uint32_t w) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(w >> (8 * i));
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(w >> (8 * i));
 }
 void PutReal(unsigned char* at, double v) {
-  float f = static_cast<float>(v);
-  std::uint32_t w;
-  std::memcpy(&w, &f, 4);
-  PutWord(at, w);
+    float f = static_cast<float>(v);
+    std::uint32_t w;
+    std::memcpy(&w, &f, 4);
+    PutWord(at, w);
 }
 
 }  // namespace
 
 int VolmexaAusBin(const std::string& name, const SectionResult& r, VolmexaError& /*error*/) {
-  constexpr int kPart = kResultHeadBytes;
-  constexpr int kPartBytes = 4 * kSectionPartWords;
-  unsigned char buf[kPart + kPartBytes] = {};
-  PutWord(buf + 56, kPart);
-  PutWord(buf + 60, kPartBytes);
-  PutWord(buf + 64, kPart + kPartBytes);
-  unsigned char* s = buf + kPart - 4;  // s + 4 k is word k
-  auto d = [&](int offset) { return SectionDouble(r, offset); };
-  PutWord(s + 4, static_cast<std::uint32_t>(static_cast<std::int32_t>(SectionKind(r))));
-  const std::pair<int, int> words[] = {
-      {2, 64},   {3, 48},   {4, 56},   {5, 32},   {6, 40},   {7, 16},   {8, 24},
-      {11, 80},  {12, 88},  {13, 96},  {15, 104}, {16, 112}, {17, 128}, {18, 136},
-      {19, 144}, {20, 152}, {21, 160}, {22, 168}, {23, 176}, {24, 256}, {25, 264},
-      {26, 272}, {27, 280}, {28, 288}, {30, 304}, {31, 312}, {32, 320}, {33, 328},
-      {34, 336}, {35, 344}, {36, 352}, {37, 360}, {38, 368}, {39, 376}, {40, 384},
-      {41, 392}, {50, 480}, {51, 488}, {52, 496}, {53, 504}};
-  for (const auto& [word, offset] : words) PutReal(s + 4 * word, d(offset));
-  double ip = d(288), ym = d(32), zm = d(40);
-  PutReal(s + 4 * 29, std::sqrt(ip * ip + ym * ym + zm * zm));
-  std::string host = HostFileName(name);
-  std::FILE* f = std::fopen(host.c_str(), "r+b");
-  if (f == nullptr) f = std::fopen(host.c_str(), "wb");
-  if (f == nullptr) return -1;
-  std::size_t written = std::fwrite(buf, 1, sizeof buf, f);
-  std::fclose(f);
-  return written == sizeof buf ? 0 : -1;
+    constexpr int kPart = kResultHeadBytes;
+    constexpr int kPartBytes = 4 * kSectionPartWords;
+    unsigned char buf[kPart + kPartBytes] = {};
+    PutWord(buf + 56, kPart);
+    PutWord(buf + 60, kPartBytes);
+    PutWord(buf + 64, kPart + kPartBytes);
+    unsigned char* s = buf + kPart - 4;  // s + 4 k is word k
+    auto d = [&](int offset) { return SectionDouble(r, offset); };
+    PutWord(s + 4, static_cast<std::uint32_t>(static_cast<std::int32_t>(SectionKind(r))));
+    const std::pair<int, int> words[] = {
+        {2, 64},   {3, 48},   {4, 56},   {5, 32},   {6, 40},   {7, 16},   {8, 24},   {11, 80},
+        {12, 88},  {13, 96},  {15, 104}, {16, 112}, {17, 128}, {18, 136}, {19, 144}, {20, 152},
+        {21, 160}, {22, 168}, {23, 176}, {24, 256}, {25, 264}, {26, 272}, {27, 280}, {28, 288},
+        {30, 304}, {31, 312}, {32, 320}, {33, 328}, {34, 336}, {35, 344}, {36, 352}, {37, 360},
+        {38, 368}, {39, 376}, {40, 384}, {41, 392}, {50, 480}, {51, 488}, {52, 496}, {53, 504}};
+    for (const auto& [word, offset] : words) PutReal(s + 4 * word, d(offset));
+    double ip = d(288), ym = d(32), zm = d(40);
+    PutReal(s + 4 * 29, std::sqrt(ip * ip + ym * ym + zm * zm));
+    std::string host = HostFileName(name);
+    std::FILE* f = std::fopen(host.c_str(), "r+b");
+    if (f == nullptr) f = std::fopen(host.c_str(), "wb");
+    if (f == nullptr) return -1;
+    std::size_t written = std::fwrite(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    return written == sizeof buf ? 0 : -1;
 }

@@ -14,10 +14,10 @@
 
 // The error record the library fills on failure (same four words as the kernel's).
 struct VolmexaError {
-  std::int32_t module = 0;
-  std::int32_t stage = 0;
-  std::int32_t code = 0;
-  std::int32_t subcode = 0;
+    std::int32_t module = 0;
+    std::int32_t stage = 0;
+    std::int32_t code = 0;
+    std::int32_t subcode = 0;
 };
 
 // Module number of the library's own errors; stages 1 reading, 2 computing.
@@ -35,9 +35,9 @@ inline constexpr int kElementHoles = 40;
 
 // What VolmexaEin fills: the element count, the library's own data and the first element.
 struct SectionInput {
-  std::int32_t elementCount = 0;
-  void* sectionData = nullptr;
-  double* elementData = nullptr;  // elementCount x kElementDoubles doubles
+    std::int32_t elementCount = 0;
+    void* sectionData = nullptr;
+    double* elementData = nullptr;  // elementCount x kElementDoubles doubles
 };
 
 // The section values at fixed byte offsets (doubles unless stated):
@@ -56,39 +56,39 @@ inline constexpr int kSectionResultBytes = 576;
 inline constexpr int kPlateRecordBytes = 136;
 
 struct SectionResult {
-  alignas(8) unsigned char bytes[kSectionResultBytes] = {};
+    alignas(8) unsigned char bytes[kSectionResultBytes] = {};
 };
 
 inline double SectionDouble(const SectionResult& r, int offset) {
-  double v;
-  std::memcpy(&v, r.bytes + offset, sizeof v);
-  return v;
+    double v;
+    std::memcpy(&v, r.bytes + offset, sizeof v);
+    return v;
 }
 inline void SetSectionDouble(SectionResult& r, int offset, double v) {
-  std::memcpy(r.bytes + offset, &v, sizeof v);
+    std::memcpy(r.bytes + offset, &v, sizeof v);
 }
 inline std::int16_t SectionKind(const SectionResult& r) {
-  std::int16_t v;
-  std::memcpy(&v, r.bytes, sizeof v);
-  return v;
+    std::int16_t v;
+    std::memcpy(&v, r.bytes, sizeof v);
+    return v;
 }
 inline void SetSectionKind(SectionResult& r, std::int16_t kind) {
-  std::memcpy(r.bytes, &kind, sizeof kind);
+    std::memcpy(r.bytes, &kind, sizeof kind);
 }
 inline std::uint16_t SectionPlateCount(const SectionResult& r) {
-  std::uint16_t v;
-  std::memcpy(&v, r.bytes + 544, sizeof v);
-  return v;
+    std::uint16_t v;
+    std::memcpy(&v, r.bytes + 544, sizeof v);
+    return v;
 }
 inline const unsigned char* SectionPlates(const SectionResult& r) {
-  const unsigned char* p;
-  std::memcpy(&p, r.bytes + 548, sizeof p);
-  return p;
+    const unsigned char* p;
+    std::memcpy(&p, r.bytes + 548, sizeof p);
+    return p;
 }
 inline double PlateDouble(const unsigned char* plates, int plate, int offset) {
-  double v;
-  std::memcpy(&v, plates + plate * kPlateRecordBytes + offset, sizeof v);
-  return v;
+    double v;
+    std::memcpy(&v, plates + plate * kPlateRecordBytes + offset, sizeof v);
+    return v;
 }
 
 // Byte offsets of the result file head that the library writes.

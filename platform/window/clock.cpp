@@ -54,7 +54,8 @@ ClockTime clockNow() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     ClockTime t;
     t.year = local.tm_year + 1900;
     t.month = local.tm_mon + 1;

@@ -75,20 +75,20 @@ struct LayoutKey {
     char32_t plain, shifted;
 };
 const LayoutKey kLayout[] = {
-    {2, U'1', U'!'},  {3, U'2', U'"'},  {4, U'3', U'§'},  {5, U'4', U'$'},  {6, U'5', U'%'},
-    {7, U'6', U'&'},  {8, U'7', U'/'},  {9, U'8', U'('},  {10, U'9', U')'}, {11, U'0', U'='},
-    {12, U'ß', U'?'}, {13, U'´', U'`'}, {16, U'q', U'Q'}, {17, U'w', U'W'}, {18, U'e', U'E'},
-    {19, U'r', U'R'}, {20, U't', U'T'}, {21, U'z', U'Z'}, {22, U'u', U'U'}, {23, U'i', U'I'},
-    {24, U'o', U'O'}, {25, U'p', U'P'}, {26, U'ü', U'Ü'}, {27, U'+', U'*'}, {30, U'a', U'A'},
-    {31, U's', U'S'}, {32, U'd', U'D'}, {33, U'f', U'F'}, {34, U'g', U'G'}, {35, U'h', U'H'},
-    {36, U'j', U'J'}, {37, U'k', U'K'}, {38, U'l', U'L'}, {39, U'ö', U'Ö'}, {40, U'ä', U'Ä'},
+    {2, U'1', U'!'},  {3, U'2', U'"'},   {4, U'3', U'§'},  {5, U'4', U'$'},  {6, U'5', U'%'},
+    {7, U'6', U'&'},  {8, U'7', U'/'},   {9, U'8', U'('},  {10, U'9', U')'}, {11, U'0', U'='},
+    {12, U'ß', U'?'}, {13, U'´', U'`'},  {16, U'q', U'Q'}, {17, U'w', U'W'}, {18, U'e', U'E'},
+    {19, U'r', U'R'}, {20, U't', U'T'},  {21, U'z', U'Z'}, {22, U'u', U'U'}, {23, U'i', U'I'},
+    {24, U'o', U'O'}, {25, U'p', U'P'},  {26, U'ü', U'Ü'}, {27, U'+', U'*'}, {30, U'a', U'A'},
+    {31, U's', U'S'}, {32, U'd', U'D'},  {33, U'f', U'F'}, {34, U'g', U'G'}, {35, U'h', U'H'},
+    {36, U'j', U'J'}, {37, U'k', U'K'},  {38, U'l', U'L'}, {39, U'ö', U'Ö'}, {40, U'ä', U'Ä'},
     {41, U'^', U'°'}, {43, U'#', U'\''}, {44, U'y', U'Y'}, {45, U'x', U'X'}, {46, U'c', U'C'},
-    {47, U'v', U'V'}, {48, U'b', U'B'}, {49, U'n', U'N'}, {50, U'm', U'M'}, {51, U',', U';'},
-    {52, U'.', U':'}, {53, U'-', U'_'}, {57, U' ', U' '}, {86, U'<', U'>'},
+    {47, U'v', U'V'}, {48, U'b', U'B'},  {49, U'n', U'N'}, {50, U'm', U'M'}, {51, U',', U';'},
+    {52, U'.', U':'}, {53, U'-', U'_'},  {57, U' ', U' '}, {86, U'<', U'>'},
 };
 // Characters typed with AltGr on the German keyboard.
 const LayoutKey kAltGr[] = {
-    {3, U'²', 0}, {4, U'³', 0}, {8, U'{', 0}, {9, U'[', 0}, {10, U']', 0}, {11, U'}', 0},
+    {3, U'²', 0},   {4, U'³', 0},  {8, U'{', 0},  {9, U'[', 0},  {10, U']', 0}, {11, U'}', 0},
     {12, U'\\', 0}, {16, U'@', 0}, {27, U'~', 0}, {50, U'µ', 0}, {86, U'|', 0},
 };
 
@@ -101,7 +101,8 @@ std::string lower(std::string_view s) {
 // Virtual key of a character key: letters and digits their upper-case ASCII, space 32.
 int virtualKeyOf(char32_t u) {
     if (u >= U'a' && u <= U'z') return static_cast<int>(u - U'a' + 'A');
-    if ((u >= U'A' && u <= U'Z') || (u >= U'0' && u <= U'9') || u == U' ') return static_cast<int>(u);
+    if ((u >= U'A' && u <= U'Z') || (u >= U'0' && u <= U'9') || u == U' ')
+        return static_cast<int>(u);
     return 0;
 }
 
@@ -174,7 +175,8 @@ std::optional<KeyEvent> keyByName(std::string_view name) {
             // Shifted umlauts: the layout's shifted character.
             for (const LayoutKey& k : kLayout)
                 if (k.scanCode == key.scanCode && !key.shift)
-                    key.character = static_cast<unsigned char>(rt::from_unicode(k.shifted, rt::CodePage::Oem850));
+                    key.character = static_cast<unsigned char>(
+                        rt::from_unicode(k.shifted, rt::CodePage::Oem850));
         }
     }
     key.shift = key.shift || shift;
@@ -227,7 +229,8 @@ void EventQueue::push(FrontEvent event) {
     {
         std::lock_guard lock(mutex_);
         if (event.kind == EventKind::Timer &&
-            std::any_of(events_.begin(), events_.end(), [](const FrontEvent& e) { return e.kind == EventKind::Timer; }))
+            std::any_of(events_.begin(), events_.end(),
+                        [](const FrontEvent& e) { return e.kind == EventKind::Timer; }))
             return;
         events_.push_back(std::move(event));
     }
@@ -282,7 +285,8 @@ bool EventQueue::programWaiting() const {
 
 bool EventQueue::waitUntilProgramWaits(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, timeout, [&] { return (waiting_ > 0 && events_.empty()) || frontEndWoken_; });
+    changed_.wait_for(lock, timeout,
+                      [&] { return (waiting_ > 0 && events_.empty()) || frontEndWoken_; });
     frontEndWoken_ = false;
     return waiting_ > 0 && events_.empty();
 }

@@ -16,11 +16,11 @@
 namespace korvane::window {
 
 enum class EventKind {
-    Key,      // a key pressed (also one per typed character)
-    Mouse,    // a mouse button or move
-    Menu,     // a menu command by number
-    Timer,    // a timer tick
-    Close,    // the close box of the frame
+    Key,    // a key pressed (also one per typed character)
+    Mouse,  // a mouse button or move
+    Menu,   // a menu command by number
+    Timer,  // a timer tick
+    Close,  // the close box of the frame
 };
 
 enum class MouseAction { Move, LeftDown, LeftUp, RightDown, RightUp };
@@ -28,26 +28,27 @@ enum class MouseAction { Move, LeftDown, LeftUp, RightDown, RightUp };
 // Virtual key codes of the PC keyboard used in key events.
 namespace vk {
 inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18,
-                     Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36,
-                     Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46,
-                     Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110,
-                     Divide = 111, F1 = 112;  // F1..F12 = 112..123
+                     Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37,
+                     Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, Numpad0 = 96,
+                     Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111,
+                     F1 = 112;  // F1..F12 = 112..123
 }
 
 struct KeyEvent {
-    int scanCode = 0;     // PC scan code (set 1) of the key
-    int virtualKey = 0;   // virtual key code (letters and digits: their upper-case ASCII)
-    int character = 0;    // the character the key gives (OEM 850), 0 for a key without one;
-                          // with Ctrl a letter gives 1..26; with Alt the plain character
-    bool extended = false;  // the key is one of the extended keys (cursor block, keypad Enter and "/")
-    bool keypad = false;    // the key is on the numeric keypad
+    int scanCode = 0;    // PC scan code (set 1) of the key
+    int virtualKey = 0;  // virtual key code (letters and digits: their upper-case ASCII)
+    int character = 0;   // the character the key gives (OEM 850), 0 for a key without one;
+                         // with Ctrl a letter gives 1..26; with Alt the plain character
+    bool extended =
+        false;  // the key is one of the extended keys (cursor block, keypad Enter and "/")
+    bool keypad = false;  // the key is on the numeric keypad
     bool shift = false, ctrl = false, alt = false;
 };
 
 struct MouseEvent {
     MouseAction action = MouseAction::Move;
-    int x = 0, y = 0;       // pixel of the surface
-    int row = 0, col = 0;   // its cell (1-based), 0 when outside the grid
+    int x = 0, y = 0;                          // pixel of the surface
+    int row = 0, col = 0;                      // its cell (1-based), 0 when outside the grid
     bool leftDown = false, rightDown = false;  // button state after the event
 };
 
@@ -55,7 +56,7 @@ struct FrontEvent {
     EventKind kind = EventKind::Key;
     KeyEvent key;
     MouseEvent mouse;
-    int command = 0;        // Menu: the command number
+    int command = 0;  // Menu: the command number
 };
 
 // Key identity by name: "Enter", "Esc", "Tab", "Backspace", "Space", "F1".."F12", "Up", "Down",
@@ -89,7 +90,8 @@ public:
     std::optional<FrontEvent> tryPop();
     // Waits for the next event up to `timeout` (forever when negative). Throws ProgramHardEnd
     // once hardEnd() was called.
-    std::optional<FrontEvent> wait(std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
+    std::optional<FrontEvent> wait(
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
     bool empty() const;
     void clear();
 

@@ -26,19 +26,26 @@ bool envSet(const char* name) {
 
 std::vector<int> messageBoxAnswers(MessageBoxButtons buttons) {
     switch (buttons) {
-        case MessageBoxButtons::Ok: return {answer::Ok};
-        case MessageBoxButtons::OkCancel: return {answer::Ok, answer::Cancel};
-        case MessageBoxButtons::YesNo: return {answer::Yes, answer::No};
-        case MessageBoxButtons::YesNoCancel: return {answer::Yes, answer::No, answer::Cancel};
-        case MessageBoxButtons::RetryCancel: return {answer::Retry, answer::Cancel};
-        case MessageBoxButtons::AbortRetryIgnore: return {answer::Abort, answer::Retry, answer::Ignore};
+        case MessageBoxButtons::Ok:
+            return {answer::Ok};
+        case MessageBoxButtons::OkCancel:
+            return {answer::Ok, answer::Cancel};
+        case MessageBoxButtons::YesNo:
+            return {answer::Yes, answer::No};
+        case MessageBoxButtons::YesNoCancel:
+            return {answer::Yes, answer::No, answer::Cancel};
+        case MessageBoxButtons::RetryCancel:
+            return {answer::Retry, answer::Cancel};
+        case MessageBoxButtons::AbortRetryIgnore:
+            return {answer::Abort, answer::Retry, answer::Ignore};
     }
     return {answer::Ok};
 }
 
 int defaultAnswer(const MessageBoxRequest& request) {
     const std::vector<int> answers = messageBoxAnswers(request.buttons);
-    const std::size_t i = request.defaultButton > 0 ? static_cast<std::size_t>(request.defaultButton) : 0;
+    const std::size_t i =
+        request.defaultButton > 0 ? static_cast<std::size_t>(request.defaultButton) : 0;
     return i < answers.size() ? answers[i] : answers.front();
 }
 

@@ -22,8 +22,8 @@ inline constexpr int Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes =
 }
 
 struct MessageBoxRequest {
-    std::string text;    // OEM 850; lines separated by "\n"
-    std::string title;   // OEM 850
+    std::string text;   // OEM 850; lines separated by "\n"
+    std::string title;  // OEM 850
     MessageBoxButtons buttons = MessageBoxButtons::Ok;
     MessageBoxIcon icon = MessageBoxIcon::None;
     int defaultButton = 0;  // index of the default button among `buttons` (0 = first)
@@ -35,16 +35,17 @@ int defaultAnswer(const MessageBoxRequest& request);
 
 // A dialog of the resource templates, shown with the item values the caller gives.
 struct DialogRequest {
-    int templateId = 0;                          // e.g. 0x67, 112, 113, 114, 0x7a
-    std::string title;                           // OEM 850; empty: the template's title
-    std::map<int, std::string> values;           // item number -> text or value (OEM 850)
+    int templateId = 0;                             // e.g. 0x67, 112, 113, 114, 0x7a
+    std::string title;                              // OEM 850; empty: the template's title
+    std::map<int, std::string> values;              // item number -> text or value (OEM 850)
     std::map<int, std::vector<std::string>> lists;  // item number -> entries of a list or combo box
-    int parameter = 0;                           // the dialog procedure's parameter
+    int parameter = 0;                              // the dialog procedure's parameter
 };
 
 struct DialogResult {
-    int result = 0;                              // the number the dialog ends with (button id, or 0 cancelled)
-    std::map<int, std::string> values;           // the item values at the end (list/combo: the chosen index or text)
+    int result = 0;  // the number the dialog ends with (button id, or 0 cancelled)
+    std::map<int, std::string>
+        values;  // the item values at the end (list/combo: the chosen index or text)
 };
 
 class FrontEnd {

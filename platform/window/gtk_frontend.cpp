@@ -27,42 +27,69 @@ namespace {
 std::string Utf8(const std::string& oem) { return rt::cp850_to_utf8(oem); }
 
 // A menu text with "&" before its hotkey letter as a GTK mnemonic ("_"); "&&" is an "&".
-std::string Mnemonic(const std::string& oem)
-{
+std::string Mnemonic(const std::string& oem) {
     const std::string text = Utf8(oem);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') { out += '&'; ++i; }
-        else if (text[i] == '&') out += '_';
-        else if (text[i] == '_') out += "__";
-        else if (text[i] == '\t') out += "    ";
-        else out += text[i];
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') {
+            out += '&';
+            ++i;
+        } else if (text[i] == '&')
+            out += '_';
+        else if (text[i] == '_')
+            out += "__";
+        else if (text[i] == '\t')
+            out += "    ";
+        else
+            out += text[i];
     }
     return out;
 }
 
 // The key name of a GDK key (see keyByName), without modifiers; empty for a key the programs
 // do not know (a lone modifier, a dead key).
-std::string KeyName(guint keyval, bool& isCharacter)
-{
+std::string KeyName(guint keyval, bool& isCharacter) {
     isCharacter = false;
     static const std::map<guint, const char*> names = {
-        {GDK_KEY_Return, "Enter"},     {GDK_KEY_Escape, "Esc"},      {GDK_KEY_Tab, "Tab"},
-        {GDK_KEY_ISO_Left_Tab, "Tab"}, {GDK_KEY_BackSpace, "Backspace"},
-        {GDK_KEY_Up, "Up"},            {GDK_KEY_Down, "Down"},       {GDK_KEY_Left, "Left"},
-        {GDK_KEY_Right, "Right"},      {GDK_KEY_Page_Up, "PgUp"},    {GDK_KEY_Page_Down, "PgDn"},
-        {GDK_KEY_Home, "Home"},        {GDK_KEY_End, "End"},         {GDK_KEY_Insert, "Ins"},
-        {GDK_KEY_Delete, "Del"},       {GDK_KEY_KP_Add, "KP+"},      {GDK_KEY_KP_Subtract, "KP-"},
-        {GDK_KEY_KP_Multiply, "KP*"},  {GDK_KEY_KP_Divide, "KP/"},   {GDK_KEY_KP_Decimal, "KP."},
-        {GDK_KEY_KP_Separator, "KP."}, {GDK_KEY_KP_Enter, "KPEnter"}, {GDK_KEY_space, "Space"},
-        {GDK_KEY_KP_Up, "Up"},         {GDK_KEY_KP_Down, "Down"},    {GDK_KEY_KP_Left, "Left"},
-        {GDK_KEY_KP_Right, "Right"},   {GDK_KEY_KP_Home, "Home"},    {GDK_KEY_KP_End, "End"},
-        {GDK_KEY_KP_Page_Up, "PgUp"},  {GDK_KEY_KP_Page_Down, "PgDn"}, {GDK_KEY_KP_Insert, "Ins"},
+        {GDK_KEY_Return, "Enter"},
+        {GDK_KEY_Escape, "Esc"},
+        {GDK_KEY_Tab, "Tab"},
+        {GDK_KEY_ISO_Left_Tab, "Tab"},
+        {GDK_KEY_BackSpace, "Backspace"},
+        {GDK_KEY_Up, "Up"},
+        {GDK_KEY_Down, "Down"},
+        {GDK_KEY_Left, "Left"},
+        {GDK_KEY_Right, "Right"},
+        {GDK_KEY_Page_Up, "PgUp"},
+        {GDK_KEY_Page_Down, "PgDn"},
+        {GDK_KEY_Home, "Home"},
+        {GDK_KEY_End, "End"},
+        {GDK_KEY_Insert, "Ins"},
+        {GDK_KEY_Delete, "Del"},
+        {GDK_KEY_KP_Add, "KP+"},
+        {GDK_KEY_KP_Subtract, "KP-"},
+        {GDK_KEY_KP_Multiply, "KP*"},
+        {GDK_KEY_KP_Divide, "KP/"},
+        {GDK_KEY_KP_Decimal, "KP."},
+        {GDK_KEY_KP_Separator, "KP."},
+        {GDK_KEY_KP_Enter, "KPEnter"},
+        {GDK_KEY_space, "Space"},
+        {GDK_KEY_KP_Up, "Up"},
+        {GDK_KEY_KP_Down, "Down"},
+        {GDK_KEY_KP_Left, "Left"},
+        {GDK_KEY_KP_Right, "Right"},
+        {GDK_KEY_KP_Home, "Home"},
+        {GDK_KEY_KP_End, "End"},
+        {GDK_KEY_KP_Page_Up, "PgUp"},
+        {GDK_KEY_KP_Page_Down, "PgDn"},
+        {GDK_KEY_KP_Insert, "Ins"},
         {GDK_KEY_KP_Delete, "Del"},
     };
     if (auto it = names.find(keyval); it != names.end()) return it->second;
-    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12) return "F" + std::to_string(keyval - GDK_KEY_F1 + 1);
-    if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9) return "KP" + std::to_string(keyval - GDK_KEY_KP_0);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12)
+        return "F" + std::to_string(keyval - GDK_KEY_F1 + 1);
+    if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9)
+        return "KP" + std::to_string(keyval - GDK_KEY_KP_0);
     const gunichar ch = gdk_keyval_to_unicode(keyval);
     if (ch < 32 || ch == 127) return {};
     std::string utf8;
@@ -75,8 +102,7 @@ class GtkFrontEnd : public FrontEnd {
 public:
     const char* name() const override { return "gtk"; }
 
-    void run(ProgramWindow& window) override
-    {
+    void run(ProgramWindow& window) override {
         window_ = &window;
         BuildWindow();
         poll_ = g_timeout_add(20, &GtkFrontEnd::OnPoll, this);
@@ -91,15 +117,23 @@ public:
         window_ = nullptr;
     }
 
-    int messageBox(const MessageBoxRequest& request) override
-    {
+    int messageBox(const MessageBoxRequest& request) override {
         GtkMessageType type = GTK_MESSAGE_OTHER;
         switch (request.icon) {
-        case MessageBoxIcon::Information: type = GTK_MESSAGE_INFO; break;
-        case MessageBoxIcon::Question: type = GTK_MESSAGE_QUESTION; break;
-        case MessageBoxIcon::Warning: type = GTK_MESSAGE_WARNING; break;
-        case MessageBoxIcon::Error: type = GTK_MESSAGE_ERROR; break;
-        case MessageBoxIcon::None: break;
+            case MessageBoxIcon::Information:
+                type = GTK_MESSAGE_INFO;
+                break;
+            case MessageBoxIcon::Question:
+                type = GTK_MESSAGE_QUESTION;
+                break;
+            case MessageBoxIcon::Warning:
+                type = GTK_MESSAGE_WARNING;
+                break;
+            case MessageBoxIcon::Error:
+                type = GTK_MESSAGE_ERROR;
+                break;
+            case MessageBoxIcon::None:
+                break;
         }
         GtkWidget* box = gtk_message_dialog_new(Parent(), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE,
                                                 "%s", Utf8(request.text).c_str());
@@ -118,8 +152,7 @@ public:
         return result;
     }
 
-    DialogResult dialog(const DialogRequest& request) override
-    {
+    DialogResult dialog(const DialogRequest& request) override {
         DialogResult result;
         result.values = request.values;
         const resources::DialogTemplate* tpl = resources::findDialog(request.templateId);
@@ -133,7 +166,8 @@ public:
         gtk_grid_set_row_spacing(GTK_GRID(grid), 6);
         gtk_grid_set_column_spacing(GTK_GRID(grid), 8);
         gtk_container_set_border_width(GTK_CONTAINER(grid), 10);
-        gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dlg))), grid, TRUE, TRUE, 0);
+        gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dlg))), grid, TRUE, TRUE,
+                           0);
 
         std::map<int, GtkWidget*> edits, combos;
         int row = 0;
@@ -143,37 +177,40 @@ public:
                 auto value = request.values.find(item.id);
                 const std::string text = value != request.values.end() ? value->second : item.text;
                 switch (item.kind) {
-                case resources::ItemKind::Label:
-                    gtk_grid_attach(GTK_GRID(grid), gtk_label_new(Utf8(text).c_str()), 0, row++, 2, 1);
-                    break;
-                case resources::ItemKind::Edit: {
-                    GtkWidget* entry = gtk_entry_new();
-                    gtk_entry_set_text(GTK_ENTRY(entry), Utf8(text).c_str());
-                    gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
-                    edits[item.id] = entry;
-                    break;
-                }
-                case resources::ItemKind::ComboBox:
-                case resources::ItemKind::ListBox: {
-                    GtkWidget* combo = gtk_combo_box_text_new();
-                    if (auto list = request.lists.find(item.id); list != request.lists.end())
-                        for (const std::string& entry : list->second)
-                            gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), Utf8(entry).c_str());
-                    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
-                    gtk_grid_attach(GTK_GRID(grid), combo, 0, row++, 2, 1);
-                    combos[item.id] = combo;
-                    break;
-                }
-                case resources::ItemKind::Button:
-                case resources::ItemKind::DefaultButton:
-                    gtk_dialog_add_button(GTK_DIALOG(dlg), Mnemonic(item.text).c_str(), item.id);
-                    if (item.kind == resources::ItemKind::DefaultButton)
-                        gtk_dialog_set_default_response(GTK_DIALOG(dlg), item.id);
-                    anyButton = true;
-                    break;
-                case resources::ItemKind::Hidden:
-                case resources::ItemKind::Picture:
-                    break;
+                    case resources::ItemKind::Label:
+                        gtk_grid_attach(GTK_GRID(grid), gtk_label_new(Utf8(text).c_str()), 0, row++,
+                                        2, 1);
+                        break;
+                    case resources::ItemKind::Edit: {
+                        GtkWidget* entry = gtk_entry_new();
+                        gtk_entry_set_text(GTK_ENTRY(entry), Utf8(text).c_str());
+                        gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                        edits[item.id] = entry;
+                        break;
+                    }
+                    case resources::ItemKind::ComboBox:
+                    case resources::ItemKind::ListBox: {
+                        GtkWidget* combo = gtk_combo_box_text_new();
+                        if (auto list = request.lists.find(item.id); list != request.lists.end())
+                            for (const std::string& entry : list->second)
+                                gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo),
+                                                               Utf8(entry).c_str());
+                        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+                        gtk_grid_attach(GTK_GRID(grid), combo, 0, row++, 2, 1);
+                        combos[item.id] = combo;
+                        break;
+                    }
+                    case resources::ItemKind::Button:
+                    case resources::ItemKind::DefaultButton:
+                        gtk_dialog_add_button(GTK_DIALOG(dlg), Mnemonic(item.text).c_str(),
+                                              item.id);
+                        if (item.kind == resources::ItemKind::DefaultButton)
+                            gtk_dialog_set_default_response(GTK_DIALOG(dlg), item.id);
+                        anyButton = true;
+                        break;
+                    case resources::ItemKind::Hidden:
+                    case resources::ItemKind::Picture:
+                        break;
                 }
             }
         } else {
@@ -199,8 +236,7 @@ public:
         return result;
     }
 
-    void showHelp(const std::string& file) override
-    {
+    void showHelp(const std::string& file) override {
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -215,28 +251,34 @@ public:
 private:
     GtkWindow* Parent() const { return frame_ ? GTK_WINDOW(frame_) : nullptr; }
 
-    static const char* ButtonText(int a)
-    {
+    static const char* ButtonText(int a) {
         switch (a) {
-        case answer::Ok: return "_OK";
-        case answer::Cancel: return "_Abbrechen";
-        case answer::Abort: return "_Abbrechen";
-        case answer::Retry: return "_Wiederholen";
-        case answer::Ignore: return "_Ignorieren";
-        case answer::Yes: return "_Ja";
-        case answer::No: return "_Nein";
-        default: return "?";
+            case answer::Ok:
+                return "_OK";
+            case answer::Cancel:
+                return "_Abbrechen";
+            case answer::Abort:
+                return "_Abbrechen";
+            case answer::Retry:
+                return "_Wiederholen";
+            case answer::Ignore:
+                return "_Ignorieren";
+            case answer::Yes:
+                return "_Ja";
+            case answer::No:
+                return "_Nein";
+            default:
+                return "?";
         }
     }
 
-    void BuildWindow()
-    {
+    void BuildWindow() {
         frame_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_resizable(GTK_WINDOW(frame_), FALSE);
-        gtk_window_set_position(GTK_WINDOW(frame_), GTK_WIN_POS_CENTER);   // centred on the screen
+        gtk_window_set_position(GTK_WINDOW(frame_), GTK_WIN_POS_CENTER);  // centred on the screen
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         menuBar_ = gtk_menu_bar_new();
-        gtk_widget_set_no_show_all(menuBar_, TRUE);   // shown only with a menu
+        gtk_widget_set_no_show_all(menuBar_, TRUE);  // shown only with a menu
         area_ = gtk_drawing_area_new();
         gtk_widget_set_can_focus(area_, TRUE);
         gtk_widget_add_events(area_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
@@ -255,8 +297,7 @@ private:
 
     // Brings the shown window in line with the program window: titles, menu, size, visibility,
     // timer, clipboard and the pixels.
-    void Refresh()
-    {
+    void Refresh() {
         ProgramWindow& w = *window_;
         if (const std::uint64_t g = w.menuGeneration(); g != menuGeneration_) {
             menuGeneration_ = g;
@@ -288,42 +329,45 @@ private:
         if (const int interval = w.timerInterval(); interval != timerInterval_) {
             StopTimer();
             timerInterval_ = interval;
-            if (interval > 0) timer_ = g_timeout_add(static_cast<guint>(interval), &GtkFrontEnd::OnTimer, this);
+            if (interval > 0)
+                timer_ = g_timeout_add(static_cast<guint>(interval), &GtkFrontEnd::OnTimer, this);
         }
         if (const std::string clip = w.clipboardText(); clip != clipboardSeen_) {
             clipboardSeen_ = clip;
-            gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), Utf8(clip).c_str(), -1);
+            gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), Utf8(clip).c_str(),
+                                   -1);
         }
     }
 
-    void StopTimer()
-    {
+    void StopTimer() {
         if (timer_) g_source_remove(timer_);
         timer_ = 0;
         timerInterval_ = 0;
     }
 
-    void RebuildMenu(const Menu& menu)
-    {
-        gtk_container_foreach(GTK_CONTAINER(menuBar_), [](GtkWidget* child, gpointer) { gtk_widget_destroy(child); }, nullptr);
+    void RebuildMenu(const Menu& menu) {
+        gtk_container_foreach(
+            GTK_CONTAINER(menuBar_), [](GtkWidget* child, gpointer) { gtk_widget_destroy(child); },
+            nullptr);
         for (const MenuItem& popup : menu.popups()) {
             GtkWidget* item = MakeItem(popup);
             gtk_menu_shell_append(GTK_MENU_SHELL(menuBar_), item);
             gtk_widget_show_all(item);
         }
-        gtk_widget_set_visible(menuBar_, !menu.empty());   // no bar without a menu
+        gtk_widget_set_visible(menuBar_, !menu.empty());  // no bar without a menu
     }
 
-    GtkWidget* MakeItem(const MenuItem& item)
-    {
+    GtkWidget* MakeItem(const MenuItem& item) {
         if (item.separator) return gtk_separator_menu_item_new();
-        GtkWidget* widget = item.checked ? gtk_check_menu_item_new_with_mnemonic(Mnemonic(item.text).c_str())
-                                         : gtk_menu_item_new_with_mnemonic(Mnemonic(item.text).c_str());
+        GtkWidget* widget = item.checked
+                                ? gtk_check_menu_item_new_with_mnemonic(Mnemonic(item.text).c_str())
+                                : gtk_menu_item_new_with_mnemonic(Mnemonic(item.text).c_str());
         if (item.checked) gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
         gtk_widget_set_sensitive(widget, item.enabled && !item.greyed);
         if (!item.items.empty()) {
             GtkWidget* sub = gtk_menu_new();
-            for (const MenuItem& child : item.items) gtk_menu_shell_append(GTK_MENU_SHELL(sub), MakeItem(child));
+            for (const MenuItem& child : item.items)
+                gtk_menu_shell_append(GTK_MENU_SHELL(sub), MakeItem(child));
             gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), sub);
         } else if (item.command != 0) {
             g_object_set_data(G_OBJECT(widget), "korvane-command", GINT_TO_POINTER(item.command));
@@ -332,8 +376,7 @@ private:
         return widget;
     }
 
-    void PushMouse(MouseAction action, double x, double y, guint state)
-    {
+    void PushMouse(MouseAction action, double x, double y, guint state) {
         MouseEvent m;
         m.action = action;
         m.x = static_cast<int>(x);
@@ -353,8 +396,7 @@ private:
         window_->events().push(e);
     }
 
-    static gboolean OnPoll(gpointer self)
-    {
+    static gboolean OnPoll(gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
         if (!fe->inCall_) {
             fe->inCall_ = true;
@@ -370,14 +412,12 @@ private:
         return G_SOURCE_CONTINUE;
     }
 
-    static gboolean OnTimer(gpointer self)
-    {
+    static gboolean OnTimer(gpointer self) {
         static_cast<GtkFrontEnd*>(self)->window_->events().push(makeTimerEvent());
         return G_SOURCE_CONTINUE;
     }
 
-    static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self)
-    {
+    static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
         Surface& s = fe->window_->surface();
         int w = 0, h = 0;
@@ -407,12 +447,12 @@ private:
         return TRUE;
     }
 
-    static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self)
-    {
+    static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
         const bool ctrl = (event->state & GDK_CONTROL_MASK) != 0;
         const bool alt = (event->state & GDK_MOD1_MASK) != 0;
-        const bool shift = (event->state & GDK_SHIFT_MASK) != 0 || event->keyval == GDK_KEY_ISO_Left_Tab;
+        const bool shift =
+            (event->state & GDK_SHIFT_MASK) != 0 || event->keyval == GDK_KEY_ISO_Left_Tab;
         // Every key goes to the program, Alt and F10 included (the programs handle their hotkeys).
         bool isCharacter = false;
         std::string name = KeyName(event->keyval, isCharacter);
@@ -434,40 +474,41 @@ private:
         return FALSE;
     }
 
-    static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer self)
-    {
+    static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
         gtk_widget_grab_focus(widget);
         if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE) return TRUE;
         const bool press = event->type == GDK_BUTTON_PRESS;
         MouseAction action;
-        if (event->button == 1) action = press ? MouseAction::LeftDown : MouseAction::LeftUp;
-        else if (event->button == 3) action = press ? MouseAction::RightDown : MouseAction::RightUp;
-        else return TRUE;
+        if (event->button == 1)
+            action = press ? MouseAction::LeftDown : MouseAction::LeftUp;
+        else if (event->button == 3)
+            action = press ? MouseAction::RightDown : MouseAction::RightUp;
+        else
+            return TRUE;
         fe->PushMouse(action, event->x, event->y, event->state);
         return TRUE;
     }
 
-    static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self)
-    {
-        static_cast<GtkFrontEnd*>(self)->PushMouse(MouseAction::Move, event->x, event->y, event->state);
+    static gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
+        static_cast<GtkFrontEnd*>(self)->PushMouse(MouseAction::Move, event->x, event->y,
+                                                   event->state);
         return TRUE;
     }
 
-    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self)
-    {
+    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
         // The program decides: the close box is an event for it, the window stays.
         static_cast<GtkFrontEnd*>(self)->window_->events().push(makeCloseEvent());
         return TRUE;
     }
 
-    static void OnMenu(GtkMenuItem* item, gpointer self)
-    {
+    static void OnMenu(GtkMenuItem* item, gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
         const int command = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), "korvane-command"));
         if (command == kPasteCommand) {
             // The paste takes the desktop's clipboard text, one line of it.
-            if (gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD))) {
+            if (gchar* text =
+                    gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD))) {
                 std::string line = text;
                 g_free(text);
                 if (auto nl = line.find_first_of("\r\n"); nl != std::string::npos) line.resize(nl);

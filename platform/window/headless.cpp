@@ -65,19 +65,27 @@ bool parseInt(const std::string& s, int& value) {
 bool plainName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
-        if (c == '/' || c == '\\' || c == 0 || std::isspace(static_cast<unsigned char>(c))) return false;
+        if (c == '/' || c == '\\' || c == 0 || std::isspace(static_cast<unsigned char>(c)))
+            return false;
     return true;
 }
 
 const char* answerName(int a) {
     switch (a) {
-        case answer::Ok: return "ok";
-        case answer::Cancel: return "cancel";
-        case answer::Abort: return "abort";
-        case answer::Retry: return "retry";
-        case answer::Ignore: return "ignore";
-        case answer::Yes: return "yes";
-        case answer::No: return "no";
+        case answer::Ok:
+            return "ok";
+        case answer::Cancel:
+            return "cancel";
+        case answer::Abort:
+            return "abort";
+        case answer::Retry:
+            return "retry";
+        case answer::Ignore:
+            return "ignore";
+        case answer::Yes:
+            return "yes";
+        case answer::No:
+            return "no";
     }
     return "?";
 }
@@ -110,12 +118,18 @@ std::string oneLine(const std::string& utf8) {
 
 const char* buttonsName(MessageBoxButtons b) {
     switch (b) {
-        case MessageBoxButtons::Ok: return "ok";
-        case MessageBoxButtons::OkCancel: return "ok/cancel";
-        case MessageBoxButtons::YesNo: return "yes/no";
-        case MessageBoxButtons::YesNoCancel: return "yes/no/cancel";
-        case MessageBoxButtons::RetryCancel: return "retry/cancel";
-        case MessageBoxButtons::AbortRetryIgnore: return "abort/retry/ignore";
+        case MessageBoxButtons::Ok:
+            return "ok";
+        case MessageBoxButtons::OkCancel:
+            return "ok/cancel";
+        case MessageBoxButtons::YesNo:
+            return "yes/no";
+        case MessageBoxButtons::YesNoCancel:
+            return "yes/no/cancel";
+        case MessageBoxButtons::RetryCancel:
+            return "retry/cancel";
+        case MessageBoxButtons::AbortRetryIgnore:
+            return "abort/retry/ignore";
     }
     return "?";
 }
@@ -158,7 +172,8 @@ HeadlessFrontEnd::HeadlessFrontEnd() {
         scriptPath = script;
         lines_ = readScript(scriptPath, readOk);
         logName_ = scriptPath.stem().string() + ".log";
-        outputDir_ = scriptPath.has_parent_path() ? scriptPath.parent_path() : std::filesystem::path(".");
+        outputDir_ =
+            scriptPath.has_parent_path() ? scriptPath.parent_path() : std::filesystem::path(".");
     }
     if (output && *output) {
         outputDir_ = output;
@@ -167,7 +182,8 @@ HeadlessFrontEnd::HeadlessFrontEnd() {
     if (!readOk) log("refused script: cannot read " + scriptPath.string());
 }
 
-HeadlessFrontEnd::HeadlessFrontEnd(std::vector<std::string> scriptLines, std::filesystem::path outputDir)
+HeadlessFrontEnd::HeadlessFrontEnd(std::vector<std::string> scriptLines,
+                                   std::filesystem::path outputDir)
     : lines_(std::move(scriptLines)), outputDir_(std::move(outputDir)), logName_("headless.log") {}
 
 std::filesystem::path HeadlessFrontEnd::logPath() const {
@@ -227,8 +243,8 @@ int HeadlessFrontEnd::messageBox(const MessageBoxRequest& request) {
         }
     }
     log("message box: " + oneLine(rt::cp850_to_utf8(request.title)) + " | " +
-        oneLine(rt::cp850_to_utf8(request.text)) + " | " + buttonsName(request.buttons) + " | answer " +
-        answerName(result) + " (" + how + ")");
+        oneLine(rt::cp850_to_utf8(request.text)) + " | " + buttonsName(request.buttons) +
+        " | answer " + answerName(result) + " (" + how + ")");
     return result;
 }
 
@@ -258,7 +274,9 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
         }
         if (line) {
             if (const auto a = parseAnswer(*line)) {
-                result.result = *a == answer::Yes ? 1 : (*a == answer::No ? 0 : (*a == answer::Cancel ? 0 : *a));
+                result.result = *a == answer::Yes
+                                    ? 1
+                                    : (*a == answer::No ? 0 : (*a == answer::Cancel ? 0 : *a));
                 how = "script";
                 break;  // the answer closes this dialog; later lines belong to the next one
             }
@@ -270,7 +288,8 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
     std::string text = "dialog " + std::to_string(request.templateId);
     if (!request.title.empty()) text += " " + oneLine(rt::cp850_to_utf8(request.title));
     text += " |";
-    for (const auto& [item, value] : request.values) text += " " + std::to_string(item) + "=\"" + rt::cp850_to_utf8(value) + "\"";
+    for (const auto& [item, value] : request.values)
+        text += " " + std::to_string(item) + "=\"" + rt::cp850_to_utf8(value) + "\"";
     text += " | result " + std::to_string(result.result);
     for (const auto& [item, value] : result.values)
         if (request.values.count(item) == 0 || request.values.at(item) != value)
@@ -280,7 +299,9 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
     return result;
 }
 
-void HeadlessFrontEnd::showHelp(const std::string& file) { log("help: " + rt::cp850_to_utf8(file)); }
+void HeadlessFrontEnd::showHelp(const std::string& file) {
+    log("help: " + rt::cp850_to_utf8(file));
+}
 
 void HeadlessFrontEnd::runLine(ProgramWindow& window, const std::string& line, int lineNumber) {
     const std::string t = trim(line);
@@ -342,7 +363,8 @@ void HeadlessFrontEnd::runLine(ProgramWindow& window, const std::string& line, i
         window.setClipboardText(rt::utf8_to_cp850(rest));
         events.push(makeMenuEvent(110));
     } else if (word == "answer") {
-        if (!parseAnswer(rest)) return refuse("yes, no, ok, cancel, retry, abort, ignore or a number expected");
+        if (!parseAnswer(rest))
+            return refuse("yes, no, ok, cancel, retry, abort, ignore or a number expected");
         queuedAnswers_.push_back(rest);
     } else if (word == "dialog") {
         std::map<int, std::string> values;
@@ -364,7 +386,8 @@ void HeadlessFrontEnd::runLine(ProgramWindow& window, const std::string& line, i
         }
         txt.close();
         if (!txt || !surface.writePng(outputDir_ / (name + ".png")))
-            log("refused line " + std::to_string(lineNumber) + ": " + t + " (cannot write the screen)");
+            log("refused line " + std::to_string(lineNumber) + ": " + t +
+                " (cannot write the screen)");
     } else {
         refuse("unknown command");
     }
@@ -418,7 +441,8 @@ void HeadlessFrontEnd::run(ProgramWindow& window) {
     }
     for (; next_ < lines_.size(); ++next_) {
         const std::string t = trim(lines_[next_]);
-        if (!t.empty() && t[0] != '#') log("not run, the program had ended: line " + std::to_string(next_ + 1) + ": " + t);
+        if (!t.empty() && t[0] != '#')
+            log("not run, the program had ended: line " + std::to_string(next_ + 1) + ": " + t);
     }
     window_ = nullptr;
 }

@@ -8,8 +8,8 @@
 namespace korvane::window {
 
 struct MenuItem {
-    int command = 0;          // 0 for a popup or a separator
-    std::string text;         // OEM 850; "&" marks the hotkey letter
+    int command = 0;   // 0 for a popup or a separator
+    std::string text;  // OEM 850; "&" marks the hotkey letter
     bool separator = false;
     bool enabled = true;
     bool greyed = false;
@@ -30,10 +30,11 @@ public:
     const MenuItem* find(int command) const;
 
     // Each returns false when no item has the command number.
-    bool setEnabled(int command, bool enabled);  // enabled: enabled and not greyed; else disabled and greyed
+    bool setEnabled(int command,
+                    bool enabled);  // enabled: enabled and not greyed; else disabled and greyed
     bool setChecked(int command, bool checked);
-    bool isGreyed(int command) const;            // false for an unknown command
-    bool isEnabled(int command) const;           // false for an unknown command
+    bool isGreyed(int command) const;   // false for an unknown command
+    bool isEnabled(int command) const;  // false for an unknown command
 
 private:
     std::vector<MenuItem> popups_;

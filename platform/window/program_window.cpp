@@ -270,7 +270,8 @@ void ProgramWindow::reset() {
     surface_.setLineStyle(0xFFFF);
 }
 
-int ProgramWindow::run(const std::function<int()>& programMain, std::unique_ptr<FrontEnd> frontEnd) {
+int ProgramWindow::run(const std::function<int()>& programMain,
+                       std::unique_ptr<FrontEnd> frontEnd) {
     reset();
     if (!frontEnd) frontEnd = chooseFrontEnd();
     {

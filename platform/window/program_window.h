@@ -42,7 +42,7 @@ public:
     EventQueue& events() { return events_; }
 
     // --- Frame ------------------------------------------------------------------------------
-    void setFrameTitle(const std::string& oem);   // OEM 850
+    void setFrameTitle(const std::string& oem);  // OEM 850
     std::string frameTitle() const;
     void setChildTitle(const std::string& oem);
     std::string childTitle() const;
@@ -52,18 +52,18 @@ public:
 
     // --- Menu ------------------------------------------------------------------------------
     void setMenu(Menu menu);
-    Menu menu() const;                            // a copy, for the front end to show
+    Menu menu() const;                                   // a copy, for the front end to show
     bool setMenuItemEnabled(int command, bool enabled);  // false: no such item
     bool isMenuItemGreyed(int command) const;
     bool isMenuItemEnabled(int command) const;
-    std::uint64_t menuGeneration() const;         // counts changes of menu and titles
+    std::uint64_t menuGeneration() const;  // counts changes of menu and titles
 
     // --- Timer -----------------------------------------------------------------------------
     // The front end delivers a timer tick every `milliseconds` while started (the headless
     // front end only when its script says "tick").
     void startTimer(int milliseconds);
     void stopTimer();
-    int timerInterval() const;                    // 0 when stopped
+    int timerInterval() const;  // 0 when stopped
 
     // --- Clipboard (one line of text, OEM 850) ---------------------------------------------
     void setClipboardText(const std::string& oem);

@@ -26,47 +26,128 @@ struct BoxArms {
 
 bool boxArms(char32_t u, BoxArms& a) {
     switch (u) {
-        case 0x2500: a = {0, 0, 1, 1}; return true;  // ─
-        case 0x2502: a = {1, 1, 0, 0}; return true;  // │
-        case 0x250C: a = {0, 1, 0, 1}; return true;  // ┌
-        case 0x2510: a = {0, 1, 1, 0}; return true;  // ┐
-        case 0x2514: a = {1, 0, 0, 1}; return true;  // └
-        case 0x2518: a = {1, 0, 1, 0}; return true;  // ┘
-        case 0x251C: a = {1, 1, 0, 1}; return true;  // ├
-        case 0x2524: a = {1, 1, 1, 0}; return true;  // ┤
-        case 0x252C: a = {0, 1, 1, 1}; return true;  // ┬
-        case 0x2534: a = {1, 0, 1, 1}; return true;  // ┴
-        case 0x253C: a = {1, 1, 1, 1}; return true;  // ┼
-        case 0x2550: a = {0, 0, 2, 2}; return true;  // ═
-        case 0x2551: a = {2, 2, 0, 0}; return true;  // ║
-        case 0x2552: a = {0, 1, 0, 2}; return true;  // ╒
-        case 0x2553: a = {0, 2, 0, 1}; return true;  // ╓
-        case 0x2554: a = {0, 2, 0, 2}; return true;  // ╔
-        case 0x2555: a = {0, 1, 2, 0}; return true;  // ╕
-        case 0x2556: a = {0, 2, 1, 0}; return true;  // ╖
-        case 0x2557: a = {0, 2, 2, 0}; return true;  // ╗
-        case 0x2558: a = {1, 0, 0, 2}; return true;  // ╘
-        case 0x2559: a = {2, 0, 0, 1}; return true;  // ╙
-        case 0x255A: a = {2, 0, 0, 2}; return true;  // ╚
-        case 0x255B: a = {1, 0, 2, 0}; return true;  // ╛
-        case 0x255C: a = {2, 0, 1, 0}; return true;  // ╜
-        case 0x255D: a = {2, 0, 2, 0}; return true;  // ╝
-        case 0x255E: a = {1, 1, 0, 2}; return true;  // ╞
-        case 0x255F: a = {2, 2, 0, 1}; return true;  // ╟
-        case 0x2560: a = {2, 2, 0, 2}; return true;  // ╠
-        case 0x2561: a = {1, 1, 2, 0}; return true;  // ╡
-        case 0x2562: a = {2, 2, 1, 0}; return true;  // ╢
-        case 0x2563: a = {2, 2, 2, 0}; return true;  // ╣
-        case 0x2564: a = {0, 1, 2, 2}; return true;  // ╤
-        case 0x2565: a = {0, 2, 1, 1}; return true;  // ╥
-        case 0x2566: a = {0, 2, 2, 2}; return true;  // ╦
-        case 0x2567: a = {1, 0, 2, 2}; return true;  // ╧
-        case 0x2568: a = {2, 0, 1, 1}; return true;  // ╨
-        case 0x2569: a = {2, 0, 2, 2}; return true;  // ╩
-        case 0x256A: a = {1, 1, 2, 2}; return true;  // ╪
-        case 0x256B: a = {2, 2, 1, 1}; return true;  // ╫
-        case 0x256C: a = {2, 2, 2, 2}; return true;  // ╬
-        default: return false;
+        case 0x2500:
+            a = {0, 0, 1, 1};
+            return true;  // ─
+        case 0x2502:
+            a = {1, 1, 0, 0};
+            return true;  // │
+        case 0x250C:
+            a = {0, 1, 0, 1};
+            return true;  // ┌
+        case 0x2510:
+            a = {0, 1, 1, 0};
+            return true;  // ┐
+        case 0x2514:
+            a = {1, 0, 0, 1};
+            return true;  // └
+        case 0x2518:
+            a = {1, 0, 1, 0};
+            return true;  // ┘
+        case 0x251C:
+            a = {1, 1, 0, 1};
+            return true;  // ├
+        case 0x2524:
+            a = {1, 1, 1, 0};
+            return true;  // ┤
+        case 0x252C:
+            a = {0, 1, 1, 1};
+            return true;  // ┬
+        case 0x2534:
+            a = {1, 0, 1, 1};
+            return true;  // ┴
+        case 0x253C:
+            a = {1, 1, 1, 1};
+            return true;  // ┼
+        case 0x2550:
+            a = {0, 0, 2, 2};
+            return true;  // ═
+        case 0x2551:
+            a = {2, 2, 0, 0};
+            return true;  // ║
+        case 0x2552:
+            a = {0, 1, 0, 2};
+            return true;  // ╒
+        case 0x2553:
+            a = {0, 2, 0, 1};
+            return true;  // ╓
+        case 0x2554:
+            a = {0, 2, 0, 2};
+            return true;  // ╔
+        case 0x2555:
+            a = {0, 1, 2, 0};
+            return true;  // ╕
+        case 0x2556:
+            a = {0, 2, 1, 0};
+            return true;  // ╖
+        case 0x2557:
+            a = {0, 2, 2, 0};
+            return true;  // ╗
+        case 0x2558:
+            a = {1, 0, 0, 2};
+            return true;  // ╘
+        case 0x2559:
+            a = {2, 0, 0, 1};
+            return true;  // ╙
+        case 0x255A:
+            a = {2, 0, 0, 2};
+            return true;  // ╚
+        case 0x255B:
+            a = {1, 0, 2, 0};
+            return true;  // ╛
+        case 0x255C:
+            a = {2, 0, 1, 0};
+            return true;  // ╜
+        case 0x255D:
+            a = {2, 0, 2, 0};
+            return true;  // ╝
+        case 0x255E:
+            a = {1, 1, 0, 2};
+            return true;  // ╞
+        case 0x255F:
+            a = {2, 2, 0, 1};
+            return true;  // ╟
+        case 0x2560:
+            a = {2, 2, 0, 2};
+            return true;  // ╠
+        case 0x2561:
+            a = {1, 1, 2, 0};
+            return true;  // ╡
+        case 0x2562:
+            a = {2, 2, 1, 0};
+            return true;  // ╢
+        case 0x2563:
+            a = {2, 2, 2, 0};
+            return true;  // ╣
+        case 0x2564:
+            a = {0, 1, 2, 2};
+            return true;  // ╤
+        case 0x2565:
+            a = {0, 2, 1, 1};
+            return true;  // ╥
+        case 0x2566:
+            a = {0, 2, 2, 2};
+            return true;  // ╦
+        case 0x2567:
+            a = {1, 0, 2, 2};
+            return true;  // ╧
+        case 0x2568:
+            a = {2, 0, 1, 1};
+            return true;  // ╨
+        case 0x2569:
+            a = {2, 0, 2, 2};
+            return true;  // ╩
+        case 0x256A:
+            a = {1, 1, 2, 2};
+            return true;  // ╪
+        case 0x256B:
+            a = {2, 2, 1, 1};
+            return true;  // ╫
+        case 0x256C:
+            a = {2, 2, 2, 2};
+            return true;  // ╬
+        default:
+            return false;
     }
 }
 
@@ -97,10 +178,18 @@ void drawBox(GlyphCanvas& c, int w, int h, const BoxArms& a) {
     auto band = [&](int arm, int offsetFrom, int offsetTo, bool on) {
         for (int o = offsetFrom; o <= offsetTo; ++o) {
             switch (arm) {
-                case 0: c.vline(cx + o, 0, cy + (on ? d : 0), on); break;      // up
-                case 1: c.vline(cx + o, cy - (on ? d : 0), h - 1, on); break;  // down
-                case 2: c.hline(cy + o, 0, cx + (on ? d : 0), on); break;      // left
-                case 3: c.hline(cy + o, cx - (on ? d : 0), w - 1, on); break;  // right
+                case 0:
+                    c.vline(cx + o, 0, cy + (on ? d : 0), on);
+                    break;  // up
+                case 1:
+                    c.vline(cx + o, cy - (on ? d : 0), h - 1, on);
+                    break;  // down
+                case 2:
+                    c.hline(cy + o, 0, cx + (on ? d : 0), on);
+                    break;  // left
+                case 3:
+                    c.hline(cy + o, cx - (on ? d : 0), w - 1, on);
+                    break;  // right
             }
         }
     };
@@ -125,16 +214,35 @@ bool drawBlock(GlyphCanvas& c, int w, int h, char32_t u) {
         for (int x = 0; x < w; ++x) {
             bool on;
             switch (u) {
-                case 0x2588: on = true; break;                                  // █
-                case 0x2584: on = y >= h / 2; break;                            // ▄
-                case 0x2580: on = y < h / 2; break;                             // ▀
-                case 0x258C: on = x < w / 2; break;                             // ▌
-                case 0x2590: on = x >= w / 2; break;                            // ▐
-                case 0x2591: on = x % 2 == 0 && y % 2 == 0; break;              // ░
-                case 0x2592: on = (x + y) % 2 == 0; break;                      // ▒
-                case 0x2593: on = !(x % 2 == 1 && y % 2 == 1); break;           // ▓
-                case 0x25A0: on = x >= w / 4 && x < w - w / 4 && y >= h / 3 && y < h - h / 3; break;  // ■
-                default: return false;
+                case 0x2588:
+                    on = true;
+                    break;  // █
+                case 0x2584:
+                    on = y >= h / 2;
+                    break;  // ▄
+                case 0x2580:
+                    on = y < h / 2;
+                    break;  // ▀
+                case 0x258C:
+                    on = x < w / 2;
+                    break;  // ▌
+                case 0x2590:
+                    on = x >= w / 2;
+                    break;  // ▐
+                case 0x2591:
+                    on = x % 2 == 0 && y % 2 == 0;
+                    break;  // ░
+                case 0x2592:
+                    on = (x + y) % 2 == 0;
+                    break;  // ▒
+                case 0x2593:
+                    on = !(x % 2 == 1 && y % 2 == 1);
+                    break;  // ▓
+                case 0x25A0:
+                    on = x >= w / 4 && x < w - w / 4 && y >= h / 3 && y < h - h / 3;
+                    break;  // ■
+                default:
+                    return false;
             }
             c.set(x, y, on);
         }
@@ -152,12 +260,12 @@ std::mutex& renderMutex() {
 void releaseFontCaches() {
     cairo_debug_reset_static_data();
     FcFini();
-
 }
 
 }  // namespace
 
-ScreenFont::ScreenFont(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+ScreenFont::ScreenFont(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
     const std::size_t n = static_cast<std::size_t>(width_ * height_);
     for (auto& g : glyphs_) g.assign(n, 0);
 
@@ -172,7 +280,8 @@ ScreenFont::ScreenFont(int width, int height) : width_(std::max(1, width)), heig
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(cr, options);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
 
     // Size the font so that one advance fits the cell's width and ascent + descent its height.
     cairo_set_font_size(cr, 100.0);
@@ -180,11 +289,13 @@ ScreenFont::ScreenFont(int width, int height) : width_(std::max(1, width)), heig
     cairo_font_extents(cr, &fe);
     double size = 100.0;
     if (fe.max_x_advance > 0 && fe.ascent + fe.descent > 0)
-        size = std::min(100.0 * width_ / fe.max_x_advance, 100.0 * height_ / (fe.ascent + fe.descent));
+        size =
+            std::min(100.0 * width_ / fe.max_x_advance, 100.0 * height_ / (fe.ascent + fe.descent));
     size = std::max(1.0, std::floor(size));
     cairo_set_font_size(cr, size);
     cairo_font_extents(cr, &fe);
-    const double baseline = std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
+    const double baseline =
+        std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
     const double left = std::floor((width_ - fe.max_x_advance) / 2.0 + 0.5);
 
     for (int code = 0; code < 256; ++code) {

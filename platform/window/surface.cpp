@@ -86,9 +86,11 @@ CellRect Surface::cellRect(int row, int col, int ncols) const {
     const float yoff = h * static_cast<float>(row - 1) / static_cast<float>(kRows);
     CellRect r;
     r.x1 = static_cast<int>(static_cast<float>(areaX_) + xoff);
-    r.x2 = static_cast<int>(static_cast<float>(areaX_) + static_cast<float>(areaW_ * ncols / 80) + xoff - 1.0f);
+    r.x2 = static_cast<int>(static_cast<float>(areaX_) + static_cast<float>(areaW_ * ncols / 80) +
+                            xoff - 1.0f);
     r.y1 = static_cast<int>(static_cast<float>(areaY_) + yoff);
-    r.y2 = static_cast<int>(static_cast<float>(areaY_) + static_cast<float>(areaH_ / kRows) + yoff - 1.0f);
+    r.y2 = static_cast<int>(static_cast<float>(areaY_) + static_cast<float>(areaH_ / kRows) + yoff -
+                            1.0f);
     return r;
 }
 
@@ -187,7 +189,8 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
     for (int y = fy1; y <= fy2; ++y)
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1, colourByte(colour));
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1,
+                  colourByte(colour));
     // Cells whose centre the fill covers become blanks on the fill colour.
     for (int r = 1; r <= kRows; ++r) {
         const CellRect cr = cellRect(r, 1);
@@ -196,7 +199,8 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
         for (int c = 1; c <= kColumns; ++c) {
             const CellRect cc = cellRect(r, c);
             const int cx = (cc.x1 + cc.x2) / 2;
-            if (cx >= x1 && cx <= x2) shadowPut(r, c, Cell{' ', shadow_[r - 1][c - 1].fg, colourByte(colour)});
+            if (cx >= x1 && cx <= x2)
+                shadowPut(r, c, Cell{' ', shadow_[r - 1][c - 1].fg, colourByte(colour)});
         }
     }
     ++generation_;
@@ -264,7 +268,8 @@ void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
         for (int y = y1; y <= y2; ++y) {
             const double t = b > 0 ? (y - cy) / b : 0.0;
             const double dx = a * std::sqrt(std::max(0.0, 1.0 - t * t));
-            for (int x = static_cast<int>(std::lround(cx - dx)); x <= static_cast<int>(std::lround(cx + dx)); ++x)
+            for (int x = static_cast<int>(std::lround(cx - dx));
+                 x <= static_cast<int>(std::lround(cx + dx)); ++x)
                 plot(x, y, colour_);
         }
     }
@@ -324,7 +329,8 @@ void Surface::fillPolygon(const std::vector<Point>& points) {
     // The edges belong to the polygon.
     const std::uint16_t style = lineStyle_;
     lineStyle_ = 0xFFFF;
-    for (std::size_t i = 0; i < n; ++i) drawLine(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
+    for (std::size_t i = 0; i < n; ++i)
+        drawLine(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
     lineStyle_ = style;
     styleBit_ = 0;
     ++generation_;
@@ -373,7 +379,8 @@ void Surface::outText(int x, int y, std::string_view oem) {
         if (cellAt(gx + cw / 2, y + ch / 2, row, col)) {
             const Cell old = shadow_[row - 1][col - 1];
             shadowPut(row, col,
-                      Cell{code, colourByte(textColour_), textBackground_ >= 0 ? colourByte(textBackground_) : old.bg});
+                      Cell{code, colourByte(textColour_),
+                           textBackground_ >= 0 ? colourByte(textBackground_) : old.bg});
         }
     }
     ++generation_;
@@ -437,12 +444,21 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
             const int sx = x + ix;
             if (sx < 0 || sx >= width_) continue;
             std::uint8_t& dst = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
-            const std::uint8_t src = image.pixels[static_cast<std::size_t>(iy) * image.width + ix] & 15;
+            const std::uint8_t src =
+                image.pixels[static_cast<std::size_t>(iy) * image.width + ix] & 15;
             switch (action) {
-                case PutAction::Copy: dst = src; break;
-                case PutAction::And: dst = dst & src; break;
-                case PutAction::Or: dst = dst | src; break;
-                case PutAction::Xor: dst = (dst ^ src) & 15; break;
+                case PutAction::Copy:
+                    dst = src;
+                    break;
+                case PutAction::And:
+                    dst = dst & src;
+                    break;
+                case PutAction::Or:
+                    dst = dst | src;
+                    break;
+                case PutAction::Xor:
+                    dst = (dst ^ src) & 15;
+                    break;
             }
         }
     }
@@ -498,10 +514,12 @@ bool Surface::writePng(const std::filesystem::path& file) const {
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             const Rgb c = kPalette[copy[static_cast<std::size_t>(y) * w + x] & 15];
-            row[x] = (static_cast<std::uint32_t>(c.red) << 16) | (static_cast<std::uint32_t>(c.green) << 8) | c.blue;
+            row[x] = (static_cast<std::uint32_t>(c.red) << 16) |
+                     (static_cast<std::uint32_t>(c.green) << 8) | c.blue;
         }
     }
     cairo_surface_mark_dirty(surface);

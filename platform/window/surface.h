@@ -82,23 +82,25 @@ public:
     bool cellAt(int x, int y, int& row, int& col) const;
 
     // --- Drawing state ---------------------------------------------------------------------
-    int setColour(int colour);                 // drawing colour of lines, arcs, ellipses; returns the previous
+    int setColour(int colour);  // drawing colour of lines, arcs, ellipses; returns the previous
     int colour() const;
-    std::uint16_t setLineStyle(std::uint16_t mask);  // 16-bit style mask of lines; returns the previous
+    std::uint16_t setLineStyle(
+        std::uint16_t mask);  // 16-bit style mask of lines; returns the previous
     std::uint16_t lineStyle() const;
-    int setTextColour(int colour);             // returns the previous
+    int setTextColour(int colour);  // returns the previous
     int textColour() const;
-    int setTextBackground(int colour);         // -1: text is drawn without background; returns the previous
+    int setTextBackground(
+        int colour);  // -1: text is drawn without background; returns the previous
     int textBackground() const;
 
     // --- Primitives ------------------------------------------------------------------------
     // Fills the rectangle between the two corners (either order, inclusive) with `colour`;
     // every cell whose centre it covers becomes a blank in that background colour.
     void fillRect(int x1, int y1, int x2, int y2, int colour);
-    Point moveTo(int x, int y);                // returns the previous pen position
+    Point moveTo(int x, int y);  // returns the previous pen position
     Point position() const;
-    void lineTo(int x, int y);                 // from the pen, in the drawing colour and line style; the pen moves
-    void line(int x1, int y1, int x2, int y2); // moveTo + lineTo
+    void lineTo(int x, int y);  // from the pen, in the drawing colour and line style; the pen moves
+    void line(int x1, int y1, int x2, int y2);  // moveTo + lineTo
     // Ellipse in the bounding box (x1, y1)-(x2, y2): outline in the drawing colour, or filled.
     void ellipse(int x1, int y1, int x2, int y2, bool filled);
     // Arc of the ellipse in the bounding box, counter-clockwise from the ray towards (xs, ys)
@@ -109,7 +111,7 @@ public:
     // Outline of the polygon through the points and back to the first, with the line style.
     void polygon(const std::vector<Point>& points);
     void setPixel(int x, int y, int colour);
-    int getPixel(int x, int y) const;          // palette index, or -1 outside the surface
+    int getPixel(int x, int y) const;  // palette index, or -1 outside the surface
 
     // Text in the screen font, top-left corner at pixel (x, y), one cell width a character,
     // in the text colour on the text background (or transparent). `oem` holds OEM 850 bytes.
@@ -127,7 +129,7 @@ public:
     void putImage(int x, int y, const Image& image, PutAction action = PutAction::Copy);
 
     // --- Reading back ----------------------------------------------------------------------
-    Cell cell(int row, int col) const;         // 1-based; a blank cell outside the grid
+    Cell cell(int row, int col) const;  // 1-based; a blank cell outside the grid
     // The 25 lines of the shadow as UTF-8 (80 characters each, trailing blanks kept).
     std::vector<std::string> screenText() const;
     // A copy of the pixel indexes, row by row (width x height).

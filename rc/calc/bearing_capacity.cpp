@@ -173,9 +173,12 @@ void Rsbbew() {
         Rsbaot(c.SN, c.SMY, c.SMZ, c.FSTA, c.FBET, c.A, c.NBAR, c.AS, c.ESB, c.FYDB, c.NLIN, c.TS,
                c.ESL, c.FYDL, &c.YL[0][0], &c.ZL[0][0], c.EPSC2, c.FCD, c.BGRAD, c.IBEW, c.NORM);
         c.EPSK = 0.0f;
-        if (c.SN <= 0.0f) c.EPSUR = c.EPSC2;
-        else if (c.IBEW == 1 && c.NLIN > 0) c.EPSUR = c.EPSUL[0];
-        else c.EPSUR = c.EPSUB[0];
+        if (c.SN <= 0.0f)
+            c.EPSUR = c.EPSC2;
+        else if (c.IBEW == 1 && c.NLIN > 0)
+            c.EPSUR = c.EPSUL[0];
+        else
+            c.EPSUR = c.EPSUB[0];
         c.NXU = c.FBET[0] + c.FSTA[0];
         c.MYU = -c.NXU * c.ZS;
         c.MZU = c.NXU * c.YS;
@@ -218,8 +221,10 @@ void Rsbbew() {
                 Rsbpru();
                 onlyStart = c.NFEHL > before && CheckLastError() == 167;
             }
-            if (onlyStart) Rsbsgr();
-            else BearingAngleSearch();
+            if (onlyStart)
+                Rsbsgr();
+            else
+                BearingAngleSearch();
         } else {
             Rsbsgr();
             CheckError(153, 2, c.EPSX, smax);

@@ -233,7 +233,8 @@ void Rsqaus(int& NFEHL, int (*IFEHL)[2], float (*FEHLW)[4]) {
         } else {
             Pfree({"BEMESSUNGSTORSIONSMOMENT      TSD :", s.TSD});
             Pfree({"GRENZWERTE BAUTEILWIDERSTAND  TRD1:", s.TRD1});
-            if (s.IQART == 7 || s.IQART == 8) Pfree({"HAUPTDRUCKSPANNUNG                :", s.SIG2});
+            if (s.IQART == 7 || s.IQART == 8)
+                Pfree({"HAUPTDRUCKSPANNUNG                :", s.SIG2});
         }
         Pfree({"ERMITTELTE BEWEHRUNG-TORSION"});
         Pfree({"           BUEGEL            AST  :", s.AST});

@@ -97,7 +97,11 @@ void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, i
     int pos16 = 0, pos26 = 0, pos17 = 0, pos18 = 0, pos19 = 0, pos20 = 0, pos21 = 0;
     // Every cut's block must lie inside its element, whatever the member's cut count says.
     const int blocks = std::max(ncuts, last);
-    struct Want { int type, length; bool on; int* pos; };
+    struct Want {
+        int type, length;
+        bool on;
+        int* pos;
+    };
     const Want wants[] = {
         {16, 24 * blocks, m.design > 0 && ctype <= 12, &pos16},
         {26, total, m.design > 0 && ctype <= 12, &pos26},
@@ -162,13 +166,15 @@ void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, i
             if (c.SN == 0.0f && c.SMY == 0.0f && c.SMZ == 0.0f && m.shear > 0 &&
                 (QY != 0.0f || QZ != 0.0f || MT != 0.0f) && (designIt || capIt)) {
                 float alpha = (std::fabs(QY) >= 1e-10f || std::fabs(QZ) >= 1e-10f)
-                                  ? std::atan2(QY, QZ) : 0.0f;
+                                  ? std::atan2(QY, QZ)
+                                  : 0.0f;
                 for (int pass = 0; pass < 2; ++pass) {
                     c.SN = 0.0f;
                     c.SMY = 10.0f * std::cos(alpha);
                     c.SMZ = -10.0f * std::sin(alpha);
                     float smax = 0.0f;
-                    Rsbvsp(c.SN, c.SMY, c.SMZ, c.NPOL + 1, c.Y, c.Z, c.EPSU, c.EPSO, c.SIGMIN, smax);
+                    Rsbvsp(c.SN, c.SMY, c.SMZ, c.NPOL + 1, c.Y, c.Z, c.EPSU, c.EPSO, c.SIGMIN,
+                           smax);
                     if (c.SIGMIN != 0.0f) {
                         const float scale = 0.2f * c.FCD / std::fabs(c.SIGMIN);
                         c.SN *= scale;
@@ -230,7 +236,9 @@ void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, i
                     }
                 }
                 StoreErrors(n, A, D, cut, 160 + variant, u);
-                c.SN = saved[0]; c.SMY = saved[1]; c.SMZ = saved[2];
+                c.SN = saved[0];
+                c.SMY = saved[1];
+                c.SMZ = saved[2];
                 Rsberg(t.ISTAB, 16, block(pos16, 24, cut));
                 Rsberg(t.ISTAB, 26, A + (pos26 - 1) + (starts[cut - 1] - 1));
                 Pfree({".....BEMESSUNG BEENDET....."});
@@ -243,7 +251,9 @@ void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, i
                 Progress(u, "Tragfähigkeits-NW");
                 Rsbbew();
                 StoreErrors(n, A, D, cut, 170 + variant, u);
-                c.SN = saved[0]; c.SMY = saved[1]; c.SMZ = saved[2];
+                c.SN = saved[0];
+                c.SMY = saved[1];
+                c.SMZ = saved[2];
                 Rsberg(t.ISTAB, 17, block(pos17, 24, cut));
                 Pfree({".....TRAGFAEHIGKEITSNACHWEIS BEENDET..... "});
                 Pblank();
@@ -324,10 +334,14 @@ void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, i
     // Shear and torsion of the combination.
     if (m.shear > 0 && (ctype == 10 || ctype == 12)) {
         int steel = 1;
-        if (c.NBAR > 0) steel = barSteels[0];
-        else if (c.NLIN > 0) steel = lineSteels[0];
-        else if (c.NKREIS > 0) steel = circleSteels[0];
-        else if (ratioSteel > 0) steel = ratioSteel;
+        if (c.NBAR > 0)
+            steel = barSteels[0];
+        else if (c.NLIN > 0)
+            steel = lineSteels[0];
+        else if (c.NKREIS > 0)
+            steel = circleSteels[0];
+        else if (ratioSteel > 0)
+            steel = ratioSteel;
         Progress(u, "Querkraft und Torsion");
         Rsbc1a(member, shearReinforcement, steels, steel);
         int memory[3] = {0, 0, 0};
@@ -346,7 +360,8 @@ void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, i
                 StoreErrors(n, A, D, cut, 210 + variant, u);
                 Pfree({".....QUERKRAFTNACHWEIS BEENDET....."});
             } else if (mode == 0) {
-                Pfree({"WARNG:   KEINE VORLAUFENDE BEMESSUNG ODER TRAGFAEHIGK. FUER SCHNITT ", cut});
+                Pfree(
+                    {"WARNG:   KEINE VORLAUFENDE BEMESSUNG ODER TRAGFAEHIGK. FUER SCHNITT ", cut});
             }
         }
     }

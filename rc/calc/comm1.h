@@ -16,10 +16,10 @@
 inline constexpr int kPolMax = 300;
 // A cut of a point list at a line gives at most two points per corner and the closing point.
 inline constexpr int kCutMax = 2 * kPolMax + 2;
-inline constexpr int kBarMax = 50;     // bars, the twelve bars of each bar circle included
-inline constexpr int kLinMax = 20;     // lines of line reinforcement
-inline constexpr int kCircleMax = 2;   // bar circles
-inline constexpr int kErrMax = 15;     // error-list entries (the 15th is the overflow mark 166)
+inline constexpr int kBarMax = 50;    // bars, the twelve bars of each bar circle included
+inline constexpr int kLinMax = 20;    // lines of line reinforcement
+inline constexpr int kCircleMax = 2;  // bar circles
+inline constexpr int kErrMax = 15;    // error-list entries (the 15th is the overflow mark 166)
 
 struct Comm1 {
     // Group 1: iteration control of the plane searches.

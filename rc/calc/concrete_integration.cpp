@@ -143,8 +143,10 @@ void Rsbfms(int n, const float* y, const float* z, float ratio, float PHI, float
 
     if (EPSK == 0.0f) {
         float c0 = elastic0;
-        if (EPSUR > epsy) c0 = tension0;
-        else if (EPSUR < -epsy) c0 = compress0;
+        if (EPSUR > epsy)
+            c0 = tension0;
+        else if (EPSUR < -epsy)
+            c0 = compress0;
         Rsbfmm(res, n, y, z, PHI, c0, 0.0f);
     } else {
         static float ya[kPieceMax], za[kPieceMax], yb[kPieceMax], zb[kPieceMax];
@@ -232,8 +234,10 @@ void Rsbfca(float* res, int n, const float* y, const float* z, int& npc, float* 
     } else if (ART == 1 || ART == 2) {
         const float k = std::fabs(FCD / EPSC2);
         auto curved = [&](int np, const float* py, const float* pz, float* out) {
-            if (ART == 1) Rsbfcp(np, py, pz, out, FCD, PHI, EPSK, EPSUR);
-            else Rsbfcl(np, py, pz, out, k, PHI, EPSK, EPSUR);
+            if (ART == 1)
+                Rsbfcp(np, py, pz, out, FCD, PHI, EPSK, EPSUR);
+            else
+                Rsbfcl(np, py, pz, out, k, PHI, EPSK, EPSUR);
         };
         if (EPSC2 > e1) {
             // Constant stress beyond the line where the strain reaches EPSC2.

@@ -92,10 +92,9 @@ float CrackSteelState() {
 }
 
 void CrackZoneGeometry(int n, const float* y, const float* z, int& npc, float* yc, float* zc,
-                       int& npt, float* yt, float* zt, int nbar, const float* as,
-                       const float* ybar, const float* zbar, int nlin, const float* ts,
-                       const float* yl, const float* zl, float p, float PHI, float& act,
-                       float& ast) {
+                       int& npt, float* yt, float* zt, int nbar, const float* as, const float* ybar,
+                       const float* zbar, int nlin, const float* ts, const float* yl,
+                       const float* zl, float p, float PHI, float& act, float& ast) {
     // 1. The zone: the part of the section at v <= p.
     Rszpon(n, y, z, npc, yc, zc, npt, yt, zt, PHI, p);
     act = 0.0f;
@@ -139,8 +138,7 @@ void Rsbris() {
         float area = 0.0f, sy = 0.0f, sz = 0.0f;
         Rsqap(c.NPOL + 1, c.Y, c.Z, area);
         Rsqsyz(c.NPOL + 1, c.Y, c.Z, sy, sz);
-        if (area != 0.0f && c.A != 0.0f &&
-            c.PN > sz / area * cp + sy / area * sp) {
+        if (area != 0.0f && c.A != 0.0f && c.PN > sz / area * cp + sy / area * sp) {
             c.AC = 0.0f;
             if (c.NPC > 2) Rsqap(c.NPC + 1, c.YC, c.ZC, c.AC);
             if (c.AC / c.A < 0.499f) CheckError(158, 1, c.AC / c.A);
@@ -171,8 +169,8 @@ void Rsbris() {
         float vmax = -1e30f;
         for (int i = 0; i < c.NPOL; ++i) vmax = std::fmax(vmax, c.Y[i] * cp + c.Z[i] * sp);
         // 7.4, 7.5 Compression depth and the effective depth of the tension zone.
-        const float x = std::fabs(c.EPS2 - c.EPS1) > 1e-9f ? -c.EPS1 * h / (c.EPS2 - c.EPS1)
-                                                           : -100000.0f;
+        const float x =
+            std::fabs(c.EPS2 - c.EPS1) > 1e-9f ? -c.EPS1 * h / (c.EPS2 - c.EPS1) : -100000.0f;
         float hef = c.IBEW == 2 ? 0.25f * h : 2.5f * (h - d);
         hef = c.EPS1 * c.EPS2 >= 0.0f ? std::fmin(hef, h / 2.0f) : std::fmin(hef, (h - x) / 3.0f);
         // 7.6, 7.7 The zone and the steel in it.
@@ -184,8 +182,8 @@ void Rsbris() {
             ast = c.BGRAD * act / 100.0f;
         } else if (c.NBAR > 0 || c.NLIN > 0) {
             CrackZoneGeometry(c.NPOL, c.Y, c.Z, c.NPC, c.YC, c.ZC, c.NPT, c.YPT, c.ZPT, c.NBAR,
-                              c.AS, c.YBAR, c.ZBAR, c.NLIN, c.TS, &c.YL[0][0], &c.ZL[0][0],
-                              c.PNEFF, c.PHI, act, ast);
+                              c.AS, c.YBAR, c.ZBAR, c.NLIN, c.TS, &c.YL[0][0], &c.ZL[0][0], c.PNEFF,
+                              c.PHI, act, ast);
         }
         // 7.8 The crack-width formula.
         if (ast >= 1e-15f) {
@@ -212,9 +210,12 @@ void Rsbris() {
                 (CheckedQuotient(c.WKZUL, (1.0f - b1 * b2) * c.EPSSM * 0.0017f) - 50.0f) *
                 CheckedQuotient(2.8f * rr, kk);
             float dsg = 0.0f;
-            if (r <= 0.7f * rr) dsg = d2;
-            else if (r >= rr) dsg = d1;
-            else dsg = d2 * CheckedQuotient(r, 0.7f * rr);
+            if (r <= 0.7f * rr)
+                dsg = d2;
+            else if (r >= rr)
+                dsg = d1;
+            else
+                dsg = d2 * CheckedQuotient(r, 0.7f * rr);
             // A crack width too small for any bar gives no admissible diameter.
             dsg = std::fmax(0.0f, std::fmin(dsg, 36.0f));
             c.DSG = dsg;

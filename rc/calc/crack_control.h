@@ -13,7 +13,6 @@ float CrackSteelState();
 // The effective tension zone beyond the line (PHI, p), v <= p: its area and the steel area of the
 // bars and lines in it. The cut goes to the compressed and tension parts given.
 void CrackZoneGeometry(int n, const float* y, const float* z, int& npc, float* yc, float* zc,
-                       int& npt, float* yt, float* zt, int nbar, const float* as,
-                       const float* ybar, const float* zbar, int nlin, const float* ts,
-                       const float* yl, const float* zl, float p, float PHI, float& act,
-                       float& ast);
+                       int& npt, float* yt, float* zt, int nbar, const float* as, const float* ybar,
+                       const float* zbar, int nlin, const float* ts, const float* yl,
+                       const float* zl, float p, float PHI, float& act, float& ast);

@@ -4,7 +4,8 @@
 namespace {
 
 // DIN: stress (kN/m2), diameter (mm) for concrete 1 and 2, spacing (cm) for concrete 1 and 2.
-constexpr float kDinStress[7] = {0.0f, 160000.0f, 200000.0f, 240000.0f, 280000.0f, 350000.0f, 400000.0f};
+constexpr float kDinStress[7] = {0.0f,      160000.0f, 200000.0f, 240000.0f,
+                                 280000.0f, 350000.0f, 400000.0f};
 constexpr float kDinDiameter[2][7] = {{36, 36, 36, 28, 25, 16, 10}, {28, 28, 20, 16, 12, 8, 5}};
 constexpr float kDinSpacing[2][7] = {{25, 25, 25, 25, 20, 15, 0}, {25, 25, 20, 15, 10, 7, 0}};
 

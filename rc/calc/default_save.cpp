@@ -5,8 +5,7 @@
 #include "lib/maskui/kor_mqw.h"
 #include "lib/project/position_save.h"
 
-void DefaultIppa()
-{
+void DefaultIppa() {
     // 1. The flag: the save that follows marks the position as saved temporarily.
     kor_mqw.saveInProgress = 1;
     temporarySaveMark = 1;

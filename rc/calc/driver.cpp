@@ -47,31 +47,44 @@ const char* TypeName(int type) {
 // Column headings of a data element's type (rows of "(3X,A60)").
 std::vector<std::string> Headings(int type) {
     switch (type) {
-    case 3: return {"          A          SY          SZ          RIY        RIYZ",
+        case 3:
+            return {"          A          SY          SZ          RIY        RIYZ",
                     "        RIZ         YQS         ZQS         RIYS       RIYZS",
                     "       RIZS         RI1         RI2         WINK   NGEO IGEO"};
-    case 5: return {"          B       GAMCC       GAMCF        RFACQ       RFACF",
+        case 5:
+            return {"          B       GAMCC       GAMCF        RFACQ       RFACF",
                     "        FCK       FALPH         ECM         EPC1        EPC2",
                     "       EPC3      TAU011      TAU012        TAU02       TAU03"};
-    case 6: return {"       YS (YSL)     ZS (ZSL) ASIMIN       ASIMAX    ASI o.TS",
+        case 6:
+            return {"       YS (YSL)     ZS (ZSL) ASIMIN       ASIMAX    ASI o.TS",
                     " INTEGERWERTE  IART   NP,NL                  IST     RANG   "};
-    case 7: return {"        STM       GAMSC       GAMCF        RFSSQ       RFSSF",
+        case 7:
+            return {"        STM       GAMSC       GAMCF        RFSSQ       RFSSF",
                     "         ES         FYK        FYKT        EPSYD       EPSYS"};
-    case 8: return {"        STA          BA          BE           KA          KE",
+        case 8:
+            return {"        STA          BA          BE           KA          KE",
                     "       TETA         IST"};
-    case 9: case 11: case 13: case 14: case 15:
-        return {"     GAMMAE           N          MY           MZ"};
-    case 10: case 12:
-        return {"     GAMMAE           N          MY           MZ          QZ",
-                "         QY        MX=T"};
-    case 16: case 17:
-        return {"      ISTAB       ERFAS      MIN-AS      MAX-AS            N",
-                "         MY          MZ       EPS-1       EPS-2        EPS-S",
-                "         PN         PHI          DB          YB           ZB",
-                "         ZS          YZ          ZZ          AC          ASC",
-                "     GAMMAE       RSSMA         DSG         RSG"};
-    case 26: return {"      ISTAB          AS"};
-    default: return {};
+        case 9:
+        case 11:
+        case 13:
+        case 14:
+        case 15:
+            return {"     GAMMAE           N          MY           MZ"};
+        case 10:
+        case 12:
+            return {"     GAMMAE           N          MY           MZ          QZ",
+                    "         QY        MX=T"};
+        case 16:
+        case 17:
+            return {"      ISTAB       ERFAS      MIN-AS      MAX-AS            N",
+                    "         MY          MZ       EPS-1       EPS-2        EPS-S",
+                    "         PN         PHI          DB          YB           ZB",
+                    "         ZS          YZ          ZZ          AC          ASC",
+                    "     GAMMAE       RSSMA         DSG         RSG"};
+        case 26:
+            return {"      ISTAB          AS"};
+        default:
+            return {};
     }
 }
 
@@ -99,21 +112,24 @@ void Rsba25(int n, const float* A, const float* D, int start, int end, int& stat
     for (;;) {
         int key[kKeyChars] = {-1, -1, -1, -1, -1, -1, -1, -1};
         int P = 0, data = 0, ilen = 0, cnt = 0, high = 0, next = 0, st = 0;
-        Esinft(n, A, 0, D, 1, int(D[6]), kKeyChars, key, 1, from, P, data, ilen, cnt, high, next, st);
+        Esinft(n, A, 0, D, 1, int(D[6]), kKeyChars, key, 1, from, P, data, ilen, cnt, high, next,
+               st);
         if (st != 0 || P == 0) break;
         const int type = key[5];
         const bool error = key[1] == 19;
         for (int e = 1; e <= high; ++e) {
             int keyLen = kKeyChars, K = 0, c2 = 0, h2 = 0, chars = 0, word = 0, dpos = 0, s2 = 0;
             int got[kKeyChars];
-            Eginft(n, A, D, P, keyLen, got, e, dpos, word, chars, entry, kMaxEntryWords, K, c2, h2, s2);
+            Eginft(n, A, D, P, keyLen, got, e, dpos, word, chars, entry, kMaxEntryWords, K, c2, h2,
+                   s2);
             if (s2 != 0) {
                 status = s2;
                 continue;
             }
             const int len = std::min(word, kMaxEntryWords);
             if (type < 16 && !error) Pfmt("(A50)", {Padded(TypeName(type), 50)});
-            if ((type == 16 || type == 17) && !error) Pfmt("(A50)", {Padded(" ERGEBNISSE STAHLBETON", 50)});
+            if ((type == 16 || type == 17) && !error)
+                Pfmt("(A50)", {Padded(" ERGEBNISSE STAHLBETON", 50)});
             Pfmt("(' KSCHL: ',8I4,'    IFNR: ',I3,'  IADW/IO:',I5)",
                  {key[0], key[1], key[2], key[3], key[4], key[5], key[6], key[7], e, dpos});
             if (error) {
@@ -122,8 +138,10 @@ void Rsba25(int n, const float* A, const float* D, int start, int end, int& stat
                 Words(entry, len);
                 Pblank();
             } else if (key[3] == 1) {
-                if (type == 1) Pfree({"           X          NACHWEIS"});
-                else if (type == 2) Pfree({"           SL         NACHWEIS"});
+                if (type == 1)
+                    Pfree({"           X          NACHWEIS"});
+                else if (type == 2)
+                    Pfree({"           SL         NACHWEIS"});
                 for (const std::string& row : Headings(type)) Pfmt("(3X,A60)", {Padded(row, 60)});
                 Pfree({std::string(73, '-')});
                 Words(entry, len);
@@ -159,9 +177,11 @@ void Rsbram(int& IERR) {
 
     // 1. and 2. The protocol.
     st = 0;
-    Openan(kProtocolUnit, st, 8, "ARB8.LST", kOpenDelete, kFormFormatted, kAccessSequential, 0, 0, 0);
+    Openan(kProtocolUnit, st, 8, "ARB8.LST", kOpenDelete, kFormFormatted, kAccessSequential, 0, 0,
+           0);
     st = 0;
-    Openan(kProtocolUnit, st, 8, "ARB8.LST", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0, 0);
+    Openan(kProtocolUnit, st, 8, "ARB8.LST", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0,
+           0);
     Pfree({"MASSIVBAU-TESTRAHMEN------------------------------"});
     Pfree({"                          ARRAY von ARB1  "});
 

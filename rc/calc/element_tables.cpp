@@ -52,33 +52,42 @@ void Rsbtb1(int n, float* A, float* D, ElementTables& t, int& IERR) {
         }
         const float* e = A + (pos - 1);
         switch (type) {
-        case 1: t.counts[0] = len / 6; break;
-        case 2: t.counts[1] = len / 7; break;
-        case 7: t.counts[6] = len / 11; break;
-        case 8: t.counts[7] = len / 10; break;
-        case 3:
-            for (int off = 0; off < len;) {
-                if (t.counts[2] < kMaxSections) t.sectionStarts[t.counts[2]] = off + 1;
-                ++t.counts[2];
-                const int ngeo = off + 14 < len ? Round(e[off + 14]) : 0;
-                off += 15 + (ngeo > 0 ? ngeo : 0);
-            }
-            break;
-        case 4:
-            for (int off = 0; off < len;) {
-                int kind = 0, m = 0;
-                Mseqri(e[off], kind, m);
-                off += SubShapeLength(kind, m);
-                ++t.counts[3];
-            }
-            break;
-        case 5:
-            for (int off = 0; off < len; off += 16) {
-                if (t.counts[4] < kMaxConcretes) t.concreteStarts[t.counts[4]] = off + 1;
-                ++t.counts[4];
-            }
-            break;
-        default: break;
+            case 1:
+                t.counts[0] = len / 6;
+                break;
+            case 2:
+                t.counts[1] = len / 7;
+                break;
+            case 7:
+                t.counts[6] = len / 11;
+                break;
+            case 8:
+                t.counts[7] = len / 10;
+                break;
+            case 3:
+                for (int off = 0; off < len;) {
+                    if (t.counts[2] < kMaxSections) t.sectionStarts[t.counts[2]] = off + 1;
+                    ++t.counts[2];
+                    const int ngeo = off + 14 < len ? Round(e[off + 14]) : 0;
+                    off += 15 + (ngeo > 0 ? ngeo : 0);
+                }
+                break;
+            case 4:
+                for (int off = 0; off < len;) {
+                    int kind = 0, m = 0;
+                    Mseqri(e[off], kind, m);
+                    off += SubShapeLength(kind, m);
+                    ++t.counts[3];
+                }
+                break;
+            case 5:
+                for (int off = 0; off < len; off += 16) {
+                    if (t.counts[4] < kMaxConcretes) t.concreteStarts[t.counts[4]] = off + 1;
+                    ++t.counts[4];
+                }
+                break;
+            default:
+                break;
         }
     }
     if (!found[8]) t.positions[7] = 1;
@@ -116,11 +125,20 @@ void Rsbtb2(int n, float* A, float* D, ElementTables& t, int& IERR) {
             continue;
         }
         switch (sub) {
-        case 1: t.bars[set - 1] = data; break;
-        case 2: t.lines[set - 1] = data; break;
-        case 3: t.circles[set - 1] = data; break;
-        case 4: t.ratios[set - 1] = data; break;
-        default: break;
+            case 1:
+                t.bars[set - 1] = data;
+                break;
+            case 2:
+                t.lines[set - 1] = data;
+                break;
+            case 3:
+                t.circles[set - 1] = data;
+                break;
+            case 4:
+                t.ratios[set - 1] = data;
+                break;
+            default:
+                break;
         }
         if (next > int(D[6])) return;
     }
@@ -191,8 +209,9 @@ void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR) {
     }
     const int nsec = std::min(t.counts[2], kMaxSections);
     if (t.counts[2] > kMaxSections || t.counts[4] > kMaxConcretes) {
-        TableError(n, A, D, t.counts[2] > kMaxSections ? 3 : 5,
-                   {float(t.counts[2] > kMaxSections ? 3 : 5), float(std::max(t.counts[2], t.counts[4]))});
+        TableError(
+            n, A, D, t.counts[2] > kMaxSections ? 3 : 5,
+            {float(t.counts[2] > kMaxSections ? 3 : 5), float(std::max(t.counts[2], t.counts[4]))});
         IERR = 999;
     }
     for (int c = first; c <= last; ++c) {
@@ -231,7 +250,8 @@ void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR) {
     };
     for (int s = 0; s < kMaxReinforcementSets; ++s) {
         const int nb = items(t.bars[s]), nl = items(t.lines[s]), nc = items(t.circles[s]);
-        if (nb < 0 || nl < 0 || nc < 0 || nb + 12 * nc > kBarMax || nl > kLinMax || nc > kCircleMax) {
+        if (nb < 0 || nl < 0 || nc < 0 || nb + 12 * nc > kBarMax || nl > kLinMax ||
+            nc > kCircleMax) {
             TableError(n, A, D, 6, {6.0f, float(s + 1), float(nb), float(nl), float(nc)});
             IERR = 999;
         }
@@ -242,7 +262,8 @@ void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR) {
             if (t.combos[slot][u] == 0) continue;
             const int type = kCombinationTypes[slot];
             if (t.comboLengths[slot][u] < last * BlockSize(type)) {
-                TableError(n, A, D, type, {float(type), float(u + 1), float(t.comboLengths[slot][u])});
+                TableError(n, A, D, type,
+                           {float(type), float(u + 1), float(t.comboLengths[slot][u])});
                 IERR = 999;
             }
         }

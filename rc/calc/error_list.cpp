@@ -5,8 +5,8 @@
 
 #include "rc/calc/comm1.h"
 
-void Rszerr(int code, int n, float v1, float v2, float v3, float v4, int& NFEHL,
-            int (*IFEHL)[2], float (*FEHLW)[4]) {
+void Rszerr(int code, int n, float v1, float v2, float v3, float v4, int& NFEHL, int (*IFEHL)[2],
+            float (*FEHLW)[4]) {
     NFEHL = std::max(NFEHL, 0) + 1;
     if (NFEHL <= kErrMax - 1) {
         const int k = NFEHL - 1;

@@ -40,7 +40,8 @@ void Spread() {
     if (c.NBAR > 0 || c.NLIN > 0)
         Rsbgrd(c.IRGRZ, c.NBARI, c.AS, c.ASMAX, c.IRGB, c.NLINI, &c.YL[0][0], &c.ZL[0][0], c.TS,
                c.TSMAX, c.IRGL, c.A, c.BGIST);
-    else c.BGRAD = c.BGIST;
+    else
+        c.BGRAD = c.BGIST;
 }
 
 // Ratios of the maximum and minimum areas of the active bars and lines.
@@ -61,8 +62,8 @@ bool g_steelCorrected = false;
 
 }  // namespace
 
-float Rsbgra(int nbar, const float* as, int nlin, const float* yl, const float* zl,
-             const float* ts, float A) {
+float Rsbgra(int nbar, const float* as, int nlin, const float* yl, const float* zl, const float* ts,
+             float A) {
     float s = 0.0f;
     for (int i = 0; i < nbar; ++i) s += as[i];
     for (int j = 0; j < nlin; ++j) s += ts[j] * LineLength(yl, zl, j);
@@ -84,25 +85,33 @@ void Rsbgrd(int rank, int nbari, float* as, const float* asmax, const int* irgb,
     // count with their maximum.
     float s1 = 0.0f, s2 = 0.0f;
     for (int i = 0; i < nbari; ++i) {
-        if (irgb[i] >= rank && std::fabs(as[i] - asmax[i]) >= 1e-9f) s1 += as[i];
-        else s2 += asmax[i];
+        if (irgb[i] >= rank && std::fabs(as[i] - asmax[i]) >= 1e-9f)
+            s1 += as[i];
+        else
+            s2 += asmax[i];
     }
     for (int j = 0; j < nlini; ++j) {
         const float len = LineLength(yl, zl, j);
-        if (irgl[j] >= rank && std::fabs(ts[j] - tsmax[j]) >= 1e-10f) s1 += ts[j] * len;
-        else s2 += tsmax[j] * len;
+        if (irgl[j] >= rank && std::fabs(ts[j] - tsmax[j]) >= 1e-10f)
+            s1 += ts[j] * len;
+        else
+            s2 += tsmax[j] * len;
     }
     s1 = CheckedQuotient(s1 * 100.0f, A);
     s2 = CheckedQuotient(s2 * 100.0f, A);
     const float f = std::fabs(s1) > 1e-12f ? (q - s2) / s1 : 0.0f;
     if (f > 0.0f) {
         for (int i = 0; i < nbari; ++i) {
-            if (irgb[i] >= rank && std::fabs(as[i] - asmax[i]) >= 1e-9f) as[i] *= f;
-            else as[i] = asmax[i];
+            if (irgb[i] >= rank && std::fabs(as[i] - asmax[i]) >= 1e-9f)
+                as[i] *= f;
+            else
+                as[i] = asmax[i];
         }
         for (int j = 0; j < nlini; ++j) {
-            if (irgl[j] >= rank && std::fabs(ts[j] - tsmax[j]) >= 1e-10f) ts[j] *= f;
-            else ts[j] = tsmax[j];
+            if (irgl[j] >= rank && std::fabs(ts[j] - tsmax[j]) >= 1e-10f)
+                ts[j] *= f;
+            else
+                ts[j] = tsmax[j];
         }
     } else {
         Rsbgrf(nbari, as, nlini, yl, zl, ts, A, q);
@@ -256,8 +265,9 @@ void GeneralDesignIteration() {
         }
 
         // Bending about one axis needs no angle search.
-        const bool angle = !(std::fabs(c.RIYZ - c.A * c.YS * c.ZS) < 1e-6f &&
-                             (std::fabs(N * c.ZS + My) < 1e-6f || std::fabs(Mz - N * c.YS) < 1e-6f));
+        const bool angle =
+            !(std::fabs(c.RIYZ - c.A * c.YS * c.ZS) < 1e-6f &&
+              (std::fabs(N * c.ZS + My) < 1e-6f || std::fabs(Mz - N * c.YS) < 1e-6f));
         if (!angle) {
             c.PHI = c.EPSO;
             c.FX[0] = 0.0f;
@@ -328,7 +338,8 @@ void GeneralDesignIteration() {
                         if (std::fabs(DA) > 1e-10f) {
                             if (std::fabs(c.FXALT[0]) < c.TOLFX[0]) break;
                             float an = c.FX[0] / DA * a;
-                            if (std::fabs(an) > 2.0f * std::fabs(a)) an = Sign(c.FX[0] / DA) * 2.0f * a;
+                            if (std::fabs(an) > 2.0f * std::fabs(a))
+                                an = Sign(c.FX[0] / DA) * 2.0f * a;
                             a = an;
                         }
                     }
@@ -360,7 +371,8 @@ void GeneralDesignIteration() {
                 const float D = c.FXALT[2] - c.FX[2];
                 if (std::fabs(D) > 1e-10f) {
                     float dn = c.FX[2] / D * d;
-                    if (std::fabs(dn) > 2.0f * std::fabs(d) && dn < 0.0f) dn = Sign(dn / d) * 2.0f * d;
+                    if (std::fabs(dn) > 2.0f * std::fabs(d) && dn < 0.0f)
+                        dn = Sign(dn / d) * 2.0f * d;
                     d = dn;
                     if (signChange && changed && std::fabs(d) > width) d = Sign(d) * 0.8f * width;
                 }
@@ -524,9 +536,12 @@ void Rsbfeb1() {
         const float N = c.SN;
         c.BGIST = c.BGRAD;
         c.EPSK = 0.0f;
-        if (N < 0.0f) c.EPSUR = c.EPSC2;
-        else if (c.IBEW != 2 && c.NLIN > 0) c.EPSUR = c.EPSUL[0];
-        else c.EPSUR = c.EPSUB[0];
+        if (N < 0.0f)
+            c.EPSUR = c.EPSC2;
+        else if (c.IBEW != 2 && c.NLIN > 0)
+            c.EPSUR = c.EPSUL[0];
+        else
+            c.EPSUR = c.EPSUB[0];
         c.NXU = c.SN;
         c.MYU = c.SMY;
         c.MZU = c.SMZ;
@@ -566,8 +581,10 @@ void Rsbfeb1() {
             // 10. Zone test, then the search.
             const int before = c.NFEHL;
             Rsbpru();
-            if (c.NFEHL > before && CheckLastError() == 167) Rsbsgr();
-            else GeneralDesignIteration();
+            if (c.NFEHL > before && CheckLastError() == 167)
+                Rsbsgr();
+            else
+                GeneralDesignIteration();
 
             // 11. Final plane under the acting forces.
             c.SN = sn;

@@ -14,8 +14,8 @@ void Rsbaoo(float SN, float SMY, float SMZ, float A, int NBAR, float* AS, const 
             const float* FYDL, const float* YL, const float* ZL, float EPSC2, float FCD,
             float& BGRAD, float& BGMIN, float& BGMAX, int IBEW, int NORM, int& NBARI, int& NLINI);
 // Ratio (per cent of A) of the given bar areas and line areas per length.
-float Rsbgra(int nbar, const float* as, int nlin, const float* yl, const float* zl,
-             const float* ts, float A);
+float Rsbgra(int nbar, const float* as, int nlin, const float* yl, const float* zl, const float* ts,
+             float A);
 // Spreads the target ratio q over the active bars and lines from the rank limit on.
 void Rsbgrd(int rank, int nbari, float* as, const float* asmax, const int* irgb, int nlini,
             const float* yl, const float* zl, float* ts, const float* tsmax, const int* irgl,

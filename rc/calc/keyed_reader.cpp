@@ -93,15 +93,18 @@ void Rszasr(const std::string& file, const std::string& key, int values, int max
             if (e == std::string::npos) e = line.size();
             const std::string item = line.substr(p, e - p);
             p = e;
-            if (int(row.size()) == values) Fail({"FEHLER ZU VIELE ELEMENTE IN ZEILE"}, file, number, key);
+            if (int(row.size()) == values)
+                Fail({"FEHLER ZU VIELE ELEMENTE IN ZEILE"}, file, number, key);
             if (item.size() >= 20)
                 Fail({"FEHLER DATENELEMENT LAENGER ALS 20 ZEICHEN"}, file, number, key);
             float v = 0.0f;
             if (rt::parse_text("(F20.0)", item, {v}) != rt::kIoOk)
-                Fail({"FEHLER BEIM KONVERTIEREN ELEMENT: ", int(row.size()) + 1}, file, number, key);
+                Fail({"FEHLER BEIM KONVERTIEREN ELEMENT: ", int(row.size()) + 1}, file, number,
+                     key);
             row.push_back(v);
         }
-        if (int(row.size()) < values) Fail({"FEHLER ZU WENIG ELEMENTE IN ZEILE"}, file, number, key);
+        if (int(row.size()) < values)
+            Fail({"FEHLER ZU WENIG ELEMENTE IN ZEILE"}, file, number, key);
         dest.push_back(row);
         ++count;
     }
@@ -118,12 +121,18 @@ void Readat(const std::string& file, KeyedData& d) {
         if (n == 0) break;
     }
     // Geometry keys: each gives one sub-shape, the hole keys one sub-shape per line.
-    struct Shape { const char* key; int kind; int values; int lines; };
+    struct Shape {
+        const char* key;
+        int kind;
+        int values;
+        int lines;
+    };
     const Shape shapes[] = {
-        {"POLY", 1, 2, 625}, {"RECH", 2, 5, 250}, {"KREIS", 3, 4, 312}, {"KREIR", 3, 4, 312},
-        {"PLATO", 4, 6, 208}, {"PLATU", 4, 6, 208}, {"KAST", 5, 10, 125}, {"PLATTE", 6, 4, 312},
-        {"DOPPT", 7, 8, 156}, {"NECK", 8, 4, 312}, {"LOPOLY", -1, 2, 625},
-        {"LORECH", -2, 5, 250}, {"LOKREI", -3, 4, 312},
+        {"POLY", 1, 2, 625},    {"RECH", 2, 5, 250},    {"KREIS", 3, 4, 312},
+        {"KREIR", 3, 4, 312},   {"PLATO", 4, 6, 208},   {"PLATU", 4, 6, 208},
+        {"KAST", 5, 10, 125},   {"PLATTE", 6, 4, 312},  {"DOPPT", 7, 8, 156},
+        {"NECK", 8, 4, 312},    {"LOPOLY", -1, 2, 625}, {"LORECH", -2, 5, 250},
+        {"LOKREI", -3, 4, 312},
     };
     for (const Shape& s : shapes) {
         KeyLines lines;
@@ -142,8 +151,7 @@ void Readat(const std::string& file, KeyedData& d) {
         }
     }
     Rszasr(file, "MATB", 1, 40, d.concreteValues, n);
-    if (n % 17 != 0)
-        Fail({"FEHLER ANZAHL DER BETONWERTE KEIN VIELFACHES VON 17"}, file, 0, "MATB");
+    if (n % 17 != 0) Fail({"FEHLER ANZAHL DER BETONWERTE KEIN VIELFACHES VON 17"}, file, 0, "MATB");
     Rszasr(file, "MATS", 11, 3, d.steels, n);
     Rszasr(file, "SCHUB", 10, 1, d.shear, n);
 }
@@ -233,10 +241,19 @@ void Wridat(int n, float* A, float* D, const KeyedData& d, int& status) {
             w.push_back(Packed(float(sub + 1), float(lines.size())));
             for (const auto& l : lines) {
                 switch (sub) {
-                case 0: w.insert(w.end(), {l[0], l[1], l[2], l[3], l[4], Packed(l[5], l[6]), l[7]}); break;
-                case 1: w.insert(w.end(), {l[0], l[1], l[2], l[3], l[4], l[5], l[6], Packed(l[7], l[8]), l[9]}); break;
-                case 2: w.insert(w.end(), {l[0], l[1], l[2], l[3], Packed(l[4], l[5])}); break;
-                default: w.insert(w.end(), {l[0], l[1], l[2], Packed(l[3], l[4])}); break;
+                    case 0:
+                        w.insert(w.end(), {l[0], l[1], l[2], l[3], l[4], Packed(l[5], l[6]), l[7]});
+                        break;
+                    case 1:
+                        w.insert(w.end(), {l[0], l[1], l[2], l[3], l[4], l[5], l[6],
+                                           Packed(l[7], l[8]), l[9]});
+                        break;
+                    case 2:
+                        w.insert(w.end(), {l[0], l[1], l[2], l[3], Packed(l[4], l[5])});
+                        break;
+                    default:
+                        w.insert(w.end(), {l[0], l[1], l[2], Packed(l[3], l[4])});
+                        break;
                 }
             }
             store(6, set, 0, w);

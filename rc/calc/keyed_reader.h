@@ -13,12 +13,16 @@ using KeyLines = std::vector<std::vector<float>>;
 
 struct KeyedData {
     KeyLines cuts, members, sections;
-    KeyLines zugeo[9];                      // ZUGEO1 .. ZUGEO9
-    struct Shape { int kind; int count; std::vector<float> words; };
-    std::vector<Shape> shapes;              // the sub-shapes of the geometry element in order
+    KeyLines zugeo[9];  // ZUGEO1 .. ZUGEO9
+    struct Shape {
+        int kind;
+        int count;
+        std::vector<float> words;
+    };
+    std::vector<Shape> shapes;  // the sub-shapes of the geometry element in order
     KeyLines concreteValues, steels, shear;
-    KeyLines combinations[8][9];            // SK09LF .. SK16LF by number 1 .. 9
-    KeyLines reinforcement[4][30];          // PBEWE, LBEWE, KBEWE, FBEWE by number 1 .. 30
+    KeyLines combinations[8][9];    // SK09LF .. SK16LF by number 1 .. 9
+    KeyLines reinforcement[4][30];  // PBEWE, LBEWE, KBEWE, FBEWE by number 1 .. 30
 };
 
 // Reads the data lines of one key (values per line, at most maxLines lines).

@@ -57,21 +57,30 @@ void Rsbmat(int type, int concretePos, const float* concreteRecords, const int* 
 
     // Concrete: the partial factor of the combination type on modulus and strength.
     float g = 1.0f;
-    if (type < 11) g = w[1];
-    else if (type == 11 || type == 12) g = w[2];
+    if (type < 11)
+        g = w[1];
+    else if (type == 11 || type == 12)
+        g = w[2];
     c.ECM = w[7] / g;
-    if (type < 11) c.FCD = w[5] / w[1] * w[6];
-    else if (type == 11 || type == 12) c.FCD = w[5] / w[2] * w[6];
-    else if (type == 13) c.FCD = w[5] / w[3];
-    else if (type == 15) c.FCD = w[5] / w[4];
-    else c.FCD = w[5];
+    if (type < 11)
+        c.FCD = w[5] / w[1] * w[6];
+    else if (type == 11 || type == 12)
+        c.FCD = w[5] / w[2] * w[6];
+    else if (type == 13)
+        c.FCD = w[5] / w[3];
+    else if (type == 15)
+        c.FCD = w[5] / w[4];
+    else
+        c.FCD = w[5];
 
     c.EPSCU = w[8];
     c.EPSC2 = c.ART == 2 ? w[10] : w[9];
 
     if (c.NORM == 2) {
-        if (w[12] >= 1e-9f) c.XDGR = w[12];
-        else c.XDGR = w[0] > 35.0f ? 0.35f : 0.45f;
+        if (w[12] >= 1e-9f)
+            c.XDGR = w[12];
+        else
+            c.XDGR = w[0] > 35.0f ? 0.35f : 0.45f;
     } else {
         c.XDGR = 0.53846157f;
     }

@@ -21,9 +21,12 @@ void Rsbiie() {
 
     // 1. First step from the start distance.
     float s = 0.0f;
-    if (lo < c.PN && c.PN < hi) s = (hi - c.PN) / 10.0f;
-    else if (c.PN > hi) s = c.PN - hi;
-    else if (c.PN < lo) s = (c.PN - lo) / 10.0f;
+    if (lo < c.PN && c.PN < hi)
+        s = (hi - c.PN) / 10.0f;
+    else if (c.PN > hi)
+        s = c.PN - hi;
+    else if (c.PN < lo)
+        s = (c.PN - lo) / 10.0f;
     if (std::fabs(s) < 0.0001f) s = (hi - lo) / 20.0f;
     c.PN -= s;
     for (int guard = 0; c.PN > hi && c.SIGMIN <= 0.0f && guard < 1000; ++guard) c.PN -= 2.0f * s;
@@ -85,8 +88,10 @@ void Rsbiie() {
             const float D = c.FXALT[1] - c.FX[1];
             if (std::fabs(D) > 1e-10f) {
                 float sn = c.FX[1] / D * s;
-                if (!bracket && std::fabs(sn) > 2.0f * std::fabs(s)) sn = Sign(sn / s) * 2.0f * s;
-                else if (bracket && std::fabs(sn) > std::fabs(s)) sn = Sign(sn / s) * 0.8f * s;
+                if (!bracket && std::fabs(sn) > 2.0f * std::fabs(s))
+                    sn = Sign(sn / s) * 2.0f * s;
+                else if (bracket && std::fabs(sn) > std::fabs(s))
+                    sn = Sign(sn / s) * 0.8f * s;
                 s = sn;
             }
             if (std::fabs(c.KX) > 1000.0f && m < 6) ++m;

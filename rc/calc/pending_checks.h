@@ -21,8 +21,8 @@ void Rsbc1a(const float* member, const float* shearReinforcement, const float* s
 // concrete and reinforcement-set numbers of the previous call (0 before the first cut).
 void Rsbc1b(const float* cut, const float* values, const float* geometry, const float* concretes,
             const float* work, const int* counts, int* memory, int cutNumber,
-            const int* sectionStarts, const int* concreteStarts, const int* bars,
-            const int* lines, const int* circles, const int* ratios, const float* designBlock,
+            const int* sectionStarts, const int* concreteStarts, const int* bars, const int* lines,
+            const int* circles, const int* ratios, const float* designBlock,
             const float* capacityBlock, int mode);
 // Shear and torsion checks of the current cut.
 void Rsbq01();

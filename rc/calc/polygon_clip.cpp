@@ -30,11 +30,17 @@ void Rszspk(float y1, float z1, float y2, float z2, float r, float s, float t, f
     const float zmin = std::fmin(z1, z2), zmax = std::fmax(z1, z2);
     float a, b, c;
     if (std::fabs(y1 - y2) < 0.0001f) {
-        a = -1.0f; b = 0.0f; c = y1;
+        a = -1.0f;
+        b = 0.0f;
+        c = y1;
     } else if (std::fabs(z1 - z2) >= 0.0001f) {
-        a = z2 - z1; b = y1 - y2; c = y2 * z1 - z2 * y1;
+        a = z2 - z1;
+        b = y1 - y2;
+        c = y2 * z1 - z2 * y1;
     } else {
-        a = 0.0f; b = -1.0f; c = z1;
+        a = 0.0f;
+        b = -1.0f;
+        c = z1;
     }
     const float D = r * b - s * a;
     if (std::fabs(D) < 1e-15f) {
@@ -59,16 +65,28 @@ void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* z
     const float r = std::cos(nphi), s = std::sin(nphi);
     npc = 0;
     npt = 0;
-    auto toC = [&](float a, float b, int k) { yc[npc] = a; zc[npc] = b; if (ic) ic[npc] = k; ++npc; };
-    auto toT = [&](float a, float b, int k) { yt[npt] = a; zt[npt] = b; if (it) it[npt] = k; ++npt; };
+    auto toC = [&](float a, float b, int k) {
+        yc[npc] = a;
+        zc[npc] = b;
+        if (ic) ic[npc] = k;
+        ++npc;
+    };
+    auto toT = [&](float a, float b, int k) {
+        yt[npt] = a;
+        zt[npt] = b;
+        if (it) it[npt] = k;
+        ++npt;
+    };
     for (int i = 0; i < n; ++i) {
         const float v = y[i] * cg + z[i] * sg;
         float sy = 0.0f, sz = 0.0f;
         int res = 1;
         Rszspk(y[i], z[i], y[i + 1], z[i + 1], r, s, -np, sy, sz, res);
         if (res != 0) {
-            if (p >= v) toT(y[i], z[i], i + 1);
-            else toC(y[i], z[i], i + 1);
+            if (p >= v)
+                toT(y[i], z[i], i + 1);
+            else
+                toC(y[i], z[i], i + 1);
         } else if (p > v) {
             toC(sy, sz, 0);
             toT(y[i], z[i], i + 1);
@@ -79,8 +97,16 @@ void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* z
             toT(sy, sz, 0);
         }
     }
-    if (npc > 0) { yc[npc] = yc[0]; zc[npc] = zc[0]; if (ic) ic[npc] = ic[0]; }
-    if (npt > 0) { yt[npt] = yt[0]; zt[npt] = zt[0]; if (it) it[npt] = it[0]; }
+    if (npc > 0) {
+        yc[npc] = yc[0];
+        zc[npc] = zc[0];
+        if (ic) ic[npc] = ic[0];
+    }
+    if (npt > 0) {
+        yt[npt] = yt[0];
+        zt[npt] = zt[0];
+        if (it) it[npt] = it[0];
+    }
 }
 
 void Rszpon(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int& npt,
@@ -116,7 +142,10 @@ void Rsbzbr(int n, const float* y, const float* z, float phi, float p, float& wi
         for (int j = i + 1; j < count; ++j) {
             if (used[j]) continue;
             const float d = Dist(py[i], pz[i], py[j], pz[j]);
-            if (d < bestD) { bestD = d; best = j; }
+            if (d < bestD) {
+                bestD = d;
+                best = j;
+            }
         }
         if (best < 0) continue;
         w += bestD;
@@ -135,7 +164,10 @@ void Rsbmbr(int n, const float* y, const float* z, float phi, float p, float yp,
         const float d = p + float(k) * step;
         float w = 0.0f;
         Rsbzbr(n, y, z, phi, d, w);
-        if (w < width) { width = w; distance = d; }
+        if (w < width) {
+            width = w;
+            distance = d;
+        }
     }
 }
 
@@ -146,19 +178,26 @@ bool TensionPart(float y1, float z1, float y2, float z2, float phi, float p, flo
                  float zs[2]) {
     const float cg = std::cos(phi), sg = std::sin(phi);
     const float vs = y1 * cg + z1 * sg, ve = y2 * cg + z2 * sg;
-    const bool counts = p >= vs || p >= ve || std::fabs(vs - p) < 1e-6f || std::fabs(ve - p) < 1e-6f;
+    const bool counts =
+        p >= vs || p >= ve || std::fabs(vs - p) < 1e-6f || std::fabs(ve - p) < 1e-6f;
     if (!counts) return false;
     float nphi = phi, np = p;
     Normalise(nphi, np);
     const float r = std::cos(nphi), s = std::sin(nphi);
-    ys[0] = y1; zs[0] = z1; ys[1] = y2; zs[1] = z2;
+    ys[0] = y1;
+    zs[0] = z1;
+    ys[1] = y2;
+    zs[1] = z2;
     const float v[2] = {vs, ve};
     for (int e = 0; e < 2; ++e) {
         if (v[e] > p && std::fabs(v[e] - p) >= 1e-6f) {
             float sy = ys[e], sz = zs[e];
             int res = 1;
             Rszspk(y1, z1, y2, z2, r, s, -np, sy, sz, res);
-            if (res != 1) { ys[e] = sy; zs[e] = sz; }
+            if (res != 1) {
+                ys[e] = sy;
+                zs[e] = sz;
+            }
         }
     }
     return Dist(ys[0], zs[0], ys[1], zs[1]) >= 1e-6f;
@@ -168,15 +207,22 @@ bool TensionPart(float y1, float z1, float y2, float z2, float phi, float p, flo
 
 void Rsbgzl(int nlin, const float* ts, const float (*yl)[20], const float (*zl)[20],
             const float* epsu, const float* epsy, const float* fyd, const float* es, int& nkept,
-            float* tso, float (*ylo)[20], float (*zlo)[20], float* epsuo, float* epsyo,
-            float* fydo, float* eso, float phi, float p) {
+            float* tso, float (*ylo)[20], float (*zlo)[20], float* epsuo, float* epsyo, float* fydo,
+            float* eso, float phi, float p) {
     nkept = 0;
     for (int i = 0; i < nlin && i < 20; ++i) {
         float ys[2], zs[2];
         if (!TensionPart(yl[0][i], zl[0][i], yl[1][i], zl[1][i], phi, p, ys, zs)) continue;
         const int k = nkept++;
-        tso[k] = ts[i]; epsuo[k] = epsu[i]; epsyo[k] = epsy[i]; fydo[k] = fyd[i]; eso[k] = es[i];
-        ylo[0][k] = ys[0]; zlo[0][k] = zs[0]; ylo[1][k] = ys[1]; zlo[1][k] = zs[1];
+        tso[k] = ts[i];
+        epsuo[k] = epsu[i];
+        epsyo[k] = epsy[i];
+        fydo[k] = fyd[i];
+        eso[k] = es[i];
+        ylo[0][k] = ys[0];
+        zlo[0][k] = zs[0];
+        ylo[1][k] = ys[1];
+        zlo[1][k] = zs[1];
     }
 }
 
@@ -197,9 +243,12 @@ void Rsbsch(float y1, float z1, float y2, float z2, float& y, float& z, float& p
     code = 0;
     if (std::fabs(b) >= 1e-5f) {
         z = (z1 * dy * c + p * dz - c * dz * y1) / b;
-        if (std::fabs(c) >= 0.0001f) y = (p - z * s) / c;
-        else if (dz != 0.0f) y = y1 + (z - z1) * dy / dz;
-        else y = y1;
+        if (std::fabs(c) >= 0.0001f)
+            y = (p - z * s) / c;
+        else if (dz != 0.0f)
+            y = y1 + (z - z1) * dy / dz;
+        else
+            y = y1;
         const float d = Dist(y1, z1, y, z);
         p = d;
         if (d < 1e10f) return;
@@ -228,8 +277,15 @@ void Rszpne(int n, const float* y, const float* z, float* yo, float* zo, float d
     // Coincident corners share one offset point.
     for (int i = 1; i < n; ++i)
         for (int j = 0; j < i; ++j)
-            if (same(i, j)) { yo[i] = yo[j]; zo[i] = zo[j]; break; }
-    if (n > 0) { yo[n] = yo[0]; zo[n] = zo[0]; }
+            if (same(i, j)) {
+                yo[i] = yo[j];
+                zo[i] = zo[j];
+                break;
+            }
+    if (n > 0) {
+        yo[n] = yo[0];
+        zo[n] = zo[0];
+    }
 }
 
 void Rsztra(int n, const float* y, const float* z, float* u, float* v, float y0, float z0,
@@ -248,16 +304,26 @@ void Rsbhka(int& n1, float* y1, float* z1, int n2, const float* y2, const float*
     float best = 1e30f;
     for (int j = 0; j < n2; ++j) {
         const float d = Dist(ly, lz, y2[j], z2[j]);
-        if (d < best) { best = d; near = j; }
+        if (d < best) {
+            best = d;
+            near = j;
+        }
     }
     int k = n1;
     for (int j = 0; j < n2; ++j) {
         const int s = (near + j) % n2;
-        y1[k] = y2[s]; z1[k] = z2[s]; ++k;
+        y1[k] = y2[s];
+        z1[k] = z2[s];
+        ++k;
     }
-    y1[k] = y2[near]; z1[k] = z2[near]; ++k;
-    y1[k] = ly; z1[k] = lz; ++k;
-    y1[k] = y1[0]; z1[k] = z1[0];
+    y1[k] = y2[near];
+    z1[k] = z2[near];
+    ++k;
+    y1[k] = ly;
+    z1[k] = lz;
+    ++k;
+    y1[k] = y1[0];
+    z1[k] = z1[0];
     n1 += n2 + 2;
 }
 

@@ -25,11 +25,10 @@ void Rsbmbr(int n, const float* y, const float* z, float phi, float p, float yp,
 // Parts of the lines of line reinforcement on the tension side with their data.
 void Rsbgzl(int nlin, const float* ts, const float (*yl)[20], const float (*zl)[20],
             const float* epsu, const float* epsy, const float* fyd, const float* es, int& nkept,
-            float* tso, float (*ylo)[20], float (*zlo)[20], float* epsuo, float* epsyo,
-            float* fydo, float* eso, float phi, float p);
+            float* tso, float (*ylo)[20], float (*zlo)[20], float* epsuo, float* epsyo, float* fydo,
+            float* eso, float phi, float p);
 // Number of lines that reach into the tension side with a length of at least 1e-6.
-void Rsbzgl(int nlin, const float (*yl)[20], const float (*zl)[20], int& count, float phi,
-            float p);
+void Rsbzgl(int nlin, const float (*yl)[20], const float (*zl)[20], int& count, float phi, float p);
 // Intersection of the straight line through two points with the line (angle, p); p returns the
 // distance from (y1, z1) to the point. code 204 (and value = z) when there is none.
 void Rsbsch(float y1, float z1, float y2, float z2, float& y, float& z, float& p, float angle,

@@ -26,11 +26,12 @@ const std::string kFiller(16, 'x');
 // The mask colours of the window titles and of the bar.
 constexpr int kTitleForeground = 17, kTitleBackground = 18, kBarColour = 11;
 
-std::string Framed(std::string_view text, std::size_t width) { return " " + rt::fixed(text, width) + " "; }
+std::string Framed(std::string_view text, std::size_t width) {
+    return " " + rt::fixed(text, width) + " ";
+}
 
 // Reads the batch list and sets the number of listed positions and the share done.
-void ReadBatchList()
-{
+void ReadBatchList() {
     const int unit = commal.unitBatchList;
     int status = 0;
     Openan(unit, status, 4, "stap", kOpenOld, kFormUnformatted, kAccessDirect, kRecordLength, 4, 0);
@@ -38,7 +39,8 @@ void ReadBatchList()
     for (int k = 1; k <= kRecords; ++k) {
         std::vector<std::uint8_t> bytes;
         if (rt::read_direct(unit, k, bytes) != rt::kIoOk) break;
-        const std::string record = rt::fixed(std::string(bytes.begin(), bytes.end()), kRecordLength);
+        const std::string record =
+            rt::fixed(std::string(bytes.begin(), bytes.end()), kRecordLength);
         if (record.compare(0, 16, kFiller) == 0) continue;
         ++r;
         if (!rt::trimmed(std::string_view(record).substr(25, 4)).empty()) ++s;
@@ -52,14 +54,12 @@ void ReadBatchList()
 
 void ResetBatchWindow() { batchWindow = BatchWindowState{}; }
 
-int BatchShare(int s, int r)
-{
+int BatchShare(int s, int r) {
     if (r <= 0) return 0;
     return std::clamp((s - 1) * 100 / r, 0, 100);
 }
 
-void berwin(const std::string& line1, const std::string& line2)
-{
+void berwin(const std::string& line1, const std::string& line2) {
     // 1. The batch list, once per run.
     if (batchWindow.firstCall == 0) {
         batchWindow.firstCall = 1;
@@ -70,10 +70,11 @@ void berwin(const std::string& line1, const std::string& line2)
     stapaus(line1, line2, batchWindow.listed);
 }
 
-void BatchProgressText(const std::string& line1, const std::string& line2) { stapaus(line1, line2, 0); }
+void BatchProgressText(const std::string& line1, const std::string& line2) {
+    stapaus(line1, line2, 0);
+}
 
-void stapaus(const std::string& line1, const std::string& line2, int mode)
-{
+void stapaus(const std::string& line1, const std::string& line2, int mode) {
     const bool planForm = programFlags.planForm == 1;
 
     // 1. The window, its title and labels.

@@ -7,11 +7,11 @@
 
 // The window's state for the whole program run; a run starts with all of it 0.
 struct BatchWindowState {
-    int firstCall = 0;   // 1 once the batch list was read
-    int listed = 0;      // r: the records of the batch list that name a position
-    int share = 0;       // the percentage of the batch done, 0 to 100
-    char name[16] = {};  // the position name shown
-    char line1[25] = {}; // the last two text lines
+    int firstCall = 0;    // 1 once the batch list was read
+    int listed = 0;       // r: the records of the batch list that name a position
+    int share = 0;        // the percentage of the batch done, 0 to 100
+    char name[16] = {};   // the position name shown
+    char line1[25] = {};  // the last two text lines
     char line2[25] = {};
 };
 

@@ -17,11 +17,13 @@ FreeItem::FreeItem(float v) {
     // Free-format reals: fixed notation in the usual range, exponent form outside it.
     char b[40];
     const float a = std::fabs(v);
-    if (v == 0.0f) std::snprintf(b, sizeof b, "%15.7f", 0.0);
+    if (v == 0.0f)
+        std::snprintf(b, sizeof b, "%15.7f", 0.0);
     else if (a >= 0.1f && a < 1e7f) {
         const int digits = 7 - (int(std::floor(std::log10(double(a)))) + 1);
         std::snprintf(b, sizeof b, "%15.*f", std::max(digits, 0), double(v));
-    } else std::snprintf(b, sizeof b, "%15.7E", double(v));
+    } else
+        std::snprintf(b, sizeof b, "%15.7E", double(v));
     text = b;
 }
 

@@ -82,8 +82,8 @@ float SearchXi(float mu, float tol, int limit, Eval eval) {
 }
 
 // Common part of Rsbras and Rsbpas.
-bool Design(float N, float M, float bw, float hfd, float wr, float h, float d, float dd,
-            float tol, int limit, float& As1, float& As2, float& xi, float& zeta, float& ec) {
+bool Design(float N, float M, float bw, float hfd, float wr, float h, float d, float dd, float tol,
+            int limit, float& As1, float& As2, float& xi, float& zeta, float& ec) {
     const Comm1& c = comm1;
     As1 = As2 = 0.0f;
     if (!(d > 0.0f) || !(bw > 0.0f) || !(c.FCD > 0.0f)) return false;
@@ -170,8 +170,8 @@ bool Rsbras(float N, float M, float b, float h, float d, float dd, float& As1, f
 bool Rsbpas(float N, float M, float bw, float bf, float hf, float h, float d, float dd, float& As1,
             float& As2, float& xi, float& zeta, float& ec) {
     if (!(d > 0.0f) || !(bw > 0.0f)) return false;
-    return Design(N, M, bw, std::fabs(hf / d), std::fabs(bf / bw), h, d, dd, 0.001f, 50, As1,
-                  As2, xi, zeta, ec);
+    return Design(N, M, bw, std::fabs(hf / d), std::fabs(bf / bw), h, d, dd, 0.001f, 50, As1, As2,
+                  xi, zeta, ec);
 }
 
 bool Rsbreu(float N, float M, float b, float h, float d, float dd, float vmax, float& As1,
@@ -203,9 +203,12 @@ void Rsbreb() {
     };
 
     // 1. Safety factor of the norm word; the design runs with the forces times it.
-    if (c.NORM == 2 || c.NORM == 0) c.GAMMAE = 1.0f;
-    else if (c.NORM == -2) c.GAMMAE = 2.1f;
-    else c.GAMMAE = 1.75f;
+    if (c.NORM == 2 || c.NORM == 0)
+        c.GAMMAE = 1.0f;
+    else if (c.NORM == -2)
+        c.GAMMAE = 2.1f;
+    else
+        c.GAMMAE = 1.75f;
     const float g = c.GAMMAE;
 
     // 2. Extents of the outline; the two layers are bars 1 and 2.
@@ -254,8 +257,10 @@ void Rsbreb() {
         const float hf = std::fabs(c.Z[2] - c.Z[1]);
         const bool wideBelow = c.Z[2] > c.Z[1];  // the web rises from the flange
         const bool webSide = negative ? !wideBelow : wideBelow;
-        if (webSide) ok = Rsbreu(N, M, bw, h, d, dd, vmax, As1, As2, xi, zeta);
-        else ok = Rsbpeu(N, M, bw, b, hf, h, d, dd, vmax, As1, As2, xi, zeta);
+        if (webSide)
+            ok = Rsbreu(N, M, bw, h, d, dd, vmax, As1, As2, xi, zeta);
+        else
+            ok = Rsbpeu(N, M, bw, b, hf, h, d, dd, vmax, As1, As2, xi, zeta);
         c.KX = xi;
         c.PHI = kHalfPi;
     } else {

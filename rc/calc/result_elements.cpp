@@ -67,7 +67,10 @@ void Rsberg(int ISTAB, int type, float* w) {
             mn = c.BGMIN;
             mx = c.BGMAX;
         } else {
-            for (int i = 0; i < c.NBAR; ++i) { mn += c.ASMIN[i]; mx += c.ASMAX[i]; }
+            for (int i = 0; i < c.NBAR; ++i) {
+                mn += c.ASMIN[i];
+                mx += c.ASMAX[i];
+            }
             for (int i = 0; i < c.NLIN; ++i) {
                 mn += double(c.TSMIN[i]) * LineLength(c, i);
                 mx += double(c.TSMAX[i]) * LineLength(c, i);
@@ -96,13 +99,22 @@ void Rsberq(int ISTAB, int type, float* w) {
     w[2] = s.QRES;
     w[3] = s.B0;
     if (s.INORM > 0) {
-        w[4] = s.VSD; w[5] = s.VRD1; w[6] = s.VRD2; w[7] = s.TETA;
-        w[8] = s.TSD; w[9] = s.TRD1; w[11] = s.SIG2;
+        w[4] = s.VSD;
+        w[5] = s.VRD1;
+        w[6] = s.VRD2;
+        w[7] = s.TETA;
+        w[8] = s.TSD;
+        w[9] = s.TRD1;
+        w[11] = s.SIG2;
     } else {
-        w[5] = float(s.IZUST); w[6] = s.SIG1; w[7] = s.SIG2;
-        w[9] = s.TAU0; w[10] = s.TAU; w[11] = s.TAUT;
+        w[5] = float(s.IZUST);
+        w[6] = s.SIG1;
+        w[7] = s.SIG2;
+        w[9] = s.TAU0;
+        w[10] = s.TAU;
+        w[11] = s.TAUT;
     }
-    const float tail[13] = {s.QTINT, s.AK, s.UK, s.ASQ, s.AQMIN, s.AST, s.ASTL, s.spareResult,
-                            s.TAUA0Z, s.TAUA0D, s.ASAZ, s.ASAD, s.WMIN};
+    const float tail[13] = {s.QTINT,       s.AK,     s.UK,     s.ASQ,  s.AQMIN, s.AST, s.ASTL,
+                            s.spareResult, s.TAUA0Z, s.TAUA0D, s.ASAZ, s.ASAD,  s.WMIN};
     for (int i = 0; i < 13; ++i) w[12 + i] = tail[i];
 }

@@ -39,15 +39,27 @@ void Rsqrec(const float* d, float* Y, float* Z, int& count, int sign) {
     if (sign >= 0) {
         float y = y0, z = z0;
         Put(Y, Z, count, y, z);
-        y += b * c; z += b * s; Put(Y, Z, count, y, z);
-        y += -h * s; z += h * c; Put(Y, Z, count, y, z);
-        y += -b * c; z += -b * s; Put(Y, Z, count, y, z);
+        y += b * c;
+        z += b * s;
+        Put(Y, Z, count, y, z);
+        y += -h * s;
+        z += h * c;
+        Put(Y, Z, count, y, z);
+        y += -b * c;
+        z += -b * s;
+        Put(Y, Z, count, y, z);
     } else {
         float y = y0, z = z0;
         Put(Y, Z, count, y, z);
-        y += -h * s; z += h * c; Put(Y, Z, count, y, z);
-        y += b * c; z += b * s; Put(Y, Z, count, y, z);
-        y += h * s; z += -h * c; Put(Y, Z, count, y, z);
+        y += -h * s;
+        z += h * c;
+        Put(Y, Z, count, y, z);
+        y += b * c;
+        z += b * s;
+        Put(Y, Z, count, y, z);
+        y += h * s;
+        z += -h * c;
+        Put(Y, Z, count, y, z);
         Put(Y, Z, count, y0, z0);
     }
 }
@@ -58,16 +70,20 @@ void Rsqkre(const float* d, float* Y, float* Z, int& count, int sign) {
     if (sign > 0 && r > 0.0f) {
         count = 0;
         for (int j = 0; j < 36; ++j)
-            Put(Y, Z, count, y0 + r * std::cos(float(j) * step), z0 + r * std::sin(float(j) * step));
+            Put(Y, Z, count, y0 + r * std::cos(float(j) * step),
+                z0 + r * std::sin(float(j) * step));
         if (ri > 0.0f) Put(Y, Z, count, Y[0], Z[0]);
     }
     if (ri > 0.0f || sign < 0) {
         const float rr = ri > 0.0f ? ri : r;
         const int first = count;
         for (int j = 0; j < 36; ++j)
-            Put(Y, Z, count, y0 + rr * std::cos(-float(j) * step), z0 + rr * std::sin(-float(j) * step));
-        if (first < kRoom) Put(Y, Z, count, Y[first], Z[first]);
-        else ++count;
+            Put(Y, Z, count, y0 + rr * std::cos(-float(j) * step),
+                z0 + rr * std::sin(-float(j) * step));
+        if (first < kRoom)
+            Put(Y, Z, count, Y[first], Z[first]);
+        else
+            ++count;
     }
 }
 
@@ -86,17 +102,21 @@ void Rsqpla(const float* d, float* Y, float* Z, int& count) {
     count = 0;
     float y = y0;
     Put(Y, Z, count, y0, z0);
-    y = y0 + s * B; Put(Y, Z, count, y, z0);
+    y = y0 + s * B;
+    Put(Y, Z, count, y, z0);
     Put(Y, Z, count, y, z0 + s * t);
-    y -= s * (B - b) / 2.0f; Put(Y, Z, count, y, z0 + s * t);
+    y -= s * (B - b) / 2.0f;
+    Put(Y, Z, count, y, z0 + s * t);
     Put(Y, Z, count, y, z0 + s * h);
-    y -= s * b; Put(Y, Z, count, y, z0 + s * h);
+    y -= s * b;
+    Put(Y, Z, count, y, z0 + s * h);
     Put(Y, Z, count, y, z0 + s * t);
     Put(Y, Z, count, y0, z0 + s * t);
 }
 
 void Rsqdot(const float* d, float* Y, float* Z, int& count) {
-    const float y0 = d[0], z0 = d[1], b1 = d[2], b2 = d[3], h = d[4], t1 = d[5], t2 = d[6], tw = d[7];
+    const float y0 = d[0], z0 = d[1], b1 = d[2], b2 = d[3], h = d[4], t1 = d[5], t2 = d[6],
+                tw = d[7];
     Put(Y, Z, count, y0, z0);
     Put(Y, Z, count, y0 + b1, z0);
     Put(Y, Z, count, y0 + b1, z0 + t1);
@@ -165,30 +185,47 @@ void Rsqum(const float* geometry, const float* values, int nsub, float* Y, float
             if (count > 0) Put(Y, Z, count, Y[0], Z[0]);
             const int k = std::abs(kind);
             const float* d = geometry + pos;  // first data word
-            if ((kind > 0 && (k == 1 || k == 2 || k == 3 || k == 6 || k == 8)) ||
-                k == 4 || k == 5 || k == 7) {
+            if ((kind > 0 && (k == 1 || k == 2 || k == 3 || k == 6 || k == 8)) || k == 4 ||
+                k == 5 || k == 7) {
                 mainKind = k;
                 mainData = pos + 1;
             }
             switch (k) {
-            case 1:
-                if (kind > 0) {
-                    for (int j = 0; j < n; ++j) Put(Y, Z, count, d[2 * j], d[2 * j + 1]);
-                } else if (n > 0) {
-                    const int first = count;
-                    for (int j = n - 1; j >= 0; --j) Put(Y, Z, count, d[2 * j], d[2 * j + 1]);
-                    if (first < kRoom) Put(Y, Z, count, Y[first], Z[first]);
-                    else ++count;
-                }
-                break;
-            case 2: Rsqrec(d, Y, Z, count, kind > 0 ? 1 : -1); break;
-            case 3: Rsqkre(d, Y, Z, count, kind > 0 ? 1 : -1); break;
-            case 4: Rsqpla(d, Y, Z, count); break;
-            case 5: Rsqkas(d, Y, Z, count); break;
-            case 6: Rsqplt(d, Y, Z, count); break;
-            case 7: Rsqdot(d, Y, Z, count); break;
-            case 8: Rsqeck(d, n, Y, Z, count); break;
-            default: break;
+                case 1:
+                    if (kind > 0) {
+                        for (int j = 0; j < n; ++j) Put(Y, Z, count, d[2 * j], d[2 * j + 1]);
+                    } else if (n > 0) {
+                        const int first = count;
+                        for (int j = n - 1; j >= 0; --j) Put(Y, Z, count, d[2 * j], d[2 * j + 1]);
+                        if (first < kRoom)
+                            Put(Y, Z, count, Y[first], Z[first]);
+                        else
+                            ++count;
+                    }
+                    break;
+                case 2:
+                    Rsqrec(d, Y, Z, count, kind > 0 ? 1 : -1);
+                    break;
+                case 3:
+                    Rsqkre(d, Y, Z, count, kind > 0 ? 1 : -1);
+                    break;
+                case 4:
+                    Rsqpla(d, Y, Z, count);
+                    break;
+                case 5:
+                    Rsqkas(d, Y, Z, count);
+                    break;
+                case 6:
+                    Rsqplt(d, Y, Z, count);
+                    break;
+                case 7:
+                    Rsqdot(d, Y, Z, count);
+                    break;
+                case 8:
+                    Rsqeck(d, n, Y, Z, count);
+                    break;
+                default:
+                    break;
             }
             break;
         }
@@ -212,8 +249,8 @@ void Rsbpbw(float y0, float z0, int ncircles, const float* r, float* Y, float* Z
 void Rsbget(const float* cut, float* values, const float* geometry, const float* concretes,
             const float* work, int, const int* counts, const int* sectionStarts,
             const int* concreteStarts, const int* bars, const int* lines, const int* circles,
-            const int* ratios, int& concretePos, int* lineSteels, int* barSteels,
-            int* circleSteels, int& ratioSteel, int& designKind) {
+            const int* ratios, int& concretePos, int* lineSteels, int* barSteels, int* circleSteels,
+            int& ratioSteel, int& designKind) {
     Comm1& c = comm1;
     // 1. Outputs cleared; the cut's section and concrete.
     for (int i = 0; i < kBarMax; ++i) lineSteels[i] = barSteels[i] = circleSteels[i] = 0;
@@ -317,7 +354,8 @@ void Rsbget(const float* cut, float* values, const float* geometry, const float*
         }
         const int first = c.NBAR;
         int placed = c.NBAR;
-        Rsbpbw(geometry[mainData - 1], geometry[mainData], 1, &c.RKREIS[i], c.YBAR, c.ZBAR, placed, 12);
+        Rsbpbw(geometry[mainData - 1], geometry[mainData], 1, &c.RKREIS[i], c.YBAR, c.ZBAR, placed,
+               12);
         for (int j = first; j < placed; ++j) {
             c.ASMIN[j] = barMin;
             c.ASMAX[j] = barMax;

@@ -40,5 +40,5 @@ void Rsbpbw(float y0, float z0, int ncircles, const float* r, float* Y, float* Z
 void Rsbget(const float* cut, float* values, const float* geometry, const float* concretes,
             const float* work, int unused, const int* counts, const int* sectionStarts,
             const int* concreteStarts, const int* bars, const int* lines, const int* circles,
-            const int* ratios, int& concretePos, int* lineSteels, int* barSteels,
-            int* circleSteels, int& ratioSteel, int& designKind);
+            const int* ratios, int& concretePos, int* lineSteels, int* barSteels, int* circleSteels,
+            int& ratioSteel, int& designKind);

@@ -73,12 +73,24 @@ void Rsqide(int ncorners, float ecm, const float* y, const float* z, int nbar, c
     Rsqiyz(ncorners + 1, y, z, ciy, ciz, ciyz);
     double A = 0, SY = 0, SZ = 0, IY = 0, IZ = 0, IYZ = 0;
     const double less = flag == 1 ? 1.0 : 0.0;
-    if (flag == 1) { A = ca; SY = csy; SZ = csz; IY = ciy; IZ = ciz; IYZ = ciyz; }
+    if (flag == 1) {
+        A = ca;
+        SY = csy;
+        SZ = csz;
+        IY = ciy;
+        IZ = ciz;
+        IYZ = ciyz;
+    }
     auto weight = [&](float es) { return (ecm != 0.0f ? double(es) / ecm : 0.0) - less; };
     for (int i = 0; i < nbar; ++i) {
         const double w = double(as[i]) * weight(esb[i]);
         const double yb = ybar[i], zb = zbar[i];
-        A += w; SY += w * zb; SZ += w * yb; IY += w * zb * zb; IZ += w * yb * yb; IYZ += w * yb * zb;
+        A += w;
+        SY += w * zb;
+        SZ += w * yb;
+        IY += w * zb * zb;
+        IZ += w * yb * yb;
+        IYZ += w * yb * zb;
     }
     for (int i = 0; i < nlin; ++i) {
         const double y1 = yl[0][i], y2 = yl[1][i], z1 = zl[0][i], z2 = zl[1][i];
@@ -93,16 +105,28 @@ void Rsqide(int ncorners, float ecm, const float* y, const float* z, int nbar, c
     }
     if (ibew == 2) {
         const double w = double(ratio) / 100.0 * weight(esb[0]);
-        A += w * ca; SY += w * csy; SZ += w * csz; IY += w * ciy; IZ += w * ciz; IYZ += w * ciyz;
+        A += w * ca;
+        SY += w * csy;
+        SZ += w * csz;
+        IY += w * ciy;
+        IZ += w * ciz;
+        IYZ += w * ciyz;
     }
-    area = float(A); sy = float(SY); sz = float(SZ); iy = float(IY); iz = float(IZ); iyz = float(IYZ);
+    area = float(A);
+    sy = float(SY);
+    sz = float(SZ);
+    iy = float(IY);
+    iz = float(IZ);
+    iyz = float(IYZ);
 }
 
 namespace {
 
 // Steps a to c of the stress distribution: stress at the origin and gradient in y and z, in
 // 32-bit reals as the section values are held, so that forces at the centroid give no gradient.
-struct Stresses { float s0, a, b, g, nA; };
+struct Stresses {
+    float s0, a, b, g, nA;
+};
 
 Stresses StressPlane(float N, float My, float Mz, int n, const float* y, const float* z) {
     float A, SY, SZ, RIY, RIZ, RIYZ;
@@ -130,10 +154,12 @@ Stresses StressPlane(float N, float My, float Mz, int n, const float* y, const f
 void Rsbvsp(float N, float My, float Mz, int n, const float* y, const float* z, float& dist,
             float& angle, float& smin, float& smax) {
     const Stresses s = StressPlane(N, My, Mz, n, y, z);
-    angle = (std::fabs(s.b) >= 1e-20f || std::fabs(s.a) >= 1e-20f)
-                ? float(std::atan2(-s.b, -s.a)) : 1.5707963f;
-    if (s.g >= 1e-20f) dist = s.s0 / s.g;
-    else dist = s.nA > 0.0f ? 1e30f : -1e30f;
+    angle = (std::fabs(s.b) >= 1e-20f || std::fabs(s.a) >= 1e-20f) ? float(std::atan2(-s.b, -s.a))
+                                                                   : 1.5707963f;
+    if (s.g >= 1e-20f)
+        dist = s.s0 / s.g;
+    else
+        dist = s.nA > 0.0f ? 1e30f : -1e30f;
     float lo = 0.0f, hi = 0.0f;
     for (int i = 0; i < n; ++i) {
         const float v = s.s0 + s.a * y[i] + s.b * z[i];
@@ -159,11 +185,16 @@ void Rsbvor(float N, float My, float Mz, int n, const float* y, const float* z, 
 }
 
 void Rsbmax(int n, const float* y, const float* z, float& width, float& height) {
-    if (n <= 0) { width = height = 0.0f; return; }
+    if (n <= 0) {
+        width = height = 0.0f;
+        return;
+    }
     float ylo = y[0], yhi = y[0], zlo = z[0], zhi = z[0];
     for (int i = 1; i < n; ++i) {
-        ylo = std::fmin(ylo, y[i]); yhi = std::fmax(yhi, y[i]);
-        zlo = std::fmin(zlo, z[i]); zhi = std::fmax(zhi, z[i]);
+        ylo = std::fmin(ylo, y[i]);
+        yhi = std::fmax(yhi, y[i]);
+        zlo = std::fmin(zlo, z[i]);
+        zhi = std::fmax(zhi, z[i]);
     }
     width = yhi - ylo;
     height = zhi - zlo;

@@ -9,7 +9,20 @@
 
 // The fourteen section values in the order of the section-values record.
 enum SectionValue {
-    kA = 0, kSY, kSZ, kRIY, kRIYZ, kRIZ, kYQS, kZQS, kRIYS, kRIYZS, kRIZS, kRI1, kRI2, kWINK
+    kA = 0,
+    kSY,
+    kSZ,
+    kRIY,
+    kRIYZ,
+    kRIZ,
+    kYQS,
+    kZQS,
+    kRIYS,
+    kRIYZS,
+    kRIZS,
+    kRI1,
+    kRI2,
+    kWINK
 };
 
 void Rsqap(int n, const float* y, const float* z, float& area);

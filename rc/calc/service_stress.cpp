@@ -34,10 +34,14 @@ float Fold(float a) {
 void EdgeStressSign(float vmax, bool nearCounts) {
     Comm1& c = comm1;
     const float s = std::fabs(c.BGIST);
-    if (nearCounts && c.EPSX < 0.0f && c.PN > vmax - 0.001f) c.BGIST = s;
-    else if (c.PN > vmax && c.EPSX < 0.0f) c.BGIST = s;
-    else if (c.PN < vmax && c.EPSX != 0.0f) c.BGIST = -s;
-    else if (c.PN > vmax && c.EPSX > 0.0f) c.BGIST = s;
+    if (nearCounts && c.EPSX < 0.0f && c.PN > vmax - 0.001f)
+        c.BGIST = s;
+    else if (c.PN > vmax && c.EPSX < 0.0f)
+        c.BGIST = s;
+    else if (c.PN < vmax && c.EPSX != 0.0f)
+        c.BGIST = -s;
+    else if (c.PN > vmax && c.EPSX > 0.0f)
+        c.BGIST = s;
 }
 
 void WholePolygonCompressed(bool compressed) {
@@ -94,8 +98,7 @@ void Rsbvvv(float N, float My, float Mz, int n, const float* y, const float* z, 
         }
     }
     // 6. Gradient along the normal and the stress at the origin.
-    grad = (std::fabs(smin - smax) >= 1e-8f && tmin != tmax) ? (smin - smax) / (tmin - tmax)
-                                                              : 0.0f;
+    grad = (std::fabs(smin - smax) >= 1e-8f && tmin != tmax) ? (smin - smax) / (tmin - tmax) : 0.0f;
     s0 = smax - grad * tmax;
 }
 
@@ -125,8 +128,8 @@ void Rsbfce1(float* res, float PHI, float PN, float BGIST, float ECM, int n, con
     EPSUR = CheckedQuotient(s0 * 1000.0f, ECM);
 }
 
-void Rsbfse(float* res, float PHI, int nbar, const float* ybar, const float* zbar,
-            const float* as, const float* es, float EPSK, float EPSUR) {
+void Rsbfse(float* res, float PHI, int nbar, const float* ybar, const float* zbar, const float* as,
+            const float* es, float EPSK, float EPSUR) {
     const float cp = std::cos(PHI), sp = std::sin(PHI);
     res[0] = res[1] = res[2] = 0.0f;
     for (int i = 0; i < nbar; ++i) {
@@ -161,8 +164,7 @@ void Rsbffl(float* res, int nlin, const float* yl, const float* zl, const float*
 
 void Rsbfes(float* res, float PHI, float modulus, float ratio, int n, const float* y,
             const float* z, float EPSK, float EPSUR) {
-    Rsbfmm(res, n, y, z, PHI, ratio * modulus * EPSUR / 1000.0f,
-           ratio * modulus * EPSK / 1000.0f);
+    Rsbfmm(res, n, y, z, PHI, ratio * modulus * EPSUR / 1000.0f, ratio * modulus * EPSK / 1000.0f);
 }
 
 void ServiceStressForces() {
@@ -171,8 +173,8 @@ void ServiceStressForces() {
     if (c.PHI > kPi) c.PHI -= kTwoPi;
     if (c.PHI < -kPi) c.PHI += kTwoPi;
     // 2. Concrete.
-    Rsbfce1(c.FBET, c.PHI, c.PN, c.BGIST, c.ECM, c.NPOL, c.Y, c.Z, c.NPC, c.YC, c.ZC, c.NPT,
-            c.YPT, c.ZPT, c.EPSK, c.EPSUR);
+    Rsbfce1(c.FBET, c.PHI, c.PN, c.BGIST, c.ECM, c.NPOL, c.Y, c.Z, c.NPC, c.YC, c.ZC, c.NPT, c.YPT,
+            c.ZPT, c.EPSK, c.EPSUR);
     // 3. Steel: bars, lines and a given ratio.
     float bars[3] = {0, 0, 0}, lines[3] = {0, 0, 0}, ratio[3] = {0, 0, 0};
     if (c.NBARI > 0) Rsbfse(bars, c.PHI, c.NBARI, c.YBAR, c.ZBAR, c.AS, c.ESB, c.EPSK, c.EPSUR);
@@ -334,8 +336,8 @@ void ServiceStressRun(bool report) {
     float width = 0.0f, height = 0.0f;
     Rsbmax(c.NPOL + 1, c.Y, c.Z, width, height);
     float sy = 0.0f, sz = 0.0f;
-    Rsqide(c.NPOL, c.ECM, c.Y, c.Z, c.NBAR, c.AS, c.ESB, c.YBAR, c.ZBAR, c.NLIN, c.TS, c.ESL,
-           c.YL, c.ZL, c.IBEW, c.BGRAD, c.FBIAX, sy, sz, c.RIYI, c.RIZI, c.RIYZI, 1);
+    Rsqide(c.NPOL, c.ECM, c.Y, c.Z, c.NBAR, c.AS, c.ESB, c.YBAR, c.ZBAR, c.NLIN, c.TS, c.ESL, c.YL,
+           c.ZL, c.IBEW, c.BGRAD, c.FBIAX, sy, sz, c.RIYI, c.RIZI, c.RIYZI, 1);
     if (!(c.FBIAX > 0.0f) || !(width > 0.0f) || !(height > 0.0f) || !(c.ECM > 0.0f)) {
         ClearBendingResults();
         CheckError(kErrDegenerate, 0);

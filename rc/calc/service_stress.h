@@ -27,8 +27,8 @@ void Rsbfce1(float* res, float PHI, float PN, float BGIST, float ECM, int n, con
              float& EPSK, float& EPSUR);
 // Resultants of the bars, of the lines (tables of 20 x 2) and of a given ratio (a fraction of
 // the polygon) under the strain plane, the steel elastic in tension and compression.
-void Rsbfse(float* res, float PHI, int nbar, const float* ybar, const float* zbar,
-            const float* as, const float* es, float EPSK, float EPSUR);
+void Rsbfse(float* res, float PHI, int nbar, const float* ybar, const float* zbar, const float* as,
+            const float* es, float EPSK, float EPSUR);
 void Rsbffl(float* res, int nlin, const float* yl, const float* zl, const float* ts,
             const float* es, float PHI, float EPSK, float EPSUR);
 void Rsbfes(float* res, float PHI, float modulus, float ratio, int n, const float* y,

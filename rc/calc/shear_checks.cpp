@@ -50,10 +50,10 @@ float MinimumRatio(float fyw, float fck) {
 void KeepFinite() {
     Rsbc14& s = S();
     bool bad = false;
-    for (float* f : {&s.QRES, &s.B0, &s.VSD, &s.VRD1, &s.VRD2, &s.TETA, &s.TSD, &s.TRD1,
-                     &s.SIG1, &s.SIG2, &s.TAU0, &s.TAU, &s.TAUT, &s.QTINT, &s.AK, &s.UK,
-                     &s.ASQ, &s.AQMIN, &s.AST, &s.ASTL, &s.TAUA0Z, &s.TAUA0D, &s.ASAZ, &s.ASAD,
-                     &s.WMIN, &s.QZ, &s.QY, &s.DQ, &s.TAURD}) {
+    for (float* f : {&s.QRES, &s.B0,    &s.VSD,  &s.VRD1, &s.VRD2,   &s.TETA,   &s.TSD,  &s.TRD1,
+                     &s.SIG1, &s.SIG2,  &s.TAU0, &s.TAU,  &s.TAUT,   &s.QTINT,  &s.AK,   &s.UK,
+                     &s.ASQ,  &s.AQMIN, &s.AST,  &s.ASTL, &s.TAUA0Z, &s.TAUA0D, &s.ASAZ, &s.ASAD,
+                     &s.WMIN, &s.QZ,    &s.QY,   &s.DQ,   &s.TAURD}) {
         if (!std::isfinite(*f)) {
             *f = 0.0f;
             bad = true;
@@ -120,10 +120,18 @@ void Rsbq01() {
                         s.IQART >= 1 && s.IQART <= 4;
     if (simple) {
         switch (s.IQART) {
-        case 1: s.B0 = s.QSPAR[2]; break;
-        case 2: s.B0 = s.QSPAR[3]; break;
-        case 3: s.B0 = std::min(s.QSPAR[2], s.QSPAR[3]); break;
-        default: s.B0 = s.QSPAR[7]; break;
+            case 1:
+                s.B0 = s.QSPAR[2];
+                break;
+            case 2:
+                s.B0 = s.QSPAR[3];
+                break;
+            case 3:
+                s.B0 = std::min(s.QSPAR[2], s.QSPAR[3]);
+                break;
+            default:
+                s.B0 = s.QSPAR[7];
+                break;
         }
         s.IZUST = 0;
         s.QRES = s.QZ;
@@ -135,8 +143,10 @@ void Rsbq01() {
         if (Failed()) return KeepFinite();
     }
     // 8. The check of the norm.
-    if (s.INORM > 0) Rsbq08(width);
-    else Rsbq07(width);
+    if (s.INORM > 0)
+        Rsbq08(width);
+    else
+        Rsbq07(width);
     if (Failed()) return KeepFinite();
     // 9. Flange connection of T and I shapes.
     if (s.IQART == 3 || s.IQART == 4) {
@@ -184,8 +194,8 @@ void Rsbq04() {
     // 1. to 3. Stress state.
     s.IZUST = 0;
     if (s.IQART == 6 || s.IQART == 7) {
-        const float e = std::fabs(std::cos(s.PHIK[k]) * s.YSK[k] +
-                                  std::sin(s.PHIK[k]) * s.ZSK[k] - s.PNK[k]);
+        const float e =
+            std::fabs(std::cos(s.PHIK[k]) * s.YSK[k] + std::sin(s.PHIK[k]) * s.ZSK[k] - s.PNK[k]);
         if (s.RAQ <= e) s.IZUST = s.ACQ > 0.0f ? -1 : 1;
     } else {
         const float p = s.EPS2K[k] * s.EPS1K[k];
@@ -228,8 +238,7 @@ float Rsbq60() {
         // the hole where the line crosses it; a line beyond a circle has no chord.
         const float t = (s.ZSK[k] - s.ZZQ) * sn + (s.YSK[k] - s.YZQ) * c;
         float width = 2.0f * std::sqrt(std::max(0.0f, s.RAQ * s.RAQ - t * t));
-        if (s.IQART == 7 && s.RIQ > std::fabs(t))
-            width -= 2.0f * std::sqrt(s.RIQ * s.RIQ - t * t);
+        if (s.IQART == 7 && s.RIQ > std::fabs(t)) width -= 2.0f * std::sqrt(s.RIQ * s.RIQ - t * t);
         return width;
     }
     // 5. The smallest width between the neutral axis and the tension resultant.
@@ -260,8 +269,10 @@ bool Rsbhsp(int n, const float* Y, const float* Z, float NX, float MY, float MZ,
     auto stress = [&](float y, float z) { return NX / A + ky * (y - ys) + kz * (z - zs); };
     // 3. Direction of decreasing stress.
     float a = kHalfPi;
-    if (std::fabs(kz) >= 1e-20f || std::fabs(ky) >= 1e-20f) a = std::atan2(-kz, -ky);
-    else if (std::fabs(QZ) > 0.0f || std::fabs(QY) > 0.0f) a = std::atan2(std::fabs(QZ), std::fabs(QY));
+    if (std::fabs(kz) >= 1e-20f || std::fabs(ky) >= 1e-20f)
+        a = std::atan2(-kz, -ky);
+    else if (std::fabs(QZ) > 0.0f || std::fabs(QY) > 0.0f)
+        a = std::atan2(std::fabs(QZ), std::fabs(QY));
     const float ca = std::cos(a), sa = std::sin(a);
     // 4. and 5. Extreme stresses and the levels across the direction.
     float smax = 0.0f, smin = 0.0f, tmin = 0.0f, tmax = 0.0f;
@@ -302,7 +313,8 @@ bool Rsbhsp(int n, const float* Y, const float* Z, float NX, float MY, float MZ,
         }
         const float sg = level(ti);
         const float s1 = sg / 2.0f + std::sqrt(sg * sg / 4.0f + tau * tau), s2 = sg - s1;
-        sig2 = i == 1 ? std::fabs(s1) + std::fabs(s2) : std::max(sig2, std::fabs(s1) + std::fabs(s2));
+        sig2 =
+            i == 1 ? std::fabs(s1) + std::fabs(s2) : std::max(sig2, std::fabs(s1) + std::fabs(s2));
         const bool inner = i >= 2 && i <= 10 && bi > 0.0f;
         if (s1 > s1max) {
             s1max = s1;
@@ -352,11 +364,20 @@ void Rsbq07(float width) {
     }
     // 4. Shear zones.
     switch (Rsbq09()) {
-    case 2: Rsbqer(210, 3, s.TAU0, s.TAU02, s.TAU03); break;
-    case 1: Rsbqer(222, 2, s.TAU0, 2.0f * s.TAU03); break;
-    case 3: Rsbqer(223, 2, s.TAU0, s.TAU02); break;
-    case 4: Rsbqer(224, 2, s.TAU0, s.TAU02); break;
-    default: break;
+        case 2:
+            Rsbqer(210, 3, s.TAU0, s.TAU02, s.TAU03);
+            break;
+        case 1:
+            Rsbqer(222, 2, s.TAU0, 2.0f * s.TAU03);
+            break;
+        case 3:
+            Rsbqer(223, 2, s.TAU0, s.TAU02);
+            break;
+        case 4:
+            Rsbqer(224, 2, s.TAU0, s.TAU02);
+            break;
+        default:
+            break;
     }
     if (Failed()) return;
     // 5. Torsion.
@@ -405,8 +426,10 @@ int Rsbq09() {
         } else if (s.TAU0 <= s.TAU012) {
             // 5. Zone 1.
             s.AQMIN = 1.0f;
-            if (s.VSCH <= 0.0f || s.IZUST == 1) s.TAU = s.TAU0;
-            else s.TAU = s.SL >= 2.0f ? 0.4f * s.TAU0 : 0.0f;
+            if (s.VSCH <= 0.0f || s.IZUST == 1)
+                s.TAU = s.TAU0;
+            else
+                s.TAU = s.SL >= 2.0f ? 0.4f * s.TAU0 : 0.0f;
         } else {
             zone23 = true;
         }
@@ -463,8 +486,7 @@ void Rsbq08(float width) {
         s.SIG2 = s2;
         s.B0 = w;
     }
-    if (!(s.B0 > 0.0f) || !(s.DQ > 0.0f) || s.AQ == 0.0f || !(s.FCDQ > 0.0f))
-        return Degenerate();
+    if (!(s.B0 > 0.0f) || !(s.DQ > 0.0f) || s.AQ == 0.0f || !(s.FCDQ > 0.0f)) return Degenerate();
     // 4. Limits of the strut angle.
     float thetaMin = std::atan(4.0f / 7.0f);
     const float thetaMax = std::atan(7.0f / 4.0f);
@@ -560,12 +582,28 @@ void Rsbq12() {
             const float other = phi > 0.0f ? s.QSPAR[2] : s.QSPAR[3];
             isCompression = pressed >= other;
         }
-        if (isCompression) { compression = true; wc = wide; hc = h; }
-        else { tension = true; wt = wide; ht = h; }
+        if (isCompression) {
+            compression = true;
+            wc = wide;
+            hc = h;
+        } else {
+            tension = true;
+            wt = wide;
+            ht = h;
+        }
     } else if (s.IQART == 4) {
         compression = tension = true;
-        if (phi > 0.0f) { hc = s.QSPAR[6]; wc = s.QSPAR[3]; ht = s.QSPAR[5]; wt = s.QSPAR[2]; }
-        else { hc = s.QSPAR[5]; wc = s.QSPAR[2]; ht = s.QSPAR[6]; wt = s.QSPAR[3]; }
+        if (phi > 0.0f) {
+            hc = s.QSPAR[6];
+            wc = s.QSPAR[3];
+            ht = s.QSPAR[5];
+            wt = s.QSPAR[2];
+        } else {
+            hc = s.QSPAR[5];
+            wc = s.QSPAR[2];
+            ht = s.QSPAR[6];
+            wt = s.QSPAR[3];
+        }
     } else {
         return;
     }
@@ -605,8 +643,10 @@ void Rsbq12() {
     }
     if (tension) {
         const float limit = 0.2f * s.FCDQ * z * ht;
-        if (limit >= V) s.ASAZ = V / s.FYD / z;
-        else Rsbqer(220, 2, V, limit);
+        if (limit >= V)
+            s.ASAZ = V / s.FYD / z;
+        else
+            Rsbqer(220, 2, V, limit);
     }
 }
 

@@ -106,8 +106,8 @@ void Rsbc1a(const float* member, const float* shearReinforcement, const float* s
 
 void Rsbc1b(const float* cut, const float* values, const float* geometry, const float* concretes,
             const float* work, const int* counts, int* memory, int cutNumber,
-            const int* sectionStarts, const int* concreteStarts, const int* bars,
-            const int* lines, const int* circles, const int* ratios, const float* designBlock,
+            const int* sectionStarts, const int* concreteStarts, const int* bars, const int* lines,
+            const int* circles, const int* ratios, const float* designBlock,
             const float* capacityBlock, int mode) {
     Rsbc14& s = rsbc14;
     // 1. The cut and its section.
@@ -221,8 +221,8 @@ void Rsbc1b(const float* cut, const float* values, const float* geometry, const 
     }
 
     // 9. Results of the cut cleared.
-    for (float* f : {&s.ASQ, &s.AQMIN, &s.AST, &s.ASTL, &s.spareResult, &s.AK, &s.UK, &s.QTINT,
-                     &s.ASAZ, &s.ASAD, &s.VRD1, &s.VRD2, &s.TETA, &s.TRD1, &s.VSD, &s.TSD,
-                     &s.TAU0, &s.TAU, &s.TAUT})
+    for (float* f :
+         {&s.ASQ, &s.AQMIN, &s.AST, &s.ASTL, &s.spareResult, &s.AK, &s.UK, &s.QTINT, &s.ASAZ,
+          &s.ASAD, &s.VRD1, &s.VRD2, &s.TETA, &s.TRD1, &s.VSD, &s.TSD, &s.TAU0, &s.TAU, &s.TAUT})
         *f = 0.0f;
 }

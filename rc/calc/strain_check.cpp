@@ -50,9 +50,10 @@ void StrainCheckIteration() {
     const bool oneAxis = (std::fabs(c.SMY) < 1e-6f || std::fabs(c.SMZ) < 1e-6f) &&
                          std::fabs(c.RIYZ - c.A * c.YS * c.ZS) < 1e-8f;
     float t = 1.0f;
-    for (int step = 0; (std::fabs(c.FX[0]) > t * c.TOLFX[0] || std::fabs(c.FX[1]) > t * c.TOLFX[1] ||
-                        std::fabs(c.FX[2]) > t * c.TOLFX[2]) &&
-                       step < kSteps;) {
+    for (int step = 0;
+         (std::fabs(c.FX[0]) > t * c.TOLFX[0] || std::fabs(c.FX[1]) > t * c.TOLFX[1] ||
+          std::fabs(c.FX[2]) > t * c.TOLFX[2]) &&
+         step < kSteps;) {
         ++step;
         if (step >= 10 && !bracket) k /= 2.0f;
         t = step >= 20 ? 3.0f : (step >= 10 ? 1.5f : 1.0f);
@@ -165,8 +166,8 @@ void Rsbeps() {
             float kx = 0.0f, d = 0.0f, h = 0.0f;
             if (c.NBARI > 0 || c.NLINI > 0) {
                 int ib = 0, il = 0;
-                Rsbhsd(c.NPOL, c.Y, c.Z, c.NBARI, c.YBAR, c.ZBAR, c.NLINI, &c.YL[0][0],
-                       &c.ZL[0][0], c.PHI, c.PN, kx, ib, il, d, h);
+                Rsbhsd(c.NPOL, c.Y, c.Z, c.NBARI, c.YBAR, c.ZBAR, c.NLINI, &c.YL[0][0], &c.ZL[0][0],
+                       c.PHI, c.PN, kx, ib, il, d, h);
             } else {
                 Rsbddd(c.NPOL, c.Y, c.Z, c.PHI, c.PN, kx, h);
             }

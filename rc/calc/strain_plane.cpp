@@ -314,8 +314,8 @@ void Rsbcfe(int n, float* sig, float* eps, float FCD, float ECM, float e1, float
     const float e0 = h >= x ? 0.0f : (x - h) * e1 / x;
     const float k = -CheckedQuotient(EPSC2 * ECM * 1.1f, FCD * 1000.0f);
     for (int i = 0; i < n; ++i) {
-        const float e = n > 1 ? e0 + (e1 - e0) * static_cast<float>(i) / static_cast<float>(n - 1)
-                              : e1;
+        const float e =
+            n > 1 ? e0 + (e1 - e0) * static_cast<float>(i) / static_cast<float>(n - 1) : e1;
         const float eta = CheckedQuotient(e, EPSC2);
         eps[i] = e;
         sig[i] = -FCD * CheckedQuotient(k * eta - eta * eta, 1.0f + (k - 2.0f) * eta);
@@ -339,8 +339,10 @@ void Rsbsgr() {
         int ibar = 0, ilin = 0;
         Rsbhsd(c.NPOL, c.Y, c.Z, c.NBAR, c.YBAR, c.ZBAR, c.NLIN, &c.YL[0][0], &c.ZL[0][0], c.PHI,
                c.PN, c.KX, ibar, ilin, d, h);
-        if (ibar > 0) epsu = c.EPSUB[ibar - 1];
-        else if (ilin > 0) epsu = c.EPSUL[ilin - 1];
+        if (ibar > 0)
+            epsu = c.EPSUB[ibar - 1];
+        else if (ilin > 0)
+            epsu = c.EPSUL[ilin - 1];
     } else {
         Rsbddd(c.NPOL, c.Y, c.Z, c.PHI, c.PN, c.KX, h);
         d = h;
@@ -386,18 +388,21 @@ void Rsbsgr() {
     if (c.IBEW == 2) {
         float vmin = 0.0f, vmax = 0.0f, tenth = 0.0f;
         Rsbanf(c.NPOL, c.Y, c.Z, c.PHI, vmin, vmax, tenth);
-        Rsbfms(c.NPOL, c.Y, c.Z, c.BGRAD, c.PHI, ratio, c.ESB[0], c.EPSYB[0], c.EPSUB[0],
-               c.FYDB[0], c.EPSK, c.EPSUR, vmax, vmin);
+        Rsbfms(c.NPOL, c.Y, c.Z, c.BGRAD, c.PHI, ratio, c.ESB[0], c.EPSYB[0], c.EPSUB[0], c.FYDB[0],
+               c.EPSK, c.EPSUR, vmax, vmin);
     }
     for (int k = 0; k < 3; ++k) c.FSTA[k] = bars[k] + lines[k] + ratio[k];
 
     // Safety factor.
     if (c.NORM == 1) {
-        if (c.IBEW == 0) c.GAMMAE = 2.1f;
-        else if (c.KX > 1.0f) c.GAMMAE = 2.1f;
+        if (c.IBEW == 0)
+            c.GAMMAE = 2.1f;
+        else if (c.KX > 1.0f)
+            c.GAMMAE = 2.1f;
         else if (c.KX > 0.53846157f)
             c.GAMMAE = std::fmin(2.1f, 1.75f - (3.5f - 6.5f * c.KX) * 0.35f / (3.0f * c.KX));
-        else c.GAMMAE = 1.75f;
+        else
+            c.GAMMAE = 1.75f;
     } else {
         c.GAMMAE = c.NORM == -1 ? 1.75f : (c.NORM == -2 ? 2.1f : 1.0f);
     }
@@ -409,8 +414,10 @@ void Rsbsgr() {
     float myc = c.MYU + c.NXU * c.ZS;
     float mzc = c.MZU - c.NXU * c.YS;
     if (c.FBIAX < 0.0f) {
-        if (std::fabs(std::cos(c.PHI)) >= 0.01f) myc = 0.0f;
-        else mzc = 0.0f;
+        if (std::fabs(std::cos(c.PHI)) >= 0.01f)
+            myc = 0.0f;
+        else
+            mzc = 0.0f;
     }
 
     // Size and directions of the inner forces against the acting ones.
@@ -424,9 +431,9 @@ void Rsbsgr() {
     c.WINK[3] = (std::fabs(c.NXU) < 1e-8f && std::fabs(w) < 1e-8f)
                     ? 0.0f
                     : std::atan2(n1, CheckedQuotient(w, c.SNORM[1]));
-    c.WINK[2] = std::atan2(CheckedQuotient(c.SN, c.SNORM[0]),
-                           CheckedQuotient(sr * (c.SMZ - c.SN * c.YS) + cr * (c.SMY + c.SN * c.ZS),
-                                           c.SNORM[1]));
+    c.WINK[2] = std::atan2(
+        CheckedQuotient(c.SN, c.SNORM[0]),
+        CheckedQuotient(sr * (c.SMZ - c.SN * c.YS) + cr * (c.SMY + c.SN * c.ZS), c.SNORM[1]));
     c.FX[0] = WrapAngle(c.WINK[0] - c.WINK[1]);
     c.FX[1] = WrapAngle(c.WINK[2] - c.WINK[3]);
     c.FX[2] = c.FAKB - c.FAKS;
@@ -484,13 +491,14 @@ void Rsbaus() {
         if (x < h) {
             float bars[3] = {0, 0, 0}, lines[3] = {0, 0, 0}, ratio[3] = {0, 0, 0};
             if (c.NBARI > 0)
-                Rsbfze(bars, c.NBARI, c.AS, c.YBAR, c.ZBAR, c.EPSS, c.ESB, c.EPSYB, c.EPSUB, c.FYDB);
+                Rsbfze(bars, c.NBARI, c.AS, c.YBAR, c.ZBAR, c.EPSS, c.ESB, c.EPSYB, c.EPSUB,
+                       c.FYDB);
             if (c.NLINI > 0) {
                 int nkept = 0;
                 float ts[kLinMax], yl[2][kLinMax], zl[2][kLinMax], eu[kLinMax], ey[kLinMax],
                     fy[kLinMax], es[kLinMax];
-                Rsbgzl(c.NLINI, c.TS, c.YL, c.ZL, c.EPSUL, c.EPSYL, c.FYDL, c.ESL, nkept, ts, yl, zl,
-                       eu, ey, fy, es, c.PHI, c.PN);
+                Rsbgzl(c.NLINI, c.TS, c.YL, c.ZL, c.EPSUL, c.EPSYL, c.FYDL, c.ESL, nkept, ts, yl,
+                       zl, eu, ey, fy, es, c.PHI, c.PN);
                 if (nkept > 0)
                     Rsbssf(lines, nkept, &yl[0][0], &zl[0][0], eu, ey, fy, c.PHI, c.EPSK, c.EPSUR,
                            es, ts);
@@ -558,8 +566,8 @@ void Rsbaus() {
             int nkept = 0;
             float ts[kLinMax], yl[2][kLinMax], zl[2][kLinMax], eu[kLinMax], ey[kLinMax],
                 fy[kLinMax], es[kLinMax];
-            Rsbgzl(c.NLINI, c.TS, c.YL, c.ZL, c.EPSUL, c.EPSYL, c.FYDL, c.ESL, nkept, ts, yl, zl, eu,
-                   ey, fy, es, c.PHI, c.PN);
+            Rsbgzl(c.NLINI, c.TS, c.YL, c.ZL, c.EPSUL, c.EPSYL, c.FYDL, c.ESL, nkept, ts, yl, zl,
+                   eu, ey, fy, es, c.PHI, c.PN);
             for (int j = 0; j < nkept; ++j)
                 tension += ts[j] * std::hypot(yl[1][j] - yl[0][j], zl[1][j] - zl[0][j]);
             c.ASC += lineTotal - tension;
@@ -614,10 +622,11 @@ void Rsbaus() {
     if (std::fabs(c.MYU) < 1e-7f && std::fabs(c.MZU) < 1e-7f && c.SN != 0.0f) {
         c.ERFAS = c.NXU / c.SN;
     } else {
-        if (std::fabs(imin) > std::fabs(imax)) c.ERFAS = CheckedQuotient(imin, c.SIGMIN);
-        else c.ERFAS = CheckedQuotient(imax, amax);
-        if (imin * imax > 0.0f && c.SIGMIN > 0.00001f)
-            c.ERFAS = (c.ERFAS + imin / c.SIGMIN) / 2.0f;
+        if (std::fabs(imin) > std::fabs(imax))
+            c.ERFAS = CheckedQuotient(imin, c.SIGMIN);
+        else
+            c.ERFAS = CheckedQuotient(imax, amax);
+        if (imin * imax > 0.0f && c.SIGMIN > 0.00001f) c.ERFAS = (c.ERFAS + imin / c.SIGMIN) / 2.0f;
     }
 
     // Errors of the state; residual errors that the final plane no longer shows are removed.

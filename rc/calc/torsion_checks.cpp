@@ -56,7 +56,8 @@ bool Rsqtor(float a, float b, float& IT, float& WT) {
     float beta = kBeta[8];
     for (int i = 0; i < 8; ++i)
         if (kN[i] <= n && n < kN[i + 1]) {
-            beta = Thousandths(kBeta[i] + (kBeta[i + 1] - kBeta[i]) * (n - kN[i]) / (kN[i + 1] - kN[i]));
+            beta = Thousandths(kBeta[i] +
+                               (kBeta[i + 1] - kBeta[i]) * (n - kN[i]) / (kN[i + 1] - kN[i]));
             break;
         }
     // 4. Constants.
@@ -181,68 +182,70 @@ void Rsbq10() {
     // 2. Torsion section modulus.
     float WT = 0.0f;
     switch (s.IQART) {
-    case 2: {
-        float it = 0.0f;
-        if (!Rsqtor(s.HMAX[k], s.BMAX[k], it, WT)) return Degenerate();
-        break;
-    }
-    case 3:
-    case 4: {
-        const int parts = s.IQART == 3 ? 2 : 3;
-        const float sides[3][2] = {
-            {dy(2, 1), dz(1, 3)},
-            {s.IQART == 3 ? dy(5, 6) : dy(8, 7), s.IQART == 3 ? dz(4, 5) : dz(6, 7)},
-            {dy(10, 5), dz(5, 4)}};
-        float it[3] = {}, wt[3] = {}, sum = 0.0f;
-        for (int i = 0; i < parts; ++i) {
-            if (!Rsqtor(sides[i][0], sides[i][1], it[i], wt[i]) || !(it[i] > 0.0f))
-                return Degenerate();
-            sum += it[i];
+        case 2: {
+            float it = 0.0f;
+            if (!Rsqtor(s.HMAX[k], s.BMAX[k], it, WT)) return Degenerate();
+            break;
         }
-        WT = wt[0] * sum / it[0];
-        for (int i = 1; i < parts; ++i) WT = std::min(WT, wt[i] * sum / it[i]);
-        break;
-    }
-    case 6: WT = kPiDin * D * D * D / 16.0f; break;
-    case 7: {
-        if (!(D > 0.0f)) return Degenerate();
-        const float d = 2.0f * s.RIQ;
-        WT = (D * D * D * D - d * d * d * d) / D * kPiDin / 16.0f;
-        break;
-    }
-    case 8: {
-        float y5[5], z5[5];
-        Rsqkto(s.QSPAR, WT, y5, z5);
-        m = 4;
-        for (int i = 0; i < 5; ++i) {
-            yk[i] = y5[i];
-            zk[i] = z5[i];
+        case 3:
+        case 4: {
+            const int parts = s.IQART == 3 ? 2 : 3;
+            const float sides[3][2] = {
+                {dy(2, 1), dz(1, 3)},
+                {s.IQART == 3 ? dy(5, 6) : dy(8, 7), s.IQART == 3 ? dz(4, 5) : dz(6, 7)},
+                {dy(10, 5), dz(5, 4)}};
+            float it[3] = {}, wt[3] = {}, sum = 0.0f;
+            for (int i = 0; i < parts; ++i) {
+                if (!Rsqtor(sides[i][0], sides[i][1], it[i], wt[i]) || !(it[i] > 0.0f))
+                    return Degenerate();
+                sum += it[i];
+            }
+            WT = wt[0] * sum / it[0];
+            for (int i = 1; i < parts; ++i) WT = std::min(WT, wt[i] * sum / it[i]);
+            break;
         }
-        break;
-    }
-    case 9: {
-        const int n = corners;
-        if (n < 3) return Degenerate();
-        const float di = u / (float(n) * std::tan(kPiDin / float(n)));
-        WT = (n == 6 ? 0.188f : 0.185f) * di * di * di;
-        break;
-    }
-    case 5: {
-        if (!(u > 0.0f)) return Degenerate();
-        const float t = std::min(A / u, s.B0 / 2.0f);
-        float Ak = 0.0f, uk = 0.0f;
-        Rsqact(m + 1, yk, zk, t / 2.0f, Ak, uk);
-        WT = t * (A - u * t / 2.0f + t * t) + t * (Ak - uk * t / 2.0f + t * t);
-        break;
-    }
-    default:
-        Rsbqer(206, 1, s.TX);
-        return;
+        case 6:
+            WT = kPiDin * D * D * D / 16.0f;
+            break;
+        case 7: {
+            if (!(D > 0.0f)) return Degenerate();
+            const float d = 2.0f * s.RIQ;
+            WT = (D * D * D * D - d * d * d * d) / D * kPiDin / 16.0f;
+            break;
+        }
+        case 8: {
+            float y5[5], z5[5];
+            Rsqkto(s.QSPAR, WT, y5, z5);
+            m = 4;
+            for (int i = 0; i < 5; ++i) {
+                yk[i] = y5[i];
+                zk[i] = z5[i];
+            }
+            break;
+        }
+        case 9: {
+            const int n = corners;
+            if (n < 3) return Degenerate();
+            const float di = u / (float(n) * std::tan(kPiDin / float(n)));
+            WT = (n == 6 ? 0.188f : 0.185f) * di * di * di;
+            break;
+        }
+        case 5: {
+            if (!(u > 0.0f)) return Degenerate();
+            const float t = std::min(A / u, s.B0 / 2.0f);
+            float Ak = 0.0f, uk = 0.0f;
+            Rsqact(m + 1, yk, zk, t / 2.0f, Ak, uk);
+            WT = t * (A - u * t / 2.0f + t * t) + t * (Ak - uk * t / 2.0f + t * t);
+            break;
+        }
+        default:
+            Rsbqer(206, 1, s.TX);
+            return;
     }
     // 3. Core area and perimeter.
     if (s.IQART == 6 || s.IQART == 7) {
-        const float r = (s.IQART == 6 || s.RAQ - s.CAX >= s.RIQ) ? s.RAQ - s.CAX
-                                                                  : (s.RAQ + s.RIQ) / 2.0f;
+        const float r =
+            (s.IQART == 6 || s.RAQ - s.CAX >= s.RIQ) ? s.RAQ - s.CAX : (s.RAQ + s.RIQ) / 2.0f;
         s.UK = 2.0f * kPiDin * r;
         s.AK = kPiDin * r * r;
     } else {
@@ -283,7 +286,7 @@ void Rsbq11() {
     const float L = (s.BMAX[k] >= 0.3f && s.HMAX[k] >= 0.3f) ? s.TAU03 : s.TAU02;
     if (!(L > 0.0f)) return Degenerate();
     s.QTINT = s.HMAX[k] >= 0.299999f ? 0.6f * s.TAU0 / L + s.TAUT / s.TAU02
-                                      : s.TAUT / s.TAU02 + s.TAU0 / L;
+                                     : s.TAUT / s.TAU02 + s.TAU0 / L;
     // 5. Limit of the interaction.
     if (s.QTINT > 1.3f) {
         Rsbqer(209, 1, s.QTINT);

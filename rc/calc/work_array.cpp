@@ -59,8 +59,8 @@ void Eginft(int n, const float* A, const float* /*D*/, int P, int& keyLen, int* 
     status = 5;
 }
 
-void Rsba22(int n, float* A, float* D, int k4, int k5, int type, int k7, int k8, int& pos,
-            int& len, int& IERR) {
+void Rsba22(int n, float* A, float* D, int k4, int k5, int type, int k7, int k8, int& pos, int& len,
+            int& IERR) {
     pos = n;
     len = 0;
     if (IERR != 0) return;

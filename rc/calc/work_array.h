@@ -23,8 +23,8 @@ void Eginft(int n, const float* A, const float* D, int P, int& keyLen, int* key,
 // Locates the input element (0, 0, 0, k4, k5, type, k7, k8): position of its first entry's first
 // word and the entry's length; position n and length 0 when there is none. A failed search or
 // read stores the error row (171, status) and sets IERR to 999.
-void Rsba22(int n, float* A, float* D, int k4, int k5, int type, int k7, int k8, int& pos,
-            int& len, int& IERR);
+void Rsba22(int n, float* A, float* D, int k4, int k5, int type, int k7, int k8, int& pos, int& len,
+            int& IERR);
 
 // Stores an error element (0, 19, 0, k4 .. k8) of nrows rows of 11 values (rows[r][0..10]), row
 // r as entry r with its trailing zeros dropped (at least one word). status of the failed store.

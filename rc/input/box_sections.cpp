@@ -17,16 +17,14 @@ constexpr float kTolerance = 0.00001F;
 bool IsBoxType(int type) { return type == 7 || type == 8; }
 }  // namespace
 
-int BoxSectionCount()
-{
+int BoxSectionCount() {
     int count = 0;
     for (int i = 1; i <= sbcom.sectionCount && i <= kMaxSections; ++i)
         if (IsBoxType(RoundCode(sbcom.section(i).sectionType()))) ++count;
     return count;
 }
 
-int NAJDIC(int n, int& type)
-{
+int NAJDIC(int n, int& type) {
     int found = 0;
     for (int i = 1; i <= sbcom.sectionCount && i <= kMaxSections; ++i) {
         const int t = RoundCode(sbcom.section(i).sectionType());
@@ -40,25 +38,24 @@ int NAJDIC(int n, int& type)
     rt::end_program(1);
 }
 
-int SectionVariantCode(int index)
-{
+int SectionVariantCode(int index) {
     CrossSection& s = sbcom.section(index);
     if (s.dim(1) < kTolerance) return 0;
-    const bool asymmetric = std::fabs((s.dim(1) - s.dim(2)) * 0.5F - s.extra1() + s.extra2()) >= kTolerance;
-    int variant = 1 + (s.extra1() > kTolerance ? 1 : 0) + (s.extra2() > kTolerance ? 2 : 0) + (asymmetric ? 4 : 0);
+    const bool asymmetric =
+        std::fabs((s.dim(1) - s.dim(2)) * 0.5F - s.extra1() + s.extra2()) >= kTolerance;
+    int variant = 1 + (s.extra1() > kTolerance ? 1 : 0) + (s.extra2() > kTolerance ? 2 : 0) +
+                  (asymmetric ? 4 : 0);
     if (variant == 8) variant = 7;
     return variant;
 }
 
-int VariantCornerCount(int variant)
-{
+int VariantCornerCount(int variant) {
     static const int kCorners[8] = {0, 9, 13, 13, 15, 13, 15, 17};
     if (variant < 0 || variant > 7) return 0;
     return kCorners[variant];
 }
 
-int CheckBoxSectionsOnLeaving(int& section)
-{
+int CheckBoxSectionsOnLeaving(int& section) {
     section = 0;
     const int count = sbcom.sectionCount < kMaxSections ? sbcom.sectionCount : kMaxSections;
     for (int i = 1; i <= count; ++i)
@@ -76,8 +73,7 @@ int CheckBoxSectionsOnLeaving(int& section)
     return 0;
 }
 
-bool BoxVariantCornerCounts(int index, int oldVariant, int& oldCount, int& newCount)
-{
+bool BoxVariantCornerCounts(int index, int oldVariant, int& oldCount, int& newCount) {
     if (RoundCode(sbcom.section(index).sectionType()) != 8) return false;
     const int variant = SectionVariantCode(index);
     if (oldVariant <= 0 || variant == 0 || variant == oldVariant) return false;

@@ -15,8 +15,7 @@ namespace {
 constexpr int kEdgeLine = 2;
 
 // The cross-section of a cut: the section of its first row (0 when the cut has none).
-int CutSection(int cut)
-{
+int CutSection(int cut) {
     if (cut < 1 || cut > kMaxCuts) return 0;
     const int row = sbcom.firstRow[cut - 1];
     if (row < 1 || row > sbcom.rowCount || row > kMaxRows) return 0;
@@ -24,8 +23,7 @@ int CutSection(int cut)
 }
 
 template <typename Test>
-bool AnyCornerBar(int section, Test test)
-{
+bool AnyCornerBar(int section, Test test) {
     for (int b = 1; b <= sbcom.entryCount && b <= kMaxEntries; ++b) {
         const ReinforcementEntry& e = sbcom.entry(b);
         if (RoundCode(e.B(2)) != kEdgeLine) continue;
@@ -37,28 +35,24 @@ bool AnyCornerBar(int section, Test test)
 
 }  // namespace
 
-void ShowStepMessage(int message)
-{
+void ShowStepMessage(int message) {
     Belmsk(1);
     mpull.helpText = -message;
     Lmhelp(0);
     mpull.helpText = 0;
 }
 
-bool SectionHasCornerBars(int section)
-{
+bool SectionHasCornerBars(int section) {
     return AnyCornerBar(section, [](const ReinforcementEntry&) { return true; });
 }
 
-bool CornerBarsBeyondCount(int section, int cornerCount)
-{
+bool CornerBarsBeyondCount(int section, int cornerCount) {
     return AnyCornerBar(section, [cornerCount](const ReinforcementEntry& e) {
         return RoundCode(e.B(4)) > cornerCount || RoundCode(e.B(5)) > cornerCount;
     });
 }
 
-bool CheckCornerCountChange(int section, int newCount, int oldCount)
-{
+bool CheckCornerCountChange(int section, int newCount, int oldCount) {
     if (!SectionHasCornerBars(section)) return false;
     if (newCount < oldCount && CornerBarsBeyondCount(section, newCount)) {
         ShowStepMessage(7);
@@ -68,8 +62,7 @@ bool CheckCornerCountChange(int section, int newCount, int oldCount)
     return false;
 }
 
-bool DeleteSection(int section)
-{
+bool DeleteSection(int section) {
     if (section < 1 || section > sbcom.sectionCount) return false;
     bool used = false;
     for (int r = 1; r <= sbcom.rowCount && r <= kMaxRows; ++r)
@@ -85,15 +78,17 @@ bool DeleteSection(int section)
     for (int r = 1; r <= sbcom.rowCount && r <= kMaxRows; ++r) {
         float& number = sbcom.row(r).R(1);
         const int n = RoundCode(number);
-        if (n == section) number = 0.0F;
-        else if (n > section) number = static_cast<float>(n - 1);
+        if (n == section)
+            number = 0.0F;
+        else if (n > section)
+            number = static_cast<float>(n - 1);
     }
     return used;
 }
 
-bool InsertSectionCopy(int section)
-{
-    if (section < 1 || section > sbcom.sectionCount || sbcom.sectionCount >= kMaxSections - 1) return false;
+bool InsertSectionCopy(int section) {
+    if (section < 1 || section > sbcom.sectionCount || sbcom.sectionCount >= kMaxSections - 1)
+        return false;
     for (int r = 1; r <= sbcom.rowCount && r <= kMaxRows; ++r) {
         float& number = sbcom.row(r).R(1);
         const int n = RoundCode(number);
@@ -104,8 +99,7 @@ bool InsertSectionCopy(int section)
     return true;
 }
 
-int PolygonSectionCount()
-{
+int PolygonSectionCount() {
     int count = 0;
     const int rows = sbcom.sectionCount < kMaxSections ? sbcom.sectionCount + 1 : kMaxSections;
     for (int i = 1; i <= rows; ++i)
@@ -113,8 +107,7 @@ int PolygonSectionCount()
     return count;
 }
 
-int CheckSectionListOnLeaving(int& section)
-{
+int CheckSectionListOnLeaving(int& section) {
     section = 0;
     const int count = sbcom.sectionCount < kMaxSections ? sbcom.sectionCount : kMaxSections;
     if (count <= 0) return 15;
@@ -147,8 +140,7 @@ int CheckSectionListOnLeaving(int& section)
     return 0;
 }
 
-int SectionTypeOfKey(char key)
-{
+int SectionTypeOfKey(char key) {
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
     for (int k = 1; k <= 10; ++k)
         if (sbcom.sectionTypeKeys[k - 1] == key) return k;

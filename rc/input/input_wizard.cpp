@@ -28,8 +28,7 @@ namespace {
 constexpr int kMessageTooLarge = 122;
 constexpr int kFinishChoice = 6;
 
-void SetText(char* field, int n, const char* text)
-{
+void SetText(char* field, int n, const char* text) {
     std::memset(field, ' ', static_cast<std::size_t>(n));
     std::memcpy(field, text, std::min<std::size_t>(std::strlen(text), static_cast<std::size_t>(n)));
 }
@@ -37,30 +36,37 @@ void SetText(char* field, int n, const char* text)
 // Opens "ARB1" of the work folder for writing the position. A new position has no work file in
 // the work folder yet, so the file is made when it is missing instead of ending the program
 // with the input lost.
-void OpenWorkFileForWriting(int& status)
-{
+void OpenWorkFileForWriting(int& status) {
     Openan(commal.unitWork, status, 4, "ARB1", kOpenUnknown, kFormUnformatted, kAccessSequential, 0,
            comfilgr.folder[3], 0);
 }
 
 // Runs input step k (1 to 5) and returns its result.
-int RunStep(int k)
-{
+int RunStep(int k) {
     int result = commal.exitCode;
     switch (k) {
-    case 1: Sbmsk1(result); break;
-    case 2: Sbmsk2(result); break;
-    case 3: Sbmsk3(result); break;
-    case 4: Sbmsk4(result, 2, 60, 4); break;
-    default: Sbmsk5(result); break;
+        case 1:
+            Sbmsk1(result);
+            break;
+        case 2:
+            Sbmsk2(result);
+            break;
+        case 3:
+            Sbmsk3(result);
+            break;
+        case 4:
+            Sbmsk4(result, 2, 60, 4);
+            break;
+        default:
+            Sbmsk5(result);
+            break;
     }
     return result;
 }
 
 // The size check and the writing of the work file; false when the record is too large (the
 // user has been told).
-bool CheckAndWrite(int& status)
-{
+bool CheckAndWrite(int& status) {
     for (int i = 1; i <= std::clamp(sbcom.sectionCount, 0, kMaxSections); ++i)
         if (sbcom.section(i).openingsOn() == 0.0f) sbcom.section(i).openingCount() = 0.0f;
     if (PackedRecordWords() > kMaxPackedWords) {
@@ -78,13 +84,12 @@ bool CheckAndWrite(int& status)
 
 }  // namespace
 
-int PackedRecordWords()
-{
-    return 16 * sbcom.entryCount + 137 * sbcom.sectionCount + 2 * sbcom.cutCount + 14 * sbcom.rowCount + 59;
+int PackedRecordWords() {
+    return 16 * sbcom.entryCount + 137 * sbcom.sectionCount + 2 * sbcom.cutCount +
+           14 * sbcom.rowCount + 59;
 }
 
-void Stbein(int& status)
-{
+void Stbein(int& status) {
     // 1. Help texts and input messages from the "SB" pair.
     SetText(mpull.helpFile, 10, "SB");
 
@@ -108,8 +113,10 @@ void Stbein(int& status)
         if (existing) {
             Sbmsk0(result, choice, sbcom.maskFileNames[0], 1);
             if (result == 3) break;
-            if (choice == kFinishChoice) toSizeCheck = true;
-            else if (choice >= 1 && choice <= 5) step = choice;
+            if (choice == kFinishChoice)
+                toSizeCheck = true;
+            else if (choice >= 1 && choice <= 5)
+                step = choice;
         }
 
         // 4. to 6. The steps, forwards and backwards.
@@ -145,8 +152,7 @@ void Stbein(int& status)
     commal.exitCode = result;
 }
 
-void Sbmsk0(int& result, int& choice, const char* maskFile, int maskNumber)
-{
+void Sbmsk0(int& result, int& choice, const char* maskFile, int maskNumber) {
     // 1. The status line and the menu mask.
     Eas();
     commal.passState = 2;
@@ -179,8 +185,7 @@ void Sbmsk0(int& result, int& choice, const char* maskFile, int maskNumber)
     }
 }
 
-void Sbcini()
-{
+void Sbcini() {
     // 1. The file names.
     SetText(sbcom.maskFileNames[0], 12, "SB.MSK");
     SetText(sbcom.maskFileNames[1], 12, "SBTXT.MSK");
@@ -221,8 +226,7 @@ void Sbcini()
 
 namespace vrako1 {
 
-void Ippa()
-{
+void Ippa() {
     // 1. The save that follows is a temporary one.
     temporarySaveMark = 1;
     kor_mqw.saveInProgress = 1;

@@ -31,8 +31,7 @@ constexpr int kClockTime = 0;
 constexpr int kClockPrinting = 3;
 
 // Steps 6 to 8: the input listing of the current position into its listing file (index 3).
-void WriteInputListing(int& status)
-{
+void WriteInputListing(int& status) {
     int printUnit = 0;
     Zeilzn(12, 1, printUnit, 0, " ");
     Zeilzn(5, -1, printUnit, 0, " ");
@@ -40,8 +39,8 @@ void WriteInputListing(int& status)
     char name[14];
     std::memset(name, ' ', sizeof name);
     Posnsr(compos.number, 3, name);
-    Openan(printUnit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted, kAccessSequential, 0,
-           comfilgr.folder[1], 0);
+    Openan(printUnit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
+           kAccessSequential, 0, comfilgr.folder[1], 0);
 
     Stbarb(status);
     Stbcit(commal.unitWork, status);
@@ -62,8 +61,7 @@ void WriteInputListing(int& status)
 
 }  // namespace
 
-void Vrako1()
-{
+void Vrako1() {
     vrako1::RegisterIppa();
 
     // 1. One command-line argument: batch work on the named position (its first 16 characters).
@@ -90,7 +88,8 @@ void Vrako1()
     std::memcpy(version, "4.50a", 5);
     char date[10];
     std::memcpy(date, "01.01.1992", 10);
-    Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date, family, 0, 2);
+    Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date,
+           family, 0, 2);
 
     // 3. No wizard result yet.
     commal.exitCode = 0;

@@ -22,8 +22,7 @@ struct Opening {
     double y, z, w, h, a;
     double r() const { return h / 2.0; }
     // Corners P1 to P4 of a rectangle.
-    void Corners(Point p[4]) const
-    {
+    void Corners(Point p[4]) const {
         const double c = std::cos(a), s = std::sin(a);
         p[0] = {y, z};
         p[1] = {y + w * c, z + w * s};
@@ -31,46 +30,44 @@ struct Opening {
         p[2] = {p[1].y + p[3].y - y, p[1].z + p[3].z - z};
     }
     // The point in the rectangle's own coordinates (u along the width edge, v along the height).
-    Point Local(Point p) const
-    {
+    Point Local(Point p) const {
         const double c = std::cos(a), s = std::sin(a);
         const double dy = p.y - y, dz = p.z - z;
         return {dy * c + dz * s, -dy * s + dz * c};
     }
-    bool Contains(Point p) const
-    {
+    bool Contains(Point p) const {
         const Point l = Local(p);
         return 0.0 < l.y && l.y < w && 0.0 < l.z && l.z < h;
     }
 };
 
-Opening Read(const CrossSection& s, int k)
-{
-    return {RoundCode(s.O(k, 1)) == 1, s.O(k, 2), s.O(k, 3), s.O(k, 4), s.O(k, 5), s.O(k, 6) * kDegree};
+Opening Read(const CrossSection& s, int k) {
+    return {RoundCode(s.O(k, 1)) == 1, s.O(k, 2), s.O(k, 3), s.O(k, 4), s.O(k, 5),
+            s.O(k, 6) * kDegree};
 }
 
-bool InBox(Point p, double y0, double z0, double y1, double z1)
-{
+bool InBox(Point p, double y0, double z0, double y1, double z1) {
     return y0 < p.y && p.y < y1 && z0 < p.z && p.z < z1;
 }
 
 // Whether opening o lies inside a section of the given type and dimensions d[1..6].
-bool Inside(const Opening& o, int type, const float* d)
-{
+bool Inside(const Opening& o, int type, const float* d) {
     const double d1 = d[1], d2 = d[2], d3 = d[3], d4 = d[4];
     if (o.h <= 0.0 || (o.rectangle && o.w <= 0.0)) return false;
     if (!o.rectangle) {
         const double r = o.r();
         const Point c{o.y, o.z};
         switch (type) {
-        case 2: return InBox(c, r, r, d1 - r, d2 - r);
-        case 3:
-            return InBox(c, r, r, d4 - r, d3 - r) ||
-                   InBox(c, (d4 - d1) / 2.0 + r, r, (d4 + d1) / 2.0 - r, d2 - r);
-        case 4:
-            return InBox(c, r, r, d1 - r, d2 - r) ||
-                   InBox(c, -(d4 - d1) / 2.0 + r, d2 - d3 + r, (d4 + d1) / 2.0 - r, d2 - r);
-        default: return std::hypot(c.y, c.z) <= d2 / 2.0 - r;
+            case 2:
+                return InBox(c, r, r, d1 - r, d2 - r);
+            case 3:
+                return InBox(c, r, r, d4 - r, d3 - r) ||
+                       InBox(c, (d4 - d1) / 2.0 + r, r, (d4 + d1) / 2.0 - r, d2 - r);
+            case 4:
+                return InBox(c, r, r, d1 - r, d2 - r) ||
+                       InBox(c, -(d4 - d1) / 2.0 + r, d2 - d3 + r, (d4 + d1) / 2.0 - r, d2 - r);
+            default:
+                return std::hypot(c.y, c.z) <= d2 / 2.0 - r;
         }
     }
     Point p[4];
@@ -78,23 +75,31 @@ bool Inside(const Opening& o, int type, const float* d)
     for (const Point& q : p) {
         bool in = false;
         switch (type) {
-        case 2: in = InBox(q, 0.0, 0.0, d1, d2); break;
-        case 3: in = InBox(q, 0.0, 0.0, d4, d3) || InBox(q, (d4 - d1) / 2.0, d3, (d4 + d1) / 2.0, d2); break;
-        case 4: in = InBox(q, 0.0, 0.0, d1, d2 - d3) || InBox(q, -(d4 - d1) / 2.0, d2 - d3, (d4 + d1) / 2.0, d2); break;
-        default: in = std::hypot(q.y, q.z) <= d2 / 2.0; break;
+            case 2:
+                in = InBox(q, 0.0, 0.0, d1, d2);
+                break;
+            case 3:
+                in = InBox(q, 0.0, 0.0, d4, d3) ||
+                     InBox(q, (d4 - d1) / 2.0, d3, (d4 + d1) / 2.0, d2);
+                break;
+            case 4:
+                in = InBox(q, 0.0, 0.0, d1, d2 - d3) ||
+                     InBox(q, -(d4 - d1) / 2.0, d2 - d3, (d4 + d1) / 2.0, d2);
+                break;
+            default:
+                in = std::hypot(q.y, q.z) <= d2 / 2.0;
+                break;
         }
         if (!in) return false;
     }
     // A rectangle whose corners lie in flange and web may still cover the inner corners where
     // they meet.
-    if (type == 3)
-        return !o.Contains({(d4 - d1) / 2.0, d3}) && !o.Contains({(d4 + d1) / 2.0, d3});
+    if (type == 3) return !o.Contains({(d4 - d1) / 2.0, d3}) && !o.Contains({(d4 + d1) / 2.0, d3});
     if (type == 4) return !o.Contains({0.0, d2 - d3}) && !o.Contains({d1, d2 - d3});
     return true;
 }
 
-bool Overlap(const Opening& a, const Opening& b)
-{
+bool Overlap(const Opening& a, const Opening& b) {
     if (a.rectangle && b.rectangle) {
         if (a.y == b.y && a.z == b.z && a.w == b.w && a.h == b.h && a.a == b.a) return true;
         Point pa[4], pb[4];
@@ -116,15 +121,13 @@ bool Overlap(const Opening& a, const Opening& b)
 
 }  // namespace
 
-bool PointInOpenBox(float x, float y, float x0, float y0, float x1, float y1)
-{
+bool PointInOpenBox(float x, float y, float x0, float y0, float x1, float y1) {
     return x0 < x && x < x1 && y0 < y && y < y1;
 }
 
 const int* OpeningsOutside() { return outside; }
 
-bool CheckSectionOpenings(int section, int count, int& first, int& second)
-{
+bool CheckSectionOpenings(int section, int count, int& first, int& second) {
     CrossSection& s = sbcom.section(section);
     const int type = RoundCode(s.sectionType());
     // 1. Nothing to check.

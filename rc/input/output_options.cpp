@@ -20,8 +20,7 @@ namespace {
 constexpr int kButtons = 28;
 constexpr int kLabelLength = 40;
 
-std::int32_t Bits(int from, int to)
-{
+std::int32_t Bits(int from, int to) {
     std::int32_t w = 0;
     for (int i = from; i <= to; ++i) w |= OptionBit(i);
     return w;
@@ -33,8 +32,7 @@ bool Has(std::int32_t word, int bit) { return (word & OptionBit(bit)) != 0; }
 struct Place {
     int col, row, width;
 };
-Place ButtonPlace(int i)
-{
+Place ButtonPlace(int i) {
     static const int rightRows[7] = {11, 12, 14, 15, 16, 17, 18};
     if (i <= 4) return {4, 5 + i, 36};
     if (i <= 8) return {42, 1 + i, 36};
@@ -47,8 +45,7 @@ Place ButtonPlace(int i)
 constexpr Place kStorePlace = {42, 22, 36};
 
 // The message n: beep, the entry of the "SB" pair, the message word back to 0.
-void Message(int n)
-{
+void Message(int n) {
     Belmsk(1);
     mpull.helpText = -n;
     Lmhelp(0);
@@ -60,8 +57,7 @@ struct OptionsScreen {
     std::int32_t previous = 0;
 
     // Step 4: the buttons, each drawn only in the display pass or when its bit changed.
-    void Redraw(bool displayPass)
-    {
+    void Redraw(bool displayPass) {
         const std::int32_t word = sbcom.optionWord;
         char text[80];
         rdmsk(sbcom.maskFileNames[0], 51);
@@ -79,87 +75,84 @@ struct OptionsScreen {
         for (int i = 1; i <= kButtons; ++i) {
             if (displayPass || Has(word, i) != Has(previous, i)) Draw(i);
         }
-        Lmknop(kStorePlace.col, kStorePlace.row, kStorePlace.width, labels[0], kStorePlace.width - 1, 0);
+        Lmknop(kStorePlace.col, kStorePlace.row, kStorePlace.width, labels[0],
+               kStorePlace.width - 1, 0);
         previous = word;
         int driver = 1;
         Lmgpma(1, 1, driver);
     }
 
-    void Draw(int i)
-    {
+    void Draw(int i) {
         const Place p = ButtonPlace(i);
         Lmknop(p.col, p.row, p.width, labels[i], p.width - 1, Has(sbcom.optionWord, i) ? 1 : 0);
     }
 
-    bool Hit(int i)
-    {
+    bool Hit(int i) {
         const Place p = ButtonPlace(i);
         int code = 0, hit = 0;
         Lmtein(p.col, p.row, p.width, labels[i], p.width - 1, code, 0, 1, hit);
         return hit == 1;
     }
 
-    bool StoreHit()
-    {
+    bool StoreHit() {
         int code = 0, hit = 0;
-        Lmtein(kStorePlace.col, kStorePlace.row, kStorePlace.width, labels[0], kStorePlace.width - 1, code, 0, 1,
-               hit);
+        Lmtein(kStorePlace.col, kStorePlace.row, kStorePlace.width, labels[0],
+               kStorePlace.width - 1, code, 0, 1, hit);
         return hit == 1;
     }
 };
 
 }  // namespace
 
-ModeSummary SummariseRowModes()
-{
+ModeSummary SummariseRowModes() {
     ModeSummary s;
     for (int r = 1; r <= sbcom.rowCount && r <= kMaxRows; ++r) s.modeOr |= sbcom.row(r).modeWord();
     s.serviceRow = (s.modeOr & 16) != 0;
     return s;
 }
 
-std::int32_t OptionWordOnEntry(std::int32_t word, bool serviceRow)
-{
+std::int32_t OptionWordOnEntry(std::int32_t word, bool serviceRow) {
     if (!serviceRow) return word & ~OptionBit(28);
     if (Has(word, 2)) return word | OptionBit(28);
     return word;
 }
 
-std::int32_t ApplyPreset(std::int32_t word, int button, bool serviceRow)
-{
-    static const std::int32_t kAdded[9] = {0, 40450, 270450180, 8, 16, 12582944, 264241216, 128, 256};
+std::int32_t ApplyPreset(std::int32_t word, int button, bool serviceRow) {
+    static const std::int32_t kAdded[9] = {0,        40450,     270450180, 8,  16,
+                                           12582944, 264241216, 128,       256};
     if (button < 1 || button > 8) return word;
     std::int32_t cleared;
-    if (button <= 3) cleared = Bits(1, 4) | Bits(9, 20) | OptionBit(28);
-    else if (button == 4) cleared = Bits(1, 4);
-    else if (button <= 7) cleared = Bits(5, 8) | Bits(21, 27);
-    else cleared = Bits(5, 8);
+    if (button <= 3)
+        cleared = Bits(1, 4) | Bits(9, 20) | OptionBit(28);
+    else if (button == 4)
+        cleared = Bits(1, 4);
+    else if (button <= 7)
+        cleared = Bits(5, 8) | Bits(21, 27);
+    else
+        cleared = Bits(5, 8);
     word = (word & ~cleared) + kAdded[button];
     if (!serviceRow) word &= ~OptionBit(28);
     return word;
 }
 
-int RefusedChange(std::int32_t word, int button, bool serviceRow)
-{
+int RefusedChange(std::int32_t word, int button, bool serviceRow) {
     if (button <= 8) return Has(word, 3) && Has(word, 7) ? 84 : 0;
     if (button <= 20) return (Has(word, 14) + Has(word, 15) + Has(word, 16)) > 1 ? 85 : 0;
     if (button <= 27) return Has(word, 21) && Has(word, 22) ? 86 : 0;
     return serviceRow ? 0 : 130;
 }
 
-bool DetailSwitchable(std::int32_t word, int button)
-{
+bool DetailSwitchable(std::int32_t word, int button) {
     if ((button >= 9 && button <= 20) || button == 28) return Has(word, 4);
     if (button >= 21 && button <= 27) return Has(word, 8);
     return false;
 }
 
-int FinalCheck(std::int32_t word, std::int32_t modeOr)
-{
+int FinalCheck(std::int32_t word, std::int32_t modeOr) {
     auto mode = [&](int bit) { return (modeOr & (1 << bit)) != 0; };
     bool listed = (word & (Bits(9, 13) | OptionBit(21) | OptionBit(22))) != 0;
-    static const int kPairs[][2] = {{14, 1}, {15, 1}, {16, 1}, {23, 1}, {17, 2}, {24, 2}, {18, 3},
-                                    {25, 3}, {19, 4}, {26, 4}, {20, 5}, {27, 5}};
+    static const int kPairs[][2] = {{14, 1}, {15, 1}, {16, 1}, {23, 1}, {17, 2}, {24, 2},
+                                    {18, 3}, {25, 3}, {19, 4}, {26, 4}, {20, 5}, {27, 5}};
     for (const auto& p : kPairs)
         if (Has(word, p[0]) && mode(p[1])) listed = true;
     if (!listed) return 92;
@@ -167,8 +160,7 @@ int FinalCheck(std::int32_t word, std::int32_t modeOr)
     return 0;
 }
 
-void Sbmsk5(int& result)
-{
+void Sbmsk5(int& result) {
     // 1. The status line and the background.
     Eas();
     rdmsk(sbcom.maskFileNames[0], 50);
@@ -205,11 +197,11 @@ void Sbmsk5(int& result)
             }
             if (!done && screen.StoreHit()) {
                 done = true;
-                Lmknop(kStorePlace.col, kStorePlace.row, kStorePlace.width, screen.labels[0], kStorePlace.width - 1,
-                       1);
+                Lmknop(kStorePlace.col, kStorePlace.row, kStorePlace.width, screen.labels[0],
+                       kStorePlace.width - 1, 1);
                 WriteDefaultOptionWord(sbcom.optionWord);
-                Lmknop(kStorePlace.col, kStorePlace.row, kStorePlace.width, screen.labels[0], kStorePlace.width - 1,
-                       0);
+                Lmknop(kStorePlace.col, kStorePlace.row, kStorePlace.width, screen.labels[0],
+                       kStorePlace.width - 1, 0);
             }
             for (int i = 9; i <= kButtons && !done; ++i) {
                 if (!DetailSwitchable(sbcom.optionWord, i) || !screen.Hit(i)) continue;

@@ -17,8 +17,7 @@ float& PZ(CrossSection& s, int j) { return s.S(2 * j + 4); }
 
 }  // namespace
 
-bool PolygonOrientation(int section, int n, int& flag)
-{
+bool PolygonOrientation(int section, int n, int& flag) {
     CrossSection& s = sbcom.section(section);
     flag = 0;
     if (n < 3) return false;
@@ -43,8 +42,10 @@ bool PolygonOrientation(int section, int n, int& flag)
         }
         const double direction = std::atan2(dz, dy);
         double turn = direction - previous;
-        if (turn > kPi) turn -= 2.0 * kPi;
-        else if (turn <= -kPi) turn += 2.0 * kPi;
+        if (turn > kPi)
+            turn -= 2.0 * kPi;
+        else if (turn <= -kPi)
+            turn += 2.0 * kPi;
         sum += turn;
         previous = direction;
     }
@@ -54,13 +55,12 @@ bool PolygonOrientation(int section, int n, int& flag)
     return false;
 }
 
-bool PolygonEdgesDisjoint(int section, int n)
-{
+bool PolygonEdgesDisjoint(int section, int n) {
     CrossSection& s = sbcom.section(section);
     struct Edge {
         double y0, z0, y1, z1;
-        bool level;    // no z change: no form y = y1 + c (z - z1)
-        double c, a;   // slope and y at z = 0
+        bool level;   // no z change: no form y = y1 + c (z - z1)
+        double c, a;  // slope and y at z = 0
     };
     auto edge = [&](int k) {
         Edge e{PY(s, k), PZ(s, k), PY(s, k + 1), PZ(s, k + 1), false, 0.0, 0.0};
@@ -73,7 +73,9 @@ bool PolygonEdgesDisjoint(int section, int n)
         }
         return e;
     };
-    auto within = [](double v, double a, double b) { return v >= std::fmin(a, b) && v <= std::fmax(a, b); };
+    auto within = [](double v, double a, double b) {
+        return v >= std::fmin(a, b) && v <= std::fmax(a, b);
+    };
 
     for (int i = 1; i <= n - 3; ++i) {
         for (int j = i + 2; j <= n - 1; ++j) {
@@ -92,19 +94,19 @@ bool PolygonEdgesDisjoint(int section, int n)
                 y = (ej.c * ei.a - ei.c * ej.a) / d;
                 z = (ei.a - ej.a) / d;
             }
-            const bool onBoth = within(y, ei.y0, ei.y1) && within(z, ei.z0, ei.z1) && within(y, ej.y0, ej.y1) &&
-                                within(z, ej.z0, ej.z1);
+            const bool onBoth = within(y, ei.y0, ei.y1) && within(z, ei.z0, ei.z1) &&
+                                within(y, ej.y0, ej.y1) && within(z, ej.z0, ej.z1);
             if (!onBoth) continue;
             auto at = [y, z](double py, double pz) { return py == y && pz == z; };
-            if (at(ei.y0, ei.z0) || at(ei.y1, ei.z1) || at(ej.y0, ej.z0) || at(ej.y1, ej.z1)) continue;
+            if (at(ei.y0, ei.z0) || at(ei.y1, ei.z1) || at(ej.y0, ej.z0) || at(ej.y1, ej.z1))
+                continue;
             return false;
         }
     }
     return true;
 }
 
-void PolygonStartPoint(int section, int n)
-{
+void PolygonStartPoint(int section, int n) {
     CrossSection& s = sbcom.section(section);
     int best = 1;
     for (int j = 2; j <= n; ++j) {
@@ -115,8 +117,7 @@ void PolygonStartPoint(int section, int n)
     s.S(107) = PZ(s, best);
 }
 
-void ReversePolygonPoints(int section, int n)
-{
+void ReversePolygonPoints(int section, int n) {
     CrossSection& s = sbcom.section(section);
     for (int k = 0; k < (n - 2) / 2; ++k) {
         const int a = 2 + k, b = n - 1 - k;
@@ -125,8 +126,7 @@ void ReversePolygonPoints(int section, int n)
     }
 }
 
-int CheckPolygonOutline(int section, int n)
-{
+int CheckPolygonOutline(int section, int n) {
     CrossSection& s = sbcom.section(section);
     if (n < 4) return 34;
     if (PY(s, n) != PY(s, 1) || PZ(s, n) != PZ(s, 1)) return 35;
@@ -143,8 +143,7 @@ int CheckPolygonOutline(int section, int n)
     return 0;
 }
 
-bool DeletePolygonPoint(int section, int j, int& n)
-{
+bool DeletePolygonPoint(int section, int j, int& n) {
     if (j < 1 || j > n) return false;
     CrossSection& s = sbcom.section(section);
     // Points j + 1 to n + 1 (the new row's proposal with them) move up by one.
@@ -157,8 +156,7 @@ bool DeletePolygonPoint(int section, int j, int& n)
     return true;
 }
 
-bool InsertPolygonPoint(int section, int j, int& n)
-{
+bool InsertPolygonPoint(int section, int j, int& n) {
     if (j < 1 || j > n || n >= 49) return false;
     CrossSection& s = sbcom.section(section);
     ++n;

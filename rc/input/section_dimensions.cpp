@@ -16,8 +16,7 @@ float proposals[12] = {0, 0, 0, 0, 0.1F, 0.1F, 0.05F, 0.2F, 6.0F, 0.0F, 0, 0};
 
 }  // namespace
 
-int SectionFieldSet(int type)
-{
+int SectionFieldSet(int type) {
     static const int kFields[10] = {2, 99, 79, 79, 66, 3, 0, 0, 50, 0};
     if (type < 1 || type > 10) return 0;
     return kFields[type - 1];
@@ -25,8 +24,7 @@ int SectionFieldSet(int type)
 
 float& SectionProposal(int k) { return proposals[k]; }
 
-void ClearSectionGeometry(int section, int type)
-{
+void ClearSectionGeometry(int section, int type) {
     CrossSection& s = sbcom.section(section);
     // 1. Values 2 to 104; the start corner (105 to 107) and the openings keep their contents.
     for (int k = 2; k <= 104; ++k) s.S(k) = 0.0F;
@@ -45,8 +43,7 @@ void ClearSectionGeometry(int section, int type)
     for (int k = 4; k <= 9; ++k) proposals[k] = kBuiltIn[k - 4];
 }
 
-bool DimensionValueAccepted(int group, float shown)
-{
+bool DimensionValueAccepted(int group, float shown) {
     if (group == 5) {
         const int corners = static_cast<int>(std::lround(shown));
         return corners >= 6 && corners <= 49;
@@ -55,20 +52,25 @@ bool DimensionValueAccepted(int group, float shown)
     return shown > 0.0F;
 }
 
-bool SectionDataComplete(int section, int mode)
-{
+bool SectionDataComplete(int section, int mode) {
     CrossSection& s = sbcom.section(section);
     const int type = RoundCode(s.sectionType());
-    const float d1 = s.dim(1), d2 = s.dim(2), d3 = s.dim(3), d4 = s.dim(4), d5 = s.dim(5), d6 = s.dim(6);
+    const float d1 = s.dim(1), d2 = s.dim(2), d3 = s.dim(3), d4 = s.dim(4), d5 = s.dim(5),
+                d6 = s.dim(6);
     const float t = kTolerance;
     if (mode == 0) {
         switch (type) {
-        case 2: return std::fabs(d1) >= t && std::fabs(d2) >= t;
-        case 3:
-        case 4: return d4 > d1 && d3 < d2;
-        case 6: return std::fabs(d1) >= t && d2 / 2.0F > d1;
-        case 9: return std::fabs(d2) >= t && d5 != 0.0F && std::fabs(d6) < 360.0F / d5;
-        default: return true;
+            case 2:
+                return std::fabs(d1) >= t && std::fabs(d2) >= t;
+            case 3:
+            case 4:
+                return d4 > d1 && d3 < d2;
+            case 6:
+                return std::fabs(d1) >= t && d2 / 2.0F > d1;
+            case 9:
+                return std::fabs(d2) >= t && d5 != 0.0F && std::fabs(d6) < 360.0F / d5;
+            default:
+                return true;
         }
     }
     if (type != 7 && type != 8) return true;

@@ -19,14 +19,12 @@
 namespace {
 
 // A mask text line as the listing prints it: the 66 characters from column 11.
-void PrintMaskLine(int k)
-{
+void PrintMaskLine(int k) {
     const std::string text = MaskText(k);
     Fnwz7(66, text.c_str() + 10);
 }
 
-void PrintCode(int code, const float* values)
-{
+void PrintCode(int code, const float* values) {
     const char* file = sbcom.maskFileNames[2];
     if (code == 222 || code == 223) {
         rdmsk(file, 24);
@@ -47,8 +45,10 @@ void PrintCode(int code, const float* values)
     if (n > 0) {
         BlankWorkLine();
         for (int k = 1; k <= n; ++k) {
-            if (n > 3) PutField(16 * k - 12, "(E10.4,6X)", {values[k - 1]});
-            else PutField(18 * k - 12, "(E10.4,8X)", {values[k - 1]});
+            if (n > 3)
+                PutField(16 * k - 12, "(E10.4,6X)", {values[k - 1]});
+            else
+                PutField(18 * k - 12, "(E10.4,8X)", {values[k - 1]});
         }
         PrintWorkLine(66);
     }
@@ -58,8 +58,7 @@ void PrintCode(int code, const float* values)
 
 }  // namespace
 
-void Stberr(int i, int m, int t, int j, int mask, int r, int& q156, int& q155, int& state)
-{
+void Stberr(int i, int m, int t, int j, int mask, int r, int& q156, int& q155, int& state) {
     int* key = stbres.KSCHL;
     const int selector = m != 0 ? m : (RowCombinationType(r) == 10 ? 2 : 1);
     const int want[kResultKeyLength] = {0, 19, 0, 1, 0, i, 10 * t + selector, j};
@@ -67,8 +66,8 @@ void Stberr(int i, int m, int t, int j, int mask, int r, int& q156, int& q155, i
 
     // 1. The first element of the row.
     int P = 0, data = 0, ilen = 0, count = 0, high = 0, next = 0, status = 0;
-    Esinft(kResultStoreWords, stbres.A, 0, stbres.D, 0, 0, kResultKeyLength, key, 0, 0, P, data, ilen, count,
-           high, next, status);
+    Esinft(kResultStoreWords, stbres.A, 0, stbres.D, 0, 0, kResultKeyLength, key, 0, 0, P, data,
+           ilen, count, high, next, status);
     if (P == 0 || status != 0) {
         if (q156 != 0) q156 = 0;
         if (q155 != 0) q155 = 0;
@@ -100,13 +99,14 @@ void Stberr(int i, int m, int t, int j, int mask, int r, int& q156, int& q155, i
                 return;
             }
         } else {
-            const bool skip = (code == 151 && printed151) || code == 166 || (code == 171 && sbcom.crackInput != 1);
+            const bool skip = (code == 151 && printed151) || code == 166 ||
+                              (code == 171 && sbcom.crackInput != 1);
             if (code == 151) printed151 = true;
             if (!skip) PrintCode(code, &stbres.A[data]);
         }
         std::memcpy(key, want, sizeof want);
-        Esinft(kResultStoreWords, stbres.A, 0, stbres.D, 0, 0, kResultKeyLength, key, 0, next, P, data, ilen, count,
-               high, next, status);
+        Esinft(kResultStoreWords, stbres.A, 0, stbres.D, 0, 0, kResultKeyLength, key, 0, next, P,
+               data, ilen, count, high, next, status);
     }
 
     // 4. Questions left unanswered are answered no; the caller's mask comes back.

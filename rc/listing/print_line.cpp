@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kLine = 80;
 
-void Place(int col, std::string_view text)
-{
+void Place(int col, std::string_view text) {
     if (col < 1 || col > kLine) return;
     char* line = sbcom.scratchText;
     const std::size_t from = static_cast<std::size_t>(col - 1);
@@ -23,8 +22,7 @@ void Place(int col, std::string_view text)
 
 }  // namespace
 
-void PutField(int col, std::string_view format, const std::vector<rt::FormatValue>& values)
-{
+void PutField(int col, std::string_view format, const std::vector<rt::FormatValue>& values) {
     std::string text;
     if (rt::format_text(format, values, text) != rt::kIoOk) text.clear();
     Place(col, text);
@@ -38,14 +36,12 @@ void PrintWorkLine(int n) { Fnwz7(n, sbcom.scratchText); }
 
 void PrintEmptyLine() { Fnwz7(1, " "); }
 
-void ControlLine(int command, int value)
-{
+void ControlLine(int command, int value) {
     int out = 0;
     Zeilzn(command, value, out, 1, " ");
 }
 
-std::string MaskText(int k)
-{
+std::string MaskText(int k) {
     char text[kLine];
     msktxt(text, k);
     return std::string(text, kLine);

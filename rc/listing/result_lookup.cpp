@@ -13,16 +13,14 @@ constexpr int kCLASS[8] = {1, 2, 2, 3, 3, 4, 4, 4};
 
 bool CircleOrRing(int type) { return type == 5 || type == 6; }
 
-int EntryClass(int kind, int type)
-{
+int EntryClass(int kind, int type) {
     if (kind < 1 || kind > 8) return 4;
     if ((kind == 4 || kind == 5) && !CircleOrRing(type)) return 2;
     return kCLASS[kind - 1];
 }
 
 // Section number and type of the section of cut c's first row.
-void CutSection(int c, int& s, int& type)
-{
+void CutSection(int c, int& s, int& type) {
     s = 0;
     type = 0;
     if (c < 1 || c > kMaxCuts) return;
@@ -32,9 +30,8 @@ void CutSection(int c, int& s, int& type)
     if (s >= 1 && s <= kMaxSections) type = RoundCode(sbcom.section(s).sectionType());
 }
 
-void Search(int n, float* A, int unused, float* D, int klen, int* key, int t, int m, int k, int& found,
-            int& data, int& status)
-{
+void Search(int n, float* A, int unused, float* D, int klen, int* key, int t, int m, int k,
+            int& found, int& data, int& status) {
     key[5] = t;
     key[6] = m;
     key[7] = k;
@@ -44,14 +41,12 @@ void Search(int n, float* A, int unused, float* D, int klen, int* key, int t, in
 
 }  // namespace
 
-int ResultEntryLength(int t)
-{
+int ResultEntryLength(int t) {
     static constexpr int kLEN[6] = {24, 24, 12, 12, 8, 25};
     return t >= 16 && t <= 21 ? kLEN[t - 16] : 0;
 }
 
-int BarPositions(int b, int s, int T)
-{
+int BarPositions(int b, int s, int T) {
     if (b < 1 || b > kMaxEntries) return 0;
     const ReinforcementEntry& e = sbcom.entry(b);
     const int kind = RoundCode(e.B(2));
@@ -67,30 +62,27 @@ int BarPositions(int b, int s, int T)
     return 1;
 }
 
-int RowCombinationType(int r)
-{
+int RowCombinationType(int r) {
     if (r < 1 || r > kMaxRows) return 9;
     const ForceRow& row = sbcom.row(r);
     return row.R(4) != 0.0f || row.R(5) != 0.0f || row.R(6) != 0.0f ? 10 : 9;
 }
 
 void FindResultElement(int n, float* A, int unused, float* D, int klen, int* key, int& found,
-                       int& status, int e, int t, int m, int k, int& pos)
-{
+                       int& status, int e, int t, int m, int k, int& pos) {
     int data = 0;
     Search(n, A, unused, D, klen, key, t, m, k, found, data, status);
     if (found != 0 && status == 0) pos = ResultEntryLength(t) * (e - 1) + data - 1;
 }
 
 void FindRowResult(int n, float* A, int unused, float* D, int klen, int* key, int& found,
-                   int& status, int i, int r, int j, int& pos)
-{
-    FindResultElement(n, A, unused, D, klen, key, found, status, i, 16, RowCombinationType(r), j, pos);
+                   int& status, int i, int r, int j, int& pos) {
+    FindResultElement(n, A, unused, D, klen, key, found, status, i, 16, RowCombinationType(r), j,
+                      pos);
 }
 
 void Stbnel(int n, float* A, int unused, float* D, int klen, int* key, int& found, int& status,
-            int i, int r, int j, int& pos)
-{
+            int i, int r, int j, int& pos) {
     int data = 0;
     Search(n, A, unused, D, klen, key, 26, RowCombinationType(r), j, found, data, status);
     if (found == 0 || status != 0) return;
@@ -102,18 +94,19 @@ void Stbnel(int n, float* A, int unused, float* D, int klen, int* key, int& foun
         CutSection(c, s, type);
         int b = 1;
         while (b <= sbcom.entryCount && RoundCode(sbcom.entry(b).B(1)) != c) ++b;
-        for (; b <= sbcom.entryCount && RoundCode(sbcom.entry(b).B(1)) == c; ++b) p += BarPositions(b, s, type);
+        for (; b <= sbcom.entryCount && RoundCode(sbcom.entry(b).B(1)) == c; ++b)
+            p += BarPositions(b, s, type);
     }
     pos = p + 1;
 }
 
-void BarIndexInCut(int start, int b, int i, int first, int s, int type, int& idx)
-{
+void BarIndexInCut(int start, int b, int i, int first, int s, int type, int& idx) {
     idx = start;
     bool circleWalk = false;
     bool done = false;
     for (int cls = 1; cls <= 4 && !done; ++cls) {
-        for (int e = first; e >= 1 && e <= sbcom.entryCount && RoundCode(sbcom.entry(e).B(1)) == i; ++e) {
+        for (int e = first; e >= 1 && e <= sbcom.entryCount && RoundCode(sbcom.entry(e).B(1)) == i;
+             ++e) {
             const int kind = RoundCode(sbcom.entry(e).B(2));
             if (EntryClass(kind, type) != cls) continue;
             if (e == b) {

@@ -5,8 +5,7 @@
 
 Stbres stbres;
 
-void ResetStbres()
-{
+void ResetStbres() {
     std::memset(&stbres, 0, sizeof stbres);
     stbres.KSCHL[3] = 1;
 }

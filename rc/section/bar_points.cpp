@@ -25,11 +25,11 @@ struct Pt {
 // The check polygon of one section and the frame that places local points on it.
 struct CheckOutline {
     int type = 0;
-    int corners = 0;     // n, the outer outline's corners
-    int count = 0;       // points of the path
+    int corners = 0;  // n, the outer outline's corners
+    int count = 0;    // points of the path
     Pt path[kPathPoints]{};
     Pt inner[kInnerOutlinePoints]{};
-    float alpha = 0.0f;  // turning of a rectangle on the page
+    float alpha = 0.0f;          // turning of a rectangle on the page
     float ys = 0.0f, zs = 0.0f;  // the section's centre in local coordinates
 
     const Pt& P(int k) const { return path[k - 1]; }  // path point k, 1-based
@@ -217,7 +217,8 @@ void Sbkou(int entry, int& status) {
             for (int k = 1; k < entry; ++k) {
                 const ReinforcementEntry& f = sbcom.entry(k);
                 if (CutOf(f) == cut && RoundCode(f.B(2)) == 2 &&
-                    static_cast<int>(f.B(4) + 0.001f) == h && static_cast<int>(f.B(5) + 0.001f) == j) {
+                    static_cast<int>(f.B(4) + 0.001f) == h &&
+                    static_cast<int>(f.B(5) + 0.001f) == j) {
                     K = f.B(3);
                     break;
                 }

@@ -43,7 +43,8 @@ void DimensionLines(const float* X, const float* Y, float* startX, float* startY
 
     // Openings that need a line (and a slot) for their y and for their z offset.
     const bool openings = withOpenings && sec.S(2) > 0.5f && type >= 2 && type <= 5;
-    const int openingCount = openings ? std::clamp(static_cast<int>(sec.S(3) + 0.1f), 0, kMaxOpenings) : 0;
+    const int openingCount =
+        openings ? std::clamp(static_cast<int>(sec.S(3) + 0.1f), 0, kMaxOpenings) : 0;
     int a = 0, b = 0;
     for (int j = 1; j <= openingCount; ++j) {
         if (std::fabs(sec.O(j, 2)) > 0.0001f) ++a;
@@ -51,96 +52,99 @@ void DimensionLines(const float* X, const float* Y, float* startX, float* startY
     }
 
     const float theta = -sec.S(9) * kPi / 180.0f;
-    auto P = [&](int i, float& x, float& y) { x = X[i - 1]; y = Y[i - 1]; };
+    auto P = [&](int i, float& x, float& y) {
+        x = X[i - 1];
+        y = Y[i - 1];
+    };
     float line2StartY = 0, line4StartX = 0;
 
     switch (type) {
-    case 1:
-        list.add(X[0], Y[3] - L - 2, std::fabs(X[3] - X[2]), 0);
-        list.add(X[2] + L + 2, Y[2], std::fabs(Y[1] - Y[2]), kHalfPi);
-        break;
-    case 2: {
-        float x, y;
-        P(4, x, y);
-        list.add(x + (L + 2) * std::cos(theta - kHalfPi), y + (L + 2) * std::sin(theta - kHalfPi),
-                 sec.S(4) * s, theta);
-        if (theta <= 0) {
-            P(3, x, y);
-            list.add(x + (L + 2) * std::cos(theta), y + (L + 2) * std::sin(theta), sec.S(5) * s,
-                     theta + kHalfPi);
-        } else {
-            P(2, x, y);
-            list.add(x + (L + 2) * std::cos(theta), y + (L + 2) * std::sin(theta), sec.S(5) * s,
-                     theta + 3 * kHalfPi);
-        }
-        break;
-    }
-    case 3:
-    case 4: {
-        list.add(X[5], Y[5] - L - 2, std::fabs(X[5] - X[4]), 0);
-        line2StartY = Y[0] + (a + 1) * L;
-        list.add(X[0], line2StartY, std::fabs(X[0] - X[1]), 0);
-        if (type == 3) {
+        case 1:
+            list.add(X[0], Y[3] - L - 2, std::fabs(X[3] - X[2]), 0);
             list.add(X[2] + L + 2, Y[2], std::fabs(Y[1] - Y[2]), kHalfPi);
-            line4StartX = X[7] - (b + 1) * L;
-        } else {
-            list.add(X[4] + L + 2, Y[4], std::fabs(Y[3] - Y[4]), kHalfPi);
-            line4StartX = X[5] - (b + 1) * L;
+            break;
+        case 2: {
+            float x, y;
+            P(4, x, y);
+            list.add(x + (L + 2) * std::cos(theta - kHalfPi),
+                     y + (L + 2) * std::sin(theta - kHalfPi), sec.S(4) * s, theta);
+            if (theta <= 0) {
+                P(3, x, y);
+                list.add(x + (L + 2) * std::cos(theta), y + (L + 2) * std::sin(theta), sec.S(5) * s,
+                         theta + kHalfPi);
+            } else {
+                P(2, x, y);
+                list.add(x + (L + 2) * std::cos(theta), y + (L + 2) * std::sin(theta), sec.S(5) * s,
+                         theta + 3 * kHalfPi);
+            }
+            break;
         }
-        list.add(line4StartX, Y[5], sec.S(5) * s, kHalfPi);
-        break;
-    }
-    case 5:
-    case 6:
-        list.add(X[0] + X[1] + 2 * L, Y[0] - X[1], 2 * X[1], kHalfPi);
-        if (type == 6) {
-            list.add(X[0] - X[1], Y[0] - X[1] - L, X[2], 0);
-            list.add(X[0] + X[1] - X[2], Y[0] - X[1] - L, X[2], 0);
+        case 3:
+        case 4: {
+            list.add(X[5], Y[5] - L - 2, std::fabs(X[5] - X[4]), 0);
+            line2StartY = Y[0] + (a + 1) * L;
+            list.add(X[0], line2StartY, std::fabs(X[0] - X[1]), 0);
+            if (type == 3) {
+                list.add(X[2] + L + 2, Y[2], std::fabs(Y[1] - Y[2]), kHalfPi);
+                line4StartX = X[7] - (b + 1) * L;
+            } else {
+                list.add(X[4] + L + 2, Y[4], std::fabs(Y[3] - Y[4]), kHalfPi);
+                line4StartX = X[5] - (b + 1) * L;
+            }
+            list.add(line4StartX, Y[5], sec.S(5) * s, kHalfPi);
+            break;
         }
-        break;
-    case 7:
-        list.add(X[7], Y[7] - L - 2, std::fabs(X[7] - X[6]), 0);
-        list.add(X[0], Y[0] + L, std::fabs(X[0] - X[1]), 0);
-        list.add(X[9], (Y[9] + Y[10]) / 2, std::fabs(X[9] - X[4]), 0);
-        list.add(X[2] + L + 2, Y[2], std::fabs(Y[2] - Y[1]), kHalfPi);
-        list.add(X[6] + L + 2, Y[6], std::fabs(Y[6] - Y[5]), kHalfPi);
-        list.add(std::min(X[7], X[0]) - L, Y[7], std::fabs(Y[6] - Y[0]), kHalfPi);
-        break;
-    case 8: {
-        const float xb = X[0] + (sec.S(4) - sec.S(5)) * s / 2;
-        const float yb = Y[0] - sec.S(6) * s;
-        const bool bottomCell = sec.S(11) > 0.001f, topCell = sec.S(10) > 0.001f;
-        const float y1 = yb - L - 2 - (bottomCell ? L : 0);
-        const float y2 = Y[0] + L + (topCell ? L : 0);
-        list.add(xb, y1, sec.S(5) * s, 0);
-        list.add(X[0], y2, std::fabs(X[0] - X[1]), 0);
-        list.add(xb + sec.S(5) * s + L + 2, yb, sec.S(8) * s, kHalfPi);
-        list.add(X[1] + L + 2, Y[1] - sec.S(7) * s, sec.S(7) * s, kHalfPi);
-        list.add(std::min(X[0], xb) - L, yb, sec.S(6) * s, kHalfPi);
-        float phi = 0;
-        Zisuhl(XH[1], YH[1], XH[0], YH[0], phi);
-        phi -= kHalfPi;
-        const float w = sec.S(9) * s;
-        const float mx = (XH[0] + XH[1]) / 2, my = (YH[0] + YH[1]) / 2;
-        list.add(mx - w * std::cos(phi), my - w * std::sin(phi), w, phi);
-        Zisuhl(XH[2], YH[2], XH[3], YH[3], phi);
-        phi -= kHalfPi;
-        list.add((XH[2] + XH[3]) / 2, my, w, phi);
-        if (bottomCell) {
-            list.add(xb, y1 + L, sec.S(11) * s, 0);
-            list.add(xb + (sec.S(5) - sec.S(11)) * s, y1 + L, sec.S(11) * s, 0);
+        case 5:
+        case 6:
+            list.add(X[0] + X[1] + 2 * L, Y[0] - X[1], 2 * X[1], kHalfPi);
+            if (type == 6) {
+                list.add(X[0] - X[1], Y[0] - X[1] - L, X[2], 0);
+                list.add(X[0] + X[1] - X[2], Y[0] - X[1] - L, X[2], 0);
+            }
+            break;
+        case 7:
+            list.add(X[7], Y[7] - L - 2, std::fabs(X[7] - X[6]), 0);
+            list.add(X[0], Y[0] + L, std::fabs(X[0] - X[1]), 0);
+            list.add(X[9], (Y[9] + Y[10]) / 2, std::fabs(X[9] - X[4]), 0);
+            list.add(X[2] + L + 2, Y[2], std::fabs(Y[2] - Y[1]), kHalfPi);
+            list.add(X[6] + L + 2, Y[6], std::fabs(Y[6] - Y[5]), kHalfPi);
+            list.add(std::min(X[7], X[0]) - L, Y[7], std::fabs(Y[6] - Y[0]), kHalfPi);
+            break;
+        case 8: {
+            const float xb = X[0] + (sec.S(4) - sec.S(5)) * s / 2;
+            const float yb = Y[0] - sec.S(6) * s;
+            const bool bottomCell = sec.S(11) > 0.001f, topCell = sec.S(10) > 0.001f;
+            const float y1 = yb - L - 2 - (bottomCell ? L : 0);
+            const float y2 = Y[0] + L + (topCell ? L : 0);
+            list.add(xb, y1, sec.S(5) * s, 0);
+            list.add(X[0], y2, std::fabs(X[0] - X[1]), 0);
+            list.add(xb + sec.S(5) * s + L + 2, yb, sec.S(8) * s, kHalfPi);
+            list.add(X[1] + L + 2, Y[1] - sec.S(7) * s, sec.S(7) * s, kHalfPi);
+            list.add(std::min(X[0], xb) - L, yb, sec.S(6) * s, kHalfPi);
+            float phi = 0;
+            Zisuhl(XH[1], YH[1], XH[0], YH[0], phi);
+            phi -= kHalfPi;
+            const float w = sec.S(9) * s;
+            const float mx = (XH[0] + XH[1]) / 2, my = (YH[0] + YH[1]) / 2;
+            list.add(mx - w * std::cos(phi), my - w * std::sin(phi), w, phi);
+            Zisuhl(XH[2], YH[2], XH[3], YH[3], phi);
+            phi -= kHalfPi;
+            list.add((XH[2] + XH[3]) / 2, my, w, phi);
+            if (bottomCell) {
+                list.add(xb, y1 + L, sec.S(11) * s, 0);
+                list.add(xb + (sec.S(5) - sec.S(11)) * s, y1 + L, sec.S(11) * s, 0);
+            }
+            if (topCell) {
+                list.add(X[0], y2 - L, sec.S(10) * s, 0);
+                list.add(X[1] - sec.S(10) * s, y2 - L, sec.S(10) * s, 0);
+            }
+            break;
         }
-        if (topCell) {
-            list.add(X[0], y2 - L, sec.S(10) * s, 0);
-            list.add(X[1] - sec.S(10) * s, y2 - L, sec.S(10) * s, 0);
-        }
-        break;
-    }
-    case 9:
-        list.add(XH[0] + XH[1] + 2 * L, YH[0] - XH[1], 2 * XH[1], kHalfPi);
-        break;
-    default:  // type 10 and anything else: no lines
-        break;
+        case 9:
+            list.add(XH[0] + XH[1] + 2 * L, YH[0] - XH[1], 2 * XH[1], kHalfPi);
+            break;
+        default:  // type 10 and anything else: no lines
+            break;
     }
 
     // Lines that place the openings: first every y offset, then every z offset.
@@ -167,9 +171,10 @@ void DimensionLines(const float* X, const float* Y, float* startX, float* startY
             if (length <= 0.00001f) continue;
             ++k;
             if (type == 2) {
-                list.add(X[0] + (k * L + 2) * std::cos(theta + kPi) + length * std::cos(theta - kHalfPi),
-                         Y[0] + (k * L + 2) * std::sin(theta + kPi) + length * std::sin(theta - kHalfPi),
-                         length, theta + kHalfPi);
+                list.add(
+                    X[0] + (k * L + 2) * std::cos(theta + kPi) + length * std::cos(theta - kHalfPi),
+                    Y[0] + (k * L + 2) * std::sin(theta + kPi) + length * std::sin(theta - kHalfPi),
+                    length, theta + kHalfPi);
             } else {
                 const float yy = z >= 0 ? Y[0] - length : Y[0];
                 const float x = type == 5 ? X[0] - X[1] - k * L : line4StartX + k * L;
@@ -211,13 +216,17 @@ void OutlineByEdges(const float* X, const float* Y, int n) {
 }  // namespace
 
 void Prko1(const float* X, const float* Y, float* startX, float* startY, const float* XH,
-           const float* YH, float* lengthsAngles, int section, int& count, int spacing, float scale) {
-    DimensionLines(X, Y, startX, startY, XH, YH, lengthsAngles, section, count, spacing, scale, false);
+           const float* YH, float* lengthsAngles, int section, int& count, int spacing,
+           float scale) {
+    DimensionLines(X, Y, startX, startY, XH, YH, lengthsAngles, section, count, spacing, scale,
+                   false);
 }
 
 void Prkot(const float* X, const float* Y, float* startX, float* startY, const float* XH,
-           const float* YH, float* lengthsAngles, int section, int& count, int spacing, float scale) {
-    DimensionLines(X, Y, startX, startY, XH, YH, lengthsAngles, section, count, spacing, scale, true);
+           const float* YH, float* lengthsAngles, int section, int& count, int spacing,
+           float scale) {
+    DimensionLines(X, Y, startX, startY, XH, YH, lengthsAngles, section, count, spacing, scale,
+                   true);
 }
 
 void Prkr1(const float* X, const float* Y, int n, int /*size*/) { OutlineByEdges(X, Y, n); }

@@ -14,9 +14,11 @@ constexpr int kMaxDimensionLines = 30;
 // count receives the number of lines; spacing is the room between two lines, scale page units
 // per metre.
 void Prko1(const float* X, const float* Y, float* startX, float* startY, const float* XH,
-           const float* YH, float* lengthsAngles, int section, int& count, int spacing, float scale);
+           const float* YH, float* lengthsAngles, int section, int& count, int spacing,
+           float scale);
 void Prkot(const float* X, const float* Y, float* startX, float* startY, const float* XH,
-           const float* YH, float* lengthsAngles, int section, int& count, int spacing, float scale);
+           const float* YH, float* lengthsAngles, int section, int& count, int spacing,
+           float scale);
 
 // Draws the closed outline of n points (point n equals point 1); an edge that the outline runs
 // along twice is drawn once, dashed. size is the declared length of the arrays.

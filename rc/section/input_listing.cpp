@@ -120,8 +120,10 @@ void PictureLines(int mode, bool large, const char* name, const char* path) {
     Control(27, 15, large ? "77 7 6 24 0" : "77 6 5 12 0");
     Control(27, 99);
     Control(24, large ? 24 : 12);
-    if (mode == 1) Control(25, 0, std::string(path, 80));
-    else Control(25, 0, std::string(name, 11));
+    if (mode == 1)
+        Control(25, 0, std::string(path, 80));
+    else
+        Control(25, 0, std::string(name, 11));
     Empty();
 }
 
@@ -242,8 +244,10 @@ void SectionTables() {
     int boxes = 0, polygons = 0, others = 0, withOpenings = 0;
     for (int i = 1; i <= sbcom.sectionCount; ++i) {
         const int t = SectionType(i);
-        if (t == 7 || t == 8) ++boxes;
-        else if (t == 10) ++polygons;
+        if (t == 7 || t == 8)
+            ++boxes;
+        else if (t == 10)
+            ++polygons;
         else {
             ++others;
             if (sbcom.section(i).S(2) != 0) ++withOpenings;
@@ -355,7 +359,8 @@ void SmallPictures(int mode) {
 
 void BoxSections(int mode) {
     bool any = false;
-    for (int i = 1; i <= sbcom.sectionCount; ++i) any = any || SectionType(i) == 7 || SectionType(i) == 8;
+    for (int i = 1; i <= sbcom.sectionCount; ++i)
+        any = any || SectionType(i) == 7 || SectionType(i) == 8;
     if (!any) return;
     if (sbcom.optionWord & 0x400) {
         Select(22);
@@ -573,10 +578,18 @@ void CutTables() {
 // Group of a kind: 0 A (1, 2, 4, 5), 1 B (3), 2 C (6, 7), 3 D (any other).
 int KindGroup(int kind) {
     switch (kind) {
-    case 1: case 2: case 4: case 5: return 0;
-    case 3: return 1;
-    case 6: case 7: return 2;
-    default: return 3;
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+            return 0;
+        case 3:
+            return 1;
+        case 6:
+        case 7:
+            return 2;
+        default:
+            return 3;
     }
 }
 
@@ -610,7 +623,8 @@ void EntryPart(int group, bool design, const std::string& letters) {
                 s.S(9) = angle;
             }
         }
-        const std::string letter = kind >= 1 && kind <= 7 ? letters.substr(static_cast<std::size_t>(kind - 1), 1) : " ";
+        const std::string letter =
+            kind >= 1 && kind <= 7 ? letters.substr(static_cast<std::size_t>(kind - 1), 1) : " ";
         const bool shortForm = design && ShortDesign(section);
         const int copies = RoundCode(b.B(15)) == 0 ? 1 : RoundCode(b.B(15)) == 3 ? 4 : 2;
         const int symmetry = RoundCode(b.B(15));
@@ -634,7 +648,8 @@ void EntryPart(int group, bool design, const std::string& letters) {
         if (kind == 2)
             for (int p = 1; p < e; ++p) {
                 ReinforcementEntry& q = sbcom.entry(p);
-                if (RoundCode(q.B(1)) == cut && RoundCode(q.B(2)) == 2 && RoundCode(q.B(4)) == RoundCode(b.B(4)) &&
+                if (RoundCode(q.B(1)) == cut && RoundCode(q.B(2)) == 2 &&
+                    RoundCode(q.B(4)) == RoundCode(b.B(4)) &&
                     RoundCode(q.B(5)) == RoundCode(b.B(5))) {
                     K = q.B(3);
                     break;

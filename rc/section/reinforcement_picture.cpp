@@ -19,7 +19,7 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kTwoPi = 6.2831855f;
-constexpr float kBarStep = 0.5235988f;   // 30 degrees between the bars of a circle
+constexpr float kBarStep = 0.5235988f;  // 30 degrees between the bars of a circle
 
 struct Pt {
     float x = 0, y = 0;
@@ -44,9 +44,9 @@ void Line(Pt a, Pt b) {
 // The page frame of one section: where model points go, and the centre the images mirror about.
 struct Frame {
     int type = 0;
-    Pt origin;           // point 1 of the outline on the page
+    Pt origin;  // point 1 of the outline on the page
     float scale = 1;
-    float alpha = 0;     // turning of a rectangle on the page
+    float alpha = 0;       // turning of a rectangle on the page
     float yc = 0, zc = 0;  // the centre, page lengths from the origin corner, z downward
     float x0 = 0, y0 = 0, offsetX = 0, offsetY = 0;
 
@@ -55,7 +55,8 @@ struct Frame {
             const float rho = std::sqrt(y * y + z * z) * scale;
             float beta = 0;
             Zisuhl(0, 0, y, -z, beta);
-            return {origin.x + rho * std::cos(beta + alpha), origin.y + rho * std::sin(beta + alpha)};
+            return {origin.x + rho * std::cos(beta + alpha),
+                    origin.y + rho * std::sin(beta + alpha)};
         }
         if (type == 10) return {(y + offsetX) * scale + x0, (offsetY - z) * scale + y0};
         return {origin.x + y * scale, origin.y - z * scale};
@@ -102,8 +103,8 @@ struct Frame {
 struct Corners {
     const float* x;
     const float* y;
-    int first;   // corner number of point 1
-    int count;   // corners; point count + 1 repeats point 1
+    int first;  // corner number of point 1
+    int count;  // corners; point count + 1 repeats point 1
 
     bool Has(int c) const { return c >= first && c < first + count; }
     Pt At(int c) const { return {x[c - first], y[c - first]}; }
@@ -130,9 +131,12 @@ void Text(Pt p, const std::string& text) {
 
 void DrawBarLabel(float x, float y, float size, int& number) {
     char buf[16];
-    if (number < 10) std::snprintf(buf, sizeof buf, "%1d  ", number);
-    else if (number < 100) std::snprintf(buf, sizeof buf, "%2d ", number);
-    else std::snprintf(buf, sizeof buf, "%3d", number);
+    if (number < 10)
+        std::snprintf(buf, sizeof buf, "%1d  ", number);
+    else if (number < 100)
+        std::snprintf(buf, sizeof buf, "%2d ", number);
+    else
+        std::snprintf(buf, sizeof buf, "%3d", number);
     std::string text(buf);
     if (text.size() > 3) text = "***";
     Mcsize(size + 0.2f, size + 0.2f, 0);
@@ -198,7 +202,8 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
             Pt a, b;
             if (kind == 2) {
                 // 6. A row along the edge between corners h and j.
-                const int h = static_cast<int>(e.B(4) + 0.001f), j = static_cast<int>(e.B(5) + 0.001f);
+                const int h = static_cast<int>(e.B(4) + 0.001f),
+                          j = static_cast<int>(e.B(5) + 0.001f);
                 // The side offset of the first row on the same corners keeps later rows on
                 // the same end lines.
                 float K = e.B(3);
@@ -217,13 +222,13 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
                 const Pt ph = c.At(h), hb = c.Before(h), ha = c.After(h);
                 EdgeOffsetPointScreen(ph.x, ph.y, hb.x, hb.y, ha.x, ha.y, K, scale, a.x, a.y);
                 const float dHa = Direction(ph, ha);
-                LineIntersectionScreen(a.x, a.y, Direction(hb, ph), dHa, dHa + kHalfPi, (e.B(3) - K) * scale,
-                                       a.x, a.y);
+                LineIntersectionScreen(a.x, a.y, Direction(hb, ph), dHa, dHa + kHalfPi,
+                                       (e.B(3) - K) * scale, a.x, a.y);
                 const Pt pj = c.At(j), jb = c.Before(j), ja = c.After(j);
                 EdgeOffsetPointScreen(pj.x, pj.y, jb.x, jb.y, ja.x, ja.y, K, scale, b.x, b.y);
                 const float dJb = Direction(pj, jb);
-                LineIntersectionScreen(b.x, b.y, Direction(ja, pj), dJb, dJb - kHalfPi, (e.B(3) - K) * scale,
-                                       b.x, b.y);
+                LineIntersectionScreen(b.x, b.y, Direction(ja, pj), dJb, dJb - kHalfPi,
+                                       (e.B(3) - K) * scale, b.x, b.y);
             } else {
                 // 7. A row between two points.
                 a = f.ToPage(e.B(6), e.B(7));
@@ -256,13 +261,14 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
             float lx[kOutlineListPoints], ly[kOutlineListPoints];
             for (int k = 1; k <= n - 1; ++k) {
                 const int before = k == 1 ? n - 1 : k - 1;
-                EdgeOffsetPointScreen(X[k - 1], Y[k - 1], X[before - 1], Y[before - 1], X[k], Y[k], e.B(3), scale,
-                                      lx[k - 1], ly[k - 1]);
+                EdgeOffsetPointScreen(X[k - 1], Y[k - 1], X[before - 1], Y[before - 1], X[k], Y[k],
+                                      e.B(3), scale, lx[k - 1], ly[k - 1]);
             }
             lx[n - 1] = lx[0];
             ly[n - 1] = ly[0];
             Mline(lx, ly, n);
-            for (int k = 1; k <= n - 1; ++k) label(Middle({lx[k - 1], ly[k - 1]}, {lx[k], ly[k]}), 1.5f, 1);
+            for (int k = 1; k <= n - 1; ++k)
+                label(Middle({lx[k - 1], ly[k - 1]}, {lx[k], ly[k]}), 1.5f, 1);
         } else if (kind >= 6) {
             // 10. A note on a leader line, unless the cut's first row is marked to hide it.
             std::int32_t mode = 0;

@@ -5,9 +5,7 @@
 
 Sbcom sbcom = {};
 
-int RoundCode(float value) {
-    return static_cast<int>(value < 0.0f ? value - 0.5f : value + 0.5f);
-}
+int RoundCode(float value) { return static_cast<int>(value < 0.0f ? value - 0.5f : value + 0.5f); }
 
 std::int32_t CellWord(const float& cell) {
     std::int32_t w;

@@ -70,7 +70,8 @@ void DrawSectionPicture(int section, float size, int cut) {
     x0 += 14;
     y0 += 5;
     Mltype(1);
-    float X[kPoints] = {}, Y[kPoints] = {}, XH[kInnerOutlinePoints] = {}, YH[kInnerOutlinePoints] = {};
+    float X[kPoints] = {}, Y[kPoints] = {}, XH[kInnerOutlinePoints] = {},
+          YH[kInnerOutlinePoints] = {};
     int n = 0;
     Sbprp(X, Y, XH, YH, L7, n, x0, y0, w, h, section);
 
@@ -93,8 +94,8 @@ void DrawSectionPicture(int section, float size, int cut) {
         }
         if (n >= 2) {
             // Coordinate table at the right of the box, 25 points a column.
-            PictureCoordinateTable(sec, n, x0, y0, w, h, 0.8f * cw, ch, 5.588f * ch, 3.81f * ch, kTableRows,
-                                   cw, ch);
+            PictureCoordinateTable(sec, n, x0, y0, w, h, 0.8f * cw, ch, 5.588f * ch, 3.81f * ch,
+                                   kTableRows, cw, ch);
         }
     }
 
@@ -145,8 +146,10 @@ void DrawSectionPicture(int section, float size, int cut) {
         }
         Mpen(3);
         Mltype(1);
-        if (type != 10) Mline(X, Y, n);
-        else Prkrp(X, Y, n, kPoints);
+        if (type != 10)
+            Mline(X, Y, n);
+        else
+            Prkrp(X, Y, n, kPoints);
         if (type == 8) Mline(XH, YH, kInnerOutlinePoints);
         Mpen(1);
     } else {

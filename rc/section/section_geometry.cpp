@@ -45,17 +45,23 @@ float& OZ(int k) { return sbcom.outlinePoints[2 * (k - 1) + 1]; }
 
 // The section's gross area by type (no openings).
 float GrossArea(int i, int type) {
-    const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7), w8 = W(i, 8),
-                w9 = W(i, 9), w10 = W(i, 10), w11 = W(i, 11);
+    const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7), w8 = W(i, 8), w9 = W(i, 9),
+                w10 = W(i, 10), w11 = W(i, 11);
     const float g = w6 - w7 - w8;
     switch (type) {
-        case 1: return w5;
-        case 2: return w4 * w5;
+        case 1:
+            return w5;
+        case 2:
+            return w4 * w5;
         case 3:
-        case 4: return (w5 - w6) * w4 + w7 * w6;
-        case 5: return w5 * w5 * kQuarterPi;
-        case 6: return (w5 - w4) * w4 * kPi;
-        case 7: return w8 * w5 + w7 * w4 + w9 * g;
+        case 4:
+            return (w5 - w6) * w4 + w7 * w6;
+        case 5:
+            return w5 * w5 * kQuarterPi;
+        case 6:
+            return (w5 - w4) * w4 * kPi;
+        case 7:
+            return w8 * w5 + w7 * w4 + w9 * g;
         case 8: {
             const float d = (w4 - w5) / 2.0f - w10 + w11;
             return 2.0f * w9 * std::sqrt(d * d + g * g) + w8 * w5 + w7 * w4;
@@ -72,7 +78,8 @@ float GrossArea(int i, int type) {
             // The size does not depend on the sense in which the points were entered.
             return std::fabs(0.5f * sum);
         }
-        default: return w5;
+        default:
+            return w5;
     }
 }
 
@@ -89,19 +96,34 @@ void Stbfn1(int i, float& y0, float& z0) {
     const int type = RoundCode(W(i, 1));
     const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7);
     switch (type) {
-        case 1: y0 = -0.5f; z0 = -w5 / 2.0f; break;
+        case 1:
+            y0 = -0.5f;
+            z0 = -w5 / 2.0f;
+            break;
         case 2: {
             const float a = W(i, 9) * kDegree;
             y0 = (std::sin(a) * w5 - std::cos(a) * w4) / 2.0f;
             z0 = -(std::cos(a) * w5 + std::sin(a) * w4) / 2.0f;
             break;
         }
-        case 3: y0 = -w7 / 2.0f; z0 = -w5 / 2.0f; break;
-        case 4: y0 = -w4 / 2.0f; z0 = -w5 / 2.0f; break;
+        case 3:
+            y0 = -w7 / 2.0f;
+            z0 = -w5 / 2.0f;
+            break;
+        case 4:
+            y0 = -w4 / 2.0f;
+            z0 = -w5 / 2.0f;
+            break;
         case 7:
-        case 8: y0 = -w4 / 2.0f; z0 = -w6 / 2.0f; break;
+        case 8:
+            y0 = -w4 / 2.0f;
+            z0 = -w6 / 2.0f;
+            break;
         case 5:
-        case 6: y0 = 0.0f; z0 = 0.0f; break;
+        case 6:
+            y0 = 0.0f;
+            z0 = 0.0f;
+            break;
         case 9: {
             float a = W(i, 9) * kDegree;
             const int n = RoundCode(W(i, 8));
@@ -190,8 +212,8 @@ void SectionCentroid(int i, float& y, float& z) {
     const bool holes = type >= 2 && type <= 5;
     const float m1 = holes ? OpeningsStaticMoment(i, 1) : 0.0f;
     const float m2 = holes ? OpeningsStaticMoment(i, 2) : 0.0f;
-    const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7), w8 = W(i, 8),
-                w9 = W(i, 9), w10 = W(i, 10), w11 = W(i, 11);
+    const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7), w8 = W(i, 8), w9 = W(i, 9),
+                w10 = W(i, 10), w11 = W(i, 11);
     const float g = w6 - w7 - w8;
     float yc = 0.0f, zc = 0.0f;
     // An empty section (no area) has its centroid at its origin.
@@ -200,7 +222,10 @@ void SectionCentroid(int i, float& y, float& z) {
         return;
     }
     switch (type) {
-        case 1: yc = 0.5f; zc = w5 / 2.0f; break;
+        case 1:
+            yc = 0.5f;
+            zc = w5 / 2.0f;
+            break;
         case 2: {
             const float y2 = (w4 * w4 * w5 / 2.0f - m1) / A;
             const float z2 = (w5 * w5 * w4 / 2.0f - m2) / A;
@@ -217,8 +242,12 @@ void SectionCentroid(int i, float& y, float& z) {
             yc = (w4 * w4 * (w5 - w6) / 2.0f + w4 * w6 * w7 / 2.0f - m1) / A;
             zc = ((w5 - w6 / 2.0f) * w6 * w7 + (w5 - w6) * (w5 - w6) * w4 / 2.0f - m2) / A;
             break;
-        case 5: yc = -m1 / A; zc = -m2 / A; break;
-        case 6: break;
+        case 5:
+            yc = -m1 / A;
+            zc = -m2 / A;
+            break;
+        case 6:
+            break;
         case 7:
             yc = (w4 * w5 * w8 / 2.0f + w4 * w9 * g / 2.0f + w4 * w4 * w7 / 2.0f) / A;
             zc = ((w6 - w8 / 2.0f) * w5 * w8 + (g / 2.0f + w7) * w9 * g + w7 * w7 * w4 / 2.0f) / A;
@@ -245,7 +274,8 @@ void SectionCentroid(int i, float& y, float& z) {
             zc = sense * sz / (6.0f * A);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     y = -yc;
     z = -zc;
@@ -263,8 +293,8 @@ void RotatePointList(int i, int type, float y, float z, float& yOut, float& zOut
 }
 
 void SectionOutlinePoints(int i, int type, int& n) {
-    const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7), w8 = W(i, 8),
-                w9 = W(i, 9), w10 = W(i, 10), w11 = W(i, 11);
+    const float w4 = W(i, 4), w5 = W(i, 5), w6 = W(i, 6), w7 = W(i, 7), w8 = W(i, 8), w9 = W(i, 9),
+                w10 = W(i, 10), w11 = W(i, 11);
     int k = 0;
     auto put = [&k](float y, float z) {
         if (k >= kOutlinePairs) return;
@@ -275,7 +305,9 @@ void SectionOutlinePoints(int i, int type, int& n) {
     if (type != 10) put(0.0f, 0.0f);
     switch (type) {
         case 1:
-            put(0.0f, w5); put(1.0f, w5); put(1.0f, 0.0f);
+            put(0.0f, w5);
+            put(1.0f, w5);
+            put(1.0f, 0.0f);
             break;
         case 2: {
             const float a = w9 * kDegree, c = std::cos(a), s = std::sin(a);
@@ -286,21 +318,39 @@ void SectionOutlinePoints(int i, int type, int& n) {
         }
         case 3: {
             const float c = (w7 - w4) / 2.0f;
-            put(0.0f, w6); put(c, w6); put(c, w5); put(c + w4, w5);
-            put(c + w4, w6); put(w7, w6); put(w7, 0.0f);
+            put(0.0f, w6);
+            put(c, w6);
+            put(c, w5);
+            put(c + w4, w5);
+            put(c + w4, w6);
+            put(w7, w6);
+            put(w7, 0.0f);
             break;
         }
         case 4: {
             const float c = (w7 - w4) / 2.0f;
-            put(0.0f, w5 - w6); put(-c, w5 - w6); put(-c, w5); put(w7 - c, w5);
-            put(w7 - c, w5 - w6); put(w4, w5 - w6); put(w4, 0.0f);
+            put(0.0f, w5 - w6);
+            put(-c, w5 - w6);
+            put(-c, w5);
+            put(w7 - c, w5);
+            put(w7 - c, w5 - w6);
+            put(w4, w5 - w6);
+            put(w4, 0.0f);
             break;
         }
         case 7: {
             const float e = (w4 - w9) / 2.0f, f = (w5 - w9) / 2.0f;
-            put(0.0f, w7); put(e, w7); put(e, w6 - w8); put(e - f, w6 - w8);
-            put(e - f, w6); put(e - f + w5, w6); put(e - f + w5, w6 - w8);
-            put(e + w9, w6 - w8); put(e + w9, w7); put(w4, w7); put(w4, 0.0f);
+            put(0.0f, w7);
+            put(e, w7);
+            put(e, w6 - w8);
+            put(e - f, w6 - w8);
+            put(e - f, w6);
+            put(e - f + w5, w6);
+            put(e - f + w5, w6 - w8);
+            put(e + w9, w6 - w8);
+            put(e + w9, w7);
+            put(w4, w7);
+            put(w4, 0.0f);
             break;
         }
         case 8: {
@@ -309,19 +359,42 @@ void SectionOutlinePoints(int i, int type, int& n) {
             const float h = w9 / std::sin(alpha);
             const bool vertical = std::fabs(kHalfPi - alpha) / kHalfPi <= 0.01f;
             int pattern;
-            if (w10 > 0.0f && w11 > 0.0f) pattern = 64;
-            else if (w10 > 0.0f) pattern = vertical ? 16 : 32;
-            else if (w11 > 0.0f) pattern = vertical ? 4 : 8;
-            else pattern = vertical ? 1 : 2;
+            if (w10 > 0.0f && w11 > 0.0f)
+                pattern = 64;
+            else if (w10 > 0.0f)
+                pattern = vertical ? 16 : 32;
+            else if (w11 > 0.0f)
+                pattern = vertical ? 4 : 8;
+            else
+                pattern = vertical ? 1 : 2;
             // First half of the outer contour, from (0, 0) down the left side.
             float hy[8], hz[8];
             int m = 0;
-            hy[m] = 0.0f; hz[m++] = 0.0f;
-            if (pattern & (2 | 8 | 16 | 32 | 64)) { hy[m] = 0.0f; hz[m] = w7; ++m; }
-            if (pattern & (16 | 32 | 64)) { hy[m] = w10; hz[m] = hz[m - 1]; ++m; }
-            if (pattern & (2 | 4 | 8 | 32 | 64)) { hy[m] = (w4 - w5) / 2.0f + w11; hz[m] = w6 - w8; ++m; }
-            if (pattern & (4 | 8 | 64)) { hy[m] = (w4 - w5) / 2.0f; hz[m] = hz[m - 1]; ++m; }
-            hy[m] = hy[m - 1]; hz[m] = w6; ++m;
+            hy[m] = 0.0f;
+            hz[m++] = 0.0f;
+            if (pattern & (2 | 8 | 16 | 32 | 64)) {
+                hy[m] = 0.0f;
+                hz[m] = w7;
+                ++m;
+            }
+            if (pattern & (16 | 32 | 64)) {
+                hy[m] = w10;
+                hz[m] = hz[m - 1];
+                ++m;
+            }
+            if (pattern & (2 | 4 | 8 | 32 | 64)) {
+                hy[m] = (w4 - w5) / 2.0f + w11;
+                hz[m] = w6 - w8;
+                ++m;
+            }
+            if (pattern & (4 | 8 | 64)) {
+                hy[m] = (w4 - w5) / 2.0f;
+                hz[m] = hz[m - 1];
+                ++m;
+            }
+            hy[m] = hy[m - 1];
+            hz[m] = w6;
+            ++m;
             k = 0;
             for (int j = 0; j < m; ++j) put(hy[j], hz[j]);
             for (int j = m - 1; j >= 0; --j) put(w4 - hy[j], hz[j]);
@@ -337,8 +410,10 @@ void SectionOutlinePoints(int i, int type, int& n) {
             float y0, z0;
             Stbfn1(i, y0, z0);
             for (int c = 2; c <= count; ++c) {
-                const float b = static_cast<float>(count - c + 1) * kTwoPi / static_cast<float>(count);
-                put(std::cos(b) * y0 - std::sin(b) * z0 - y0, std::sin(b) * y0 + std::cos(b) * z0 - z0);
+                const float b =
+                    static_cast<float>(count - c + 1) * kTwoPi / static_cast<float>(count);
+                put(std::cos(b) * y0 - std::sin(b) * z0 - y0,
+                    std::sin(b) * y0 + std::cos(b) * z0 - z0);
             }
             break;
         }
@@ -347,14 +422,28 @@ void SectionOutlinePoints(int i, int type, int& n) {
             for (int j = 1; j <= m - 1; ++j) put(PolyY(i, j), PolyZ(i, j));
             break;
         }
-        default: break;
+        default:
+            break;
     }
     switch (type) {
-        case 1: case 2: n = 4; break;
-        case 3: case 4: n = 8; break;
-        case 7: n = 12; break;
-        case 5: case 6: n = 0; break;
-        default: n = k; break;
+        case 1:
+        case 2:
+            n = 4;
+            break;
+        case 3:
+        case 4:
+            n = 8;
+            break;
+        case 7:
+            n = 12;
+            break;
+        case 5:
+        case 6:
+            n = 0;
+            break;
+        default:
+            n = k;
+            break;
     }
 }
 
@@ -395,10 +484,22 @@ void EdgeViewAngle(float y1, float z1, float y, float z, float y2, float z2, flo
     const bool atStart = std::hypot(y - y1, z - z1) <= t;
     const bool atEnd = std::hypot(y - y2, z - z2) <= t;
     angle = 0.0f;
-    if (atStart && len < t) { code = 5; return; }
-    if (atStart) { code = 2; return; }
-    if (len < t) { code = 4; return; }
-    if (atEnd) { code = 3; return; }
+    if (atStart && len < t) {
+        code = 5;
+        return;
+    }
+    if (atStart) {
+        code = 2;
+        return;
+    }
+    if (len < t) {
+        code = 4;
+        return;
+    }
+    if (atEnd) {
+        code = 3;
+        return;
+    }
     float fy, fz;
     FootPointOnLine(fy, fz, y1, z1, y2, z2, y, z);
     const float ay = y - y1, az = z - z1, by = y - y2, bz = z - z2;
@@ -435,8 +536,14 @@ void Lkpoin(const float* points, int n, float y, float z, float tol, int& result
         int code;
         EdgeViewAngle(points[2 * j - 2], points[2 * j - 1], y, z, points[2 * j], points[2 * j + 1],
                       angle, code, tol);
-        if (code == 2 || code == 3 || code == 5) { result = 3; return; }
-        if (code == 1) { result = 2; return; }
+        if (code == 2 || code == 3 || code == 5) {
+            result = 3;
+            return;
+        }
+        if (code == 1) {
+            result = 2;
+            return;
+        }
         if (code == 0) sum += angle;
     }
     result = std::fabs(sum) > 1.0f ? 1 : 0;
@@ -446,11 +553,14 @@ void FootPointOnLine(float& yf, float& zf, float y1, float z1, float y2, float z
                      float z) {
     const float dy = y2 - y1, dz = z2 - z1;
     if (std::fabs(dy) < 0.0001f && std::fabs(dz) < 0.0001f) {
-        yf = y1; zf = z1;
+        yf = y1;
+        zf = z1;
     } else if (std::fabs(dy) < 0.0001f) {
-        yf = y1; zf = z;
+        yf = y1;
+        zf = z;
     } else if (std::fabs(dz) < 0.0001f) {
-        yf = y; zf = z1;
+        yf = y;
+        zf = z1;
     } else {
         const float u = ((y - y1) * dy / dz + (z - z1)) * dy * dz / (dy * dy + dz * dz);
         yf = y1 + u;
@@ -461,8 +571,10 @@ void FootPointOnLine(float& yf, float& zf, float y1, float z1, float y2, float z
 void Zisuhl(float y1, float z1, float y2, float z2, float& angle) {
     const float dy = y2 - y1, dz = z2 - z1;
     if (std::fabs(dy) < 0.0001f) {
-        if (dz > 0.0f) angle = kHalfPi;
-        else if (dz < 0.0f) angle = 4.712389f;
+        if (dz > 0.0f)
+            angle = kHalfPi;
+        else if (dz < 0.0f)
+            angle = 4.712389f;
         return;
     }
     if (std::fabs(dz) < 0.0001f) {
@@ -482,8 +594,10 @@ void Zisuhl(float y1, float z1, float y2, float z2, float& angle) {
 void stbfn3(int mode, int orientation, float& y, float& z, float y0, float z0) {
     if (mode < 2) return;
     if (mode == 2) {
-        if (orientation == 1 || orientation == 3) y = -2.0f * y0 - y;
-        else z = -2.0f * z0 - z;
+        if (orientation == 1 || orientation == 3)
+            y = -2.0f * y0 - y;
+        else
+            z = -2.0f * z0 - z;
     } else if (mode == 3) {
         z = -2.0f * z0 - z;
     } else {

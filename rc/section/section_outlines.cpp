@@ -44,8 +44,8 @@ bool FixedOutline(int i, std::vector<Pt>& out, Pt inner[kInnerOutlinePoints]) {
         }
         case 3: {
             const float r = (S7 + S4) / 2.0f, l = (S7 - S4) / 2.0f;
-            out = {{0, 0}, {S7, 0}, {S7, -S6}, {r, -S6}, {r, -S5},
-                   {l, -S5}, {l, -S6}, {0, -S6}, {0, 0}};
+            out = {{0, 0},   {S7, 0},  {S7, -S6}, {r, -S6}, {r, -S5},
+                   {l, -S5}, {l, -S6}, {0, -S6},  {0, 0}};
             return true;
         }
         case 4: {
@@ -56,15 +56,15 @@ bool FixedOutline(int i, std::vector<Pt>& out, Pt inner[kInnerOutlinePoints]) {
         case 7: {
             const float wr = (S4 + S9) / 2.0f, wl = (S4 - S9) / 2.0f;
             const float br = (S4 + S5) / 2.0f, bl = (S4 - S5) / 2.0f, f = S8 - S6;
-            out = {{0, 0},   {S4, 0},  {S4, -S7}, {wr, -S7}, {wr, f},   {br, f},  {br, -S6},
+            out = {{0, 0},    {S4, 0}, {S4, -S7}, {wr, -S7}, {wr, f},  {br, f}, {br, -S6},
                    {bl, -S6}, {bl, f}, {wl, f},   {wl, -S7}, {0, -S7}, {0, 0}};
             return true;
         }
         case 8: {
             const float br = (S4 + S5) / 2.0f, bl = (S4 - S5) / 2.0f, f = S8 - S6;
-            out = {{0, 0},    {S4, 0},  {S4, -S7},      {S4 - S10, -S7}, {br - S11, f},
-                   {br, f},   {br, -S6}, {bl, -S6},     {bl, f},         {bl + S11, f},
-                   {S10, -S7}, {0, -S7}, {0, 0}};
+            out = {{0, 0},     {S4, 0},   {S4, -S7}, {S4 - S10, -S7}, {br - S11, f},
+                   {br, f},    {br, -S6}, {bl, -S6}, {bl, f},         {bl + S11, f},
+                   {S10, -S7}, {0, -S7},  {0, 0}};
             // The cell between the walls, from points 3, 4, 5, 10 and 11 before any is removed.
             // A wall leaning either way has the horizontal width S9 / sin of its inclination; a
             // wall of horizontal extent up to 0.005 counts as vertical.
@@ -216,14 +216,38 @@ Line Classify(float x, float y, float a) {
 bool Intersect(const Line& l1, const Line& l2, float& x, float& y) {
     const bool v1 = l1.kind == Line::kVertical, v2 = l2.kind == Line::kVertical;
     const bool h1 = l1.kind == Line::kHorizontal, h2 = l2.kind == Line::kHorizontal;
-    if (v1 && h2) { x = l1.x; y = l2.y; return true; }
-    if (h1 && v2) { x = l2.x; y = l1.y; return true; }
+    if (v1 && h2) {
+        x = l1.x;
+        y = l2.y;
+        return true;
+    }
+    if (h1 && v2) {
+        x = l2.x;
+        y = l1.y;
+        return true;
+    }
     if ((v1 && v2) || (h1 && h2)) return false;
     if (!v1 && !v2 && std::fabs(l2.m - l1.m) < 0.001f) return false;
-    if (v1) { x = l1.x; y = l2.m * x + l2.c; return true; }
-    if (v2) { x = l2.x; y = l1.m * x + l1.c; return true; }
-    if (h1) { y = l1.y; x = (y - l2.c) / l2.m; return true; }
-    if (h2) { y = l2.y; x = (y - l1.c) / l1.m; return true; }
+    if (v1) {
+        x = l1.x;
+        y = l2.m * x + l2.c;
+        return true;
+    }
+    if (v2) {
+        x = l2.x;
+        y = l1.m * x + l1.c;
+        return true;
+    }
+    if (h1) {
+        y = l1.y;
+        x = (y - l2.c) / l2.m;
+        return true;
+    }
+    if (h2) {
+        y = l2.y;
+        x = (y - l1.c) / l1.m;
+        return true;
+    }
     x = (l1.c - l2.c) / (l2.m - l1.m);
     y = l1.m * x + l1.c;
     return true;
@@ -311,8 +335,8 @@ void Sbm4p(float* points, float* innerY, float* innerZ, int& n, int i) {
         // The printed picture's order reversed: counter-clockwise, still from the origin corner.
         std::reverse(out.begin(), out.end());
         const int m = static_cast<int>(out.size());
-        for (int k = 0; k < m; ++k) put(k, out[static_cast<std::size_t>(k)].x,
-                                        out[static_cast<std::size_t>(k)].y);
+        for (int k = 0; k < m; ++k)
+            put(k, out[static_cast<std::size_t>(k)].x, out[static_cast<std::size_t>(k)].y);
         n = m - 1;
         if (type == 8) {
             // The cell clockwise, so that the material lies to the left of its edges.

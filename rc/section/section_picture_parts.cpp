@@ -33,18 +33,21 @@ void PicturePolyline(std::initializer_list<float> xy) {
 std::string PictureLength6(float value) {
     char buf[32];
     const float v = value / sbcom.unitFactor;
-    std::snprintf(buf, sizeof buf, sbcom.lengthUnit == 1 ? "%6.1f" : "%6.2f", static_cast<double>(v));
+    std::snprintf(buf, sizeof buf, sbcom.lengthUnit == 1 ? "%6.1f" : "%6.2f",
+                  static_cast<double>(v));
     std::string s(buf);
     if (s.size() > 6) s = "******";
     return s;
 }
 
 void PictureAxes(float x0, float top, float cw, float ch, bool lineTypeBeforeZ) {
-    PicturePolyline({x0 + 6, top - 3, x0 + 25, top - 3, x0 + 22, top - 2, x0 + 25, top - 3, x0 + 22, top - 4});
+    PicturePolyline(
+        {x0 + 6, top - 3, x0 + 25, top - 3, x0 + 22, top - 2, x0 + 25, top - 3, x0 + 22, top - 4});
     Mcsize(cw, ch, 0);
     PictureText(x0 + 26, top - 4, "y");
     if (lineTypeBeforeZ) Mltype(1);
-    PicturePolyline({x0 + 6, top - 3, x0 + 6, top - 14, x0 + 7, top - 11, x0 + 6, top - 14, x0 + 5, top - 11});
+    PicturePolyline(
+        {x0 + 6, top - 3, x0 + 6, top - 14, x0 + 7, top - 11, x0 + 6, top - 14, x0 + 5, top - 11});
     PictureText(x0 + 4.7f, top - 18, "z");
 }
 
@@ -64,8 +67,9 @@ void PictureCoordinateTable(const CrossSection& sec, int n, float x0, float y0, 
         for (int i = (I - 1) * rows + 1; i <= std::min(n - 1, rows * I); ++i) {
             char row[16];
             std::snprintf(row, sizeof row, " %2d ", i);
-            PictureText(x, y, std::string(row) + PictureLength6(sec.S(2 * i + 3)) + " " +
-                                  PictureLength6(sec.S(2 * i + 4)));
+            PictureText(x, y,
+                        std::string(row) + PictureLength6(sec.S(2 * i + 3)) + " " +
+                            PictureLength6(sec.S(2 * i + 4)));
             y -= rowStep;
         }
     }
@@ -73,7 +77,8 @@ void PictureCoordinateTable(const CrossSection& sec, int n, float x0, float y0, 
 }
 
 void PictureExtent(const CrossSection& sec, int type, const float* X, const float* Y, int n, int L7,
-                   float& w, float& h, float& y0, float& xmin, float& xmax, float& ymin, float& ymax) {
+                   float& w, float& h, float& y0, float& xmin, float& xmax, float& ymin,
+                   float& ymax) {
     xmin = xmax = ymin = ymax = 0;
     if (type == 5 || type == 6 || type == 9) {
         const float D = sec.S(5);
@@ -124,8 +129,10 @@ void PictureAngleMarks(const CrossSection& sec, int type, const float* X, const 
         float phi = 0;
         Zisuhl(X[0], Y[0], X[1], Y[1], phi);
         const float a = sec.S(9) * kPi / 180.0f;
-        if (a >= 0) angleMark(1, phi, -0.1f - a, a + 0.2f);
-        else angleMark(1, phi, -0.1f, 0.2f - a);
+        if (a >= 0)
+            angleMark(1, phi, -0.1f - a, a + 0.2f);
+        else
+            angleMark(1, phi, -0.1f, 0.2f - a);
     }
     if (type == 9 && std::fabs(sec.S(9)) > 0.001f) {
         // The corner whose edge to the corner before it runs at the angle.
@@ -140,8 +147,10 @@ void PictureAngleMarks(const CrossSection& sec, int type, const float* X, const 
                 break;
             }
         }
-        if (signedA > 0) angleMark(k, a, -0.1f, signedA + 0.2f);
-        else angleMark(k, a, signedA - 0.1f, 0.2f - signedA);
+        if (signedA > 0)
+            angleMark(k, a, -0.1f, signedA + 0.2f);
+        else
+            angleMark(k, a, signedA - 0.1f, 0.2f - signedA);
     }
 }
 
@@ -164,7 +173,9 @@ void PictureOpenings(const CrossSection& sec, int type, float x1, float y1, floa
             py = y1 - z * s;
         }
         if (RoundCode(sec.O(j, 1)) != 1) {
-            if (marks) PicturePolyline({px - 0.87f, py - 0.5f, px + 0.87f, py - 0.5f, px, py + 1, px - 0.87f, py - 0.5f});
+            if (marks)
+                PicturePolyline({px - 0.87f, py - 0.5f, px + 0.87f, py - 0.5f, px, py + 1,
+                                 px - 0.87f, py - 0.5f});
             Mpen(3);
             const float r = sec.O(j, 5) * s / 2;
             Mcirc(2, px, py, r, r, 0, kTwoPi, 0);

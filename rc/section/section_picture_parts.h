@@ -36,7 +36,8 @@ void PictureCoordinateTable(const CrossSection& sec, int n, float x0, float y0, 
 // (which narrows the box by the room for their dimension lines), else the bounds of the n
 // outline points.
 void PictureExtent(const CrossSection& sec, int type, const float* X, const float* Y, int n, int L7,
-                   float& w, float& h, float& y0, float& xmin, float& xmax, float& ymin, float& ymax);
+                   float& w, float& h, float& y0, float& xmin, float& xmax, float& ymin,
+                   float& ymax);
 
 // The n points of a regular polygon of circumradius R, from its topmost corner clockwise;
 // phi0 is the angle of the first corner, delta the angle between two corners.

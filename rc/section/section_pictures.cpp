@@ -80,7 +80,8 @@ void DrawSection(int section, float size, float x0s, float y0s, float ws, float 
     }
 
     Mltype(1);
-    float X[kPoints] = {}, Y[kPoints] = {}, XH[kInnerOutlinePoints] = {}, YH[kInnerOutlinePoints] = {};
+    float X[kPoints] = {}, Y[kPoints] = {}, XH[kInnerOutlinePoints] = {},
+          YH[kInnerOutlinePoints] = {};
     int n = 0;
     Sbpr1(X, Y, XH, YH, L7, n, x0, y0, w, h, section);
 
@@ -174,7 +175,7 @@ void DrawSection(int section, float size, float x0s, float y0s, float ws, float 
             const float a = bars[k];
             Mbox(x0s + 15, y0s + T - 9, a * s, 0.5f, 0);
             PictureText(x0s + 15, y0s + T - 15,
-                 "=" + PictureLength6(a) + (sbcom.lengthUnit == 1 ? "cm" : " m"));
+                        "=" + PictureLength6(a) + (sbcom.lengthUnit == 1 ? "cm" : " m"));
         }
     } else {
         float ax = xmin, ay = ymin, bx = xmax, by = ymax;
@@ -216,7 +217,8 @@ void DrawSection(int section, float size, float x0s, float y0s, float ws, float 
     // Corner numbers.
     if (type != 5 && type != 6 && n >= 2) {
         if (type != 10) std::reverse(X, X + n), std::reverse(Y, Y + n);
-        if (type == 8) std::reverse(XH, XH + kInnerOutlinePoints), std::reverse(YH, YH + kInnerOutlinePoints);
+        if (type == 8)
+            std::reverse(XH, XH + kInnerOutlinePoints), std::reverse(YH, YH + kInnerOutlinePoints);
         Mcsize(cw, ch, 0);
         Zibo1(X, Y, cw, ch, L2, n);
         if (type == 8) Zibo1(XH, YH, cw, ch, L2, kInnerOutlinePoints);
@@ -232,8 +234,10 @@ void Pr(float size, int section, int second, int layout, char* name, char* path,
     Pofnz(0, name, 0, unit, status, path, pathLength);
 
     const bool large = LargePicture(section);
-    if (large) Metini(unit, std::string_view(path, 80), pathLength, 0, 0, 2, 2);
-    else Metini(unit, std::string_view(path, 80), pathLength, 2, 2, 2, 13);
+    if (large)
+        Metini(unit, std::string_view(path, 80), pathLength, 0, 0, 2, 2);
+    else
+        Metini(unit, std::string_view(path, 80), pathLength, 2, 2, 2, 13);
 
     char maskFile[13] = {};
     std::memcpy(maskFile, sbcom.maskFileNames[1], 12);

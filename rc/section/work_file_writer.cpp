@@ -67,15 +67,26 @@ int CutSection(int c) {
 int OutlineWords(int i) {
     const CrossSection& s = sbcom.section(i);
     switch (RoundCode(s.S(1))) {
-        case 1: return 5;
-        case 2: return 6;
-        case 3: case 4: return 7;
-        case 5: case 6: return 5;
-        case 7: return 9;
-        case 8: return 11;
-        case 9: return 4;
-        case 10: return 2 * std::clamp(RoundCode(s.S(4)) - 1, 0, 49) + 1;
-        default: return 0;
+        case 1:
+            return 5;
+        case 2:
+            return 6;
+        case 3:
+        case 4:
+            return 7;
+        case 5:
+        case 6:
+            return 5;
+        case 7:
+            return 9;
+        case 8:
+            return 11;
+        case 9:
+            return 4;
+        case 10:
+            return 2 * std::clamp(RoundCode(s.S(4)) - 1, 0, 49) + 1;
+        default:
+            return 0;
     }
 }
 
@@ -86,11 +97,19 @@ void WriteOutline(int i, Words& w) {
     SectionCentroid(i, cy, cz);
     switch (type) {
         case 1:
-            w.pack(6, 5); w.real(cy); w.real(cz); w.real(1.0f); w.real(s.S(5));
+            w.pack(6, 5);
+            w.real(cy);
+            w.real(cz);
+            w.real(1.0f);
+            w.real(s.S(5));
             break;
         case 2:
-            w.pack(2, 6); w.real(cy); w.real(cz); w.real(s.S(9) * kDegree);
-            w.real(s.S(4)); w.real(s.S(5));
+            w.pack(2, 6);
+            w.real(cy);
+            w.real(cz);
+            w.real(s.S(9) * kDegree);
+            w.real(s.S(4));
+            w.real(s.S(5));
             break;
         case 3:
         case 4: {
@@ -105,27 +124,40 @@ void WriteOutline(int i, Words& w) {
                 ry = (s.S(4) + s.S(7)) / 2.0f + cy;
                 rz = s.S(5) + cz;
             }
-            w.pack(4, 7); w.real(ry); w.real(rz);
+            w.pack(4, 7);
+            w.real(ry);
+            w.real(rz);
             w.real(type == 3 ? s.S(7) : s.S(4));
             w.real(type == 3 ? s.S(4) : s.S(7));
-            w.real(s.S(5)); w.real(s.S(6));
+            w.real(s.S(5));
+            w.real(s.S(6));
             break;
         }
         case 5:
         case 6:
-            w.pack(3, 5); w.real(cy); w.real(cz); w.real(s.S(5) / 2.0f);
+            w.pack(3, 5);
+            w.real(cy);
+            w.real(cz);
+            w.real(s.S(5) / 2.0f);
             w.real(type == 5 ? 0.0f : s.S(5) / 2.0f - s.S(4));
             break;
         case 7:
-            w.pack(7, 9); w.real(cy); w.real(cz);
+            w.pack(7, 9);
+            w.real(cy);
+            w.real(cz);
             for (int k = 4; k <= 9; ++k) w.real(s.S(k));
             break;
         case 8:
-            w.pack(5, 11); w.real(cy); w.real(cz);
+            w.pack(5, 11);
+            w.real(cy);
+            w.real(cz);
             for (int k = 4; k <= 11; ++k) w.real(s.S(k));
             break;
         case 9:
-            w.pack(8, RoundCode(s.S(8))); w.real(cy); w.real(cz); w.real(s.S(5) / 2.0f);
+            w.pack(8, RoundCode(s.S(8)));
+            w.real(cy);
+            w.real(cz);
+            w.real(s.S(5) / 2.0f);
             break;
         case 10: {
             // The corners in the opposite sense: point 1 (the closing point), then m - 1 .. 2.
@@ -137,7 +169,8 @@ void WriteOutline(int i, Words& w) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     // The openings as holes, turned with the section and moved like it.
     const float a = s.S(9) * kDegree;
@@ -146,10 +179,18 @@ void WriteOutline(int i, Words& w) {
         const float y = v2 * std::cos(a) - v3 * std::sin(a) + cy;
         const float z = v3 * std::cos(a) + v2 * std::sin(a) + cz;
         if (s.O(j, 1) == 1.0f) {
-            w.pack(-2, 6); w.real(y); w.real(z); w.real(s.O(j, 6) * kDegree + a);
-            w.real(s.O(j, 4)); w.real(s.O(j, 5));
+            w.pack(-2, 6);
+            w.real(y);
+            w.real(z);
+            w.real(s.O(j, 6) * kDegree + a);
+            w.real(s.O(j, 4));
+            w.real(s.O(j, 5));
         } else {
-            w.pack(-3, 5); w.real(y); w.real(z); w.real(s.O(j, 5) / 2.0f); w.real(0.0f);
+            w.pack(-3, 5);
+            w.real(y);
+            w.real(z);
+            w.real(s.O(j, 5) / 2.0f);
+            w.real(0.0f);
         }
     }
 }
@@ -207,15 +248,24 @@ int GroupRecords(int c, int i, int group, int n, Words* out, int& words) {
                                                     Mirror(p2, 1, C, type, a)};
                 copies.push_back(m1);
                 copies.push_back({Mirror(p1, 2, C, type, a), Mirror(p2, 2, C, type, a)});
-                copies.push_back({Mirror(m1.first, 2, C, type, a), Mirror(m1.second, 2, C, type, a)});
+                copies.push_back(
+                    {Mirror(m1.first, 2, C, type, a), Mirror(m1.second, 2, C, type, a)});
             }
             for (const auto& [q1, q2] : copies) {
                 ++records;
                 words += npts == 1 ? 7 : 9;
                 if (!out) continue;
-                out->real(q1.y); out->real(q1.z);
-                if (npts == 2) { out->real(q2.y); out->real(q2.z); }
-                out->real(A1); out->real(A2); out->real(A3); out->raw(P); out->real(1.0f);
+                out->real(q1.y);
+                out->real(q1.z);
+                if (npts == 2) {
+                    out->real(q2.y);
+                    out->real(q2.z);
+                }
+                out->real(A1);
+                out->real(A2);
+                out->real(A3);
+                out->raw(P);
+                out->real(1.0f);
             }
         };
         auto local = [&](float y, float z) {
@@ -227,7 +277,8 @@ int GroupRecords(int c, int i, int group, int n, Words* out, int& words) {
         switch (kind) {
             case 1: {
                 const bool regularBar = sbcom.regularDesign == 1 && (type == 3 || type == 4);
-                const Point p = regularBar ? Point{0.0f, e.B(7) - s.S(5) / 2.0f} : local(e.B(6), e.B(7));
+                const Point p =
+                    regularBar ? Point{0.0f, e.B(7) - s.S(5) / 2.0f} : local(e.B(6), e.B(7));
                 emit(1, p, p, regularBar);
                 break;
             }
@@ -287,9 +338,15 @@ int GroupRecords(int c, int i, int group, int n, Words* out, int& words) {
                         Point p1, p2;
                         DAJ3YZ(k, e.B(3), e.B(3), type, n, p1.y, p1.z);
                         DAJ3YZ(next, e.B(3), e.B(3), type, n, p2.y, p2.z);
-                        out->real(p1.y + cy); out->real(p1.z + cz);
-                        out->real(p2.y + cy); out->real(p2.z + cz);
-                        out->real(A1); out->real(A2); out->real(A3); out->raw(P); out->real(1.0f);
+                        out->real(p1.y + cy);
+                        out->real(p1.z + cz);
+                        out->real(p2.y + cy);
+                        out->real(p2.z + cz);
+                        out->real(A1);
+                        out->real(A2);
+                        out->real(A3);
+                        out->raw(P);
+                        out->real(1.0f);
                     }
                 }
                 break;
@@ -300,7 +357,9 @@ int GroupRecords(int c, int i, int group, int n, Words* out, int& words) {
                 words += 4;
                 if (out) {
                     if (kind == 6) {
-                        out->real(e.B(10)); out->real(e.B(11)); out->real(e.B(12));
+                        out->real(e.B(10));
+                        out->real(e.B(11));
+                        out->real(e.B(12));
                     } else {
                         out->real(A1 / area * 100.0f);
                         out->real(A2 / area * 100.0f);
@@ -309,7 +368,8 @@ int GroupRecords(int c, int i, int group, int n, Words* out, int& words) {
                     out->raw(P);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return records;
@@ -319,10 +379,14 @@ bool Qualifies(int type, const ForceRow& r) {
     const std::int32_t M = r.modeWord();
     const bool shear = r.R(6) != 0.0f || r.R(7) != 0.0f || r.R(8) != 0.0f;
     switch (type) {
-        case 9: return (M & 4) || (M & 8) || ((M & 2) && !shear);
-        case 10: return (M & 2) && shear;
-        case 13: return (M & 16) != 0;
-        default: return (M & 32) != 0;
+        case 9:
+            return (M & 4) || (M & 8) || ((M & 2) && !shear);
+        case 10:
+            return (M & 2) && shear;
+        case 13:
+            return (M & 16) != 0;
+        default:
+            return (M & 32) != 0;
     }
 }
 
@@ -331,25 +395,44 @@ void WriteCombination(int type, const ForceRow* r, Words& w) {
         case 9:
         case 13:
             if (r) {
-                w.real(type == 9 ? 0.0f : r->R(9)); w.real(r->R(3)); w.real(-r->R(4)); w.real(-r->R(5));
+                w.real(type == 9 ? 0.0f : r->R(9));
+                w.real(r->R(3));
+                w.real(-r->R(4));
+                w.real(-r->R(5));
             } else {
-                w.real(0.0f); w.real(0.0f); w.real(1.0f); w.real(0.0f);
+                w.real(0.0f);
+                w.real(0.0f);
+                w.real(1.0f);
+                w.real(0.0f);
             }
             break;
         case 10:
             if (r) {
-                w.real(sbcom.torsionEdgeDistance / 100.0f); w.real(r->R(3)); w.real(-r->R(4));
-                w.real(-r->R(5)); w.real(r->R(7)); w.real(r->R(8)); w.real(r->R(6));
+                w.real(sbcom.torsionEdgeDistance / 100.0f);
+                w.real(r->R(3));
+                w.real(-r->R(4));
+                w.real(-r->R(5));
+                w.real(r->R(7));
+                w.real(r->R(8));
+                w.real(r->R(6));
             } else {
-                w.real(0.0f); w.real(0.0f); w.real(1.0f);
+                w.real(0.0f);
+                w.real(0.0f);
+                w.real(1.0f);
                 for (int k = 0; k < 4; ++k) w.real(0.0f);
             }
             break;
         default:
             if (r) {
-                w.real(r->R(3)); w.real(r->R(4)); w.real(r->R(5) * kDegree); w.real(0.0f);
+                w.real(r->R(3));
+                w.real(r->R(4));
+                w.real(r->R(5) * kDegree);
+                w.real(0.0f);
             } else {
-                w.real(0.0f); w.real(1.0f); w.real(0.0f); w.real(0.0f);
+                w.real(0.0f);
+                w.real(1.0f);
+                w.real(0.0f);
+                w.real(0.0f);
             }
     }
 }
@@ -442,11 +525,15 @@ void Stbzap(int unit, int& status) {
             w.real(k[1] * 1000.0f);
             w.real(1.0f);
             w.real(k[0] * 1000.0f);
-            w.real(k[3]); w.real(-2.0f); w.real(-1.35f);
+            w.real(k[3]);
+            w.real(-2.0f);
+            w.real(-1.35f);
             // The strain at strength goes into the strain word the law selects.
             if (law >= 0 && law <= 2) set[8 + law] = k[4];
             w.real((sbcom.shearStressChoice != 0 ? k[5] : k[6]) * 1000.0f);
-            w.real(k[7] * 1000.0f); w.real(k[8] * 1000.0f); w.real(k[9] * 1000.0f);
+            w.real(k[7] * 1000.0f);
+            w.real(k[8] * 1000.0f);
+            w.real(k[9] * 1000.0f);
             w.pack(law, j);
         }
     }
@@ -461,8 +548,12 @@ void Stbzap(int unit, int& status) {
             if (v[1] / v[0] == limit / 1000.0f) limit += 0.001f;
             w.real(static_cast<float>(j));
             for (int n = 0; n < 4; ++n) w.real(1.0f);
-            w.real(v[0] * 1000.0f); w.real(v[1] * 1000.0f); w.real(v[1] * 1000.0f / 1.75f);
-            w.real(limit); w.real(v[1] / v[0] * 1000.0f); w.real(1.0f);
+            w.real(v[0] * 1000.0f);
+            w.real(v[1] * 1000.0f);
+            w.real(v[1] * 1000.0f / 1.75f);
+            w.real(limit);
+            w.real(v[1] / v[0] * 1000.0f);
+            w.real(1.0f);
         }
     }
 

@@ -14,158 +14,175 @@ namespace {
 namespace fs = std::filesystem;
 
 class Names : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("rt_names_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "settings");
-    fs::create_directories(dir_ / "c" / "korvane" / "w1" / "d1");
-    rt::set_settings_folder(dir_ / "settings");
-  }
-  void TearDown() override {
-    rt::set_settings_folder({});
-    rt::clear_drive_map();
-    fs::remove_all(dir_);
-  }
-  void put(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
-  std::string bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  fs::path dir_;
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("rt_names_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "settings");
+        fs::create_directories(dir_ / "c" / "korvane" / "w1" / "d1");
+        rt::set_settings_folder(dir_ / "settings");
+    }
+    void TearDown() override {
+        rt::set_settings_folder({});
+        rt::clear_drive_map();
+        fs::remove_all(dir_);
+    }
+    void put(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+    std::string bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path dir_;
 };
 
 TEST_F(Names, DriveMapFromTheSettingsFile) {
-  put(dir_ / "settings" / "korvane.ini", "[Drives]\r\nC=" + (dir_ / "c").string() + "\r\n");
-  fs::path p;
-  ASSERT_EQ(rt::host_path("C:\\KORVANE\\W1\\D1\\PLANN", p), rt::kIoOk);
-  EXPECT_EQ(p, dir_ / "c" / "korvane" / "w1" / "d1" / "PLANN");
-  EXPECT_EQ(rt::host_path("E:\\X", p), rt::kIoNoDrive);
-  EXPECT_EQ(rt::host_path("   ", p), rt::kIoBadName);
-  rt::set_drive_map({{'e', dir_}});  // the in-process map replaces the file's
-  ASSERT_EQ(rt::host_path("e:C\\Korvane", p), rt::kIoOk);
-  EXPECT_EQ(p, dir_ / "c" / "korvane");
-  EXPECT_EQ(rt::host_path("C:\\X", p), rt::kIoNoDrive);
+    put(dir_ / "settings" / "korvane.ini", "[Drives]\r\nC=" + (dir_ / "c").string() + "\r\n");
+    fs::path p;
+    ASSERT_EQ(rt::host_path("C:\\KORVANE\\W1\\D1\\PLANN", p), rt::kIoOk);
+    EXPECT_EQ(p, dir_ / "c" / "korvane" / "w1" / "d1" / "PLANN");
+    EXPECT_EQ(rt::host_path("E:\\X", p), rt::kIoNoDrive);
+    EXPECT_EQ(rt::host_path("   ", p), rt::kIoBadName);
+    rt::set_drive_map({{'e', dir_}});  // the in-process map replaces the file's
+    ASSERT_EQ(rt::host_path("e:C\\Korvane", p), rt::kIoOk);
+    EXPECT_EQ(p, dir_ / "c" / "korvane");
+    EXPECT_EQ(rt::host_path("C:\\X", p), rt::kIoNoDrive);
 }
 
 TEST_F(Names, LeadingBackslashIsTheRootOfTheCurrentDrive) {
-  fs::create_directories(dir_ / "d" / "korvane" / "p1w");
-  rt::set_drive_map({{'C', dir_ / "c"}, {'D', dir_ / "d"}});
-  const fs::path before = fs::current_path();
-  fs::path p;
-  fs::current_path(dir_ / "d" / "korvane");  // the current folder lies on drive D
-  ASSERT_EQ(rt::host_path("\\KORVANE\\P1W\\nampr.txt", p), rt::kIoOk);
-  EXPECT_EQ(p, dir_ / "d" / "korvane" / "p1w" / "nampr.txt");
-  fs::current_path(dir_);  // on no drive: drive C
-  ASSERT_EQ(rt::host_path("\\KORVANE\\W1", p), rt::kIoOk);
-  EXPECT_EQ(p, dir_ / "c" / "korvane" / "w1");
-  ASSERT_EQ(rt::host_path("/tmp", p), rt::kIoOk);  // a host path stays one
-  EXPECT_EQ(p, fs::path("/tmp"));
-  fs::current_path(before);
+    fs::create_directories(dir_ / "d" / "korvane" / "p1w");
+    rt::set_drive_map({{'C', dir_ / "c"}, {'D', dir_ / "d"}});
+    const fs::path before = fs::current_path();
+    fs::path p;
+    fs::current_path(dir_ / "d" / "korvane");  // the current folder lies on drive D
+    ASSERT_EQ(rt::host_path("\\KORVANE\\P1W\\nampr.txt", p), rt::kIoOk);
+    EXPECT_EQ(p, dir_ / "d" / "korvane" / "p1w" / "nampr.txt");
+    fs::current_path(dir_);  // on no drive: drive C
+    ASSERT_EQ(rt::host_path("\\KORVANE\\W1", p), rt::kIoOk);
+    EXPECT_EQ(p, dir_ / "c" / "korvane" / "w1");
+    ASSERT_EQ(rt::host_path("/tmp", p), rt::kIoOk);  // a host path stays one
+    EXPECT_EQ(p, fs::path("/tmp"));
+    fs::current_path(before);
 }
 
 TEST_F(Names, NameInsideFolder) {
-  const fs::path base = dir_ / "c" / "korvane";
-  fs::path p;
-  ASSERT_EQ(rt::host_path_in_folder(base, "W1\\D1\\x", p), rt::kIoOk);
-  EXPECT_EQ(p, base / "w1" / "d1" / "x");
-  for (const char* bad : {"..\\x", "W1\\..\\..\\x", "\\etc\\passwd", "/etc/passwd", "C:x", ""}) {
-    EXPECT_EQ(rt::host_path_in_folder(base, bad, p), rt::kIoBadName) << bad;
-  }
-  EXPECT_TRUE(rt::is_plain_file_name("dat0012.*"));
-  EXPECT_FALSE(rt::is_plain_file_name("a\\b"));
-  EXPECT_FALSE(rt::is_plain_file_name(".."));
+    const fs::path base = dir_ / "c" / "korvane";
+    fs::path p;
+    ASSERT_EQ(rt::host_path_in_folder(base, "W1\\D1\\x", p), rt::kIoOk);
+    EXPECT_EQ(p, base / "w1" / "d1" / "x");
+    for (const char* bad : {"..\\x", "W1\\..\\..\\x", "\\etc\\passwd", "/etc/passwd", "C:x", ""}) {
+        EXPECT_EQ(rt::host_path_in_folder(base, bad, p), rt::kIoBadName) << bad;
+    }
+    EXPECT_TRUE(rt::is_plain_file_name("dat0012.*"));
+    EXPECT_FALSE(rt::is_plain_file_name("a\\b"));
+    EXPECT_FALSE(rt::is_plain_file_name(".."));
 }
 
 TEST_F(Names, WildcardMatch) {
-  struct Case { const char* pattern; const char* name; bool match; };
-  const Case cases[] = {
-      {"dat0012.*", "DAT0012.001", true}, {"dat0012.*", "dat0012.", true},
-      {"dat0012.*", "dat0013.001", false}, {"*.LST", "pos.lst", true}, {"?at*", "dat", true},
-      {"?at", "at", false}, {"a*b*c", "aXbYbc", true}, {"*", "", true}, {"a", "ab", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(rt::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    };
+    const Case cases[] = {
+        {"dat0012.*", "DAT0012.001", true},
+        {"dat0012.*", "dat0012.", true},
+        {"dat0012.*", "dat0013.001", false},
+        {"*.LST", "pos.lst", true},
+        {"?at*", "dat", true},
+        {"?at", "at", false},
+        {"a*b*c", "aXbYbc", true},
+        {"*", "", true},
+        {"a", "ab", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST_F(Names, WildcardDeleteSkipsReadOnlyHiddenAndFolders) {
-  rt::set_drive_map({{'C', dir_ / "c"}});
-  const fs::path d = dir_ / "c" / "korvane" / "w1" / "d1";
-  for (const char* f : {"dat0012.001", "DAT0012.002", "dat0012.ro", ".dat0012.hid", "dat0013.001"}) put(d / f, "x");
-  fs::create_directories(d / "dat0012.dir");
-  fs::permissions(d / "dat0012.ro", fs::perms::owner_read);
-  std::vector<fs::path> files;
-  ASSERT_EQ(rt::enumerate_matching("C:\\KORVANE\\W1\\D1\\dat0012.*", files), rt::kIoOk);
-  EXPECT_EQ(files, (std::vector<fs::path>{d / "DAT0012.002", d / "dat0012.001"}));
-  int deleted = 0;
-  ASSERT_EQ(rt::delete_matching("C:\\KORVANE\\W1\\D1\\dat0012.*", &deleted), rt::kIoOk);
-  EXPECT_EQ(deleted, 2);
-  for (const char* f : {"dat0012.ro", ".dat0012.hid", "dat0013.001", "dat0012.dir"}) EXPECT_TRUE(fs::exists(d / f)) << f;
-  EXPECT_FALSE(fs::exists(d / "dat0012.001"));
-  EXPECT_EQ(rt::delete_matching("C:\\KORVANE\\NOWHERE\\*", &deleted), rt::kIoOk);
-  EXPECT_EQ(deleted, 0);
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    const fs::path d = dir_ / "c" / "korvane" / "w1" / "d1";
+    for (const char* f :
+         {"dat0012.001", "DAT0012.002", "dat0012.ro", ".dat0012.hid", "dat0013.001"})
+        put(d / f, "x");
+    fs::create_directories(d / "dat0012.dir");
+    fs::permissions(d / "dat0012.ro", fs::perms::owner_read);
+    std::vector<fs::path> files;
+    ASSERT_EQ(rt::enumerate_matching("C:\\KORVANE\\W1\\D1\\dat0012.*", files), rt::kIoOk);
+    EXPECT_EQ(files, (std::vector<fs::path>{d / "DAT0012.002", d / "dat0012.001"}));
+    int deleted = 0;
+    ASSERT_EQ(rt::delete_matching("C:\\KORVANE\\W1\\D1\\dat0012.*", &deleted), rt::kIoOk);
+    EXPECT_EQ(deleted, 2);
+    for (const char* f : {"dat0012.ro", ".dat0012.hid", "dat0013.001", "dat0012.dir"})
+        EXPECT_TRUE(fs::exists(d / f)) << f;
+    EXPECT_FALSE(fs::exists(d / "dat0012.001"));
+    EXPECT_EQ(rt::delete_matching("C:\\KORVANE\\NOWHERE\\*", &deleted), rt::kIoOk);
+    EXPECT_EQ(deleted, 0);
 }
 
 TEST_F(Names, ExistsSizeTimeCopy) {
-  rt::set_drive_map({{'C', dir_ / "c"}});
-  put(dir_ / "c" / "korvane" / "Bconf", "12345");
-  EXPECT_TRUE(rt::file_exists("C:\\KORVANE\\BCONF"));
-  EXPECT_FALSE(rt::file_exists("C:\\KORVANE\\W1"));
-  EXPECT_TRUE(rt::folder_exists("C:\\KORVANE\\W1"));
-  EXPECT_EQ(rt::file_size("c:\\korvane\\bconf"), 5);
-  EXPECT_EQ(rt::file_size("c:\\korvane\\none"), -1);
-  std::time_t t = 0;
-  ASSERT_EQ(rt::modification_time("C:\\KORVANE\\BCONF", t), rt::kIoOk);
-  EXPECT_GT(t, 0);
-  ASSERT_EQ(rt::copy_file("C:\\KORVANE\\BCONF", "C:\\KORVANE\\W1\\bconf.bak"), rt::kIoOk);
-  EXPECT_EQ(bytes(dir_ / "c" / "korvane" / "w1" / "bconf.bak"), "12345");
-  EXPECT_EQ(rt::copy_file("C:\\KORVANE\\NONE", "C:\\KORVANE\\x"), rt::kIoFileNotFound);
-  ASSERT_EQ(rt::delete_file("C:\\KORVANE\\W1\\BCONF.BAK"), rt::kIoOk);
-  EXPECT_FALSE(fs::exists(dir_ / "c" / "korvane" / "w1" / "bconf.bak"));
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    put(dir_ / "c" / "korvane" / "Bconf", "12345");
+    EXPECT_TRUE(rt::file_exists("C:\\KORVANE\\BCONF"));
+    EXPECT_FALSE(rt::file_exists("C:\\KORVANE\\W1"));
+    EXPECT_TRUE(rt::folder_exists("C:\\KORVANE\\W1"));
+    EXPECT_EQ(rt::file_size("c:\\korvane\\bconf"), 5);
+    EXPECT_EQ(rt::file_size("c:\\korvane\\none"), -1);
+    std::time_t t = 0;
+    ASSERT_EQ(rt::modification_time("C:\\KORVANE\\BCONF", t), rt::kIoOk);
+    EXPECT_GT(t, 0);
+    ASSERT_EQ(rt::copy_file("C:\\KORVANE\\BCONF", "C:\\KORVANE\\W1\\bconf.bak"), rt::kIoOk);
+    EXPECT_EQ(bytes(dir_ / "c" / "korvane" / "w1" / "bconf.bak"), "12345");
+    EXPECT_EQ(rt::copy_file("C:\\KORVANE\\NONE", "C:\\KORVANE\\x"), rt::kIoFileNotFound);
+    ASSERT_EQ(rt::delete_file("C:\\KORVANE\\W1\\BCONF.BAK"), rt::kIoOk);
+    EXPECT_FALSE(fs::exists(dir_ / "c" / "korvane" / "w1" / "bconf.bak"));
 }
 
 TEST_F(Names, ProfileGetAndWrite) {
-  const fs::path ini = dir_ / "settings" / "korvanqx.ini";
-  put(ini, "; settings\r\n[Screen]\r\nClass = 2\r\nName=abc\r\n\r\n[Other]\nClass=9\n");
-  EXPECT_EQ(rt::profile_get_int("KORVANQX.INI", "screen", "CLASS", -1), 2);
-  EXPECT_EQ(rt::profile_get_string("korvanqx.ini", "SCREEN", "name", "def"), "abc");
-  EXPECT_EQ(rt::profile_get_string("korvanqx.ini", "Screen", "missing", "def"), "def");
-  EXPECT_EQ(rt::profile_get_int("korvanqx.ini", "Screen", "Name", 7), 7);  // not a number
-  EXPECT_EQ(rt::profile_get_int("nofile.ini", "Screen", "Class", 5), 5);
-  EXPECT_EQ(rt::profile_get_int("korvanqx.ini", "Other", "Class", 0), 9);
+    const fs::path ini = dir_ / "settings" / "korvanqx.ini";
+    put(ini, "; settings\r\n[Screen]\r\nClass = 2\r\nName=abc\r\n\r\n[Other]\nClass=9\n");
+    EXPECT_EQ(rt::profile_get_int("KORVANQX.INI", "screen", "CLASS", -1), 2);
+    EXPECT_EQ(rt::profile_get_string("korvanqx.ini", "SCREEN", "name", "def"), "abc");
+    EXPECT_EQ(rt::profile_get_string("korvanqx.ini", "Screen", "missing", "def"), "def");
+    EXPECT_EQ(rt::profile_get_int("korvanqx.ini", "Screen", "Name", 7), 7);  // not a number
+    EXPECT_EQ(rt::profile_get_int("nofile.ini", "Screen", "Class", 5), 5);
+    EXPECT_EQ(rt::profile_get_int("korvanqx.ini", "Other", "Class", 0), 9);
 
-  ASSERT_EQ(rt::profile_write_string("korvanqx.ini", "screen", "NAME", "xyz"), rt::kIoOk);
-  ASSERT_EQ(rt::profile_write_int("korvanqx.ini", "Screen", "Font", 3), rt::kIoOk);
-  ASSERT_EQ(rt::profile_write_string("korvanqx.ini", "New", "Key", "v"), rt::kIoOk);
-  EXPECT_EQ(bytes(ini),
-            "; settings\r\n[Screen]\r\nClass = 2\r\nName=xyz\r\nFont=3\r\n\r\n[Other]\r\nClass=9\r\n"
-            "\r\n[New]\r\nKey=v\r\n");
-  ASSERT_EQ(rt::profile_delete_key("korvanqx.ini", "Screen", "Font"), rt::kIoOk);
-  EXPECT_EQ(rt::profile_get_int("korvanqx.ini", "Screen", "Font", -1), -1);
-  // A profile given with a folder is a system name; a new file is created.
-  const std::string other = (dir_ / "helpkorv.ini").string();
-  ASSERT_EQ(rt::profile_write_string(other, "Help", "File", "a.hlp"), rt::kIoOk);
-  EXPECT_EQ(rt::profile_get_string(other, "help", "file", ""), "a.hlp");
-  // No new file was left beside the profile.
-  int files = 0;
-  for (const auto& e : fs::directory_iterator(dir_ / "settings")) files += e.is_regular_file();
-  EXPECT_EQ(files, 1);
-  fs::permissions(ini, fs::perms::owner_read);
-  EXPECT_EQ(rt::profile_write_string("korvanqx.ini", "Screen", "Name", "q"), rt::kIoCannotWrite);
+    ASSERT_EQ(rt::profile_write_string("korvanqx.ini", "screen", "NAME", "xyz"), rt::kIoOk);
+    ASSERT_EQ(rt::profile_write_int("korvanqx.ini", "Screen", "Font", 3), rt::kIoOk);
+    ASSERT_EQ(rt::profile_write_string("korvanqx.ini", "New", "Key", "v"), rt::kIoOk);
+    EXPECT_EQ(
+        bytes(ini),
+        "; settings\r\n[Screen]\r\nClass = 2\r\nName=xyz\r\nFont=3\r\n\r\n[Other]\r\nClass=9\r\n"
+        "\r\n[New]\r\nKey=v\r\n");
+    ASSERT_EQ(rt::profile_delete_key("korvanqx.ini", "Screen", "Font"), rt::kIoOk);
+    EXPECT_EQ(rt::profile_get_int("korvanqx.ini", "Screen", "Font", -1), -1);
+    // A profile given with a folder is a system name; a new file is created.
+    const std::string other = (dir_ / "helpkorv.ini").string();
+    ASSERT_EQ(rt::profile_write_string(other, "Help", "File", "a.hlp"), rt::kIoOk);
+    EXPECT_EQ(rt::profile_get_string(other, "help", "file", ""), "a.hlp");
+    // No new file was left beside the profile.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir_ / "settings")) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+    fs::permissions(ini, fs::perms::owner_read);
+    EXPECT_EQ(rt::profile_write_string("korvanqx.ini", "Screen", "Name", "q"), rt::kIoCannotWrite);
 }
 
 TEST_F(Names, TextFileHelpers) {
-  EXPECT_EQ(rt::cut_at_ctrl_z("abc\x1A" "def"), "abc");
-  EXPECT_EQ(rt::split_lines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
-  EXPECT_EQ(rt::split_lines("a\r\n\x1Ajunk", true), (std::vector<std::string>{"a"}));
-  const fs::path f = dir_ / "t.txt";
-  ASSERT_EQ(rt::write_text_file(f, {"x", "y"}), 0);
-  EXPECT_EQ(bytes(f), "x\r\ny\r\n");
-  std::vector<std::string> lines;
-  ASSERT_EQ(rt::read_text_file(f, lines), 0);
-  EXPECT_EQ(lines, (std::vector<std::string>{"x", "y"}));
-  EXPECT_EQ(rt::read_text_file(dir_ / "none", lines), rt::kIoFileNotFound);
+    EXPECT_EQ(rt::cut_at_ctrl_z("abc\x1A"
+                                "def"),
+              "abc");
+    EXPECT_EQ(rt::split_lines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(rt::split_lines("a\r\n\x1Ajunk", true), (std::vector<std::string>{"a"}));
+    const fs::path f = dir_ / "t.txt";
+    ASSERT_EQ(rt::write_text_file(f, {"x", "y"}), 0);
+    EXPECT_EQ(bytes(f), "x\r\ny\r\n");
+    std::vector<std::string> lines;
+    ASSERT_EQ(rt::read_text_file(f, lines), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(rt::read_text_file(dir_ / "none", lines), rt::kIoFileNotFound);
 }
 
 }  // namespace

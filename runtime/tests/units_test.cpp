@@ -16,231 +16,245 @@ namespace {
 namespace fs = std::filesystem;
 
 class Units : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("rt_units_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "d");
-    rt::set_drive_map({{'D', dir_ / "d"}});
-  }
-  void TearDown() override {
-    rt::close_all_units();
-    rt::clear_drive_map();
-    fs::permissions(dir_ / "d", fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  std::string bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  void put(const fs::path& p, const std::string& s) {
-    std::ofstream(p, std::ios::binary) << s;
-  }
-  std::string name(const char* leaf) { return (dir_ / leaf).string(); }
-  fs::path dir_;
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("rt_units_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "d");
+        rt::set_drive_map({{'D', dir_ / "d"}});
+    }
+    void TearDown() override {
+        rt::close_all_units();
+        rt::clear_drive_map();
+        fs::permissions(dir_ / "d", fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+    std::string bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void put(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+    std::string name(const char* leaf) { return (dir_ / leaf).string(); }
+    fs::path dir_;
 };
 
 rt::OpenOptions opts(rt::OpenStatus st, rt::Form form, rt::Access acc, int recl = 0) {
-  rt::OpenOptions o;
-  o.status = st;
-  o.form = form;
-  o.access = acc;
-  o.recordLength = recl;
-  return o;
+    rt::OpenOptions o;
+    o.status = st;
+    o.form = form;
+    o.access = acc;
+    o.recordLength = recl;
+    return o;
 }
 
 TEST_F(Units, StatusRules) {
-  using S = rt::OpenStatus;
-  const auto text = [](S s) { return opts(s, rt::Form::Formatted, rt::Access::Sequential); };
-  EXPECT_EQ(rt::open_unit(10, name("a"), text(S::Old)), rt::kIoFileNotFound);
-  EXPECT_FALSE(rt::is_unit_open(10));
-  EXPECT_EQ(rt::open_unit(10, name("a"), text(S::New)), rt::kIoOk);
-  EXPECT_TRUE(rt::is_unit_open(10));
-  EXPECT_EQ(rt::close_unit(10), rt::kIoOk);
-  EXPECT_EQ(rt::open_unit(10, name("a"), text(S::New)), rt::kIoFileExists);
-  EXPECT_EQ(rt::open_unit(10, name("a"), text(S::Old)), rt::kIoOk);
-  EXPECT_EQ(rt::close_unit(10, false), rt::kIoOk);  // close and delete
-  EXPECT_FALSE(fs::exists(dir_ / "a"));
-  EXPECT_EQ(rt::close_unit(10), rt::kIoOk);         // not open: no error
-  EXPECT_EQ(rt::open_unit(10, name("a"), text(S::Scratch)), rt::kIoOk);
-  EXPECT_EQ(rt::write_line(10, "x"), rt::kIoOk);
-  EXPECT_EQ(rt::open_unit(-1, name("a"), text(S::Unknown)), rt::kIoBadUnit);
-  EXPECT_EQ(rt::write_line(11, "x"), rt::kIoNotOpen);
-  EXPECT_EQ(rt::open_unit(10, "Q:\\x", text(S::Unknown)), rt::kIoNoDrive);
+    using S = rt::OpenStatus;
+    const auto text = [](S s) { return opts(s, rt::Form::Formatted, rt::Access::Sequential); };
+    EXPECT_EQ(rt::open_unit(10, name("a"), text(S::Old)), rt::kIoFileNotFound);
+    EXPECT_FALSE(rt::is_unit_open(10));
+    EXPECT_EQ(rt::open_unit(10, name("a"), text(S::New)), rt::kIoOk);
+    EXPECT_TRUE(rt::is_unit_open(10));
+    EXPECT_EQ(rt::close_unit(10), rt::kIoOk);
+    EXPECT_EQ(rt::open_unit(10, name("a"), text(S::New)), rt::kIoFileExists);
+    EXPECT_EQ(rt::open_unit(10, name("a"), text(S::Old)), rt::kIoOk);
+    EXPECT_EQ(rt::close_unit(10, false), rt::kIoOk);  // close and delete
+    EXPECT_FALSE(fs::exists(dir_ / "a"));
+    EXPECT_EQ(rt::close_unit(10), rt::kIoOk);  // not open: no error
+    EXPECT_EQ(rt::open_unit(10, name("a"), text(S::Scratch)), rt::kIoOk);
+    EXPECT_EQ(rt::write_line(10, "x"), rt::kIoOk);
+    EXPECT_EQ(rt::open_unit(-1, name("a"), text(S::Unknown)), rt::kIoBadUnit);
+    EXPECT_EQ(rt::write_line(11, "x"), rt::kIoNotOpen);
+    EXPECT_EQ(rt::open_unit(10, "Q:\\x", text(S::Unknown)), rt::kIoNoDrive);
 }
 
 TEST_F(Units, TextLinesCrLfAndCtrlZ) {
-  auto o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential);
-  ASSERT_EQ(rt::open_unit(1, name("t"), o), rt::kIoOk);
-  rt::write_line(1, "one");
-  rt::write_formatted(1, "(I3,/,F5.1)", {7, 2.5});
-  rt::close_unit(1);
-  EXPECT_EQ(bytes(dir_ / "t"), "one\r\n  7\r\n  2.5\r\n");
+    auto o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential);
+    ASSERT_EQ(rt::open_unit(1, name("t"), o), rt::kIoOk);
+    rt::write_line(1, "one");
+    rt::write_formatted(1, "(I3,/,F5.1)", {7, 2.5});
+    rt::close_unit(1);
+    EXPECT_EQ(bytes(dir_ / "t"), "one\r\n  7\r\n  2.5\r\n");
 
-  put(dir_ / "lf", "a\nb\r\nlast");
-  ASSERT_EQ(rt::open_unit(1, name("lf"), o), rt::kIoOk);
-  std::string line;
-  std::vector<std::string> got;
-  while (rt::read_line(1, line) == rt::kIoOk) got.push_back(line);
-  EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "last"}));
-  EXPECT_EQ(rt::read_line(1, line), rt::kIoEndOfFile);
-  ASSERT_EQ(rt::backspace_unit(1), rt::kIoOk);
-  ASSERT_EQ(rt::read_line(1, line), rt::kIoOk);
-  EXPECT_EQ(line, "last");
-  ASSERT_EQ(rt::rewind_unit(1), rt::kIoOk);
-  int v = 0;
-  EXPECT_EQ(rt::read_formatted(1, "(I1)", {v}), rt::kIoBadData);  // "a" is no number
-  rt::close_unit(1);
+    put(dir_ / "lf", "a\nb\r\nlast");
+    ASSERT_EQ(rt::open_unit(1, name("lf"), o), rt::kIoOk);
+    std::string line;
+    std::vector<std::string> got;
+    while (rt::read_line(1, line) == rt::kIoOk) got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "b", "last"}));
+    EXPECT_EQ(rt::read_line(1, line), rt::kIoEndOfFile);
+    ASSERT_EQ(rt::backspace_unit(1), rt::kIoOk);
+    ASSERT_EQ(rt::read_line(1, line), rt::kIoOk);
+    EXPECT_EQ(line, "last");
+    ASSERT_EQ(rt::rewind_unit(1), rt::kIoOk);
+    int v = 0;
+    EXPECT_EQ(rt::read_formatted(1, "(I1)", {v}), rt::kIoBadData);  // "a" is no number
+    rt::close_unit(1);
 
-  put(dir_ / "dos", "x\r\ny\x1Agarbage\r\n");
-  o.ctrlZEndsFile = true;
-  ASSERT_EQ(rt::open_unit(1, name("dos"), o), rt::kIoOk);
-  got.clear();
-  while (rt::read_line(1, line) == rt::kIoOk) got.push_back(line);
-  EXPECT_EQ(got, (std::vector<std::string>{"x", "y"}));
-  EXPECT_TRUE(rt::at_end_of_file(1));
+    put(dir_ / "dos", "x\r\ny\x1Agarbage\r\n");
+    o.ctrlZEndsFile = true;
+    ASSERT_EQ(rt::open_unit(1, name("dos"), o), rt::kIoOk);
+    got.clear();
+    while (rt::read_line(1, line) == rt::kIoOk) got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"x", "y"}));
+    EXPECT_TRUE(rt::at_end_of_file(1));
 }
 
 TEST_F(Units, SequentialWriteCutsTheRest) {
-  put(dir_ / "t", "1\r\n2\r\n3\r\n");
-  ASSERT_EQ(rt::open_unit(1, name("t"), opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential)), rt::kIoOk);
-  std::string line;
-  rt::read_line(1, line);
-  rt::write_line(1, "x");
-  rt::close_unit(1);
-  EXPECT_EQ(bytes(dir_ / "t"), "1\r\nx\r\n");
-  ASSERT_EQ(rt::open_unit(1, name("t"), opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Append)), rt::kIoOk);
-  rt::write_line(1, "y");
-  rt::close_unit(1);
-  EXPECT_EQ(bytes(dir_ / "t"), "1\r\nx\r\ny\r\n");
+    put(dir_ / "t", "1\r\n2\r\n3\r\n");
+    ASSERT_EQ(rt::open_unit(1, name("t"),
+                            opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential)),
+              rt::kIoOk);
+    std::string line;
+    rt::read_line(1, line);
+    rt::write_line(1, "x");
+    rt::close_unit(1);
+    EXPECT_EQ(bytes(dir_ / "t"), "1\r\nx\r\n");
+    ASSERT_EQ(rt::open_unit(1, name("t"),
+                            opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Append)),
+              rt::kIoOk);
+    rt::write_line(1, "y");
+    rt::close_unit(1);
+    EXPECT_EQ(bytes(dir_ / "t"), "1\r\nx\r\ny\r\n");
 }
 
 TEST_F(Units, UnformattedRecordsOnDisk) {
-  const auto o = opts(rt::OpenStatus::Unknown, rt::Form::Unformatted, rt::Access::Sequential);
-  ASSERT_EQ(rt::open_unit(2, name("VRAKO1.DFT"), o), rt::kIoOk);
-  const std::int32_t word = 40450;
-  ASSERT_EQ(rt::write_record(2, &word, 4), rt::kIoOk);
-  rt::close_unit(2);
-  EXPECT_EQ(bytes(dir_ / "VRAKO1.DFT"), std::string("\x4B\x04\x02\x9E\x00\x00\x04\x82", 8));
+    const auto o = opts(rt::OpenStatus::Unknown, rt::Form::Unformatted, rt::Access::Sequential);
+    ASSERT_EQ(rt::open_unit(2, name("VRAKO1.DFT"), o), rt::kIoOk);
+    const std::int32_t word = 40450;
+    ASSERT_EQ(rt::write_record(2, &word, 4), rt::kIoOk);
+    rt::close_unit(2);
+    EXPECT_EQ(bytes(dir_ / "VRAKO1.DFT"), std::string("\x4B\x04\x02\x9E\x00\x00\x04\x82", 8));
 
-  rt::Record big(300);
-  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i);
-  ASSERT_EQ(rt::open_unit(2, name("VRAKO1.DFT"), opts(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Append)), rt::kIoOk);
-  ASSERT_EQ(rt::write_record(2, big), rt::kIoOk);
-  ASSERT_EQ(rt::write_record(2, rt::Record{9}), rt::kIoOk);
-  ASSERT_EQ(rt::rewind_unit(2), rt::kIoOk);
-  rt::Record r;
-  ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
-  EXPECT_EQ(r.size(), 4u);
-  ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
-  EXPECT_EQ(r, big);
-  ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
-  EXPECT_EQ(r, rt::Record{9});
-  EXPECT_EQ(rt::read_record(2, r), rt::kIoEndOfFile);
-  ASSERT_EQ(rt::backspace_unit(2), rt::kIoOk);
-  ASSERT_EQ(rt::backspace_unit(2), rt::kIoOk);
-  ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
-  EXPECT_EQ(r, big);  // backspace walked over the three segments
-  rt::close_unit(2);
-  EXPECT_EQ(fs::file_size(dir_ / "VRAKO1.DFT"), 8 + 300 + 6 + 3u);
+    rt::Record big(300);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i);
+    ASSERT_EQ(rt::open_unit(2, name("VRAKO1.DFT"),
+                            opts(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Append)),
+              rt::kIoOk);
+    ASSERT_EQ(rt::write_record(2, big), rt::kIoOk);
+    ASSERT_EQ(rt::write_record(2, rt::Record{9}), rt::kIoOk);
+    ASSERT_EQ(rt::rewind_unit(2), rt::kIoOk);
+    rt::Record r;
+    ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
+    EXPECT_EQ(r.size(), 4u);
+    ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
+    EXPECT_EQ(r, big);
+    ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
+    EXPECT_EQ(r, rt::Record{9});
+    EXPECT_EQ(rt::read_record(2, r), rt::kIoEndOfFile);
+    ASSERT_EQ(rt::backspace_unit(2), rt::kIoOk);
+    ASSERT_EQ(rt::backspace_unit(2), rt::kIoOk);
+    ASSERT_EQ(rt::read_record(2, r), rt::kIoOk);
+    EXPECT_EQ(r, big);  // backspace walked over the three segments
+    rt::close_unit(2);
+    EXPECT_EQ(fs::file_size(dir_ / "VRAKO1.DFT"), 8 + 300 + 6 + 3u);
 
-  put(dir_ / "bad", "not framed");
-  EXPECT_EQ(rt::open_unit(2, name("bad"), o), rt::kIoBadFraming);
+    put(dir_ / "bad", "not framed");
+    EXPECT_EQ(rt::open_unit(2, name("bad"), o), rt::kIoBadFraming);
 }
 
 TEST_F(Units, DirectRecords) {
-  // Record 6 of a 52-byte control file starts at byte 260.
-  const auto o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Direct, 52);
-  ASSERT_EQ(rt::open_unit(3, name("RECHNEN"), o), rt::kIoOk);
-  ASSERT_EQ(rt::write_direct(3, 6, "C:\\KORVANE\\W1\\D1\\"), rt::kIoOk);
-  EXPECT_EQ(rt::write_direct(3, 1, std::string(53, 'x')), rt::kIoBadRecord);
-  EXPECT_EQ(rt::write_direct(3, 0, "x"), rt::kIoBadRecord);
-  std::string rec;
-  ASSERT_EQ(rt::read_direct(3, 6, rec), rt::kIoOk);
-  EXPECT_EQ(rec.size(), 52u);
-  EXPECT_EQ(rec.substr(0, 18), "C:\\KORVANE\\W1\\D1\\ ");
-  ASSERT_EQ(rt::read_direct(3, 2, rec), rt::kIoOk);
-  EXPECT_EQ(rec, std::string(52, ' '));  // records skipped over are blank
-  EXPECT_EQ(rt::read_direct(3, 7, rec), rt::kIoEndOfFile);
-  rt::close_unit(3);
-  const std::string all = bytes(dir_ / "RECHNEN");
-  ASSERT_EQ(all.size(), 6 * 52u);
-  EXPECT_EQ(all.substr(260, 3), "C:\\");
+    // Record 6 of a 52-byte control file starts at byte 260.
+    const auto o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Direct, 52);
+    ASSERT_EQ(rt::open_unit(3, name("RECHNEN"), o), rt::kIoOk);
+    ASSERT_EQ(rt::write_direct(3, 6, "C:\\KORVANE\\W1\\D1\\"), rt::kIoOk);
+    EXPECT_EQ(rt::write_direct(3, 1, std::string(53, 'x')), rt::kIoBadRecord);
+    EXPECT_EQ(rt::write_direct(3, 0, "x"), rt::kIoBadRecord);
+    std::string rec;
+    ASSERT_EQ(rt::read_direct(3, 6, rec), rt::kIoOk);
+    EXPECT_EQ(rec.size(), 52u);
+    EXPECT_EQ(rec.substr(0, 18), "C:\\KORVANE\\W1\\D1\\ ");
+    ASSERT_EQ(rt::read_direct(3, 2, rec), rt::kIoOk);
+    EXPECT_EQ(rec, std::string(52, ' '));  // records skipped over are blank
+    EXPECT_EQ(rt::read_direct(3, 7, rec), rt::kIoEndOfFile);
+    rt::close_unit(3);
+    const std::string all = bytes(dir_ / "RECHNEN");
+    ASSERT_EQ(all.size(), 6 * 52u);
+    EXPECT_EQ(all.substr(260, 3), "C:\\");
 
-  // One record as long as the whole file.
-  put(dir_ / "whole", "0123456789");
-  ASSERT_EQ(rt::open_unit(4, name("whole"), opts(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Direct, 10)), rt::kIoOk);
-  std::vector<std::uint8_t> b;
-  ASSERT_EQ(rt::read_direct(4, 1, b), rt::kIoOk);
-  EXPECT_EQ(std::string(b.begin(), b.end()), "0123456789");
-  EXPECT_EQ(rt::read_direct(4, 2, b), rt::kIoEndOfFile);
-  ASSERT_EQ(rt::write_direct(4, 2, std::vector<std::uint8_t>{1, 2}), rt::kIoOk);
-  rt::close_unit(4);
-  EXPECT_EQ(bytes(dir_ / "whole"), std::string("0123456789\x01\x02", 12) + std::string(8, '\0'));
+    // One record as long as the whole file.
+    put(dir_ / "whole", "0123456789");
+    ASSERT_EQ(
+        rt::open_unit(4, name("whole"),
+                      opts(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Direct, 10)),
+        rt::kIoOk);
+    std::vector<std::uint8_t> b;
+    ASSERT_EQ(rt::read_direct(4, 1, b), rt::kIoOk);
+    EXPECT_EQ(std::string(b.begin(), b.end()), "0123456789");
+    EXPECT_EQ(rt::read_direct(4, 2, b), rt::kIoEndOfFile);
+    ASSERT_EQ(rt::write_direct(4, 2, std::vector<std::uint8_t>{1, 2}), rt::kIoOk);
+    rt::close_unit(4);
+    EXPECT_EQ(bytes(dir_ / "whole"), std::string("0123456789\x01\x02", 12) + std::string(8, '\0'));
 }
 
 TEST_F(Units, BinaryStream) {
-  const auto o = opts(rt::OpenStatus::New, rt::Form::Binary, rt::Access::Sequential);
-  ASSERT_EQ(rt::open_unit(5, name("b"), o), rt::kIoOk);
-  ASSERT_EQ(rt::write_bytes(5, "abcdef", 6), rt::kIoOk);
-  ASSERT_EQ(rt::seek_bytes(5, 2), rt::kIoOk);
-  char buf[8] = {};
-  std::size_t got = 0;
-  ASSERT_EQ(rt::read_bytes(5, buf, 3, got), rt::kIoOk);
-  EXPECT_EQ(std::string(buf, 3), "cde");
-  EXPECT_EQ(rt::read_bytes(5, buf, 3, got), rt::kIoEndOfFile);
-  EXPECT_EQ(got, 1u);
-  std::string line;
-  EXPECT_EQ(rt::read_line(5, line), rt::kIoWrongMode);
+    const auto o = opts(rt::OpenStatus::New, rt::Form::Binary, rt::Access::Sequential);
+    ASSERT_EQ(rt::open_unit(5, name("b"), o), rt::kIoOk);
+    ASSERT_EQ(rt::write_bytes(5, "abcdef", 6), rt::kIoOk);
+    ASSERT_EQ(rt::seek_bytes(5, 2), rt::kIoOk);
+    char buf[8] = {};
+    std::size_t got = 0;
+    ASSERT_EQ(rt::read_bytes(5, buf, 3, got), rt::kIoOk);
+    EXPECT_EQ(std::string(buf, 3), "cde");
+    EXPECT_EQ(rt::read_bytes(5, buf, 3, got), rt::kIoEndOfFile);
+    EXPECT_EQ(got, 1u);
+    std::string line;
+    EXPECT_EQ(rt::read_line(5, line), rt::kIoWrongMode);
 }
 
 TEST_F(Units, DriveLetterAndCaseInsensitiveNames) {
-  fs::create_directories(dir_ / "d" / "korvane" / "w3" / "d1");
-  put(dir_ / "d" / "korvane" / "w3" / "d1" / "plann", "plan\r\n");
-  ASSERT_EQ(rt::open_unit(6, "D:\\KORVANE\\W3\\D1\\PLANN   ", opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential)), rt::kIoOk);
-  EXPECT_EQ(rt::unit_path(6), dir_ / "d" / "korvane" / "w3" / "d1" / "plann");
-  std::string line;
-  ASSERT_EQ(rt::read_line(6, line), rt::kIoOk);
-  EXPECT_EQ(line, "plan");
-  // A new file is created under the name as written, in the existing folders.
-  ASSERT_EQ(rt::open_unit(7, "d:/Korvane/W3/D1/NeuDatei", opts(rt::OpenStatus::New, rt::Form::Formatted, rt::Access::Sequential)), rt::kIoOk);
-  EXPECT_EQ(rt::unit_path(7), dir_ / "d" / "korvane" / "w3" / "d1" / "NeuDatei");
+    fs::create_directories(dir_ / "d" / "korvane" / "w3" / "d1");
+    put(dir_ / "d" / "korvane" / "w3" / "d1" / "plann", "plan\r\n");
+    ASSERT_EQ(rt::open_unit(6, "D:\\KORVANE\\W3\\D1\\PLANN   ",
+                            opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential)),
+              rt::kIoOk);
+    EXPECT_EQ(rt::unit_path(6), dir_ / "d" / "korvane" / "w3" / "d1" / "plann");
+    std::string line;
+    ASSERT_EQ(rt::read_line(6, line), rt::kIoOk);
+    EXPECT_EQ(line, "plan");
+    // A new file is created under the name as written, in the existing folders.
+    ASSERT_EQ(rt::open_unit(7, "d:/Korvane/W3/D1/NeuDatei",
+                            opts(rt::OpenStatus::New, rt::Form::Formatted, rt::Access::Sequential)),
+              rt::kIoOk);
+    EXPECT_EQ(rt::unit_path(7), dir_ / "d" / "korvane" / "w3" / "d1" / "NeuDatei");
 }
 
 TEST_F(Units, ReadOnlyFileOrFolderCannotBeOpenedForWriting) {
-  // Decided by the permission bits, so root is refused too.
-  put(dir_ / "d" / "LPOSN", "1\r\n");
-  fs::permissions(dir_ / "d" / "LPOSN", fs::perms::owner_read | fs::perms::group_read);
-  const auto o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential);
-  EXPECT_EQ(rt::open_unit(8, "D:\\LPOSN", o), rt::kIoCannotWrite);
-  auto ro = o;
-  ro.action = rt::Action::Read;
-  ASSERT_EQ(rt::open_unit(8, "D:\\lposn", ro), rt::kIoOk);
-  EXPECT_EQ(rt::write_line(8, "2"), rt::kIoCannotWrite);
-  rt::close_unit(8);
-  fs::permissions(dir_ / "d", fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(rt::open_unit(8, "D:\\NEU", o), rt::kIoCannotWrite);
+    // Decided by the permission bits, so root is refused too.
+    put(dir_ / "d" / "LPOSN", "1\r\n");
+    fs::permissions(dir_ / "d" / "LPOSN", fs::perms::owner_read | fs::perms::group_read);
+    const auto o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential);
+    EXPECT_EQ(rt::open_unit(8, "D:\\LPOSN", o), rt::kIoCannotWrite);
+    auto ro = o;
+    ro.action = rt::Action::Read;
+    ASSERT_EQ(rt::open_unit(8, "D:\\lposn", ro), rt::kIoOk);
+    EXPECT_EQ(rt::write_line(8, "2"), rt::kIoCannotWrite);
+    rt::close_unit(8);
+    fs::permissions(dir_ / "d", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(rt::open_unit(8, "D:\\NEU", o), rt::kIoCannotWrite);
 }
 
 TEST_F(Units, ProgramEndClosesUnitsAndRunsHooks) {
-  rt::set_end_program_throws(true);
-  std::vector<int> order;
-  const int a = rt::add_end_hook([&] { order.push_back(1); });
-  const int b = rt::add_end_hook([&] { order.push_back(2); });
-  ASSERT_EQ(rt::open_unit(9, name("e"), opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential)), rt::kIoOk);
-  try {
-    rt::end_program(3);
-    FAIL() << "end_program returned";
-  } catch (const rt::ProgramEnded& e) {
-    EXPECT_EQ(e.code, 3);
-  }
-  EXPECT_EQ(order, (std::vector<int>{2, 1}));
-  EXPECT_FALSE(rt::is_unit_open(9));
-  rt::remove_end_hook(a);
-  rt::remove_end_hook(b);
-  rt::set_end_program_throws(false);
+    rt::set_end_program_throws(true);
+    std::vector<int> order;
+    const int a = rt::add_end_hook([&] { order.push_back(1); });
+    const int b = rt::add_end_hook([&] { order.push_back(2); });
+    ASSERT_EQ(
+        rt::open_unit(9, name("e"),
+                      opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential)),
+        rt::kIoOk);
+    try {
+        rt::end_program(3);
+        FAIL() << "end_program returned";
+    } catch (const rt::ProgramEnded& e) {
+        EXPECT_EQ(e.code, 3);
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(rt::is_unit_open(9));
+    rt::remove_end_hook(a);
+    rt::remove_end_hook(b);
+    rt::set_end_program_throws(false);
 }
 
 }  // namespace

@@ -16,21 +16,24 @@ int Pen(int k) { return gracom.pens[k]; }
 
 void ClearPicture() { PictureWindowHost().Winclr(kPictureSlot, 0); }
 
-} // namespace
+}  // namespace
 
-void Pschim(int kind, int titleColour, int axesColour, int lineColour)
-{
+void Pschim(int kind, int titleColour, int axesColour, int lineColour) {
     const Tirvcm& m = tirvcm;
     int t = -1;
-    if (kind == 1) t = (m.Switch[3] == 1 || m.Switch[4] == 1 || m.Switch[8] == 1) ? -2 : -1;
-    else if (kind == 2) t = -10;
-    else if (kind == 3) t = -11;
+    if (kind == 1)
+        t = (m.Switch[3] == 1 || m.Switch[4] == 1 || m.Switch[8] == 1) ? -2 : -1;
+    else if (kind == 2)
+        t = -10;
+    else if (kind == 3)
+        t = -11;
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     Werber(t, xmin, xmax, ymin, ymax);
 
     // Room for the axes, then the listing picture's aspect ratio with its margin.
-    const bool enlarged = static_cast<float>(gracom.viewWidth) > 0.75f * static_cast<float>(gracom.windowWidth) ||
-                          static_cast<float>(gracom.viewHeight) > 0.75f * static_cast<float>(gracom.windowHeight);
+    const bool enlarged =
+        static_cast<float>(gracom.viewWidth) > 0.75f * static_cast<float>(gracom.windowWidth) ||
+        static_cast<float>(gracom.viewHeight) > 0.75f * static_cast<float>(gracom.windowHeight);
     const float dx = enlarged ? 16.0f : 8.0f, dy = enlarged ? 4.0f : 2.0f;
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
@@ -54,8 +57,7 @@ void Pschim(int kind, int titleColour, int axesColour, int lineColour)
     Gratxi(0, 0, gracom.wx1 + ux, gracom.wy1 + uy, 2, 469, axesColour, 1, 1);
 }
 
-void Pgeoma()
-{
+void Pgeoma() {
     const Tirvcm& m = tirvcm;
     ClearPicture();
     Pschim(1, Pen(1), Pen(2), Pen(3));
@@ -66,8 +68,7 @@ void Pgeoma()
     if (m.Switch[5] == 1) Ppzsch(Pen(7));
 }
 
-void Pgwasa()
-{
+void Pgwasa() {
     ClearPicture();
     Pschim(0, Pen(1), Pen(2), Pen(3));
     Gratxi(Grapix(10), Grapiy(30), 0, 0, 1, 435, Pen(2), 1, 1);
@@ -75,8 +76,7 @@ void Pgwasa()
     Ppgelt(Pen(4), Pen(5));
 }
 
-void Pkreia()
-{
+void Pkreia() {
     const int list = tirvcm.Switch[9];
     ClearPicture();
     // Only the circle list and the grid of centres have a listing picture.
@@ -84,6 +84,8 @@ void Pkreia()
     Pschim(list == 1 ? 2 : 3, Pen(1), Pen(2), Pen(3));
     Grapen(2);
     Gratxi(Grapix(10), Grapiy(30), 0, 0, 1, 436, Pen(2), 1, 1);
-    if (list == 1) Ppkrei(Pen(2));
-    else Pprstr(Pen(2));
+    if (list == 1)
+        Ppkrei(Pen(2));
+    else
+        Pprstr(Pen(2));
 }

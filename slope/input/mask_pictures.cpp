@@ -17,18 +17,15 @@ constexpr int kUnitText = 469;
 int Pen(int k) { return gracom.pens[k]; }
 
 // An enlarged picture covers more than three quarters of the window in either direction.
-bool Enlarged()
-{
+bool Enlarged() {
     return static_cast<float>(gracom.viewWidth) > 0.75f * static_cast<float>(gracom.windowWidth) ||
            static_cast<float>(gracom.viewHeight) > 0.75f * static_cast<float>(gracom.windowHeight);
 }
 
-
 // The frame: steps up to the axes and the unit text. `beforeAxes` draws what comes between the
 // title and the axes (the layer lines on most pictures).
 template <typename Between>
-void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between beforeAxes)
-{
+void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between beforeAxes) {
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     if (extentFirst) {
         Werber(kind, xmin, xmax, ymin, ymax);
@@ -59,22 +56,17 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
 void LayerLines() { Ppschi(Pen(3)); }
 
 // The loads and rows of the slip-circle pages, without value labels.
-void CircleLoads()
-{
+void CircleLoads() {
     if (tirvcm.Switch[3] == 1) Ppober(-1, Pen(6), Pen(3));
     if (tirvcm.Switch[4] == 1) Ppober(-2, Pen(7), Pen(3));
     if (tirvcm.Switch[5] == 1) Ppzsch(Pen(7));
 }
 
-} // namespace
+}  // namespace
 
-void Plschi()
-{
-    Frame(1, 427, false, true, LayerLines);
-}
+void Plschi() { Frame(1, 427, false, true, LayerLines); }
 
-void Plener()
-{
+void Plener() {
     // The layer lines without highlight; the water line being edited stays highlighted.
     Frame(1, 428, false, true, [] {
         const int kept = gracom.HighlightLine;
@@ -85,51 +77,44 @@ void Plener()
     Ppener(Pen(4));
 }
 
-void Plgwbe()
-{
+void Plgwbe() {
     Frame(1, 429, false, false, LayerLines);
     gracom.HighlightLine = -1;
     Ppener(Pen(4));
     Ppgelt(Pen(4), Pen(5));
 }
 
-void Plober()
-{
+void Plober() {
     Frame(2, 430, false, false, LayerLines);
     Ppener(Pen(4));
     Ppober(1, Pen(6), Pen(3));
 }
 
-void Plverk()
-{
+void Plverk() {
     Frame(2, 431, false, false, LayerLines);
     Ppener(Pen(4));
     Ppober(2, Pen(7), Pen(3));
 }
 
-void Planke()
-{
+void Planke() {
     Frame(2, 432, false, false, LayerLines);
     Ppener(Pen(4));
     Ppanke(Pen(6), Pen(3));
 }
 
-void Plzsch()
-{
+void Plzsch() {
     Frame(1, 433, false, false, LayerLines);
     Ppener(Pen(4));
     Ppzsch(Pen(7));
 }
 
-void Plkrei()
-{
+void Plkrei() {
     Frame(10, 22, true, false, LayerLines);
     CircleLoads();
     Ppkrei(Pen(2));
 }
 
-void Plrstr()
-{
+void Plrstr() {
     // The layer lines come over the loads here.
     Frame(11, 434, true, false, [] {});
     CircleLoads();
@@ -137,8 +122,7 @@ void Plrstr()
     Pprstr(Pen(2));
 }
 
-void Pldurg()
-{
+void Pldurg() {
     Frame(1, 139, true, false, [] {});
     CircleLoads();
     LayerLines();

@@ -19,8 +19,7 @@ constexpr int kLayerHighlight = 12;
 constexpr int kWaterHighlight = 11;
 
 // Line i from its first to its last point.
-void DrawLine(int i, int colour)
-{
+void DrawLine(int i, int colour) {
     const Tirvcm& m = tirvcm;
     const int n = m.PointCount[i];
     if (n < 1) return;
@@ -28,15 +27,13 @@ void DrawLine(int i, int colour)
     for (int j = 2; j <= n; ++j) Graplt(m.LineX[i][j], m.LineY[i][j], colour);
 }
 
-void DrawGround(int colour)
-{
+void DrawGround(int colour) {
     Grapen(2);
     DrawLine(0, colour);
 }
 
 // The ground height at x on the first ground segment that contains it.
-bool GroundHeight(float x, float& g)
-{
+bool GroundHeight(float x, float& g) {
     const Tirvcm& m = tirvcm;
     for (int k = 2; k <= m.PointCount[0]; ++k) {
         if (m.LineX[0][k - 1] <= x && x <= m.LineX[0][k]) {
@@ -51,8 +48,7 @@ bool GroundHeight(float x, float& g)
 float PixelWidth(int n) { return Grafix(static_cast<float>(gracom.viewX0 + n)) - gracom.wx1; }
 
 // A text placed at the world point, size 1, horizontal.
-void PointText(float x, float y, const std::string& text, int colour)
-{
+void PointText(float x, float y, const std::string& text, int colour) {
     Gratxt(0, 0, x, y, 2, text, colour, 1, 1);
 }
 
@@ -66,8 +62,7 @@ struct Boundary {
     float y[kEnvelopePoints + 1] = {};
 };
 
-void FromWater(Boundary& b, int k)
-{
+void FromWater(Boundary& b, int k) {
     b.n = std::clamp(tirvcm.WaterPointCount[k], 0, kMaxPoints);
     for (int j = 1; j <= b.n; ++j) {
         b.x[j] = tirvcm.WaterX[k][j];
@@ -75,8 +70,7 @@ void FromWater(Boundary& b, int k)
     }
 }
 
-void FromLine(Boundary& b, int i)
-{
+void FromLine(Boundary& b, int i) {
     b.n = std::clamp(tirvcm.PointCount[i], 0, kMaxPoints);
     for (int j = 1; j <= b.n; ++j) {
         b.x[j] = tirvcm.LineX[i][j];
@@ -85,16 +79,14 @@ void FromLine(Boundary& b, int i)
 }
 
 // A := lower envelope of A and B (Minpol leaves it in B's arrays; B itself is kept).
-void Envelope(Boundary& a, const Boundary& b)
-{
+void Envelope(Boundary& a, const Boundary& b) {
     Boundary r = b;
     Minpol(a.n, a.x, a.y, r.n, r.x, r.y);
     a = r;
 }
 
 // The zone polygon: A in order, then B in reverse, hatched without outline.
-void FillZone(const Boundary& a, const Boundary& b, int fillColour)
-{
+void FillZone(const Boundary& a, const Boundary& b, int fillColour) {
     if (a.n < 1 || b.n < 1) return;
     int n = 0;
     for (int j = 1; j <= a.n && n < kPolygonPoints; ++j) {
@@ -112,10 +104,9 @@ void FillZone(const Boundary& a, const Boundary& b, int fillColour)
 
 float Sign(int k) { return k < 0 ? -1.0f : 1.0f; }
 
-} // namespace
+}  // namespace
 
-void Gokkrs(float cx, float cy, float r, int colour)
-{
+void Gokkrs(float cx, float cy, float r, int colour) {
     constexpr float kPi = 3.1415925f;
     const float step = kPi / 180;
     const Tirvcm& m = tirvcm;
@@ -125,7 +116,8 @@ void Gokkrs(float cx, float cy, float r, int colour)
         const float x = cx + r * std::cos(phi), y = cy + r * std::sin(phi);
         for (int k = 2; k <= m.PointCount[0]; ++k) {
             if (!(m.LineX[0][k - 1] <= x && x <= m.LineX[0][k])) continue;
-            const float g = Linint(m.LineY[0][k], m.LineY[0][k - 1], m.LineX[0][k], m.LineX[0][k - 1], x);
+            const float g =
+                Linint(m.LineY[0][k], m.LineY[0][k - 1], m.LineX[0][k], m.LineX[0][k - 1], x);
             if (!(y < g)) continue;
             if (!started) {
                 Gramov(x, y);
@@ -137,8 +129,7 @@ void Gokkrs(float cx, float cy, float r, int colour)
     }
 }
 
-void Ppschi(int colour)
-{
+void Ppschi(int colour) {
     const Tirvcm& m = tirvcm;
     if (m.PointCount[0] < 2) return;
     const float ux = (gracom.wx2 - gracom.wx1) / 80;
@@ -171,7 +162,8 @@ void Ppschi(int colour)
                 float& y = line == i ? below : above;
                 for (int j = 2; j <= m.PointCount[line]; ++j)
                     if (m.LineX[line][j - 1] <= x && x <= m.LineX[line][j])
-                        y = Linint(m.LineY[line][j], m.LineY[line][j - 1], m.LineX[line][j], m.LineX[line][j - 1], x);
+                        y = Linint(m.LineY[line][j], m.LineY[line][j - 1], m.LineX[line][j],
+                                   m.LineX[line][j - 1], x);
             }
             // Lines that cross everywhere by more than the start value still get a label point.
             if (above - below > thickest || s == 0) {
@@ -184,8 +176,7 @@ void Ppschi(int colour)
     }
 }
 
-void Ppener(int colour)
-{
+void Ppener(int colour) {
     const Tirvcm& m = tirvcm;
     Grapen(1);
     for (int k = 1; k <= 2; ++k) {
@@ -197,12 +188,12 @@ void Ppener(int colour)
             Grapss(m.WaterX[k][j], m.WaterY[k][j], 2, c);
         }
         if (highlighted)
-            for (int j = 1; j <= n; ++j) PointText(m.WaterX[k][j], m.WaterY[k][j], NumberText(j, false), c);
+            for (int j = 1; j <= n; ++j)
+                PointText(m.WaterX[k][j], m.WaterY[k][j], NumberText(j, false), c);
     }
 }
 
-void Ppgelt(int colour, int fillColour)
-{
+void Ppgelt(int colour, int fillColour) {
     (void)colour;
     const int* W = tirvcm.WaterZone;
     Grapen(1);
@@ -236,8 +227,7 @@ void Ppgelt(int colour, int fillColour)
     }
 }
 
-void Ppober(int k, int loadColour, int groundColour)
-{
+void Ppober(int k, int loadColour, int groundColour) {
     const Tirvcm& m = tirvcm;
     DrawGround(groundColour);
 
@@ -249,9 +239,11 @@ void Ppober(int k, int loadColour, int groundColour)
     const int trafficRows = std::clamp(m.TrafficCount, 0, kMaxRows);
     if (m.Switch[3] == 1)
         for (int r = 1; r <= surfRows; ++r)
-            for (int e = 1; e <= 2; ++e) qmax = std::max(qmax, std::hypot(m.SurfLoadH[r][e], m.SurfLoadV[r][e]));
+            for (int e = 1; e <= 2; ++e)
+                qmax = std::max(qmax, std::hypot(m.SurfLoadH[r][e], m.SurfLoadV[r][e]));
     if (m.Switch[4] == 1)
-        for (int r = 1; r <= trafficRows; ++r) qmax = std::max({qmax, m.TrafficQ[r][1], m.TrafficQ[r][2]});
+        for (int r = 1; r <= trafficRows; ++r)
+            qmax = std::max({qmax, m.TrafficQ[r][1], m.TrafficQ[r][2]});
     if (qmax > 0) h = ((gracom.wy2 - gracom.wy1) / 8) / qmax;
 
     const int kind = std::abs(k);
@@ -261,7 +253,8 @@ void Ppober(int k, int loadColour, int groundColour)
         const float x2 = kind == 1 ? m.SurfLoadX[r][2] : m.TrafficX[r][2];
         // A load starting at a step of the ground starts just behind it.
         for (int j = 1; j < m.PointCount[0]; ++j)
-            if (x1 == m.LineX[0][j] && std::fabs(m.LineX[0][j + 1] - m.LineX[0][j]) < 0.002f) x1 += 0.001f;
+            if (x1 == m.LineX[0][j] && std::fabs(m.LineX[0][j + 1] - m.LineX[0][j]) < 0.002f)
+                x1 += 0.001f;
         float y1 = 0, y2 = 0;
         if (!GroundHeight(x1, y1) || !GroundHeight(x2, y2)) continue;
 
@@ -272,8 +265,8 @@ void Ppober(int k, int loadColour, int groundColour)
                 float angle = 1.5707963f;
                 if (V1 != 0) angle = H1 / V1;
                 if (V2 != 0) angle = H2 / V2;
-                Gralas(4 * static_cast<int>(Sign(k)), x1, y1, x2, y2, std::hypot(H1, V1), std::hypot(H2, V2), angle,
-                       g, h, loadColour);
+                Gralas(4 * static_cast<int>(Sign(k)), x1, y1, x2, y2, std::hypot(H1, V1),
+                       std::hypot(H2, V2), angle, g, h, loadColour);
             } else {
                 const float px[5] = {0, x1, x1 + h * H1, x2 + h * H2, x2};
                 const float py[5] = {0, y1, y1 + h * V1, y2 + h * V2, y2};
@@ -284,19 +277,20 @@ void Ppober(int k, int loadColour, int groundColour)
                 Grapfl(4, loadColour, loadColour, 2);
             }
         } else {
-            Gralas(static_cast<int>(Sign(k)), x1, y1, x2, y2, m.TrafficQ[r][1], m.TrafficQ[r][2], 0, g, h, loadColour);
+            Gralas(static_cast<int>(Sign(k)), x1, y1, x2, y2, m.TrafficQ[r][1], m.TrafficQ[r][2], 0,
+                   g, h, loadColour);
         }
     }
 }
 
-void Ppanke(int anchorColour, int groundColour)
-{
+void Ppanke(int anchorColour, int groundColour) {
     const Tirvcm& m = tirvcm;
     DrawGround(groundColour);
     Grapen(1);
     const int rows = std::clamp(m.AnchorCount, 0, kMaxRows);
     float dmax = 0;
-    for (int r = 1; r <= rows; ++r) dmax = std::max(dmax, std::hypot(m.AnchorDir[r][1], m.AnchorDir[r][2]));
+    for (int r = 1; r <= rows; ++r)
+        dmax = std::max(dmax, std::hypot(m.AnchorDir[r][1], m.AnchorDir[r][2]));
     const float s = dmax > 0 ? ((gracom.wy2 - gracom.wy1) / 4) / dmax : 0.0f;
 
     for (int r = 1; r <= rows; ++r) {
@@ -323,8 +317,7 @@ void Ppanke(int anchorColour, int groundColour)
     }
 }
 
-void Ppzsch(int colour)
-{
+void Ppzsch(int colour) {
     const Tirvcm& m = tirvcm;
     Grapen(1);
     const float w = PixelWidth(1);
@@ -337,8 +330,7 @@ void Ppzsch(int colour)
     }
 }
 
-void Ppkrei(int colour)
-{
+void Ppkrei(int colour) {
     const Tirvcm& m = tirvcm;
     Grapen(1);
     const float rho = PixelWidth(2);
@@ -356,8 +348,7 @@ void Ppkrei(int colour)
     }
 }
 
-void Pprstr(int colour)
-{
+void Pprstr(int colour) {
     const Tirvcm& m = tirvcm;
     const float x1 = m.GridX[1], y1 = m.GridY[1], x3 = m.GridX[3], y3 = m.GridY[3];
     Grapen(2);
@@ -368,12 +359,14 @@ void Pprstr(int colour)
     Graplt(x1, y1, colour);
     Grapen(1);
     for (int i = 1; i <= m.GridLinesX; ++i) {
-        const float x = x1 + static_cast<float>(i) * (x3 - x1) / static_cast<float>(m.GridLinesX + 1);
+        const float x =
+            x1 + static_cast<float>(i) * (x3 - x1) / static_cast<float>(m.GridLinesX + 1);
         Gramov(x, y1);
         Graplt(x, y3, colour);
     }
     for (int i = 1; i <= m.GridLinesY; ++i) {
-        const float y = y1 + static_cast<float>(i) * (y3 - y1) / static_cast<float>(m.GridLinesY + 1);
+        const float y =
+            y1 + static_cast<float>(i) * (y3 - y1) / static_cast<float>(m.GridLinesY + 1);
         Gramov(x1, y);
         Graplt(x3, y, colour);
     }
@@ -381,14 +374,13 @@ void Pprstr(int colour)
         Gracrc(m.PassPointX, m.PassPointY, PixelWidth(2), colour, 0, 0);
 }
 
-void Ppdurg(int colour)
-{
+void Ppdurg(int colour) {
     const Tirvcm& m = tirvcm;
-    if (m.PassPointX > 0 && m.PassPointY > 0) Gracrc(m.PassPointX, m.PassPointY, PixelWidth(2), colour, 0, 0);
+    if (m.PassPointX > 0 && m.PassPointY > 0)
+        Gracrc(m.PassPointX, m.PassPointY, PixelWidth(2), colour, 0, 0);
 }
 
-void Keilic()
-{
+void Keilic() {
     constexpr float kPi = 3.141592f;
     Grascl(0, 30, 0, 80);
     const int base = gracom.pens[3], arc = gracom.pens[2], wedge = gracom.pens[8];
@@ -436,8 +428,7 @@ void Keilic()
     }
 }
 
-void Strlrt(float x1, float y1, float x2, float y2, int colour)
-{
+void Strlrt(float x1, float y1, float x2, float y2, int colour) {
     const float length = std::hypot(x2 - x1, y2 - y1);
     const float piece = 4 * PixelWidth(1);
     int n = piece > 0 ? static_cast<int>(std::min(length / piece, 1.0e6f)) : 1;

@@ -32,7 +32,8 @@ void Werber(int t, float& xmin, float& xmax, float& ymin, float& ymax) {
     // 3: room above the slope for what the picture kind shows.
     if (kind == 10) {
         float top = -1.0e11f;
-        for (int k = 1; k <= std::clamp(m.CircleCount, 0, kMaxRows); ++k) top = std::max(top, m.CircleY[k]);
+        for (int k = 1; k <= std::clamp(m.CircleCount, 0, kMaxRows); ++k)
+            top = std::max(top, m.CircleY[k]);
         ymax = std::max(ymax, top);
     } else if (kind == 11) {
         ymax = std::max(ymax, m.GridY[3]);
@@ -60,8 +61,9 @@ void Werber(int t, float& xmin, float& xmax, float& ymin, float& ymax) {
     if (t < 0) return;
     // 5: fit to the picture's aspect ratio, keeping the right edge, with a tenth as margin.
     const float a = gracom.maskState == 3 ? 12.9f / 21.5f : 13.7f / 18.0f;
-    const float f = a * (static_cast<float>(gracom.viewHeight) / static_cast<float>(gracom.windowHeight)) *
-                    (static_cast<float>(gracom.windowWidth) / static_cast<float>(gracom.viewWidth));
+    const float f =
+        a * (static_cast<float>(gracom.viewHeight) / static_cast<float>(gracom.windowHeight)) *
+        (static_cast<float>(gracom.windowWidth) / static_cast<float>(gracom.viewWidth));
     const float w = xmax - xmin;
     const float h = 1.1f * (ymax - ymin);
     float W = 0, H = 0;

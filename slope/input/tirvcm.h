@@ -6,26 +6,26 @@
 // range starts at 0); a pair such as SurfLoadX(2,20) is SurfLoadX[row][1 or 2].
 #pragma once
 
-inline constexpr int kMaxLines = 20;        // layer lines below line 0
-inline constexpr int kMaxPoints = 30;       // points of a line or water line
-inline constexpr int kMaxRows = 20;         // rows of every table
-inline constexpr int kMaskFlags = 100;      // first-visit flags of the input sequence
+inline constexpr int kMaxLines = 20;    // layer lines below line 0
+inline constexpr int kMaxPoints = 30;   // points of a line or water line
+inline constexpr int kMaxRows = 20;     // rows of every table
+inline constexpr int kMaskFlags = 100;  // first-visit flags of the input sequence
 
 struct Tirvcm {
     // Titles, lines and soils.
     char Title[3 + 1][80];
     int LineCount;
     char LineName[kMaxLines + 1][31];
-    int PointCount[kMaxLines + 2];                      // 0 .. 21 (21 is a spare row)
-    float LineX[kMaxLines + 2][kMaxPoints + 1];         // LineX(i,j) = LineX[i][j]
+    int PointCount[kMaxLines + 2];               // 0 .. 21 (21 is a spare row)
+    float LineX[kMaxLines + 2][kMaxPoints + 1];  // LineX(i,j) = LineX[i][j]
     float LineY[kMaxLines + 2][kMaxPoints + 1];
-    float SoilValue[kMaxLines + 1][5 + 1];              // SoilValue(i,k) = SoilValue[i][k]
+    float SoilValue[kMaxLines + 1][5 + 1];  // SoilValue(i,k) = SoilValue[i][k]
 
     int Switch[10 + 1];
 
     // Water lines.
     int WaterPointCount[2 + 1];
-    float WaterX[2 + 1][kMaxPoints + 1];                // WaterX(k,j) = WaterX[k][j]
+    float WaterX[2 + 1][kMaxPoints + 1];  // WaterX(k,j) = WaterX[k][j]
     float WaterY[2 + 1][kMaxPoints + 1];
     int WaterZone[7 + 1];
 

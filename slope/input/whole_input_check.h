@@ -7,32 +7,45 @@
 
 // The masks that the check reopens.
 enum class CheckMask {
-    LayerLines,     // Schich
-    Soils,          // Kennwt
-    WaterLines,     // Energi
-    Ueberd,         // Ueberd
-    SurfaceLoads,   // Lasten
-    TrafficLoads,   // Verker
-    Anchors,        // Ankerl
-    Zuschn,         // Zuschn
-    Earthquake,     // Erdbeb
-    SlipCircles,    // Kreise
-    CalcType,       // Berart
-    ListingFlags,   // Tirv31 with the argument 0
+    LayerLines,    // Schich
+    Soils,         // Kennwt
+    WaterLines,    // Energi
+    Ueberd,        // Ueberd
+    SurfaceLoads,  // Lasten
+    TrafficLoads,  // Verker
+    Anchors,       // Ankerl
+    Zuschn,        // Zuschn
+    Earthquake,    // Erdbeb
+    SlipCircles,   // Kreise
+    CalcType,      // Berart
+    ListingFlags,  // Tirv31 with the argument 0
 };
 
 // What the check calls on: the message windows and the input masks. The input driver installs
 // the real ones; the default shows nothing, leaves every answer as it is and reopens nothing.
 class CheckHost {
- public:
+public:
     virtual ~CheckHost() = default;
-    virtual void Winclr(int window, int row) { (void)window; (void)row; }
+    virtual void Winclr(int window, int row) {
+        (void)window;
+        (void)row;
+    }
     // Message box with texts first..last; in check form it leaves the answer in txtbrk.checkAnswer.
-    virtual void Winerr(int first, int last) { (void)first; (void)last; }
+    virtual void Winerr(int first, int last) {
+        (void)first;
+        (void)last;
+    }
     // The same with number inserted into the texts.
-    virtual void Winern(int first, int last, int number) { (void)first; (void)last; (void)number; }
+    virtual void Winern(int first, int last, int number) {
+        (void)first;
+        (void)last;
+        (void)number;
+    }
     // Runs the mask and returns its end code (3 when the user left it with Esc).
-    virtual int RunMask(CheckMask mask) { (void)mask; return 0; }
+    virtual int RunMask(CheckMask mask) {
+        (void)mask;
+        return 0;
+    }
 };
 
 // Installs the host (nullptr: the default host).

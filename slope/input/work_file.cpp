@@ -22,7 +22,8 @@ bool Get(int unit, rt::Record& record) { return rt::read_record(unit, record) ==
 
 void WritePointList(int unit, int count, const float* x, const float* y) {
     Put(unit, rt::RecordWriter().i32(count));
-    for (int j = 1; j <= count && j <= kMaxPoints; ++j) Put(unit, rt::RecordWriter().f32(x[j]).f32(y[j]));
+    for (int j = 1; j <= count && j <= kMaxPoints; ++j)
+        Put(unit, rt::RecordWriter().f32(x[j]).f32(y[j]));
 }
 
 // A text item of a record into its fixed field (a short record leaves zero bytes).
@@ -52,52 +53,74 @@ void Datout(int unit, int skipCheck) {
     for (int k = 1; k <= 10; ++k) Put(unit, rt::RecordWriter().i32(m.Switch[k]));
 
     if (m.Switch[1] == 1) {
-        for (int k = 1; k <= 2; ++k) WritePointList(unit, m.WaterPointCount[k], m.WaterX[k], m.WaterY[k]);
+        for (int k = 1; k <= 2; ++k)
+            WritePointList(unit, m.WaterPointCount[k], m.WaterX[k], m.WaterY[k]);
         rt::RecordWriter w;
         for (int z = 1; z <= 7; ++z) w.i32(m.WaterZone[z]);
         Put(unit, w);
     }
-    if (m.Switch[2] == 1) Put(unit, rt::RecordWriter().i32(m.UeberdFrom).i32(m.UeberdTo).i32(m.UeberdValue));
+    if (m.Switch[2] == 1)
+        Put(unit, rt::RecordWriter().i32(m.UeberdFrom).i32(m.UeberdTo).i32(m.UeberdValue));
     if (m.Switch[3] == 1) {
         Put(unit, rt::RecordWriter().i32(m.SurfLoadCount));
         for (int k = 1; k <= rows(m.SurfLoadCount); ++k)
             Put(unit, rt::RecordWriter()
-                          .f32(m.SurfLoadX[k][1]).f32(m.SurfLoadX[k][2])
-                          .f32(m.SurfLoadH[k][1]).f32(m.SurfLoadH[k][2])
-                          .f32(m.SurfLoadV[k][1]).f32(m.SurfLoadV[k][2]));
+                          .f32(m.SurfLoadX[k][1])
+                          .f32(m.SurfLoadX[k][2])
+                          .f32(m.SurfLoadH[k][1])
+                          .f32(m.SurfLoadH[k][2])
+                          .f32(m.SurfLoadV[k][1])
+                          .f32(m.SurfLoadV[k][2]));
     }
     if (m.Switch[4] == 1) {
         Put(unit, rt::RecordWriter().i32(m.TrafficCount));
         for (int k = 1; k <= rows(m.TrafficCount); ++k)
             Put(unit, rt::RecordWriter()
-                          .f32(m.TrafficX[k][1]).f32(m.TrafficX[k][2])
-                          .f32(m.TrafficQ[k][1]).f32(m.TrafficQ[k][2]));
+                          .f32(m.TrafficX[k][1])
+                          .f32(m.TrafficX[k][2])
+                          .f32(m.TrafficQ[k][1])
+                          .f32(m.TrafficQ[k][2]));
     }
     if (m.Switch[8] == 1) {
         Put(unit, rt::RecordWriter().i32(m.AnchorCount));
         for (int k = 1; k <= rows(m.AnchorCount); ++k)
             Put(unit, rt::RecordWriter()
-                          .f32(m.AnchorX[k]).f32(m.AnchorY[k])
-                          .f32(m.AnchorDir[k][1]).f32(m.AnchorDir[k][2]).f32(m.AnchorLength[k]));
+                          .f32(m.AnchorX[k])
+                          .f32(m.AnchorY[k])
+                          .f32(m.AnchorDir[k][1])
+                          .f32(m.AnchorDir[k][2])
+                          .f32(m.AnchorLength[k]));
     }
     if (m.Switch[5] == 1) {
         Put(unit, rt::RecordWriter().i32(m.ZuschnCount));
         for (int k = 1; k <= rows(m.ZuschnCount); ++k)
             Put(unit, rt::RecordWriter()
-                          .f32(m.ZuschnX[k]).f32(m.ZuschnY[k][1]).f32(m.ZuschnY[k][2]).f32(m.ZuschnValue[k]));
+                          .f32(m.ZuschnX[k])
+                          .f32(m.ZuschnY[k][1])
+                          .f32(m.ZuschnY[k][2])
+                          .f32(m.ZuschnValue[k]));
     }
     if (m.Switch[6] == 1) Put(unit, rt::RecordWriter().f32(m.QuakeCoeff[1]).f32(m.QuakeCoeff[2]));
     if (m.Switch[9] == 1) {
         Put(unit, rt::RecordWriter().i32(m.CircleCount));
         for (int k = 1; k <= rows(m.CircleCount); ++k)
             Put(unit, rt::RecordWriter()
-                          .f32(m.CircleX[k]).f32(m.CircleY[k]).i32(m.CircleKind[k])
-                          .f32(m.CircleValue[k]).f32(m.CirclePointX[k]).f32(m.CirclePointY[k])
+                          .f32(m.CircleX[k])
+                          .f32(m.CircleY[k])
+                          .i32(m.CircleKind[k])
+                          .f32(m.CircleValue[k])
+                          .f32(m.CirclePointX[k])
+                          .f32(m.CirclePointY[k])
                           .i32(m.CircleAux[k]));
     } else if (m.Switch[9] == 2) {
         Put(unit, rt::RecordWriter()
-                      .f32(m.GridX[1]).f32(m.GridY[1]).f32(m.GridX[3]).f32(m.GridY[3]).f32(m.CircleCondValue)
-                      .i32(m.GridLinesX).i32(m.GridLinesY));
+                      .f32(m.GridX[1])
+                      .f32(m.GridY[1])
+                      .f32(m.GridX[3])
+                      .f32(m.GridY[3])
+                      .f32(m.CircleCondValue)
+                      .i32(m.GridLinesX)
+                      .i32(m.GridLinesY));
         if (m.Switch[10] == 1) Put(unit, rt::RecordWriter().f32(m.PassPointX).f32(m.PassPointY));
     } else if (m.Switch[9] == 3) {
         if (m.Switch[10] == 1) Put(unit, rt::RecordWriter().f32(m.PassPointX).f32(m.PassPointY));
@@ -151,7 +174,11 @@ int Datinp(int unit) {
     auto points = [&](int& n, float* x, float* y) {
         if (const int s = count(n, kMaxPoints); s != kArb1Read) return s;
         for (int j = 1; j <= n; ++j)
-            if (!record([&](rt::RecordReader& r) { x[j] = r.f32(); y[j] = r.f32(); })) return kArb1Damaged;
+            if (!record([&](rt::RecordReader& r) {
+                    x[j] = r.f32();
+                    y[j] = r.f32();
+                }))
+                return kArb1Damaged;
         return kArb1Read;
     };
     // Reads a table of count rows, one record per row.
@@ -162,62 +189,87 @@ int Datinp(int unit) {
         return kArb1Read;
     };
     auto passPoint = [&]() {
-        if (!record([&](rt::RecordReader& r) { m.PassPointX = r.f32(); m.PassPointY = r.f32(); })) return false;
+        if (!record([&](rt::RecordReader& r) {
+                m.PassPointX = r.f32();
+                m.PassPointY = r.f32();
+            }))
+            return false;
         // A pass-through point on an end of the ground line is moved just inside it.
         if (m.PassPointX == m.LineX[0][1]) m.PassPointX += 0.001f;
-        const int last = m.PointCount[0] >= 1 && m.PointCount[0] <= kMaxPoints ? m.PointCount[0] : 1;
+        const int last =
+            m.PointCount[0] >= 1 && m.PointCount[0] <= kMaxPoints ? m.PointCount[0] : 1;
         if (m.PassPointX == m.LineX[0][last]) m.PassPointX -= 0.001f;
         return true;
     };
-#define KORVANE_STEP(expr)                                  \
-    do {                                                    \
+#define KORVANE_STEP(expr)                                     \
+    do {                                                       \
         if (const int s_ = (expr); s_ != kArb1Read) return s_; \
     } while (0)
-#define KORVANE_RECORD(body) KORVANE_STEP(record([&](rt::RecordReader& r) { body; }) ? kArb1Read : kArb1Damaged)
+#define KORVANE_RECORD(body) \
+    KORVANE_STEP(record([&](rt::RecordReader& r) { body; }) ? kArb1Read : kArb1Damaged)
 
     for (int k = 1; k <= 3; ++k) KORVANE_RECORD(CopyText(m.Title[k], r.text(80), 80));
     KORVANE_STEP(count(m.LineCount, kMaxLines));
     for (int i = 1; i <= m.LineCount; ++i) KORVANE_RECORD(CopyText(m.LineName[i], r.text(31), 31));
-    for (int i = 0; i <= m.LineCount; ++i) KORVANE_STEP(points(m.PointCount[i], m.LineX[i], m.LineY[i]));
+    for (int i = 0; i <= m.LineCount; ++i)
+        KORVANE_STEP(points(m.PointCount[i], m.LineX[i], m.LineY[i]));
     for (int i = 1; i <= m.LineCount; ++i)
         KORVANE_RECORD(for (int v = 1; v <= 5; ++v) m.SoilValue[i][v] = r.f32());
     for (int k = 1; k <= 10; ++k) KORVANE_RECORD(m.Switch[k] = r.i32());
 
     if (m.Switch[1] == 1) {
-        for (int k = 1; k <= 2; ++k) KORVANE_STEP(points(m.WaterPointCount[k], m.WaterX[k], m.WaterY[k]));
+        for (int k = 1; k <= 2; ++k)
+            KORVANE_STEP(points(m.WaterPointCount[k], m.WaterX[k], m.WaterY[k]));
         KORVANE_RECORD(for (int z = 1; z <= 7; ++z) m.WaterZone[z] = r.i32());
     }
-    if (m.Switch[2] == 1) KORVANE_RECORD(m.UeberdFrom = r.i32(); m.UeberdTo = r.i32(); m.UeberdValue = r.i32());
+    if (m.Switch[2] == 1)
+        KORVANE_RECORD(m.UeberdFrom = r.i32(); m.UeberdTo = r.i32(); m.UeberdValue = r.i32());
     if (m.Switch[3] == 1)
         KORVANE_STEP(table(m.SurfLoadCount, [&](rt::RecordReader& r, int k) {
-            m.SurfLoadX[k][1] = r.f32(); m.SurfLoadX[k][2] = r.f32();
-            m.SurfLoadH[k][1] = r.f32(); m.SurfLoadH[k][2] = r.f32();
-            m.SurfLoadV[k][1] = r.f32(); m.SurfLoadV[k][2] = r.f32();
+            m.SurfLoadX[k][1] = r.f32();
+            m.SurfLoadX[k][2] = r.f32();
+            m.SurfLoadH[k][1] = r.f32();
+            m.SurfLoadH[k][2] = r.f32();
+            m.SurfLoadV[k][1] = r.f32();
+            m.SurfLoadV[k][2] = r.f32();
         }));
     if (m.Switch[4] == 1)
         KORVANE_STEP(table(m.TrafficCount, [&](rt::RecordReader& r, int k) {
-            m.TrafficX[k][1] = r.f32(); m.TrafficX[k][2] = r.f32();
-            m.TrafficQ[k][1] = r.f32(); m.TrafficQ[k][2] = r.f32();
+            m.TrafficX[k][1] = r.f32();
+            m.TrafficX[k][2] = r.f32();
+            m.TrafficQ[k][1] = r.f32();
+            m.TrafficQ[k][2] = r.f32();
         }));
     if (m.Switch[8] == 1)
         KORVANE_STEP(table(m.AnchorCount, [&](rt::RecordReader& r, int k) {
-            m.AnchorX[k] = r.f32(); m.AnchorY[k] = r.f32();
-            m.AnchorDir[k][1] = r.f32(); m.AnchorDir[k][2] = r.f32(); m.AnchorLength[k] = r.f32();
+            m.AnchorX[k] = r.f32();
+            m.AnchorY[k] = r.f32();
+            m.AnchorDir[k][1] = r.f32();
+            m.AnchorDir[k][2] = r.f32();
+            m.AnchorLength[k] = r.f32();
         }));
     if (m.Switch[5] == 1)
         KORVANE_STEP(table(m.ZuschnCount, [&](rt::RecordReader& r, int k) {
-            m.ZuschnX[k] = r.f32(); m.ZuschnY[k][1] = r.f32(); m.ZuschnY[k][2] = r.f32(); m.ZuschnValue[k] = r.f32();
+            m.ZuschnX[k] = r.f32();
+            m.ZuschnY[k][1] = r.f32();
+            m.ZuschnY[k][2] = r.f32();
+            m.ZuschnValue[k] = r.f32();
         }));
     if (m.Switch[6] == 1) KORVANE_RECORD(m.QuakeCoeff[1] = r.f32(); m.QuakeCoeff[2] = r.f32());
     if (m.Switch[9] == 1) {
         KORVANE_STEP(table(m.CircleCount, [&](rt::RecordReader& r, int k) {
-            m.CircleX[k] = r.f32(); m.CircleY[k] = r.f32(); m.CircleKind[k] = r.i32();
-            m.CircleValue[k] = r.f32(); m.CirclePointX[k] = r.f32(); m.CirclePointY[k] = r.f32();
+            m.CircleX[k] = r.f32();
+            m.CircleY[k] = r.f32();
+            m.CircleKind[k] = r.i32();
+            m.CircleValue[k] = r.f32();
+            m.CirclePointX[k] = r.f32();
+            m.CirclePointY[k] = r.f32();
             m.CircleAux[k] = r.i32();
         }));
     } else if (m.Switch[9] == 2) {
-        KORVANE_RECORD(m.GridX[1] = r.f32(); m.GridY[1] = r.f32(); m.GridX[3] = r.f32(); m.GridY[3] = r.f32();
-                       m.CircleCondValue = r.f32(); m.GridLinesX = r.i32(); m.GridLinesY = r.i32());
+        KORVANE_RECORD(m.GridX[1] = r.f32(); m.GridY[1] = r.f32(); m.GridX[3] = r.f32();
+                       m.GridY[3] = r.f32(); m.CircleCondValue = r.f32(); m.GridLinesX = r.i32();
+                       m.GridLinesY = r.i32());
         if (m.Switch[10] == 1) KORVANE_STEP(passPoint() ? kArb1Read : kArb1Damaged);
     } else if (m.Switch[9] == 3) {
         if (m.Switch[10] == 1) KORVANE_STEP(passPoint() ? kArb1Read : kArb1Damaged);
@@ -239,12 +291,18 @@ int Datinp(int unit) {
     int calcSwitch = 0;
     if (!tail([&](rt::RecordReader& r) { calcSwitch = r.i32(); })) return kArb1Read;
     m.CalcSwitch = calcSwitch;
-    if (!tail([&](rt::RecordReader& r) { r.i32(); r.i32(); })) return kArb1Read;
+    if (!tail([&](rt::RecordReader& r) {
+            r.i32();
+            r.i32();
+        }))
+        return kArb1Read;
     int listingValue = 0;
     if (!tail([&](rt::RecordReader& r) { listingValue = r.i32(); })) return kArb1Read;
     m.ListingValue = listingValue;
     int ueberdLine[kMaxLines + 1] = {};
-    if (!tail([&](rt::RecordReader& r) { for (int i = 1; i <= m.LineCount; ++i) ueberdLine[i] = r.i32(); }))
+    if (!tail([&](rt::RecordReader& r) {
+            for (int i = 1; i <= m.LineCount; ++i) ueberdLine[i] = r.i32();
+        }))
         return kArb1Read;
     for (int i = 1; i <= m.LineCount; ++i) m.UeberdLine[i] = ueberdLine[i];
     if (m.ListingValue == 0) m.ListingValue = 5;
@@ -252,7 +310,9 @@ int Datinp(int unit) {
     if (!tail([&](rt::RecordReader& r) { auxValue = r.f32(); })) return kArb1Read;
     m.CircleAuxValue = auxValue;
     int pending[kMaskFlags + 1] = {};
-    if (!tail([&](rt::RecordReader& r) { for (int k = 1; k <= kMaskFlags; ++k) pending[k] = r.i32(); }))
+    if (!tail([&](rt::RecordReader& r) {
+            for (int k = 1; k <= kMaskFlags; ++k) pending[k] = r.i32();
+        }))
         return kArb1Read;
     for (int k = 1; k <= kMaskFlags; ++k) MaskPending[k] = pending[k];
     return kArb1Read;

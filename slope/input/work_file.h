@@ -8,8 +8,9 @@
 
 // Datinp results.
 inline constexpr int kArb1Read = 0;
-inline constexpr int kArb1Damaged = 1;     // a record of the always-present part is missing or short
-inline constexpr int kArb1OutOfBounds = 2; // a count exceeds the model's bounds; reading stopped there
+inline constexpr int kArb1Damaged = 1;  // a record of the always-present part is missing or short
+inline constexpr int kArb1OutOfBounds =
+    2;  // a count exceeds the model's bounds; reading stopped there
 
 // Writes the model to the open unit; skipCheck 0 runs the whole-input check first.
 void Datout(int unit, int skipCheck);

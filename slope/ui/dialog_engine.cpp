@@ -28,7 +28,7 @@ struct EngineState {
     char hotkeys[kMaskItems + 1];
     int switchCount;
     int displayOnly;
-    int jumpRow, jumpCol, jumpTableRow;   // pending jump; 0 = none
+    int jumpRow, jumpCol, jumpTableRow;  // pending jump; 0 = none
     int clickRow, clickCol, clickTableRow;
 };
 EngineState engine;
@@ -36,16 +36,14 @@ EngineState engine;
 bool IsSwitch(int type) { return type == 11 || type == 14 || type == 26; }
 
 // The type that the field editor sees: table types 21..30 mapped to 1..11.
-int EditorType(int type)
-{
+int EditorType(int type) {
     if (type == 26) return 11;
     if (type >= 27 && type <= 30) return type - 21;
     if (type >= 21 && type <= 25) return type - 20;
     return type;
 }
 
-int FieldRow(int k, int tableRow)
-{
+int FieldRow(int k, int tableRow) {
     const int t = txtbrk.ftyp[k];
     if (tableRow != 0 && t >= 1 && t <= 20) return tableRow;
     return txtbrk.frow[k] - 2;
@@ -53,8 +51,7 @@ int FieldRow(int k, int tableRow)
 
 // Width from the first 20 characters of the format: two digits at most, "(FEI" passed over,
 // stopping at ".", "A" or ")".
-int FormatWidth(const char* f)
-{
+int FormatWidth(const char* f) {
     int value = 0, digits = 0;
     for (int i = 0; i < 20 && f[i] != '\0'; ++i) {
         const char ch = f[i];
@@ -68,8 +65,7 @@ int FormatWidth(const char* f)
     return std::max(value, 1);
 }
 
-int ListWidth(int k)
-{
+int ListWidth(int k) {
     int first = 0, last = 0;
     SplitTextRange(txtbrk.freal[k], first, last);
     Mentxt(first, last, 1);
@@ -80,14 +76,12 @@ bool PictureOpen() { return wincom.lastRow[kPictureSlot] > 0; }
 
 }  // namespace
 
-void ResetDialogEngine()
-{
+void ResetDialogEngine() {
     engine = EngineState{};
     tablay = Tablay{};
 }
 
-void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount)
-{
+void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount) {
     Txtbrk& t = txtbrk;
     const int columns = paracm.screenColumns;
 
@@ -134,11 +128,15 @@ void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount)
         // 4. Widths.
         for (int k = 1; k <= t.nfld; ++k) {
             const int ty = t.ftyp[k];
-            if (ty == 11 || ty == 26) t.flen[k] = 3;
-            else if ((ty >= 1 && ty <= 4) || (ty >= 6 && ty <= 9) || (ty >= 21 && ty <= 24) || (ty >= 27 && ty <= 30))
+            if (ty == 11 || ty == 26)
+                t.flen[k] = 3;
+            else if ((ty >= 1 && ty <= 4) || (ty >= 6 && ty <= 9) || (ty >= 21 && ty <= 24) ||
+                     (ty >= 27 && ty <= 30))
                 t.flen[k] = FormatWidth(t.ffmt[k]);
-            else if (ty == 5 || ty == 12 || ty == 25) t.flen[k] = ListWidth(k);
-            else if (ty == 14) t.flen[k] = Strlen(std::string_view(t.fstr[k], ::strnlen(t.fstr[k], 79) + 1)) + 2;
+            else if (ty == 5 || ty == 12 || ty == 25)
+                t.flen[k] = ListWidth(k);
+            else if (ty == 14)
+                t.flen[k] = Strlen(std::string_view(t.fstr[k], ::strnlen(t.fstr[k], 79) + 1)) + 2;
         }
         // 5. Room.
         for (int k = 1; k <= t.nfld; ++k) {
@@ -146,16 +144,20 @@ void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount)
             const int R = FieldRow(k, tableRow), C = t.fcol[k];
             int room = columns - C;
             if (tableRow != 0) {
-                if (ty >= 1 && ty <= 20) room = tablay.leftColumn + tablay.width - C - 2;
-                else room = tablay.leftColumn + tablay.width - C - 4;
+                if (ty >= 1 && ty <= 20)
+                    room = tablay.leftColumn + tablay.width - C - 2;
+                else
+                    room = tablay.leftColumn + tablay.width - C - 4;
             }
             for (int i = 1; i <= t.ntxt; ++i) {
                 const int row = std::abs(t.txtrow[i]) - 2;
-                if (row == R && t.txtcol[i] > C) room = std::min(room, t.txtcol[i] - C - ((ty == 5 || ty == 12) ? 1 : 0));
+                if (row == R && t.txtcol[i] > C)
+                    room = std::min(room, t.txtcol[i] - C - ((ty == 5 || ty == 12) ? 1 : 0));
             }
             for (int j = 1; j <= t.nfld; ++j) {
                 if (j == k || t.fcol[j] <= C) continue;
-                if (tableRow != 0 || FieldRow(j, tableRow) == R) room = std::min(room, t.fcol[j] - C);
+                if (tableRow != 0 || FieldRow(j, tableRow) == R)
+                    room = std::min(room, t.fcol[j] - C);
             }
             if (PictureOpen() && R > 1 && R <= wincom.lastRow[kPictureSlot] - 2)
                 room = std::min(room, wincom.firstColumn[kPictureSlot] - C);
@@ -193,8 +195,8 @@ void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount)
             }
             if (t.fshown[k] != 0 || t.fon[k] < 1 || engine.displayOnly == 1) continue;
             int state = 0;
-            VARAUS(k, R, C, EditorType(t.ftyp[k]), engine.switchCount, state, 0, engine.hotkeys, engine.room,
-                   tableRow, 1, rowCount);
+            VARAUS(k, R, C, EditorType(t.ftyp[k]), engine.switchCount, state, 0, engine.hotkeys,
+                   engine.room, tableRow, 1, rowCount);
         }
     }
     // 9. The current field.
@@ -207,7 +209,8 @@ void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount)
     // 10. A pending jump to a clicked field.
     if (mode == 2 && engine.jumpRow != 0) {
         for (int k = 1; k <= t.nfld; ++k)
-            if (FieldRow(k, engine.jumpTableRow) == engine.jumpRow && t.fcol[k] == engine.jumpCol && t.fon[k] > 0) {
+            if (FieldRow(k, engine.jumpTableRow) == engine.jumpRow && t.fcol[k] == engine.jumpCol &&
+                t.fon[k] > 0) {
                 current = k;
                 t.curpos = t.ford[k];
                 engine.jumpRow = 0;
@@ -241,12 +244,13 @@ void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount)
     // 12. Edit (or, in the first pass, show) the current field.
     const int ty = t.ftyp[current];
     const bool tableOnly = tableRow != 0 && ty >= 21 && ty <= 30 && tableRow != tablay.firstRow;
-    if (current >= 1 && current <= t.nfld && t.fon[current] > 0 && (engine.displayOnly == 0 || mode == 2) && !tableOnly) {
+    if (current >= 1 && current <= t.nfld && t.fon[current] > 0 &&
+        (engine.displayOnly == 0 || mode == 2) && !tableOnly) {
         const int R = FieldRow(current, tableRow), C = t.fcol[current];
         const int before = t.fint[current];
         int state = 0;
-        VARAUS(current, R, C, EditorType(ty), engine.switchCount, state, before, engine.hotkeys, engine.room,
-               tableRow, mode, rowCount);
+        VARAUS(current, R, C, EditorType(ty), engine.switchCount, state, before, engine.hotkeys,
+               engine.room, tableRow, mode, rowCount);
         // 13. Click memory.
         if (mode == 2) {
             const int et = EditorType(ty);

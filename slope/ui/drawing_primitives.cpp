@@ -22,62 +22,58 @@ float PageY1() { return metcom.ymin; }
 float PageY2() { return metcom.page[0]; }
 
 // The colour goes into mask colour 15, which the drawing then selects.
-void SelectColour(int colour)
-{
+void SelectColour(int colour) {
     maske.colours[15 - 1] = colour;
     Msetco(15);
 }
 
-void PageLine(float x1, float y1, float x2, float y2)
-{
+void PageLine(float x1, float y1, float x2, float y2) {
     const float x[2] = {x1, x2}, y[2] = {y1, y2};
     Mline(x, y, 2);
 }
 
-} // namespace
+}  // namespace
 
-void Grascl(float wx1, float wx2, float wy1, float wy2)
-{
+void Grascl(float wx1, float wx2, float wy1, float wy2) {
     gracom.wx1 = wx1;
     gracom.wx2 = wx2;
     gracom.wy1 = wy1;
     gracom.wy2 = wy2;
 }
 
-float Grafbx(float x)
-{
+float Grafbx(float x) {
     return PageX2() - (PageX2() - PageX1()) / (gracom.wx2 - gracom.wx1) * (gracom.wx2 - x);
 }
 
-float Grafby(float y)
-{
+float Grafby(float y) {
     return PageY2() - (PageY2() - PageY1()) / (gracom.wy2 - gracom.wy1) * (gracom.wy2 - y);
 }
 
-float Grafix(float px)
-{
-    return gracom.wx1 + (px - static_cast<float>(gracom.viewX0)) / static_cast<float>(gracom.viewWidth) *
-                            (gracom.wx2 - gracom.wx1);
+float Grafix(float px) {
+    return gracom.wx1 + (px - static_cast<float>(gracom.viewX0)) /
+                            static_cast<float>(gracom.viewWidth) * (gracom.wx2 - gracom.wx1);
 }
 
-float Grafiy(float py)
-{
-    return gracom.wy1 - (py - static_cast<float>(gracom.viewY0) - static_cast<float>(gracom.viewHeight)) /
-                            static_cast<float>(gracom.viewHeight) * (gracom.wy2 - gracom.wy1);
+float Grafiy(float py) {
+    return gracom.wy1 -
+           (py - static_cast<float>(gracom.viewY0) - static_cast<float>(gracom.viewHeight)) /
+               static_cast<float>(gracom.viewHeight) * (gracom.wy2 - gracom.wy1);
 }
 
-int Grapix(float v) { return static_cast<int>(std::lround(v * static_cast<float>(gracom.windowWidth) / 640.0f)); }
+int Grapix(float v) {
+    return static_cast<int>(std::lround(v * static_cast<float>(gracom.windowWidth) / 640.0f));
+}
 
-int Grapiy(float v) { return static_cast<int>(std::lround(v * static_cast<float>(gracom.windowHeight) / 350.0f)); }
+int Grapiy(float v) {
+    return static_cast<int>(std::lround(v * static_cast<float>(gracom.windowHeight) / 350.0f));
+}
 
-void Gramov(float x, float y)
-{
+void Gramov(float x, float y) {
     gracom.curX = x;
     gracom.curY = y;
 }
 
-void Graplt(float x, float y, int colour)
-{
+void Graplt(float x, float y, int colour) {
     // The segment in page coordinates; the end becomes the current point whatever is drawn.
     float x1 = Grafbx(gracom.curX), y1 = Grafby(gracom.curY);
     float x2 = Grafbx(x), y2 = Grafby(y);
@@ -105,8 +101,10 @@ void Graplt(float x, float y, int colour)
                              static_cast<double>(y1) - bottom, static_cast<double>(top) - y1};
         for (int i = 0; i < 4; ++i) {
             const double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
         }
         // A segment that passes the rectangle by a corner has no part inside.
         if (t0 > t1) return;
@@ -120,8 +118,7 @@ void Graplt(float x, float y, int colour)
     PageLine(x1, y1, x2, y2);
 }
 
-void Grapss(float x, float y, int style, int colour)
-{
+void Grapss(float x, float y, int style, int colour) {
     Mltype(style == 1 ? 4 : style == 2 ? 5 : 1);
     Graplt(x, y, colour);
     Mltype(1);
@@ -129,8 +126,7 @@ void Grapss(float x, float y, int style, int colour)
 
 void Grapen(int n) { Mpen(n); }
 
-void Gracrc(float x, float y, float r, int colour, int fillColour, int fillMode)
-{
+void Gracrc(float x, float y, float r, int colour, int fillColour, int fillMode) {
     constexpr float kPi = 3.14159f;
     Gramov(x + r, y);
     for (int k = 1; k <= 72; ++k) {
@@ -142,8 +138,7 @@ void Gracrc(float x, float y, float r, int colour, int fillColour, int fillMode)
     if (fillMode != 0) Grapfl(72, colour, fillColour, fillMode);
 }
 
-void Grapfl(int n, int outlineColour, int fillColour, int fillMode)
-{
+void Grapfl(int n, int outlineColour, int fillColour, int fillMode) {
     n = std::clamp(n, 0, kPolygonPoints);
     if (n < 1) return;
     const int m = fillMode;
@@ -227,9 +222,8 @@ void Grapfl(int n, int outlineColour, int fillColour, int fillMode)
     }
 }
 
-void Gratxt(int px, int py, float x, float y, int placement, std::string_view text, int colour, int size,
-            int direction)
-{
+void Gratxt(int px, int py, float x, float y, int placement, std::string_view text, int colour,
+            int size, int direction) {
     (void)size;
     float wx = x, wy = y;
     if (placement != 2) {
@@ -238,32 +232,36 @@ void Gratxt(int px, int py, float x, float y, int placement, std::string_view te
     }
     Mmove(Grafbx(wx), Grafby(wy));
     constexpr float kPi = 3.1415925f;
-    const float angle = direction == 2 ? kPi / 2 : direction == 3 ? kPi : direction == 4 ? 3 * kPi / 2 : 0.0f;
+    const float angle = direction == 2   ? kPi / 2
+                        : direction == 3 ? kPi
+                        : direction == 4 ? 3 * kPi / 2
+                                         : 0.0f;
     Mcsize(0.9f, 1.3f, angle);
     SelectColour(colour);
     const int n = Strlen(text);
-    if (n > 0 && n < 255) Mcplot(text, n, 0, "", 0);
-    else if (n == 255) Mcplot(text, static_cast<int>(std::min<std::size_t>(text.size(), 255)), 0, "", 0);
+    if (n > 0 && n < 255)
+        Mcplot(text, n, 0, "", 0);
+    else if (n == 255)
+        Mcplot(text, static_cast<int>(std::min<std::size_t>(text.size(), 255)), 0, "", 0);
 }
 
-void Gratxi(int px, int py, float x, float y, int placement, int n, int colour, int size, int direction)
-{
+void Gratxi(int px, int py, float x, float y, int placement, int n, int colour, int size,
+            int direction) {
     char text[kTextRecordLength + 176] = {};
     int length = 0;
     FetchText(n, text, length);
-    Gratxt(px, py, x, y, placement, std::string_view(text, static_cast<std::size_t>(std::max(length, 0))), colour,
-           size, direction);
+    Gratxt(px, py, x, y, placement,
+           std::string_view(text, static_cast<std::size_t>(std::max(length, 0))), colour, size,
+           direction);
 }
 
-std::string LabelText(std::string_view format, float value)
-{
+std::string LabelText(std::string_view format, float value) {
     const std::string s = rt::format_one(format, value);
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-std::string NumberText(int value, bool trimmed)
-{
+std::string NumberText(int value, bool trimmed) {
     std::string s = rt::format_one("(I2)", static_cast<long long>(value));
     if (trimmed && !s.empty() && s[0] == ' ') s.erase(0, 1);
     return s;

@@ -38,10 +38,11 @@ void Grapfl(int n, int outlineColour, int fillColour, int fillMode);
 // Text at the world point (x, y) for placement 2, else at the pixel offset (px, py) from the
 // picture window's top left corner; direction 1 to 4 turns it by 0, 90, 180 or 270 degrees.
 // The text ends at its end mark; the size is not used.
-void Gratxt(int px, int py, float x, float y, int placement, std::string_view text, int colour, int size,
-            int direction);
+void Gratxt(int px, int py, float x, float y, int placement, std::string_view text, int colour,
+            int size, int direction);
 // The same with text number n of the text pool.
-void Gratxi(int px, int py, float x, float y, int placement, int n, int colour, int size, int direction);
+void Gratxi(int px, int py, float x, float y, int placement, int n, int colour, int size,
+            int direction);
 
 // A value written with the format (such as "(F12.1)"), without its leading blanks: the labels of
 // the axes and the loads.

@@ -21,19 +21,18 @@ namespace {
 int lastSwitch = 0;
 
 // The editor's number template from the field format: "(F11.2)" -> "F11.2", "(I3)" -> "F3.0".
-std::string NumberTemplate(const char* ffmt)
-{
+std::string NumberTemplate(const char* ffmt) {
     std::string f(ffmt, ::strnlen(ffmt, 80));
     const std::size_t open = f.find('('), close = f.find(')');
-    if (open != std::string::npos) f = f.substr(open + 1, (close == std::string::npos ? f.size() : close) - open - 1);
+    if (open != std::string::npos)
+        f = f.substr(open + 1, (close == std::string::npos ? f.size() : close) - open - 1);
     while (!f.empty() && f.back() == ' ') f.pop_back();
     if (!f.empty() && (f[0] == 'I' || f[0] == 'i')) f = "F" + f.substr(1) + ".0";
     return f;
 }
 
 // The field's value written with its format, without trailing blanks.
-std::string Shown(const std::string& format, const rt::FormatValue& value)
-{
+std::string Shown(const std::string& format, const rt::FormatValue& value) {
     std::string s = rt::format_one(format, value);
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
@@ -41,16 +40,14 @@ std::string Shown(const std::string& format, const rt::FormatValue& value)
 
 std::string FormatOf(int k) { return std::string(txtbrk.ffmt[k], ::strnlen(txtbrk.ffmt[k], 80)); }
 
-std::string PoolText(int n)
-{
+std::string PoolText(int n) {
     char buffer[96];
     int length = 0;
     FetchText(n, buffer, length);
     return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, 80)));
 }
 
-void FinishEdit(int k, int mode, int code)
-{
+void FinishEdit(int k, int mode, int code) {
     if (mode == 2) txtbrk.fshown[k] = 3;
     if (code != 4) gracom.pictureEnlarged = 0;
 }
@@ -61,8 +58,7 @@ int LastSwitch() { return lastSwitch; }
 void ResetFieldEditor() { lastSwitch = 0; }
 
 void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, int switchBefore,
-            const char* hotkeys, const int* room, int tableRow, int mode, int rowCount)
-{
+            const char* hotkeys, const int* room, int tableRow, int mode, int rowCount) {
     (void)switchBefore;
     Txtbrk& t = txtbrk;
     t.fshown[k] += 1;
@@ -71,15 +67,24 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
 
     if (type >= 1 && type <= 3) {
         std::string templ = NumberTemplate(t.ffmt[k]);
-        float value = type == 1 ? static_cast<float>(t.fint[k]) : type == 2 ? t.freal[k] : static_cast<float>(t.fdbl[k]);
+        float value = type == 1   ? static_cast<float>(t.fint[k])
+                      : type == 2 ? t.freal[k]
+                                  : static_cast<float>(t.fdbl[k]);
         float def = 0;
-        if (tableRow != 0) def = type == 1 ? static_cast<float>(t.fprvi[k]) : type == 2 ? t.fprvr[k] : static_cast<float>(t.fprvd[k]);
-        Fne(R, C, static_cast<int>(templ.size()), templ.data(), value, 'N', static_cast<int>(def), " ", code, mode, 0, " ");
+        if (tableRow != 0)
+            def = type == 1   ? static_cast<float>(t.fprvi[k])
+                  : type == 2 ? t.fprvr[k]
+                              : static_cast<float>(t.fprvd[k]);
+        Fne(R, C, static_cast<int>(templ.size()), templ.data(), value, 'N', static_cast<int>(def),
+            " ", code, mode, 0, " ");
         if (code == 0) {
             // Stored only on Enter.
-            if (type == 1) t.fint[k] = t.fprvi[k] = static_cast<int>(std::trunc(value));
-            else if (type == 2) t.freal[k] = t.fprvr[k] = value;
-            else t.fdbl[k] = t.fprvd[k] = value;
+            if (type == 1)
+                t.fint[k] = t.fprvi[k] = static_cast<int>(std::trunc(value));
+            else if (type == 2)
+                t.freal[k] = t.fprvr[k] = value;
+            else
+                t.fdbl[k] = t.fprvd[k] = value;
             t.fnoval[k] = 0;
         }
         FinishEdit(k, mode, code);
@@ -136,15 +141,18 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         Lmfill(R, C + 2, 1, space + 1, 2);
         if (t.fint[k] >= 1) {
             std::string text = PoolText(first + t.fint[k] - 1);
-            if (static_cast<int>(text.size()) > space) text.resize(static_cast<std::size_t>(std::max(space, 0)));
-            if (!text.empty()) Lmprin(4, 2, C + 3, R, static_cast<int>(text.size()), text.c_str(), 1);
+            if (static_cast<int>(text.size()) > space)
+                text.resize(static_cast<std::size_t>(std::max(space, 0)));
+            if (!text.empty())
+                Lmprin(4, 2, C + 3, R, static_cast<int>(text.size()), text.c_str(), 1);
         }
         FinishEdit(k, mode, code);
         code = mode == 1 ? 4 : code;
     } else if (type == 11 || type == 14) {
         char hotkey = hotkeys != nullptr ? hotkeys[k] : 'A';
         if (switchCount == 1) hotkey = 'J';
-        if (tableRow != 0 && rowCount != 1 && k == lastSwitch) hotkey = static_cast<char>(tableRow - t.frow[k] + 50);
+        if (tableRow != 0 && rowCount != 1 && k == lastSwitch)
+            hotkey = static_cast<char>(tableRow - t.frow[k] + 50);
         std::string label;
         int hotpos = 0;
         if (type == 14) {
@@ -175,13 +183,17 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
             draw = (mode == 1 && t.fseq[t.curpos] == k) || t.fseq[t.curpos] == t.fseq[t.nfld];
         if (draw) {
             std::string s;
-            if (type == 6) s = Shown(FormatOf(k), t.fint[k]);
-            else if (type == 7) s = Shown(FormatOf(k), t.freal[k]);
-            else if (type == 8) s = Shown(FormatOf(k), t.fdbl[k]);
+            if (type == 6)
+                s = Shown(FormatOf(k), t.fint[k]);
+            else if (type == 7)
+                s = Shown(FormatOf(k), t.freal[k]);
+            else if (type == 8)
+                s = Shown(FormatOf(k), t.fdbl[k]);
             else {
                 s.assign(t.fstr[k], ::strnlen(t.fstr[k], 80));
                 while (!s.empty() && s.back() == ' ') s.pop_back();
-                if (static_cast<int>(s.size()) > t.flen[k]) s.resize(static_cast<std::size_t>(std::max(t.flen[k], 0)));
+                if (static_cast<int>(s.size()) > t.flen[k])
+                    s.resize(static_cast<std::size_t>(std::max(t.flen[k], 0)));
             }
             if (!s.empty()) Fnw(C, R, static_cast<int>(s.size()), s.c_str());
         }
@@ -192,7 +204,8 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
             Mentxt(first, last, 1);
             const int space = room != nullptr ? room[k] : 20;
             Lmfill(R, C, 1, space + 1, 2);
-            std::string text = msgwin.yesNo == 1 ? (t.fint[k] == 2 ? " N " : " J ") : PoolText(first + t.fint[k] - 1);
+            std::string text = msgwin.yesNo == 1 ? (t.fint[k] == 2 ? " N " : " J ")
+                                                 : PoolText(first + t.fint[k] - 1);
             const int cut = std::max(msgwin.listWidth - 2, 0);
             if (static_cast<int>(text.size()) > cut) text.resize(static_cast<std::size_t>(cut));
             if (!text.empty()) Lmprin(4, 2, C, R, static_cast<int>(text.size()), text.c_str(), 1);
@@ -203,15 +216,20 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
 }
 
 void Bral03(int kind, int first, int last, int& errorField, int minimum, int k, const char* check,
-            const int* fon, const int* ftyp, const int* fint, const float* freal, const double* fdbl,
-            const float* flim, int mode, int& counter)
-{
-    if (mode != 2 || k < 1 || k > 100 || check[k - 1] != '+' || errorField != 0 || fon[k] != 1 || minimum < 10) return;
+            const int* fon, const int* ftyp, const int* fint, const float* freal,
+            const double* fdbl, const float* flim, int mode, int& counter) {
+    if (mode != 2 || k < 1 || k > 100 || check[k - 1] != '+' || errorField != 0 || fon[k] != 1 ||
+        minimum < 10)
+        return;
     double value = 0;
-    if (ftyp[k] == 1) value = fint[k];
-    else if (ftyp[k] == 2) value = freal[k];
-    else if (ftyp[k] == 3) value = fdbl[k];
-    else return;
+    if (ftyp[k] == 1)
+        value = fint[k];
+    else if (ftyp[k] == 2)
+        value = freal[k];
+    else if (ftyp[k] == 3)
+        value = fdbl[k];
+    else
+        return;
     const bool error = (kind == 1 && value < flim[k]) || (kind == 2 && value > flim[k]);
     if (!error) return;
     ++counter;

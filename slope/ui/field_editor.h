@@ -12,8 +12,8 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
 // Bound check of field k: kind 1 lower, kind 2 upper bound `flim`; an error shows texts
 // first..last (at most three times per message counter) and sets the error field to k.
 void Bral03(int kind, int first, int last, int& errorField, int minimum, int k, const char* check,
-            const int* fon, const int* ftyp, const int* fint, const float* freal, const double* fdbl,
-            const float* flim, int mode, int& counter);
+            const int* fon, const int* ftyp, const int* fint, const float* freal,
+            const double* fdbl, const float* flim, int mode, int& counter);
 
 // The switch selected last (kept between calls).
 int LastSwitch();

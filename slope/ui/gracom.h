@@ -12,11 +12,11 @@ struct Gracom {
     int maskState;                              // 0 input masks, 3 input listing
     int pictureRow, pictureColumn;              // bottom row B and left column C; 0 = none
     int pictureEnlarged;
-    float wx1, wx2, wy1, wy2;                   // world window
-    float curX, curY;                           // current point
+    float wx1, wx2, wy1, wy2;  // world window
+    float curX, curY;          // current point
     float polyX[kPolygonPoints + 1];
     float polyY[kPolygonPoints + 1];
-    int HighlightLine;                          // layer or water line drawn highlighted; -1 none
+    int HighlightLine;  // layer or water line drawn highlighted; -1 none
 };
 
 extern Gracom gracom;

@@ -22,8 +22,7 @@ constexpr int kRowSlots = 30;
 // Reads the width of a format: the scan passes over "(" and the letters in `skip`, stops at
 // the first of `stop`, appends every digit and ignores anything else. `stopLetters` makes a
 // letter that is neither skipped nor a stop end the scan with failure (-1).
-int ScanWidth(const char* format, const char* skip, const char* stop, const char* failAt)
-{
+int ScanWidth(const char* format, const char* skip, const char* stop, const char* failAt) {
     int width = 0;
     for (int i = 0; i < 80; ++i) {
         const char ch = format[i];
@@ -40,8 +39,7 @@ int ScanWidth(const char* format, const char* skip, const char* stop, const char
 
 int FormatBoxWidth(const char* format) { return ScanWidth(format, "IFE", "A.", nullptr); }
 
-void Bral04()
-{
+void Bral04() {
     Txtbrk& t = txtbrk;
     t.boxn = t.nfld;
     for (int k = 1; k <= t.nfld && k <= kMaskItems; ++k) {
@@ -56,8 +54,8 @@ void Bral04()
     gracom.pictureEnlarged = 0;
 }
 
-void Bral01(int helpBase, int nfld, int* fhelp, int* fon, int* ford, int* fseq, int* fshown, int* fnoval)
-{
+void Bral01(int helpBase, int nfld, int* fhelp, int* fon, int* ford, int* fseq, int* fshown,
+            int* fnoval) {
     for (int k = 1; k <= nfld && k <= kMaskItems; ++k) {
         fhelp[k] = helpBase;
         fon[k] = 1;
@@ -71,29 +69,31 @@ void Bral01(int helpBase, int nfld, int* fhelp, int* fon, int* ford, int* fseq, 
     wincom.lastColumn[kPictureSlot] = 0;
 }
 
-void Bral05()
-{
+void Bral05() {
     Txtbrk& t = txtbrk;
     int tableRow = 0;
     bool oneRow = true;
     for (int k = 1; k <= t.boxn; ++k) {
         Lmchco(t.boxrow[k], t.boxcol[k], 1, t.boxlen[k], 0, 0, 0, 0, 5, 2);
         if (t.boxtyp[k] >= 1 && t.boxtyp[k] <= 20) {
-            if (tableRow == 0) tableRow = t.boxrow[k];
-            else if (t.boxrow[k] != tableRow) oneRow = false;
+            if (tableRow == 0)
+                tableRow = t.boxrow[k];
+            else if (t.boxrow[k] != tableRow)
+                oneRow = false;
         }
     }
     // A one-row table: the empty rows below show their boxes too.
     if (tableRow != 0 && oneRow) {
         for (int r = tableRow + 1; r <= paracm.screenRows - 3; ++r)
             for (int k = 1; k <= t.boxn; ++k)
-                if (t.boxtyp[k] >= 1 && t.boxtyp[k] <= 20) Lmchco(r, t.boxcol[k], 1, t.boxlen[k], 0, 0, 0, 0, 5, 2);
+                if (t.boxtyp[k] >= 1 && t.boxtyp[k] <= 20)
+                    Lmchco(r, t.boxcol[k], 1, t.boxlen[k], 0, 0, 0, 0, 5, 2);
     }
     t.titlebox = 0;
 }
 
-void Lmchco(int row, int col, int nrows, int ncols, int dx1, int dy1, int dx2, int dy2, int from, int to)
-{
+void Lmchco(int row, int col, int nrows, int ncols, int dx1, int dy1, int dx2, int dy2, int from,
+            int to) {
     if (nrows < 1 || ncols < 1) return;
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0, u1 = 0, u2 = 0, yb1 = 0, yb2 = 0;
     Lmxypi(col, ncols, x1, x2, row, y1, y2);
@@ -107,8 +107,7 @@ void Lmchco(int row, int col, int nrows, int ncols, int dx1, int dy1, int dx2, i
     bitmap(MaskColour(from), MaskColour(to), left, top, rightX - left + 1, bottomY - top + 1);
 }
 
-void bitmap(int from, int to, int x, int y, int width, int height)
-{
+void bitmap(int from, int to, int x, int y, int width, int height) {
     if (width < 1 || height < 1) return;
     // Colours compare by their RGB values, as the window reads them.
     const std::uint32_t fromRgb = ColourValue(from);
@@ -126,8 +125,7 @@ void bitmap(int from, int to, int x, int y, int width, int height)
     for (std::size_t i = 0; i < xs.size(); ++i) surface.setPixel(xs[i], ys[i], to);
 }
 
-void Bral06(int p, int d)
-{
+void Bral06(int p, int d) {
     Txtbrk& t = txtbrk;
     if (d == -1) {
         t.fromend = 1;
@@ -150,8 +148,7 @@ void Bral06(int p, int d)
     }
 }
 
-void Bral07(int n, int q, int d, int c)
-{
+void Bral07(int n, int q, int d, int c) {
     Txtbrk& t = txtbrk;
     const int rows = paracm.screenRows;
     for (int k = 1; k <= t.nfld; ++k) {
@@ -166,7 +163,8 @@ void Bral07(int n, int q, int d, int c)
         if (last >= q + 1 && width > 0) Lmscro(2, q + 1, t.fcol[k], last - q, width, -d, 0);
         if (d < 0 && n - c + 1 < rows - q - 2) {
             const int first = q + n - c + 2;
-            if (rows - 3 >= first && width > 0) Lmfill(first, t.fcol[k], rows - 3 - first + 1, width, 2);
+            if (rows - 3 >= first && width > 0)
+                Lmfill(first, t.fcol[k], rows - 3 - first + 1, width, 2);
         }
     }
 }

@@ -10,11 +10,13 @@ int FormatBoxWidth(const char* format);
 // Completes the field box table from the fields and clears the types of the unused slots.
 void Bral04();
 // Help numbers, enabled flags, edit order, draw counters and no-value marks of fields 1..nfld.
-void Bral01(int helpBase, int nfld, int* fhelp, int* fon, int* ford, int* fseq, int* fshown, int* fnoval);
+void Bral01(int helpBase, int nfld, int* fhelp, int* fon, int* ford, int* fseq, int* fshown,
+            int* fnoval);
 // Recolours the field boxes (and the empty rows of a one-row table) from mask colour 5 to 2.
 void Bral05();
 // Recolours a cell rectangle, each corner moved by its pixel offsets.
-void Lmchco(int row, int col, int nrows, int ncols, int dx1, int dy1, int dx2, int dy2, int from, int to);
+void Lmchco(int row, int col, int nrows, int ncols, int dx1, int dy1, int dx2, int dy2, int from,
+            int to);
 // Replaces the colour `from` by `to` (palette indexes) in a pixel rectangle.
 void bitmap(int from, int to, int x, int y, int width, int height);
 // Keeps the row list when a table row is inserted (+1) or deleted (-1) at screen row p.

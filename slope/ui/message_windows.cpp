@@ -31,8 +31,7 @@ constexpr char kPrompt[] = "Weiter mit einer Taste";
 constexpr char kEndEntry[] = "Ende der Eingabe";
 
 // Text n of the pool, up to its end mark.
-std::string Text(int n)
-{
+std::string Text(int n) {
     char buffer[96];
     std::memset(buffer, ' ', sizeof buffer);
     int length = 0;
@@ -42,8 +41,7 @@ std::string Text(int n)
 }
 
 // Writes n with the format (such as "(I3)") into a 10-character field.
-std::string NumberField(const std::string& format, int n)
-{
+std::string NumberField(const std::string& format, int n) {
     std::string s = rt::format_one(format, n);
     if (s.size() < 10) s.insert(0, 10 - s.size(), ' ');
     return s.substr(s.size() - 10);
@@ -51,26 +49,27 @@ std::string NumberField(const std::string& format, int n)
 
 // Inserts n at the first "$" of the text: the "$" and its format up to ")" become blanks, the
 // non-blank characters of the number are written from the "$" on.
-void InsertNumber(std::string& text, int n)
-{
+void InsertNumber(std::string& text, int n) {
     const std::size_t dollar = text.find('$');
     if (dollar == std::string::npos) return;
     const std::size_t close = text.find(')', dollar);
     const std::size_t end = close == std::string::npos ? text.size() : close + 1;
     const std::string format = text.substr(dollar + 1, end - dollar - 1);
-    std::fill(text.begin() + static_cast<std::ptrdiff_t>(dollar), text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(dollar),
+              text.begin() + static_cast<std::ptrdiff_t>(end), ' ');
     std::string digits;
     for (char ch : NumberField(format, n))
         if (ch != ' ') digits += ch;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (dollar + i < text.size()) text[dollar + i] = digits[i];
-        else text += digits[i];
+        if (dollar + i < text.size())
+            text[dollar + i] = digits[i];
+        else
+            text += digits[i];
     }
 }
 
 // The box of texts p..q with the prompt or, in check mode, the answer buttons.
-void MessageBox(int p, int q, bool withNumber, int number)
-{
+void MessageBox(int p, int q, bool withNumber, int number) {
     const int n = p == 0 ? 0 : std::max(q - p + 1, 0);
     std::vector<std::string> texts;
     int width = 0;
@@ -130,13 +129,13 @@ void MessageBox(int p, int q, bool withNumber, int number)
         int mode = 1;
         for (;;) {
             for (int b = 0; b < 3; ++b)
-                Lmknop(buttons[b].column, 22, buttons[b].length, buttons[b].label, buttons[b].hotkey,
-                       pressed == b + 1 ? 1 : 0);
+                Lmknop(buttons[b].column, 22, buttons[b].length, buttons[b].label,
+                       buttons[b].hotkey, pressed == b + 1 ? 1 : 0);
             bool changed = false;
             for (int b = 0; b < 3; ++b) {
                 int code = 0, hit = 0;
-                Lmtein(buttons[b].column, 22, buttons[b].length, buttons[b].label, buttons[b].hotkey, code, 0, 1,
-                       hit);
+                Lmtein(buttons[b].column, 22, buttons[b].length, buttons[b].label,
+                       buttons[b].hotkey, code, 0, 1, hit);
                 if (hit == 1) {
                     txtbrk.checkAnswer = b + 1;
                     if (pressed != b + 1) {
@@ -164,14 +163,12 @@ void MessageBox(int p, int q, bool withNumber, int number)
 
 void Winerr(int p, int q) { MessageBox(p, q, false, 0); }
 
-void Winern(int p, int q, int n)
-{
+void Winern(int p, int q, int n) {
     if (p == 0) return;  // no prompt-only form
     MessageBox(p, q, true, n);
 }
 
-void Winclr(int k, int q)
-{
+void Winclr(int k, int q) {
     if (k < 0 || k > 10) return;
     const int rows = paracm.screenRows, columns = paracm.screenColumns;
     int row = wincom.firstRow[k], col = wincom.firstColumn[k];
@@ -212,16 +209,18 @@ void Winclr(int k, int q)
         Lmumra(r1, c2, r2, c2, dx, -dy, dx, dy, 11, 1);
         Lmumra(r2, c1, r2, c2, -dx + 1, dy - 1, dx - 1, dy - 1, 8, 1);
         Lmumra(r1, c2, r2, c2, dx - 1, -dy + 1, dx - 1, dy - 1, 8, 1);
-        if (gracom.pictureEnlarged != 0) Lmknop(columns - 3, 2, 3, " > ", 2, 1);
-        else if (wincom.lastRow[k] < 25) Lmknop(columns - 3, 2, 3, " < ", 2, 0);
+        if (gracom.pictureEnlarged != 0)
+            Lmknop(columns - 3, 2, 3, " > ", 2, 1);
+        else if (wincom.lastRow[k] < 25)
+            Lmknop(columns - 3, 2, 3, " < ", 2, 0);
     } else {
         Msetco(1);
-        Mbox(metcom.xmin, metcom.ymin + 1, metcom.xmax - metcom.xmin, metcom.page[0] - metcom.ymin - 1.1f, 0);
+        Mbox(metcom.xmin, metcom.ymin + 1, metcom.xmax - metcom.xmin,
+             metcom.page[0] - metcom.ymin - 1.1f, 0);
     }
 }
 
-void Wrtext(int k, const char* text)
-{
+void Wrtext(int k, const char* text) {
     // The text ends at its end mark (CHAR(0) or CHAR(255)).
     const int length = Strlen(std::string_view(text, ::strnlen(text, 255) + 1));
     if (length == 0 || length > 80 || k != 8) return;
@@ -231,19 +230,18 @@ void Wrtext(int k, const char* text)
         Lmphel(row, col, 1, width, 0);
         msgwin.boxRow = row;
     }
-    const int at = msgwin.centring == 1 ? (width - length) / 2 + msgwin.messageColumn - 4 : msgwin.messageColumn;
+    const int at = msgwin.centring == 1 ? (width - length) / 2 + msgwin.messageColumn - 4
+                                        : msgwin.messageColumn;
     Lmprin(17, 18, at, row, length, text, 3);
     Lmphel(row, col, 1, width, 1);
 }
 
-void Locate(int k, const char* text, int q)
-{
+void Locate(int k, const char* text, int q) {
     (void)text;
     if (k == 8) msgwin.messageColumn = paracm.screenColumns / 4 + q - 4;
 }
 
-void Mentxt(int p, int q, int mode)
-{
+void Mentxt(int p, int q, int mode) {
     const int first = std::abs(p);
     const bool withEnd = p < 0;
     int count = std::max(q - first + 1, 0) + (withEnd ? 1 : 0);

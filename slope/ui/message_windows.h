@@ -11,9 +11,9 @@ struct Msgwin {
     // The 25 entry-mark words behind the field end code: nonzero greys the entry of a
     // direct-jump menu (index 1 to 25).
     int entryMarks[25 + 1];
-    int boxRow;          // row of the open central message box; 0 = closed
-    int messageColumn;   // first column of the text in the central message box
-    int centring;        // 1 while the input listing runs: messages are centred
+    int boxRow;         // row of the open central message box; 0 = closed
+    int messageColumn;  // first column of the text in the central message box
+    int centring;       // 1 while the input listing runs: messages are centred
     // What Mentxt measured last: entry count, list width, 1 for a yes/no list.
     int entryCount;
     int listWidth;
@@ -39,7 +39,7 @@ void Mentxt(int p, int q, int mode);
 
 // The message windows for the picture windows (Winclr, Winerr); install with SetPictureHost.
 class MessageWindowHost : public PictureHost {
- public:
+public:
     void Winclr(int window, int row) override { ::Winclr(window, row); }
     void Winerr(int first, int last) override { ::Winerr(first, last); }
 };

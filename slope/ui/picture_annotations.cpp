@@ -12,15 +12,13 @@
 namespace {
 
 // World-placed text of size 1 in the direction (1 horizontal, 2 turned by 90 degrees).
-void WorldText(float x, float y, const std::string& text, int colour, int direction)
-{
+void WorldText(float x, float y, const std::string& text, int colour, int direction) {
     Gratxt(0, 0, x, y, 2, text, colour, 1, direction);
 }
 
 // The decade exponent of a range: the integer part of its logarithm, one less when the range
 // holds fewer than three of its units (1 for a range that is not positive).
-int Decade(float range)
-{
+int Decade(float range) {
     int e = 1;
     if (range > 0) e = static_cast<int>(std::log10(range));
     if (range / std::pow(10.0f, static_cast<float>(e)) < 3) --e;
@@ -29,8 +27,7 @@ int Decade(float range)
 
 // The tick step: a power of ten doubled or halved until the range holds 4 to 9 steps, doubled
 // again while the world window holds ten or more.
-float TickStep(float unit, float range, float window)
-{
+float TickStep(float unit, float range, float window) {
     float d = unit;
     // A range that is not a positive number would never come into 4 to 9 steps.
     if (!(range > 0) || !std::isfinite(range) || !(d > 0)) return d;
@@ -43,21 +40,21 @@ float TickStep(float unit, float range, float window)
 
 // The last tick: the step's multiple at or below the end, one more when it lies more than three
 // quarters of a step from it.
-float LastTick(float end, float step)
-{
+float LastTick(float end, float step) {
     float e = step * std::trunc(end / step);
     if (end - e > 0.75f * step) e += step;
     return e;
 }
 
-} // namespace
+}  // namespace
 
-void Gramst(float& x1, float& x2, float& y1, float& y2)
-{
+void Gramst(float& x1, float& x2, float& y1, float& y2) {
     const float a = gracom.maskState == 3 ? paracm.listingPictureHeight / paracm.listingPictureWidth
                                           : paracm.screenPictureHeight / paracm.screenPictureWidth;
-    if ((y2 - y1) / (x2 - x1) > a) x1 = x2 - (y2 - y1) / a;
-    else y2 = y1 + a * (x2 - x1);
+    if ((y2 - y1) / (x2 - x1) > a)
+        x1 = x2 - (y2 - y1) / a;
+    else
+        y2 = y1 + a * (x2 - x1);
     const float dx = x2 - x1, dy = y2 - y1;
     x2 += dx / 10;
     x1 = x2 - 1.2f * dx;
@@ -66,8 +63,8 @@ void Gramst(float& x1, float& x2, float& y1, float& y2)
     Grascl(x1, x2, y1, y2);
 }
 
-void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s, int colour)
-{
+void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,
+            int colour) {
     Grapen(1);
     if (xmax == xmin) xmax = xmin + 1;
     if (ymax == ymin) ymax = ymin + 1;
@@ -85,8 +82,8 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
     while (xs < xmin - dx / 2) xs += dx;
     while (ys < ymin - dy / 2) ys += dy;
 
-    const float xAxis = mode == 2 ? ymin + 2 * s : ys - s;   // height of the x axis
-    const float yAxis = mode == 3 ? xmin + 2 * r : xs - r;   // position of the y axis
+    const float xAxis = mode == 2 ? ymin + 2 * s : ys - s;  // height of the x axis
+    const float yAxis = mode == 3 ? xmin + 2 * r : xs - r;  // position of the y axis
 
     if (xmax > xmin && mode <= 2) {
         Gramov(xs, xAxis - s);
@@ -97,7 +94,8 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
             if (x + r > gracom.wx2) continue;
             Graplt(x, xAxis, colour);
             Graplt(x, xAxis - s, colour);
-            WorldText(x + r, mode == 2 ? xAxis + s : gracom.wy1 + s, LabelText("(F12.1)", x), colour, 2);
+            WorldText(x + r, mode == 2 ? xAxis + s : gracom.wy1 + s, LabelText("(F12.1)", x),
+                      colour, 2);
             Gramov(x, xAxis);
         }
     }
@@ -127,9 +125,8 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
     }
 }
 
-void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle, float g, float h,
-            int colour)
-{
+void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle,
+            float g, float h, int colour) {
     const float ux = (gracom.wx2 - gracom.wx1) / 80;
     const float uy = (gracom.wy2 - gracom.wy1) / 50;
     const bool inclined = std::abs(kind) == 4;
@@ -153,7 +150,8 @@ void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2
             const std::string label = LabelText("(F10.2)", q1);
             const float X = x1 - g / 4, Y = y1 + h * q1 + g / 2;
             const float L = static_cast<float>(label.size());
-            if (X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 && Y < gracom.wy2 - (L + 1) * uy)
+            if (X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 &&
+                Y < gracom.wy2 - (L + 1) * uy)
                 WorldText(X, Y, label, colour, 2);
         }
         return;
@@ -198,7 +196,8 @@ void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2
         const float X1 = x1 + sn * h * q1, Y1 = y1 + cs * h * q1 + g / 4;
         const float X2 = std::max(x2, x1 + g) + sn * h * q2, Y2 = y2 + cs * h * q2 + g / 4;
         auto within = [&](float X, float Y) {
-            return X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 && Y < gracom.wy2 - 5 * uy;
+            return X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 &&
+                   Y < gracom.wy2 - 5 * uy;
         };
         if (within(X1, Y1)) WorldText(X1, Y1, LabelText("(F10.2)", q1), colour, 2);
         if (within(X2, Y2)) WorldText(X2, Y2, LabelText("(F10.2)", q2), colour, 2);

@@ -8,9 +8,10 @@
 void Gramst(float& x1, float& x2, float& y1, float& y2);
 // Axes: mode 1 both at the lower left, 2 the x axis only, 3 the y axis only; r and s are the
 // tick lengths in x and y. Mode 1 returns the y axis position in xmin and the x axis's in ymin.
-void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s, int colour);
+void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,
+            int colour);
 // A load from (x1, y1) to (x2, y2) of the ground with the values q1 and q2: kind 1 vertical
 // arrows, kind 4 arrows inclined by the angle (radians from the vertical); a negative kind draws
 // no value labels; x2 = x1 gives a single arrow. g is the arrow size, h the scale of the values.
-void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle, float g, float h,
-            int colour);
+void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle,
+            float g, float h, int colour);

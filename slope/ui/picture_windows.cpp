@@ -11,8 +11,7 @@ PictureHost defaultHost;
 PictureHost* host = &defaultHost;
 
 // Window slot 5 and the viewport; lastColumn is the picture's last text column.
-void PictureSlot(int B, int C, int lastColumn)
-{
+void PictureSlot(int B, int C, int lastColumn) {
     wincom.firstRow[kPictureSlot] = 2;
     wincom.firstColumn[kPictureSlot] = C;
     wincom.lastRow[kPictureSlot] = B - 2;
@@ -30,14 +29,13 @@ void PictureSlot(int B, int C, int lastColumn)
     gracom.viewHeight = (B - 3) * ch - 3;
 }
 
-} // namespace
+}  // namespace
 
 void SetPictureHost(PictureHost* h) { host = h ? h : &defaultHost; }
 
 PictureHost& PictureWindowHost() { return *host; }
 
-void Grawin(int B, int C)
-{
+void Grawin(int B, int C) {
     // A full-height picture from the left edge first clears the one shown before.
     if (C < 5 && B > 22) host->Winclr(kPictureSlot, 0);
     PictureSlot(B, C, paracm.screenColumns);
@@ -45,8 +43,7 @@ void Grawin(int B, int C)
            static_cast<float>(paracm.screenRows - B + 2), 1);
 }
 
-void Grawou(int value, std::string_view name, int unit, int B, int C)
-{
+void Grawou(int value, std::string_view name, int unit, int B, int C) {
     (void)value;
     PictureSlot(B, C, paracm.screenColumns - 1);
     std::size_t n = name.find_last_not_of(' ');
@@ -55,8 +52,7 @@ void Grawou(int value, std::string_view name, int unit, int B, int C)
            static_cast<float>(paracm.screenRows - B + 2), 1);
 }
 
-void Graclo(int waitFlag)
-{
+void Graclo(int waitFlag) {
     if (waitFlag == 1) host->Winerr(0, 0);
     Metend();
     wincom.firstRow[kPictureSlot] = 0;

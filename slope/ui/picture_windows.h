@@ -9,10 +9,16 @@
 // What the picture windows call on of the message windows: clearing window slot 5 and the
 // prompt box. The program installs the real ones; the default draws nothing and waits for no key.
 class PictureHost {
- public:
+public:
     virtual ~PictureHost() = default;
-    virtual void Winclr(int window, int row) { (void)window; (void)row; }
-    virtual void Winerr(int first, int last) { (void)first; (void)last; }
+    virtual void Winclr(int window, int row) {
+        (void)window;
+        (void)row;
+    }
+    virtual void Winerr(int first, int last) {
+        (void)first;
+        (void)last;
+    }
 };
 
 // Installs the host (nullptr: the default host).

@@ -16,24 +16,21 @@
 
 namespace {
 
-std::string Text(int n)
-{
+std::string Text(int n) {
     char buffer[96];
     int length = 0;
     FetchText(n, buffer, length);
     return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, 80)));
 }
 
-int Trimmed(const std::string& s)
-{
+int Trimmed(const std::string& s) {
     std::size_t n = s.size();
     while (n > 0 && s[n - 1] == ' ') --n;
     return static_cast<int>(n);
 }
 
 // Format width as the box table reads it, the scan also stopping at ")".
-int Width(const char* f)
-{
+int Width(const char* f) {
     int w = 0;
     for (int i = 0; i < 80 && f[i] != '\0'; ++i) {
         const char ch = f[i];
@@ -45,8 +42,7 @@ int Width(const char* f)
 
 }  // namespace
 
-void settxt(int n, const char* line)
-{
+void settxt(int n, const char* line) {
     if (n < 1 || n > 24) return;
     std::memset(rdmskKept.texts[n - 1], ' ', 80);
     const std::size_t length = ::strnlen(line, 80);
@@ -54,14 +50,12 @@ void settxt(int n, const char* line)
     if (length < 80) rdmskKept.texts[n - 1][length] = '\0';
 }
 
-void setpar(int n, int value)
-{
+void setpar(int n, int value) {
     if (n < 1 || n > 15) return;
     rdmskKept.params[n - 1] = value;
 }
 
-void Brktbi(int& insertColumn, int& deleteColumn, int& buttonRow, int& firstTableRow)
-{
+void Brktbi(int& insertColumn, int& deleteColumn, int& buttonRow, int& firstTableRow) {
     Txtbrk& t = txtbrk;
     const int rows = paracm.screenRows, columns = paracm.screenColumns;
     // 1. Work line, last values and row marks.
@@ -87,7 +81,8 @@ void Brktbi(int& insertColumn, int& deleteColumn, int& buttonRow, int& firstTabl
     for (int i = 1; i <= t.ntxt; ++i) {
         if (t.txtrow[i] - 2 != L || t.txtno[i] == 0) continue;
         const std::string s = Text(t.txtno[i]);
-        if (!s.empty() && s.find_first_not_of("- ") == std::string::npos && s.find('-') != std::string::npos) {
+        if (!s.empty() && s.find_first_not_of("- ") == std::string::npos &&
+            s.find('-') != std::string::npos) {
             t.txtno[i] = 0;
             --L;
         }

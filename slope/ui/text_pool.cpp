@@ -54,7 +54,9 @@ void FlushCache() {
 }
 
 // The usable cache size: the reserve of the added texts must stay inside the cache.
-int UsableCacheSize() { return std::max(0, std::min(txtbrk.cacheSize, kCacheLength - kCacheReserve)); }
+int UsableCacheSize() {
+    return std::max(0, std::min(txtbrk.cacheSize, kCacheLength - kCacheReserve));
+}
 
 }  // namespace
 
@@ -100,7 +102,8 @@ void Intxtn() {
     const int limit = std::min(txtbrk.textLimit, kTextIndexSize);
     if (limit < count) {
         ConsoleLine("Fehler: Anzahl der Texte ueberschreitet die moegliche");
-        ConsoleLine("        Anzahl von" + std::to_string(txtbrk.textLimit) + ": " + std::to_string(count));
+        ConsoleLine("        Anzahl von" + std::to_string(txtbrk.textLimit) + ": " +
+                    std::to_string(count));
         StopTextPool();
     }
 
@@ -145,14 +148,16 @@ void FetchText(int n, char* text, int& length) {
         if (rt::read_direct(kTextUnit, n, record) != 0) record.assign(kTextRecordLength, 0);
         record.resize(kTextRecordLength, 0);
         // A record without an end mark keeps its first 79 characters.
-        if (Strlen(std::string_view(reinterpret_cast<const char*>(record.data()), record.size())) >= kTextRecordLength)
+        if (Strlen(std::string_view(reinterpret_cast<const char*>(record.data()), record.size())) >=
+            kTextRecordLength)
             record[kTextRecordLength - 1] = 0;
         std::memcpy(text, record.data(), kTextRecordLength);
         const int len = Strlen(std::string_view(text, kTextRecordLength));
         const int size = UsableCacheSize();
         if (txtbrk.cacheFill + len + 1 < size) {
             txtbrk.textIndex[n] = txtbrk.cacheFill + 1;
-            std::memcpy(&txtbrk.cache[txtbrk.cacheFill + 1], text, static_cast<std::size_t>(len + 1));
+            std::memcpy(&txtbrk.cache[txtbrk.cacheFill + 1], text,
+                        static_cast<std::size_t>(len + 1));
             txtbrk.cacheFill += len + 1;
             length = len;
             return;

@@ -4,10 +4,10 @@
 // Arrays keep the system's numbering: element k is index k, index 0 is unused.
 #pragma once
 
-inline constexpr int kTextIndexSize = 1400;   // one index entry per text number
-inline constexpr int kCacheLength = 10000;    // cache characters
-inline constexpr int kCacheReserve = 200;     // characters behind the cache size for added texts
-inline constexpr int kMaskItems = 75;         // text items and fields of one mask
+inline constexpr int kTextIndexSize = 1400;  // one index entry per text number
+inline constexpr int kCacheLength = 10000;   // cache characters
+inline constexpr int kCacheReserve = 200;    // characters behind the cache size for added texts
+inline constexpr int kMaskItems = 75;        // text items and fields of one mask
 
 struct Txtbrk {
     // Text pool.
@@ -21,10 +21,10 @@ struct Txtbrk {
 
     // Message windows.
     char batchTitle[25];
-    char correctLabel[13];              // " korrigieren "
-    char skipLabel[11];                 // " übergehen "
-    char skipAllLabel[16];              // " alle übergehen "
-    int checkAnswer;                    // 0 normal; in check mode 1 correct, 2 skip, 3 skip all
+    char correctLabel[13];  // " korrigieren "
+    char skipLabel[11];     // " übergehen "
+    char skipAllLabel[16];  // " alle übergehen "
+    int checkAnswer;        // 0 normal; in check mode 1 correct, 2 skip, 3 skip all
 
     // Description of the current mask: text items.
     int ntxt;

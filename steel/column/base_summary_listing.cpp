@@ -8,8 +8,7 @@
 #include "steel/column/result_listing.h"
 #include "steel/column/sstein.h"
 
-void Sst_a_fs()
-{
+void Sst_a_fs() {
     const int32_t iw19 = sstein.IW(19);
     const int32_t iw4 = sstein.IW(4);
     const float rw5 = sstein.RW(5);
@@ -24,8 +23,8 @@ void Sst_a_fs()
     Txtsch(3);
     Txtsch(0);
     const int32_t s = RarrayBlock(15);
-    SstWrite(SstMaskLine(sstein.IW(3) + 3),
-             {(RarrayReal(s + 51) - RarrayReal(s + 50)) * rw5, (RarrayReal(s + 53) - RarrayReal(s + 52)) * rw5});
+    SstWrite(SstMaskLine(sstein.IW(3) + 3), {(RarrayReal(s + 51) - RarrayReal(s + 50)) * rw5,
+                                             (RarrayReal(s + 53) - RarrayReal(s + 52)) * rw5});
     SstPrint();
 
     // 2. The design forces at the column foot.
@@ -47,12 +46,16 @@ void Sst_a_fs()
     for (int32_t c = first; c <= last; ++c) {
         const SstCase& lc = sstein.loadCase(c);
         int line = 10;
-        if (lc.code[0] == 'G' && lc.code[1] == '1') line = 11;
-        else if (lc.code[0] == 'G' && lc.code[1] == '2') line = 12;
-        else if (lc.code[0] == 'A' && lc.code[1] == ' ') line = 13;
+        if (lc.code[0] == 'G' && lc.code[1] == '1')
+            line = 11;
+        else if (lc.code[0] == 'G' && lc.code[1] == '2')
+            line = 12;
+        else if (lc.code[0] == 'A' && lc.code[1] == ' ')
+            line = 13;
         const int32_t e = f + 5 * (c - 1);
-        SstWrite(SstMaskLine(iw4 + 6), {c, SstMaskLine(line), RarrayReal(e + 1) * rw8, RarrayReal(e + 2) * rw8,
-                                        RarrayReal(e + 3) * rw8, RarrayReal(e + 4) * rw8, RarrayReal(e + 5) * rw8});
+        SstWrite(SstMaskLine(iw4 + 6),
+                 {c, SstMaskLine(line), RarrayReal(e + 1) * rw8, RarrayReal(e + 2) * rw8,
+                  RarrayReal(e + 3) * rw8, RarrayReal(e + 4) * rw8, RarrayReal(e + 5) * rw8});
         SstPrint();
     }
     SstControl(15, 0);

@@ -31,42 +31,54 @@ constexpr int kRecordWords = 23;
 // Word j of block X.
 float X(int j) { return RarrayReal(RarrayBlock(kBlockXWord) + j); }
 // Start (word 0) of the point-check record of axis i (1 y, 2 z) of load case c.
-int32_t Record(int32_t c, int32_t i)
-{
+int32_t Record(int32_t c, int32_t i) {
     return RarrayBlock(kBlockBWord) + kCaseWordsB * (c - 1) + kRecordWords * (i - 1);
 }
 // The verification type of the record at r.
 int32_t RecordType(int32_t r) { return NWTYP(RarrayWord(r + 1), RarrayWord(r + 2)); }
 // N and Npl,d of governing point p of load case c (block A).
-float PointN(int32_t c, int p) { return RarrayReal(RarrayBlock(kBlockAWord) + kCaseWordsA * (c - 1) + 45 + p); }
-float PointNpl(int32_t c, int p) { return RarrayReal(RarrayBlock(kBlockAWord) + kCaseWordsA * (c - 1) + 94 + p); }
+float PointN(int32_t c, int p) {
+    return RarrayReal(RarrayBlock(kBlockAWord) + kCaseWordsA * (c - 1) + 45 + p);
+}
+float PointNpl(int32_t c, int p) {
+    return RarrayReal(RarrayBlock(kBlockAWord) + kCaseWordsA * (c - 1) + 94 + p);
+}
 
 // Section types whose axes are labelled "1" and "2".
-bool NumberedAxes()
-{
+bool NumberedAxes() {
     switch (sstein.IW(38)) {
-        case 3: case 4: case 13: case 14: case 23: case 24:
+        case 3:
+        case 4:
+        case 13:
+        case 14:
+        case 23:
+        case 24:
             return true;
         default:
             return false;
     }
 }
 
-float Imperfection(char curve)
-{
+float Imperfection(char curve) {
     switch (curve) {
-        case 'a': return 0.21f;
-        case 'b': return 0.34f;
-        case 'c': return 0.49f;
-        case 'd': return 0.76f;
-        default: return 0.0f;
+        case 'a':
+            return 0.21f;
+        case 'b':
+            return 0.34f;
+        case 'c':
+            return 0.49f;
+        case 'd':
+            return 0.76f;
+        default:
+            return 0.0f;
     }
 }
 
-char CurveLetter(int j) { return static_cast<char>(RarrayWord(RarrayBlock(kBlockXWord) + j) & 0xFF); }
+char CurveLetter(int j) {
+    return static_cast<char>(RarrayWord(RarrayBlock(kBlockXWord) + j) & 0xFF);
+}
 
-bool OneOf(int32_t t, std::initializer_list<int32_t> set)
-{
+bool OneOf(int32_t t, std::initializer_list<int32_t> set) {
     for (int32_t v : set)
         if (t == v) return true;
     return false;
@@ -74,8 +86,7 @@ bool OneOf(int32_t t, std::initializer_list<int32_t> set)
 
 // The point checks of type 9 and above, steps a to d: the text of the type on the print line
 // (after the axial-force ratio lines where the check rests on the axial force alone).
-void TextOnlyCheck(int32_t c, int32_t i, int32_t r, int32_t t, bool& caseDone)
-{
+void TextOnlyCheck(int32_t c, int32_t i, int32_t r, int32_t t, bool& caseDone) {
     const int32_t marker = RarrayWord(r + 23);
     const bool swapped = RarrayWord(RarrayBlock(kBlockXWord) + 9) != 0;
     if (OneOf(t, {9, 10, 14}) && (marker == 1 || marker == 2)) {
@@ -103,8 +114,7 @@ void TextOnlyCheck(int32_t c, int32_t i, int32_t r, int32_t t, bool& caseDone)
 
 // After the line of a type-14 check: the closing text of the case, or the note of the numbered
 // axes.
-void Type14Note(bool& caseDone)
-{
+void Type14Note(bool& caseDone) {
     if (!NumberedAxes()) {
         Txtsch(22);
         caseDone = true;
@@ -118,12 +128,11 @@ void Type14Note(bool& caseDone)
 
 }  // namespace
 
-int32_t NWTYP(int32_t s1, int32_t s2)
-{
+int32_t NWTYP(int32_t s1, int32_t s2) {
     static constexpr int32_t kTable[][3] = {
-        {2, 2, 1},   {4, 2, 2},   {2, 4, 3},   {4, 4, 4},   {3, 3, 5},
-        {5, 3, 6},   {3, 5, 7},   {5, 5, 8},   {1, 0, 9},   {0, 1, 10},
-        {9, 9, 11},  {10, 10, 12}, {11, 11, 13}, {0, 0, 14}, {6, 6, 15},
+        {2, 2, 1},  {4, 2, 2},    {2, 4, 3},    {4, 4, 4},  {3, 3, 5},
+        {5, 3, 6},  {3, 5, 7},    {5, 5, 8},    {1, 0, 9},  {0, 1, 10},
+        {9, 9, 11}, {10, 10, 12}, {11, 11, 13}, {0, 0, 14}, {6, 6, 15},
     };
     for (const auto& row : kTable)
         if (row[0] == s1 && row[1] == s2) return row[2];
@@ -132,14 +141,12 @@ int32_t NWTYP(int32_t s1, int32_t s2)
 
 int32_t L_ALPHA(int32_t c) { return RecordType(Record(c, 1)) > 4 ? 1 : 0; }
 
-void VERGLEICH(char& sign, float u, int32_t& exceeded)
-{
+void VERGLEICH(char& sign, float u, int32_t& exceeded) {
     exceeded = L_u(u, 1.0f, 3) ? 1 : 0;
     sign = exceeded ? '>' : '<';
 }
 
-void GERING(int32_t c, int32_t i, int32_t marker)
-{
+void GERING(int32_t c, int32_t i, int32_t marker) {
     const float n = PointN(c, i);
     const float npl = PointNpl(c, i);
     const float value = std::fabs(n) / (npl / 10.0f);
@@ -147,8 +154,7 @@ void GERING(int32_t c, int32_t i, int32_t marker)
     SstPrint();
 }
 
-void WERTE(int32_t c, int32_t i, int32_t t)
-{
+void WERTE(int32_t c, int32_t i, int32_t t) {
     SstReadMask(134);
     const float n1 = PointN(c, 1);
     const float n2 = PointN(c, 2);
@@ -165,7 +171,8 @@ void WERTE(int32_t c, int32_t i, int32_t t)
         SstPrint();
     } else if (t == 12) {
         const float n = i == 1 ? n1 : n2;
-        const float value = 0.3f * std::sqrt(sstein.RW(2) * RarrayReal(s + 11) / 1.1f / std::fabs(n) * 1000.0f);
+        const float value =
+            0.3f * std::sqrt(sstein.RW(2) * RarrayReal(s + 11) / 1.1f / std::fabs(n) * 1000.0f);
         const float lambda = i == 1 ? RarrayReal(Record(c, 1) + 3) : RarrayReal(Record(c, 2) + 4);
         SstWrite(SstMaskLine(2 + i), {lambda, value});
         SstPrint();
@@ -178,8 +185,7 @@ void WERTE(int32_t c, int32_t i, int32_t t)
     SstReadMask(132);
 }
 
-void SST_KN()
-{
+void SST_KN() {
     const int32_t iw24 = sstein.IW(24);
     const std::string labels[2] = {NumberedAxes() ? "1" : "Y", NumberedAxes() ? "2" : "Z"};
 
@@ -245,9 +251,10 @@ void SST_KN()
             const int32_t r = Record(c, i);
             const int32_t t = RecordType(r);
             if (t < 9) {
-                SstWrite(SstMaskLine(3), {c, SstMaskLine(t + 7), labels[i - 1], RarrayReal(r + 2 + i),
-                                          RarrayReal(r + 4 + i), RarrayReal(r + 11), RarrayReal(r + 7),
-                                          RarrayReal(r + 12), RarrayReal(r + 8)});
+                SstWrite(SstMaskLine(3),
+                         {c, SstMaskLine(t + 7), labels[i - 1], RarrayReal(r + 2 + i),
+                          RarrayReal(r + 4 + i), RarrayReal(r + 11), RarrayReal(r + 7),
+                          RarrayReal(r + 12), RarrayReal(r + 8)});
                 if (i == 2) {
                     SstBlank(1, 4);
                     if (t == 4 && typeY == 4) SstBlank(1, 80);
@@ -287,8 +294,9 @@ void SST_KN()
             int32_t exceeded = 0;
             if (t < 9) {
                 const float u = RarrayReal(r + 18 + i);
-                SstWrite(SstMaskLine(6), {c, SstMaskLine(t + 7), RarrayReal(r + 12 + i), RarrayReal(r + 15),
-                                          RarrayReal(r + 16), RarrayReal(r + 16 + i), u});
+                SstWrite(SstMaskLine(6),
+                         {c, SstMaskLine(t + 7), RarrayReal(r + 12 + i), RarrayReal(r + 15),
+                          RarrayReal(r + 16), RarrayReal(r + 16 + i), u});
                 if (i == 2) SstBlank(1, 4);
                 if (OneOf(t, {1, 3, 5, 7})) SstBlank(26, 34);
                 if (OneOf(t, {1, 2, 5, 6})) SstBlank(35, 44);

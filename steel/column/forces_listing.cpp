@@ -32,8 +32,7 @@ std::string Head(const std::string& text, std::size_t n) { return text.substr(0,
 bool Differ(float a, float b) { return Ird(a - b) != 0; }
 
 // The combination text of a load case: its line of the mask for "G1", "G2", "A ", another code.
-int CombinationLine(int32_t c, int g1, int g2, int a, int other)
-{
+int CombinationLine(int32_t c, int g1, int g2, int a, int other) {
     const SstCase& lc = sstein.loadCase(c);
     if (lc.code[0] == 'G' && lc.code[1] == '1') return g1;
     if (lc.code[0] == 'G' && lc.code[1] == '2') return g2;
@@ -46,15 +45,13 @@ struct CaseRecord {
     int32_t r;
     float X(int p) const { return RarrayReal(r + 42 + p); }
     // Force k (1 to 14) of point p.
-    float F(int k, int p) const
-    {
+    float F(int k, int p) const {
         return k <= 7 ? RarrayReal(r + 45 + 3 * (k - 1) + p) : RarrayReal(r + 94 + 3 * (k - 8) + p);
     }
     // Point 3, the lateral-torsional buckling point, exists when its Npl,d is positive.
     bool HasPoint3() const { return Ird(RarrayReal(r + 97)) > 0; }
     // At least one of the resistances 8 to 12 differs between points p and q.
-    bool ResistancesDiffer(int p, int q) const
-    {
+    bool ResistancesDiffer(int p, int q) const {
         for (int k = 8; k <= 12; ++k)
             if (Differ(F(k, p), F(k, q))) return true;
         return false;
@@ -62,15 +59,13 @@ struct CaseRecord {
 };
 
 // A load case that the governing-case selection leaves out.
-bool SkipCase(int32_t c)
-{
+bool SkipCase(int32_t c) {
     return sstaus(5) == 1 && c != sstaus(1) && c != sstaus(2) && c != sstaus(3);
 }
 
 // The next point of case c from point p: points 1 and 2 are passed over when they belong to
 // another governing case; point 3 is never passed over.
-int NextListedPoint(int32_t c, int p)
-{
+int NextListedPoint(int32_t c, int p) {
     for (;;) {
         ++p;
         if (p < 3 && sstaus(p) != 0 && sstaus(p) != c) continue;
@@ -80,8 +75,7 @@ int NextListedPoint(int32_t c, int p)
 
 }  // namespace
 
-void Sst_a_au()
-{
+void Sst_a_au() {
     const int32_t o = RarrayBlock(kBlockIWord);
     const int iw4 = sstein.IW(4);
     const float rw8 = sstein.RW(8);
@@ -104,14 +98,16 @@ void Sst_a_au()
     for (int i = 1; i <= sstein.IW(44); ++i) {
         const int32_t number = sstein.action(i).number;
         for (int e = 1; e <= 2; ++e) {
-            const std::string format = Head(SstMaskLine(e + 4), 14) + Head(SstMaskLine(iw4 + 6), 66);
+            const std::string format =
+                Head(SstMaskLine(e + 4), 14) + Head(SstMaskLine(iw4 + 6), 66);
             // The member-end forces as support reactions: the first end's signs (+, -, -, +, -),
             // the second end's (-, +, +, +, -).
             static constexpr float kSign[2][5] = {{1, -1, -1, 1, -1}, {-1, 1, 1, 1, -1}};
             float comp[5];
             bool released[5];
             for (int j = 1; j <= 5; ++j) {
-                comp[j - 1] = RarrayReal(o + kActionWords * (i - 1) + 7 * (e - 1) + j) * rw8 * kSign[e - 1][j - 1];
+                comp[j - 1] = RarrayReal(o + kActionWords * (i - 1) + 7 * (e - 1) + j) * rw8 *
+                              kSign[e - 1][j - 1];
                 released[j - 1] = ((release >> (e == 1 ? j - 1 : j + 4)) & 1) != 0;
             }
             // Concentrated single loads of the action that stand exactly on this support.
@@ -148,8 +144,7 @@ void Sst_a_au()
     SstControl(15, 0);
 }
 
-void Sst_a_sg()
-{
+void Sst_a_sg() {
     const int32_t o = RarrayBlock(kBlockAWord);
     const int iw2 = sstein.IW(2);
     const int iw4 = sstein.IW(4);
@@ -189,7 +184,8 @@ void Sst_a_sg()
             // point lies at its place.
             const bool atPoint3 = !Differ(a.X(p), a.X(3));
             const int q = atPoint3 ? 3 : p;
-            SstWrite(format2, {-a.F(2, p) * rw8, -a.F(3, p) * rw8, a.F(6, q) * -rw8, a.F(7, q) * -rw8});
+            SstWrite(format2,
+                     {-a.F(2, p) * rw8, -a.F(3, p) * rw8, a.F(6, q) * -rw8, a.F(7, q) * -rw8});
             if (p > 1) SstBlank(1, 4);
             if (!atPoint3 || L_ALPHA(c) == 1) SstBlank(45, 80);
             SstPrint();
@@ -226,8 +222,8 @@ void Sst_a_sg()
         bool continued = false;
         for (;;) {
             p = NextListedPoint(c, p);
-            SstWrite(format3, {c, a.F(8, p) * rw8, a.F(9, p) * rw8, a.F(10, p) * rw8, a.F(11, p) * rw8,
-                               a.F(12, p) * rw8});
+            SstWrite(format3, {c, a.F(8, p) * rw8, a.F(9, p) * rw8, a.F(10, p) * rw8,
+                               a.F(11, p) * rw8, a.F(12, p) * rw8});
             if (p > 1 && continued) SstBlank(1, 4);
             SstPrint();
             SstWrite(format4, {a.F(13, p) * rw8, a.F(14, p) * rw8});

@@ -24,8 +24,7 @@ void Mask(int n) { rdmsk(kSstListingTexts, n); }
 void Empty() { Txtsch(0); }
 void Block(int lines) { Control(9, lines); }
 // A format line of the current mask filled from column 1 and printed.
-void FormatLine(int k, const std::vector<rt::FormatValue>& values)
-{
+void FormatLine(int k, const std::vector<rt::FormatValue>& values) {
     PutFormatted(1, MaskText(k), values);
     PrintLine();
 }
@@ -33,8 +32,7 @@ void FormatLine(int k, const std::vector<rt::FormatValue>& values)
 int Held(int b) { return (sstein.IW(16) >> b) & 1 ? 0 : 1; }
 
 // Step 8: the single loads with their bound values.
-void SingleLoads()
-{
+void SingleLoads() {
     const SstLoads& ld = sstein.loads;
     const float fl = sstein.RW(6), ff = sstein.RW(8);
     Mask(60);
@@ -52,15 +50,17 @@ void SingleLoads()
     PrintLine();
     Empty();
     Control(14, 0);
-    const std::string lengthFormat = MaskText(sstein.IW(2) + 12), forceFormat = MaskText(sstein.IW(4) + 15);
+    const std::string lengthFormat = MaskText(sstein.IW(2) + 12),
+                      forceFormat = MaskText(sstein.IW(4) + 15);
     for (int i = sstein.IW(22) == 1 ? 0 : 1; i <= sstein.IW(9); ++i) {
         BlankPrintLine();
         PutFormatted(1, lengthFormat,
-                     {static_cast<int>(ld.action[i]), std::string(1, ld.direction[i]), std::string(1, ld.position[i]),
-                      ld.a[i] * fl, ld.l[i] * fl});
-        PutFormatted(mskpar(5), forceFormat,
-                     {ld.lineStart[i] * ff, ld.lineEnd[i] * ff, ld.axialForce[i] * ff, ld.transverseForce[i] * ff,
-                      ld.fourth[i] * ff, static_cast<int>(ld.eccentricity[i])});
+                     {static_cast<int>(ld.action[i]), std::string(1, ld.direction[i]),
+                      std::string(1, ld.position[i]), ld.a[i] * fl, ld.l[i] * fl});
+        PutFormatted(
+            mskpar(5), forceFormat,
+            {ld.lineStart[i] * ff, ld.lineEnd[i] * ff, ld.axialForce[i] * ff,
+             ld.transverseForce[i] * ff, ld.fourth[i] * ff, static_cast<int>(ld.eccentricity[i])});
         if (ld.l[i] != 0) {
             BlankColumns(40, 80);
         } else {
@@ -80,7 +80,8 @@ void SingleLoads()
                 char mark[8];
                 std::memset(mark, ' ', sizeof mark);
                 FormatImportedLoadMark(mark, kWidth[k - 1], 1, i, k);
-                PutText(kColumn[k - 1], std::string_view(mark, static_cast<std::size_t>(kWidth[k - 1])));
+                PutText(kColumn[k - 1],
+                        std::string_view(mark, static_cast<std::size_t>(kWidth[k - 1])));
             }
         }
         PrintLine();
@@ -88,20 +89,22 @@ void SingleLoads()
     Control(15, 0);
 }
 
-} // namespace
+}  // namespace
 
-int ActionTypeNumber(const char* code)
-{
+int ActionTypeNumber(const char* code) {
     switch (code[0]) {
-    case 'G': return 1;
-    case 'Q': return 2;
-    case 'F': return 3;
-    default: return 0;
+        case 'G':
+            return 1;
+        case 'Q':
+            return 2;
+        case 'F':
+            return 3;
+        default:
+            return 0;
     }
 }
 
-void Sst_i1(int32_t& status)
-{
+void Sst_i1(int32_t& status) {
     // 1. The position heading.
     Mask(1);
     {
@@ -162,7 +165,8 @@ void Sst_i1(int32_t& status)
     Block(3);
     HeadingMarker(1);
     Empty();
-    PutFormatted(1, MaskText(sstein.IW(2) + 8), {sstein.RW(7) * sstein.RW(6), sstein.RW(24) * sstein.RW(6)});
+    PutFormatted(1, MaskText(sstein.IW(2) + 8),
+                 {sstein.RW(7) * sstein.RW(6), sstein.RW(24) * sstein.RW(6)});
     BlankColumns(33, 80);
     PrintLine();
     Empty();
@@ -184,12 +188,16 @@ void Sst_i1(int32_t& status)
         Block(6);
         Txtsch(sstein.IW(21));
         Empty();
-        if (sstein.IW(19) == 1) Txtsch(3);
-        else FormatLine(sstein.IW(3) + 3, {sstein.RW(17) * fd, sstein.RW(18) * fd, sstein.RW(19) * fd});
+        if (sstein.IW(19) == 1)
+            Txtsch(3);
+        else
+            FormatLine(sstein.IW(3) + 3,
+                       {sstein.RW(17) * fd, sstein.RW(18) * fd, sstein.RW(19) * fd});
         FormatLine(sstein.IW(3) + 6, {sstein.RW(23) * fd});
         Empty();
-        PutFormatted(1, MaskText(sstein.IW(3) + 9),
-                     {static_cast<int>(6 - 2 * sstein.IW(21)), sstein.RW(20) * fd, sstein.RW(21) * fd});
+        PutFormatted(
+            1, MaskText(sstein.IW(3) + 9),
+            {static_cast<int>(6 - 2 * sstein.IW(21)), sstein.RW(20) * fd, sstein.RW(21) * fd});
         if (sstein.IW(21) == 2) BlankColumns(21, 80);
         PrintLine();
     }
@@ -200,8 +208,7 @@ void Sst_i1(int32_t& status)
     lw_ausg(count, 1);
 }
 
-void LF_1PRINT(int32_t c, int32_t t, int32_t& printed)
-{
+void LF_1PRINT(int32_t c, int32_t t, int32_t& printed) {
     const int start = mskpar(4), width = mskpar(5);
     std::string buffer;
     auto flush = [&]() {
@@ -217,15 +224,15 @@ void LF_1PRINT(int32_t c, int32_t t, int32_t& printed)
     for (int j = 1; j <= sstein.IW(44) && j <= kSstMaxActions; ++j) {
         const SstAction& act = sstein.action(j);
         if (ActionTypeNumber(act.code) != t || ((mask >> (j - 1)) & 1u) == 0) continue;
-        const std::string number = rt::format_one(act.number <= 9 ? "(i1)" : "(i2)", static_cast<int>(act.number)) + ",";
+        const std::string number =
+            rt::format_one(act.number <= 9 ? "(i1)" : "(i2)", static_cast<int>(act.number)) + ",";
         if (static_cast<int>(buffer.size() + number.size()) > std::min(width - 3, 64)) flush();
         buffer += number;
     }
     flush();
 }
 
-void SST_I2(int32_t& status)
-{
+void SST_I2(int32_t& status) {
     (void)status;
     // 1. Actions.
     Mask(61);
@@ -240,7 +247,8 @@ void SST_I2(int32_t& status)
     for (int p = 1; p <= sstein.IW(44); ++p) {
         const SstAction& act = sstein.action(p);
         FormatLine(4, {static_cast<int>(act.number), std::string(act.name, 16),
-                       rt::fixed(rt::trimmed(MaskText(ActionTypeNumber(act.code) + 4)), 16), act.gamma, act.psi});
+                       rt::fixed(rt::trimmed(MaskText(ActionTypeNumber(act.code) + 4)), 16),
+                       act.gamma, act.psi});
     }
     Control(15, 0);
 
@@ -297,7 +305,8 @@ void SST_I2(int32_t& status)
             }
             BlankPrintLine();
             PutFormatted(1, MaskText(5),
-                         {c, std::string(lc.code, 2), lc.values[0], lc.values[1], lc.values[2], lc.values[3], lc.values[4]});
+                         {c, std::string(lc.code, 2), lc.values[0], lc.values[1], lc.values[2],
+                          lc.values[3], lc.values[4]});
             for (int v = 0; v < 5; ++v)
                 if (Ird(lc.values[v]) == 0) BlankColumns(13 + 10 * v, 20 + 10 * v);
             PrintLine();

@@ -26,8 +26,7 @@ int32_t D(int32_t c) { return RarrayBlock(kBlockDWord) + kCaseWordsD * (c - 1); 
 
 }  // namespace
 
-int32_t LtbCaseType(int32_t s1, int32_t s2, int32_t& k)
-{
+int32_t LtbCaseType(int32_t s1, int32_t s2, int32_t& k) {
     k = 1;
     if (s1 == 2 && s2 == 2) return 1;
     if (s1 == 2 && s2 == 3) return 5;
@@ -48,8 +47,7 @@ int32_t LtbCaseType(int32_t s1, int32_t s2, int32_t& k)
     return 0;
 }
 
-void Sst_a_dn()
-{
+void Sst_a_dn() {
     // 1. Only with a lateral-torsional buckling result; the block-D entry is read only for a
     // case that exists.
     const int32_t n = RarrayWord(6);
@@ -103,8 +101,12 @@ void Sst_a_dn()
     // 5. The cases: the governing case alone, or all; cases without a result are passed over.
     const int32_t first = sstein.IW(25) == 1 ? gl + 1 : 1;
     const int32_t last = sstein.IW(25) == 1 ? gl + 1 : sstein.IW(45);
-    auto kindOf = [](int32_t c, int32_t& k) { return LtbCaseType(RarrayWord(D(c) + 2), RarrayWord(D(c) + 3), k); };
-    auto kindText = [](int32_t kind, int32_t k) { return SstMaskLine(std::abs(kind) + 15).substr(static_cast<std::size_t>(k - 1)); };
+    auto kindOf = [](int32_t c, int32_t& k) {
+        return LtbCaseType(RarrayWord(D(c) + 2), RarrayWord(D(c) + 3), k);
+    };
+    auto kindText = [](int32_t kind, int32_t k) {
+        return SstMaskLine(std::abs(kind) + 15).substr(static_cast<std::size_t>(k - 1));
+    };
 
     // 6. The last case whose kind decides chooses the tables.
     int choice = 0;
@@ -112,8 +114,10 @@ void Sst_a_dn()
         if (RarrayWord(D(c) + 1) == 0) continue;
         int32_t k = 1;
         const int32_t kind = kindOf(c, k);
-        if (kind > 3) choice = 1;
-        else if (std::abs(kind) > 1) choice = 2;
+        if (kind > 3)
+            choice = 1;
+        else if (std::abs(kind) > 1)
+            choice = 2;
     }
 
     // 7. First table: the values of the check.
@@ -132,9 +136,10 @@ void Sst_a_dn()
             if (kind > 6) {
                 SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
             } else {
-                SstWrite(SstMaskLine(iw4 + 5), {c, RarrayReal(d + 17), RarrayReal(d + 18), RarrayReal(d + 16),
-                                                RarrayReal(d + 11), RarrayReal(d + 12) * rw8, RarrayReal(d + 4),
-                                                RarrayReal(d + 10), RarrayReal(d + 5)});
+                SstWrite(SstMaskLine(iw4 + 5),
+                         {c, RarrayReal(d + 17), RarrayReal(d + 18), RarrayReal(d + 16),
+                          RarrayReal(d + 11), RarrayReal(d + 12) * rw8, RarrayReal(d + 4),
+                          RarrayReal(d + 10), RarrayReal(d + 5)});
                 if (L_ALPHA(c) == 1) SstBlank(5, 18);
                 if (std::abs(kind) == 1) SstBlank(19, 80);
                 if (std::abs(kind) == 2) {
@@ -161,8 +166,9 @@ void Sst_a_dn()
             int32_t k = 1;
             const int32_t kind = kindOf(c, k);
             if (kind < 7) {
-                SstWrite(SstMaskLine(11), {c, kindText(kind, k), RarrayReal(d + 6), RarrayReal(d + 13),
-                                           RarrayReal(d + 8), RarrayReal(d + 7), RarrayReal(d + 14), RarrayReal(d + 9)});
+                SstWrite(SstMaskLine(11), {c, kindText(kind, k), RarrayReal(d + 6),
+                                           RarrayReal(d + 13), RarrayReal(d + 8), RarrayReal(d + 7),
+                                           RarrayReal(d + 14), RarrayReal(d + 9)});
                 if (kind < 4) SstBlank(18, 80);
                 if (kind == 4) SstBlank(43, 80);
                 if (kind == 5) SstBlank(18, 42);

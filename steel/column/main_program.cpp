@@ -37,25 +37,27 @@ constexpr int kPlanUnit = 3;
 // What the hand-over file holds besides the current position.
 struct HandOver {
     int line5 = 0, familyIndex = 0, folderLength = 0, line19Length = 0, line20Length = 0;
-    char catalogue[5], title[50], listingName[14], file2[14], stem[14], folder[80], line19[80], line20[14];
-    HandOver()
-    {
+    char catalogue[5], title[50], listingName[14], file2[14], stem[14], folder[80], line19[80],
+        line20[14];
+    HandOver() {
         for (char* t : {catalogue, title, listingName, file2, stem, folder, line19, line20})
-            std::memset(t, ' ', t == catalogue ? 5 : t == title ? 50 : t == folder || t == line19 ? 80 : 14);
+            std::memset(t, ' ',
+                        t == catalogue               ? 5
+                        : t == title                 ? 50
+                        : t == folder || t == line19 ? 80
+                                                     : 14);
     }
 };
 
-std::string Text25(const char* text)
-{
+std::string Text25(const char* text) {
     return rt::fixed(std::string_view(text, strnlen(text, 25)), 25);
 }
 
-} // namespace
+}  // namespace
 
 void Berakt1(const char* text1, const char* text2) { stapaus(Text25(text1), Text25(text2), 0); }
 
-void Gremul2()
-{
+void Gremul2() {
     int32_t status = 0;
     // 1. The constant block.
     InitKorInc();
@@ -70,16 +72,17 @@ void Gremul2()
     std::memset(version, ' ', sizeof version);
     char date[10];
     std::memcpy(date, "22.12.1993", 10);
-    Inialr(16, 10, 0, 0, 16, "K.385", programNames, title.data(), 7, "RECHNEN", version, date, family, 0, 2);
+    Inialr(16, 10, 0, 0, 16, "K.385", programNames, title.data(), 7, "RECHNEN", version, date,
+           family, 0, 2);
 
     // 3. The position from the hand-over file, locked for this user.
     HandOver h;
     {
         int number = 0;
-        Pllir(commal.unitWork, compos.name, number, h.line5, compos.fileFlags, compos.status, compos.text1,
-              compos.text2, compos.text3, compos.file1Name, compos.familyCode, h.catalogue, h.title, h.listingName,
-              h.file2, h.stem, h.familyIndex, h.folderLength, h.folder, h.line19Length, h.line19, h.line20Length,
-              h.line20);
+        Pllir(commal.unitWork, compos.name, number, h.line5, compos.fileFlags, compos.status,
+              compos.text1, compos.text2, compos.text3, compos.file1Name, compos.familyCode,
+              h.catalogue, h.title, h.listingName, h.file2, h.stem, h.familyIndex, h.folderLength,
+              h.folder, h.line19Length, h.line19, h.line20Length, h.line20);
         compos.number = number;
         commal.familyIndex = h.familyIndex;
     }
@@ -97,8 +100,8 @@ void Gremul2()
     Zeilzn(12, 1, printUnit, 1, " ");
     Zeilzn(5, -1, printUnit, 1, " ");
     compos.status[0] = 0;
-    Openan(printUnit, status, 11, std::string_view(h.listingName, 14), kOpenUnknown, kFormFormatted, kAccessSequential,
-           0, 2, 0);
+    Openan(printUnit, status, 11, std::string_view(h.listingName, 14), kOpenUnknown, kFormFormatted,
+           kAccessSequential, 0, 2, 0);
 
     // 9.-11. The progress window, the input and its listing, the kernel text.
     rdmsk(kSstListingTexts, 1);
@@ -122,16 +125,17 @@ void Gremul2()
     Zeilzn(6, -1, outputMode, 1, " ");
     Openan(kPlanUnit, status, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, 2, 0);
     compos.fileFlags[2] = '1';
-    Plwr(compos.number, kPlanUnit, compos.fileFlags, compos.status, compos.reals, compos.text1, compos.text2,
-         compos.text3, compos.name, compos.familyCode);
+    Plwr(compos.number, kPlanUnit, compos.fileFlags, compos.status, compos.reals, compos.text1,
+         compos.text2, compos.text3, compos.name, compos.familyCode);
     CloseUnit(kPlanUnit, status);
 
     // 18. The hand-over file for the batch program; the lock is released.
     {
         const std::string next = rt::fixed("STAPEL.EXE", 80);
-        Plsir(commal.unitWork, compos.name, compos.number, h.line5, compos.fileFlags, compos.status, compos.reals,
-              compos.text1, compos.text2, compos.text3, compos.file1Name, compos.familyCode, h.catalogue, h.title,
-              h.listingName, h.file2, h.stem, h.familyIndex, 2, h.folderLength, h.folder, 10, next.c_str(), h.line20);
+        Plsir(commal.unitWork, compos.name, compos.number, h.line5, compos.fileFlags, compos.status,
+              compos.reals, compos.text1, compos.text2, compos.text3, compos.file1Name,
+              compos.familyCode, h.catalogue, h.title, h.listingName, h.file2, h.stem,
+              h.familyIndex, 2, h.folderLength, h.folder, 10, next.c_str(), h.line20);
         CloseUnit(commal.unitWork, status);
     }
 

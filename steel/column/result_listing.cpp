@@ -28,11 +28,11 @@ constexpr int kLineWidth = 80;
 constexpr int kResultUnit = 125;
 constexpr int kMessageUnit = 25;
 constexpr int kPrintedText = 66;
-constexpr int kCaseWord = 6;          // n, the number of load cases
-constexpr int kBlockEWord = 22;       // block E: word 2 = gl
-constexpr int kBlockCWord = 20;       // block C: words 2, 3 = g1, g2
-constexpr int kBlockHWord = 25;       // block H: word 2 = gb
-constexpr int kLtEntryWord = 33;      // block-D entry of case gl
+constexpr int kCaseWord = 6;      // n, the number of load cases
+constexpr int kBlockEWord = 22;   // block E: word 2 = gl
+constexpr int kBlockCWord = 20;   // block C: words 2, 3 = g1, g2
+constexpr int kBlockHWord = 25;   // block H: word 2 = gb
+constexpr int kLtEntryWord = 33;  // block-D entry of case gl
 
 }  // namespace
 
@@ -43,22 +43,19 @@ int32_t RarraySize() { return static_cast<int32_t>(RARRAY.size()); }
 
 // A word outside the file reads as 0: a directory word of a case that does not exist (gl of a
 // column without load cases) or a file cut short must not read beyond the array.
-int32_t RarrayWord(int32_t k)
-{
+int32_t RarrayWord(int32_t k) {
     if (k < 1 || k > RarraySize()) return 0;
     return RARRAY[static_cast<std::size_t>(k - 1)];
 }
 
-float RarrayReal(int32_t k)
-{
+float RarrayReal(int32_t k) {
     const int32_t w = RarrayWord(k);
     float f;
     std::memcpy(&f, &w, sizeof f);
     return f;
 }
 
-int LoadRarray(const std::string& path)
-{
+int LoadRarray(const std::string& path) {
     RARRAY.clear();
     std::error_code ec;
     const auto length = std::filesystem::file_size(path, ec);
@@ -98,8 +95,7 @@ int LoadRarray(const std::string& path)
 
 void ReleaseRarray() { std::vector<int32_t>().swap(RARRAY); }
 
-void FillGoverningCases(int32_t governingOnly)
-{
+void FillGoverningCases(int32_t governingOnly) {
     sstaus = Sstaus{};
     if (governingOnly != 1) return;
     const int32_t n = RarrayWord(kCaseWord);
@@ -120,15 +116,14 @@ void FillGoverningCases(int32_t governingOnly)
 
 void SstReadMask(int32_t n) { rdmsk("sstaus.msk  ", n); }
 
-std::string SstMaskLine(int32_t k)
-{
+std::string SstMaskLine(int32_t k) {
     char text[kLineWidth];
     msktxt(text, k);
     return std::string(text, kLineWidth);
 }
 
-void SstWrite(const std::string& format, const std::vector<rt::FormatValue>& values, int32_t column)
-{
+void SstWrite(const std::string& format, const std::vector<rt::FormatValue>& values,
+              int32_t column) {
     std::string text;
     if (rt::format_text(format, values, text) != rt::kIoOk) text.clear();
     const int from = std::clamp(column, 1, kLineWidth) - 1;
@@ -138,37 +133,35 @@ void SstWrite(const std::string& format, const std::vector<rt::FormatValue>& val
     }
 }
 
-void SstPlace(const std::string& text, int32_t column)
-{
+void SstPlace(const std::string& text, int32_t column) {
     const int from = std::clamp(column, 1, kLineWidth) - 1;
     for (int i = from; i < kLineWidth && static_cast<std::size_t>(i - from) < text.size(); ++i)
         sstein.printLine[i] = text[static_cast<std::size_t>(i - from)];
 }
 
-void SstBlank(int32_t a, int32_t b)
-{
+void SstBlank(int32_t a, int32_t b) {
     for (int i = std::max(a, 1); i <= std::min(b, kLineWidth); ++i) sstein.printLine[i - 1] = ' ';
 }
 
 void SstPrint() { Wprint(sstein.printLine); }
 
-void SstControl(int32_t command, int32_t value, int32_t n, const std::string& text)
-{
+void SstControl(int32_t command, int32_t value, int32_t n, const std::string& text) {
     int out = 0;
     std::string t = text;
-    if (t.size() < static_cast<std::size_t>(std::max(n, 0))) t.resize(static_cast<std::size_t>(n), ' ');
+    if (t.size() < static_cast<std::size_t>(std::max(n, 0)))
+        t.resize(static_cast<std::size_t>(n), ' ');
     Zeilzn(command, value, out, n, t.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------
 // The kernel's error record.
 
-int32_t Sst_a_er()
-{
+int32_t Sst_a_er() {
     sstErrorRecord = {RarrayWord(1), RarrayWord(2), RarrayWord(3), RarrayWord(4)};
     if (sstErrorRecord.flag == 0) return 0;
     int status = 0;
-    Openan(kMessageUnit, status, 8, "stst.err", kOpenOld, kFormFormatted, kAccessSequential, 0, 0, 0);
+    Openan(kMessageUnit, status, 8, "stst.err", kOpenOld, kFormFormatted, kAccessSequential, 0, 0,
+           0);
     std::string line;
     while (rt::read_line(kMessageUnit, line) == rt::kIoOk) {
         if (line.size() > 160) line.resize(160);

@@ -28,7 +28,8 @@ void SstReadMask(int32_t n);
 std::string SstMaskLine(int32_t k);
 // Writes the values with the FORMAT into the print line of sstein from column `column` on; the
 // rest of the line up to column 80 is blank. A FORMAT that cannot be used leaves that part blank.
-void SstWrite(const std::string& format, const std::vector<rt::FormatValue>& values, int32_t column = 1);
+void SstWrite(const std::string& format, const std::vector<rt::FormatValue>& values,
+              int32_t column = 1);
 // Puts the text into the print line from column `column` on (the rest of the line unchanged).
 void SstPlace(const std::string& text, int32_t column);
 // Blanks columns a to b of the print line.

@@ -6,25 +6,24 @@
 
 #include <cstdint>
 
-inline constexpr int kSstMaxLoads = 20;     // single loads 0 to 19
-inline constexpr int kSstMaxActions = 20;   // actions 1 to 20
-inline constexpr int kSstMaxCases = 1024;   // load cases 1 to 1024
+inline constexpr int kSstMaxLoads = 20;    // single loads 0 to 19
+inline constexpr int kSstMaxActions = 20;  // actions 1 to 20
+inline constexpr int kSstMaxCases = 1024;  // load cases 1 to 1024
 
 // Single loads by index 0 to 19, as parallel arrays.
 struct SstLoads {
     int32_t action[kSstMaxLoads] = {};
-    char direction[kSstMaxLoads];   // "X" axial, "Y" or "Z" transverse
-    char position[kSstMaxLoads];    // load-position letter
-    float a[kSstMaxLoads] = {};     // start position from the first end (m)
-    float l[kSstMaxLoads] = {};     // loaded length (m); 0: a concentrated load at a
+    char direction[kSstMaxLoads];  // "X" axial, "Y" or "Z" transverse
+    char position[kSstMaxLoads];   // load-position letter
+    float a[kSstMaxLoads] = {};    // start position from the first end (m)
+    float l[kSstMaxLoads] = {};    // loaded length (m); 0: a concentrated load at a
     float lineStart[kSstMaxLoads] = {};
     float lineEnd[kSstMaxLoads] = {};
     float axialForce[kSstMaxLoads] = {};
     float transverseForce[kSstMaxLoads] = {};
-    float fourth[kSstMaxLoads] = {};  // the moment-like fourth value of a transverse load
+    float fourth[kSstMaxLoads] = {};          // the moment-like fourth value of a transverse load
     int32_t eccentricity[kSstMaxLoads] = {};  // cm
-    SstLoads()
-    {
+    SstLoads() {
         for (int i = 0; i < kSstMaxLoads; ++i) direction[i] = position[i] = ' ';
     }
 };
@@ -32,13 +31,12 @@ struct SstLoads {
 // Actions by index 1 to 20 (stored at index - 1).
 struct SstAction {
     int32_t number = 0;
-    float gamma = 0;      // partial safety factor
-    float psi = 0;        // combination factor
+    float gamma = 0;  // partial safety factor
+    float psi = 0;    // combination factor
     char name[16];
-    char code[2];         // first character "G" permanent, "Q" variable, "F" accidental
-    int32_t sketch = 0;   // 1: draw this action's restraint sketch in the listing
-    SstAction()
-    {
+    char code[2];        // first character "G" permanent, "Q" variable, "F" accidental
+    int32_t sketch = 0;  // 1: draw this action's restraint sketch in the listing
+    SstAction() {
         for (char& c : name) c = ' ';
         code[0] = code[1] = ' ';
     }
@@ -46,8 +44,8 @@ struct SstAction {
 
 // Load cases by index 1 to 1024 (stored at index - 1).
 struct SstCase {
-    int32_t mask = 0;     // bit j - 1 set when action j belongs to the case
-    char code[2];         // "G1", "G2" or "A "
+    int32_t mask = 0;  // bit j - 1 set when action j belongs to the case
+    char code[2];      // "G1", "G2" or "A "
     float values[5] = {};
     SstCase() { code[0] = code[1] = ' '; }
 };
@@ -56,13 +54,12 @@ struct Sstein {
     char printLine[80];
     int32_t iw[100] = {};
     float rw[100] = {};
-    int32_t further[8] = {};   // carried from the stored input, not used
-    int32_t oneMore = 0;       // carried from the stored input, not used
+    int32_t further[8] = {};  // carried from the stored input, not used
+    int32_t oneMore = 0;      // carried from the stored input, not used
     SstLoads loads;
     SstAction actions[kSstMaxActions];
     SstCase cases[kSstMaxCases];
-    Sstein()
-    {
+    Sstein() {
         for (char& c : printLine) c = ' ';
     }
     // Cells by their 1-based numbers.

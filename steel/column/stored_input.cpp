@@ -37,9 +37,9 @@ namespace {
 
 // A stored input that does not hold what its layout promises ends the program, as an I/O error of
 // the run time does.
-[[noreturn]] void ReadError(int unit, int record, const char* what)
-{
-    std::fprintf(stderr, "I/O error on unit %d, record %d of the stored input: %s\n", unit, record, what);
+[[noreturn]] void ReadError(int unit, int record, const char* what) {
+    std::fprintf(stderr, "I/O error on unit %d, record %d of the stored input: %s\n", unit, record,
+                 what);
     rt::end_program(2);
 }
 
@@ -47,22 +47,20 @@ namespace {
 class StoredRecords {
 public:
     explicit StoredRecords(int unit) : unit_(unit) {}
-    rt::RecordReader& next()
-    {
+    rt::RecordReader& next() {
         ++count_;
         const int status = rt::read_record(unit_, record_);
-        if (status != rt::kIoOk) ReadError(unit_, count_, status == rt::kIoEndOfFile ? "end of file" : "read error");
+        if (status != rt::kIoOk)
+            ReadError(unit_, count_, status == rt::kIoEndOfFile ? "end of file" : "read error");
         reader_.emplace(record_);
         return *reader_;
     }
     // After the fields of a record were taken: a record shorter than its layout is an error.
-    void check()
-    {
+    void check() {
         if (reader_ && reader_->failed()) ReadError(unit_, count_, "record too short");
     }
     // A count that the block cannot hold is an error, not an overrun of the block.
-    void bound(int value, int low, int high, const char* what)
-    {
+    void bound(int value, int low, int high, const char* what) {
         if (value < low || value > high) ReadError(unit_, count_, what);
     }
 
@@ -73,8 +71,7 @@ private:
     std::optional<rt::RecordReader> reader_;
 };
 
-void Text(rt::RecordReader& r, char* out, std::size_t n)
-{
+void Text(rt::RecordReader& r, char* out, std::size_t n) {
     const std::string s = r.text(n);
     std::memcpy(out, s.data(), n);
 }
@@ -83,8 +80,7 @@ char Letter(rt::RecordReader& r) { return r.text(1)[0]; }
 
 // The holes of an element: count holes of (code, position, length), or of (position, length)
 // with code 0 for plates; only the six the element can hold are kept.
-void ReadHoles(rt::RecordReader& r, VmxElement& e, int count, bool withCode)
-{
+void ReadHoles(rt::RecordReader& r, VmxElement& e, int count, bool withCode) {
     for (int c = 0; c < count; ++c) {
         VmxHole h;
         h.code = withCode ? r.i32() : 0;
@@ -96,8 +92,7 @@ void ReadHoles(rt::RecordReader& r, VmxElement& e, int count, bool withCode)
 
 // Old inputs: action codes and factors from the first single load of each action, sketch switch,
 // self weight and the defaults that newer layouts store.
-void CompleteOldInput(const char (&loadCodes)[kSstMaxLoads][2])
-{
+void CompleteOldInput(const char (&loadCodes)[kSstMaxLoads][2]) {
     Sstlfsor();
     for (int j = 1; j <= sstein.IW(44); ++j) {
         SstAction& act = sstein.action(j);
@@ -107,10 +102,17 @@ void CompleteOldInput(const char (&loadCodes)[kSstMaxLoads][2])
             act.code[0] = loadCodes[i][0];
             act.code[1] = loadCodes[i][1];
             switch (act.code[0]) {
-            case 'G': act.gamma = 1.35f, act.psi = 1.0f; break;
-            case 'Q': act.gamma = 1.5f, act.psi = 0.9f; break;
-            case 'F': act.gamma = 1.0f, act.psi = 1.0f; break;
-            default: break;
+                case 'G':
+                    act.gamma = 1.35f, act.psi = 1.0f;
+                    break;
+                case 'Q':
+                    act.gamma = 1.5f, act.psi = 0.9f;
+                    break;
+                case 'F':
+                    act.gamma = 1.0f, act.psi = 1.0f;
+                    break;
+                default:
+                    break;
             }
             break;
         }
@@ -128,10 +130,9 @@ void CompleteOldInput(const char (&loadCodes)[kSstMaxLoads][2])
     sstein.RW(30) = 24.0f;
 }
 
-} // namespace
+}  // namespace
 
-void Sst_l(int32_t unit)
-{
+void Sst_l(int32_t unit) {
     StoredRecords in(unit);
     VmxSlot& slot = *VmxSlotOf(1);
 
@@ -191,9 +192,11 @@ void Sst_l(int32_t unit)
             e.holeCount = r->i32();
         }
         in.check();
-        for (int i = 1; i <= slot.plateCount; ++i) in.bound(slot.element(i + 1).holeCount, 0, kVmxMaxHoles, "hole count");
+        for (int i = 1; i <= slot.plateCount; ++i)
+            in.bound(slot.element(i + 1).holeCount, 0, kVmxMaxHoles, "hole count");
         r = &in.next();
-        for (int i = 1; i <= slot.plateCount; ++i) ReadHoles(*r, slot.element(i + 1), slot.element(i + 1).holeCount, false);
+        for (int i = 1; i <= slot.plateCount; ++i)
+            ReadHoles(*r, slot.element(i + 1), slot.element(i + 1).holeCount, false);
         in.check();
     }
     if (slot.partCount > 0) {
@@ -256,7 +259,8 @@ void Sst_l(int32_t unit)
             in.check();
             Pr_tmp(Vmx_data.scratchUnit, 1, k);
             VmxElement& e = slot.element(k == 1 ? kVmxProfileRecord : k + 12);
-            if (k == 1 || e.kindCode != 0) e.kindCode = vmx::profil.typeWords[2] * vmx::profil.typeWords[4];
+            if (k == 1 || e.kindCode != 0)
+                e.kindCode = vmx::profil.typeWords[2] * vmx::profil.typeWords[4];
         }
         CloseUnit(Vmx_data.scratchUnit, status);
     }
@@ -274,8 +278,10 @@ void Sst_l(int32_t unit)
             Text(*r, lc.code, 2);
             for (int j = 1; j <= sstein.IW(44); ++j) {
                 const uint32_t bit = 1u << (j - 1);
-                if (r->i32() == 1) lc.mask = static_cast<int32_t>(static_cast<uint32_t>(lc.mask) | bit);
-                else lc.mask = static_cast<int32_t>(static_cast<uint32_t>(lc.mask) & ~bit);
+                if (r->i32() == 1)
+                    lc.mask = static_cast<int32_t>(static_cast<uint32_t>(lc.mask) | bit);
+                else
+                    lc.mask = static_cast<int32_t>(static_cast<uint32_t>(lc.mask) & ~bit);
             }
             in.check();
         }
@@ -306,13 +312,13 @@ void Sst_l(int32_t unit)
     CompleteOldInput(loadCodes);
 }
 
-void Sstlfsor()
-{
+void Sstlfsor() {
     // 1. The table as it is, padded with copies of action 1 and number -1.
     SstAction saved[kSstMaxActions];
     const int n = sstein.IW(44);
     for (int j = 1; j <= kSstMaxActions; ++j) {
-        if (j <= n) saved[j - 1] = sstein.action(j);
+        if (j <= n)
+            saved[j - 1] = sstein.action(j);
         else {
             saved[j - 1] = sstein.action(1);
             saved[j - 1].number = -1;
@@ -320,7 +326,8 @@ void Sstlfsor()
     }
     // 2., 3. The distinct action numbers of the single loads, in the order found.
     int largest = 0;
-    for (int k = 1; k <= sstein.IW(9); ++k) largest = std::max(largest, static_cast<int>(sstein.loads.action[k]));
+    for (int k = 1; k <= sstein.IW(9); ++k)
+        largest = std::max(largest, static_cast<int>(sstein.loads.action[k]));
     SstAction collected[kSstMaxActions];
     int count = 0;
     auto known = [&](int number) {
@@ -364,54 +371,55 @@ void Sstlfsor()
     sstein.IW(44) = count;
 }
 
-float Ssteigen()
-{
+float Ssteigen() {
     int status = 0;
     OpenProfileTable(kOpenUnknown, status);
     const VmxSlot& slot = *VmxSlotOf(1);
     float area = 0;
     switch (slot.kind[0]) {
-    case 'W':
-        Pr_tmp(Vmx_data.scratchUnit, 2, 1);
-        area = vmx::profil.value(1);
-        break;
-    case 'S':
-        for (int i = 1; i <= slot.plateCount; ++i) area += slot.element(i + 1).b * slot.element(i + 1).t;
-        break;
-    case 'G':
-        for (int p = 1; p <= slot.partCount; ++p) {
-            const VmxElement& e = slot.element(kVmxPartBase + p);
-            if (e.kindCode != 0) {
-                Pr_tmp(Vmx_data.scratchUnit, 2, p + 1);
-                area += vmx::profil.value(1);
-            } else {
-                area += e.b * e.t;
+        case 'W':
+            Pr_tmp(Vmx_data.scratchUnit, 2, 1);
+            area = vmx::profil.value(1);
+            break;
+        case 'S':
+            for (int i = 1; i <= slot.plateCount; ++i)
+                area += slot.element(i + 1).b * slot.element(i + 1).t;
+            break;
+        case 'G':
+            for (int p = 1; p <= slot.partCount; ++p) {
+                const VmxElement& e = slot.element(kVmxPartBase + p);
+                if (e.kindCode != 0) {
+                    Pr_tmp(Vmx_data.scratchUnit, 2, p + 1);
+                    area += vmx::profil.value(1);
+                } else {
+                    area += e.b * e.t;
+                }
             }
-        }
-        break;
-    default: break;
+            break;
+        default:
+            break;
     }
     CloseUnit(Vmx_data.scratchUnit, status);
     return sstein.RW(4) * area;
 }
 
-void FormatActionTitle(int32_t j)
-{
+void FormatActionTitle(int32_t j) {
     std::string text;
     if (j == -1) {
         text = "Einwirkungsdefinition    EW: alle Einwirkungen";
     } else {
         const SstAction& act = sstein.action(j);
-        rt::format_text("('Einwirkungsdefinition    EW: ',I4,1X,A16)", {act.number, std::string(act.name, 16)}, text);
+        rt::format_text("('Einwirkungsdefinition    EW: ',I4,1X,A16)",
+                        {act.number, std::string(act.name, 16)}, text);
     }
     text.resize(80, ' ');
     std::memcpy(sstein.printLine, text.data(), 80);
 }
 
-void Sst_i(int32_t& status, int32_t mode)
-{
+void Sst_i(int32_t& status, int32_t mode) {
     if (mode == 1) rdmsk("sstein.msk  ", 250);
-    Openan(kStoredInputUnit, status, 4, "ARB1", kOpenUnknown, kFormUnformatted, kAccessSequential, 0, 4, 0);
+    Openan(kStoredInputUnit, status, 4, "ARB1", kOpenUnknown, kFormUnformatted, kAccessSequential,
+           0, 4, 0);
     Sst_l(kStoredInputUnit);
     CloseUnit(kStoredInputUnit, status);
     int clock = 1;
@@ -426,12 +434,15 @@ void Sst_i(int32_t& status, int32_t mode)
             FormatActionTitle(j);
             Txtsch(0);
             Zeilzn(9, 16, out, 1, " ");
-            Zeilzn(30, 0, out, static_cast<int>(std::max<std::size_t>(1, rt::trimmed_length(std::string_view(sstein.printLine, 80)))),
+            Zeilzn(30, 0, out,
+                   static_cast<int>(std::max<std::size_t>(
+                       1, rt::trimmed_length(std::string_view(sstein.printLine, 80)))),
                    sstein.printLine);
             Txtsch(0);
             sstm4z2(j);
         };
-        if (sstein.IW(39) == 1) sketch(-1);
+        if (sstein.IW(39) == 1)
+            sketch(-1);
         else
             for (int j = 1; j <= sstein.IW(44); ++j)
                 if (sstein.action(j).sketch == 1) sketch(j);

@@ -25,17 +25,15 @@ void WriteI4(int value) { rt::write_line(metcom.unit, rt::format_one("(I4)", val
 
 const char kBlankFormat[] = "          ";
 
-} // namespace
+}  // namespace
 
-void WorldMove(float x, float y)
-{
+void WorldMove(float x, float y) {
     float px = 0, py = 0;
     Mwtran(x, y, px, py);
     Mmove(px, py);
 }
 
-void WorldDraw(float x, float y)
-{
+void WorldDraw(float x, float y) {
     float px = 0, py = 0;
     Mwtran(x, y, px, py);
     Mplot(px, py);
@@ -44,8 +42,7 @@ void WorldDraw(float x, float y)
 void ScaledIncrementalMove(float dx, float dy) { Mimove(ScaleX() * dx, ScaleY() * dy); }
 void ScaledIncrementalDraw(float dx, float dy) { Miplot(ScaleX() * dx, ScaleY() * dy); }
 
-void Mwbox(int32_t pen, int32_t lineType, float x, float y, float w, float h, float angle)
-{
+void Mwbox(int32_t pen, int32_t lineType, float x, float y, float w, float h, float angle) {
     Mpen(pen);
     Mltype(lineType);
     float px = 0, py = 0;
@@ -53,9 +50,8 @@ void Mwbox(int32_t pen, int32_t lineType, float x, float y, float w, float h, fl
     Mbox(px, py, ScaleX() * w, ScaleY() * h, angle);
 }
 
-void Mwcirc(int32_t pen, int32_t lineType, float arc, float cx, float cy, float rx, float ry, float start,
-            float sweep, float rotation)
-{
+void Mwcirc(int32_t pen, int32_t lineType, float arc, float cx, float cy, float rx, float ry,
+            float start, float sweep, float rotation) {
     Mpen(pen);
     Mltype(lineType);
     float px = 0, py = 0;
@@ -63,22 +59,19 @@ void Mwcirc(int32_t pen, int32_t lineType, float arc, float cx, float cy, float 
     Mcirc(arc, px, py, ScaleX() * rx, ScaleY() * ry, start, sweep, rotation);
 }
 
-void Msetwi(float angle)
-{
+void Msetwi(float angle) {
     metcom.angle = angle;
     Mcsize(metcom.charWidth, metcom.charHeight, 0);
 }
 
-void Msetfa(int32_t value)
-{
+void Msetfa(int32_t value) {
     WriteI4(140);
     WriteI4(value);
 }
 
 void WriteMetafileRecord67() { WriteI4(67); }
 
-void SetSectionColour(int32_t k)
-{
+void SetSectionColour(int32_t k) {
     if (metcom.direct != 0) {
         Msetco(k);
         return;
@@ -88,8 +81,7 @@ void SetSectionColour(int32_t k)
     Msetfa(value);
 }
 
-void DrawAxisArrows(float x, float y, int32_t yFlag, int32_t zFlag)
-{
+void DrawAxisArrows(float x, float y, int32_t yFlag, int32_t zFlag) {
     Mpen(1);
     SetSectionColour(16);
     float px = 0, py = 0;
@@ -119,8 +111,7 @@ void DrawAxisArrows(float x, float y, int32_t yFlag, int32_t zFlag)
     SetSectionColour(1);
 }
 
-void DrawCentroidMark(float ys, float zs)
-{
+void DrawCentroidMark(float ys, float zs) {
     SetSectionColour(16);
     float px = 0, py = 0;
     Mwtran(ys, -zs, px, py);
@@ -131,8 +122,7 @@ void DrawCentroidMark(float ys, float zs)
     SetSectionColour(1);
 }
 
-void PolarOffset(float dx, float dy, float& x, float& y, float angle)
-{
+void PolarOffset(float dx, float dy, float& x, float& y, float angle) {
     const float r = std::sqrt(dx * dx + dy * dy);
     float a = 0;
     if (Ird(dx) != 0) {
@@ -145,8 +135,7 @@ void PolarOffset(float dx, float dy, float& x, float& y, float angle)
     y = r * std::sin(a);
 }
 
-void SetDrawingWindow(float& xmin, float& xmax, float& ymin, float& ymax, int32_t mode)
-{
+void SetDrawingWindow(float& xmin, float& xmax, float& ymin, float& ymax, int32_t mode) {
     const float dx = xmax - xmin, dy = ymax - ymin;
     const float m = std::max(dx, dy);
     if (Ird(xmin) > 0) xmin = -m / 3;
@@ -163,8 +152,8 @@ void SetDrawingWindow(float& xmin, float& xmax, float& ymin, float& ymax, int32_
     Mwscal(xmin, xmax, ymin, ymax, p[11], p[12], p[13], p[14], 0);
 }
 
-void Mwmasl(const float* points, int32_t n, int32_t mode, float offset, float textHeight, int32_t format)
-{
+void Mwmasl(const float* points, int32_t n, int32_t mode, float offset, float textHeight,
+            int32_t format) {
     if (n < 1) return;
     const float r = offset;
     const float sg = r >= 0 ? 1.0f : -1.0f;
@@ -187,7 +176,9 @@ void Mwmasl(const float* points, int32_t n, int32_t mode, float offset, float te
 
     if (mode == 2) {
         // 2. One dimension per segment, ordered so that x (or, nearly vertical, y) increases.
-        struct Segment { float x, y, theta, length; };
+        struct Segment {
+            float x, y, theta, length;
+        };
         std::vector<Segment> segments;
         for (int i = 0; i + 1 < n; ++i) {
             int a = i, b = i + 1;
@@ -201,7 +192,8 @@ void Mwmasl(const float* points, int32_t n, int32_t mode, float offset, float te
         }
         if (segments.empty()) return;
         bool collinear = true;
-        for (const Segment& g : segments) collinear = collinear && std::fabs(g.theta - segments[0].theta) <= 0.001f;
+        for (const Segment& g : segments)
+            collinear = collinear && std::fabs(g.theta - segments[0].theta) <= 0.001f;
         for (const Segment& g : segments) {
             const float c = std::cos(g.theta + metcom.angle), sn = std::sin(g.theta + metcom.angle);
             const float factor = 1.0f / std::sqrt((c * sx) * (c * sx) + (sn * sy) * (sn * sy));

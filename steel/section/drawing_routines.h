@@ -11,8 +11,8 @@ void WorldDraw(float x, float y);
 void ScaledIncrementalMove(float dx, float dy);
 void ScaledIncrementalDraw(float dx, float dy);
 void Mwbox(int32_t pen, int32_t lineType, float x, float y, float w, float h, float angle);
-void Mwcirc(int32_t pen, int32_t lineType, float arc, float cx, float cy, float rx, float ry, float start,
-            float sweep, float rotation);
+void Mwcirc(int32_t pen, int32_t lineType, float arc, float cx, float cy, float rx, float ry,
+            float start, float sweep, float rotation);
 // Sets the drawing angle (radians); text follows it.
 void Msetwi(float angle);
 // Metafile record 140: the colour value.
@@ -32,4 +32,5 @@ void SetDrawingWindow(float& xmin, float& xmax, float& ymin, float& ymax, int32_
 // Dimension chain through n world points (x1, y1, x2, y2, ...): mode 0 horizontal, 1 vertical,
 // 2 along the chain; offset r of the dimension line (its sign gives the side), text height s,
 // decimals code of the numbers.
-void Mwmasl(const float* points, int32_t n, int32_t mode, float offset, float textHeight, int32_t format);
+void Mwmasl(const float* points, int32_t n, int32_t mode, float offset, float textHeight,
+            int32_t format);

@@ -11,55 +11,47 @@
 
 KorInc kor_inc;
 
-void InitKorInc()
-{
+void InitKorInc() {
     for (int i = 0; i < 11; ++i) kor_inc.k[i] = i;
 }
 
-int32_t Ird(float x)
-{
+int32_t Ird(float x) {
     if (std::fabs(x) < 0.00001f) return 0;
     return x > 0 ? 1 : -1;
 }
 
-int32_t SignWithToleranceDouble(double x)
-{
+int32_t SignWithToleranceDouble(double x) {
     if (std::fabs(x) < 0.000001) return 0;
     return x > 0 ? 1 : -1;
 }
 
-int32_t BitIsSet(int32_t word, int32_t k)
-{
+int32_t BitIsSet(int32_t word, int32_t k) {
     const int bit = ((k % 32) + 32) % 32;
     return static_cast<int32_t>((static_cast<uint32_t>(word) >> bit) & 1u);
 }
 
 int32_t BitIsClear(int32_t word, int32_t k) { return 1 - BitIsSet(word, k); }
 
-int32_t SetBitTo(int32_t word, int32_t flag, int32_t k)
-{
+int32_t SetBitTo(int32_t word, int32_t flag, int32_t k) {
     const int bit = ((k % 32) + 32) % 32;
     const uint32_t mask = 1u << bit;
     const uint32_t w = static_cast<uint32_t>(word);
     return static_cast<int32_t>(flag == 1 ? (w | mask) : (w & ~mask));
 }
 
-float PowerOfTen(int32_t n)
-{
+float PowerOfTen(int32_t n) {
     float p = 1;
     for (int32_t i = 0; i < n; ++i) p *= 10;
     return p;
 }
 
-bool L_u(float x, float y, int32_t n)
-{
+bool L_u(float x, float y, int32_t n) {
     const float f = PowerOfTen(n);
     // std::round rounds half away from zero.
     return std::round(f * y) < std::round(f * x);
 }
 
-void Susing(std::string& picture, const std::string& code)
-{
+void Susing(std::string& picture, const std::string& code) {
     const int w = code.size() > 1 && code[1] >= '0' && code[1] <= '9' ? code[1] - '0' : 0;
     picture.assign(static_cast<std::size_t>(w), '#');
     if (code.size() > 3 && code[3] > '0' && code[3] <= '9') {
@@ -68,19 +60,23 @@ void Susing(std::string& picture, const std::string& code)
     }
 }
 
-void Using(int32_t n, char* text, float value)
-{
+void Using(int32_t n, char* text, float value) {
     // 1. The field: from the first "#" over "#" and "."; d counts the "#" after the point.
     int start = -1;
     for (int i = 0; i < n; ++i)
-        if (text[i] == '#') { start = i; break; }
+        if (text[i] == '#') {
+            start = i;
+            break;
+        }
     if (start < 0) return;
     int w = 0, d = 0;
     bool point = false;
     for (int i = start; i < n && (text[i] == '#' || text[i] == '.'); ++i) {
         ++w;
-        if (text[i] == '.') point = true;
-        else if (point) ++d;
+        if (text[i] == '.')
+            point = true;
+        else if (point)
+            ++d;
     }
     // 2. Written with "(Fw.d)" or "(Iw)" into a work text of 20 characters.
     std::string work;
@@ -97,15 +93,15 @@ void Using(int32_t n, char* text, float value)
             }
         }
     } else {
-        rt::format_text("(I" + std::to_string(w) + ")", {static_cast<long long>(std::llround(value))}, work);
+        rt::format_text("(I" + std::to_string(w) + ")",
+                        {static_cast<long long>(std::llround(value))}, work);
     }
     work.resize(20, ' ');
     // 4. The first w characters replace the field.
     std::memcpy(text + start, work.data(), static_cast<std::size_t>(w));
 }
 
-float SignedLineDistance(float x1, float y1, float x2, float y2, float px, float py)
-{
+float SignedLineDistance(float x1, float y1, float x2, float y2, float px, float py) {
     if (Ird(x1 - x2) == 0) return x1 - px;
     const float a = (y1 - y2) / (x1 - x2);
     return (py - a * px - (y1 - a * x1)) / std::sqrt(a * a + 1);
@@ -115,8 +111,7 @@ namespace {
 
 // Classifies the vertices of q against polygon p: -1 none classified, 0 all outside, 1 all inside,
 // 2 of both classes. Vertices on the boundary set the touch flag and are passed over.
-int ClassifyVertices(const float* p, int np, const float* q, int nq, int& touch)
-{
+int ClassifyVertices(const float* p, int np, const float* q, int nq, int& touch) {
     int cls = -1;
     for (int i = 0; i + 1 < nq; i += 2) {
         int r = 0;
@@ -125,16 +120,17 @@ int ClassifyVertices(const float* p, int np, const float* q, int nq, int& touch)
             touch = 1;
             continue;
         }
-        if (cls < 0) cls = r;
-        else if (cls != r) return 2;
+        if (cls < 0)
+            cls = r;
+        else if (cls != r)
+            return 2;
     }
     return cls;
 }
 
-} // namespace
+}  // namespace
 
-int32_t Prienik(const float* a, int32_t na, const float* b, int32_t nb)
-{
+int32_t Prienik(const float* a, int32_t na, const float* b, int32_t nb) {
     // 1. The same polygon.
     if (na == nb) {
         bool same = true;
@@ -145,9 +141,11 @@ int32_t Prienik(const float* a, int32_t na, const float* b, int32_t nb)
     for (int i = 0; i + 3 < na; i += 2) {
         for (int j = 0; j + 3 < nb; j += 2) {
             const float d1 = SignedLineDistance(a[i], a[i + 1], a[i + 2], a[i + 3], b[j], b[j + 1]);
-            const float d2 = SignedLineDistance(a[i], a[i + 1], a[i + 2], a[i + 3], b[j + 2], b[j + 3]);
+            const float d2 =
+                SignedLineDistance(a[i], a[i + 1], a[i + 2], a[i + 3], b[j + 2], b[j + 3]);
             const float d3 = SignedLineDistance(b[j], b[j + 1], b[j + 2], b[j + 3], a[i], a[i + 1]);
-            const float d4 = SignedLineDistance(b[j], b[j + 1], b[j + 2], b[j + 3], a[i + 2], a[i + 3]);
+            const float d4 =
+                SignedLineDistance(b[j], b[j + 1], b[j + 2], b[j + 3], a[i + 2], a[i + 3]);
             if (d1 * d2 < -0.0000001f && d3 * d4 < -0.0000001f) return 1;
         }
     }

@@ -17,4 +17,5 @@ int16_t SeriesTypeWord(int32_t record, int32_t unit, int32_t k);
 // The 10-character name of the series whose profile records include the record; blank for none.
 void SeriesNameOfRecord(std::string& name, int32_t nameLength, int32_t record, int32_t unit);
 // Copies one library profile into record tableRecord of the table open on tableUnit.
-void CopyProfileToTable(int32_t record, int32_t libraryUnit, int32_t tableUnit, int32_t tableRecord);
+void CopyProfileToTable(int32_t record, int32_t libraryUnit, int32_t tableUnit,
+                        int32_t tableRecord);

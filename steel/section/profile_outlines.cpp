@@ -21,20 +21,17 @@ constexpr float kTwoPi = 6.2831855f;
 // Relative tracing of an outline in profile coordinates from the reference point.
 class Tracer {
 public:
-    Tracer(float px, float py, float rotation)
-    {
+    Tracer(float px, float py, float rotation) {
         Mmove(px, py);
         Msetwi(-rotation);
     }
     void from(float x, float y) { gap(x, y); }
-    void to(float x, float y)
-    {
+    void to(float x, float y) {
         ScaledIncrementalDraw(x - x_, y - y_);
         x_ = x;
         y_ = y;
     }
-    void gap(float x, float y)
-    {
+    void gap(float x, float y) {
         ScaledIncrementalMove(x - x_, y - y_);
         x_ = x;
         y_ = y;
@@ -46,18 +43,17 @@ private:
 };
 
 // A fillet arc of radius r about the profile point (cx, cy).
-void Fillet(float px, float py, float rotation, float cx, float cy, float r, float start, float sweep)
-{
+void Fillet(float px, float py, float rotation, float cx, float cy, float r, float start,
+            float sweep) {
     const float sx = metcom.page[9], sy = metcom.page[10];
     float dx = 0, dy = 0;
     PolarOffset(cx * sx, cy * sy, dx, dy, -rotation);
     Mcirc(4, px + dx, py + dy, r * sx, r * sx, start - rotation, sweep, 0);
 }
 
-} // namespace
+}  // namespace
 
-void ProfileDimensions(const float* v, int32_t shape, ProfileDims& d)
-{
+void ProfileDimensions(const float* v, int32_t shape, ProfileDims& d) {
     d.ys = v[10];
     d.zs = v[11];
     d.b = v[12];
@@ -78,9 +74,8 @@ void ProfileDimensions(const float* v, int32_t shape, ProfileDims& d)
     }
 }
 
-void DrawIOutline(float b, float h, float s, float t, float r1, float r2, float fs, float px, float py,
-                  float rotation)
-{
+void DrawIOutline(float b, float h, float s, float t, float r1, float r2, float fs, float px,
+                  float py, float rotation) {
     const float phi = std::atan(fs);
     const float k = Ird(fs) == 1 ? 1.0f : 0.0f;
     const float tT = t - fs * b / 4;
@@ -128,9 +123,8 @@ void DrawIOutline(float b, float h, float s, float t, float r1, float r2, float 
     Fillet(px, py, rotation, cx, -cy, r1, kPi, sweep);
 }
 
-void DrawChannelOutline(float ys, float b, float h, float s, float t, float r1, float r2, float b1, float fs,
-                        float px, float py, float rotation)
-{
+void DrawChannelOutline(float ys, float b, float h, float s, float t, float r1, float r2, float b1,
+                        float fs, float px, float py, float rotation) {
     const float phi = std::atan(fs);
     const float tT = t - fs * b1;
     const float o = b - s;
@@ -162,9 +156,8 @@ void DrawChannelOutline(float ys, float b, float h, float s, float t, float r1, 
     Fillet(px, py, rotation, s + r1 - ys, -(h / 2 - yr), r1, kPi, sweep);
 }
 
-void DrawAngleOutline(float ys, float zs, float b, float h, float s, float r1, float r2, float /*fs*/,
-                      float px, float py, float rotation)
-{
+void DrawAngleOutline(float ys, float zs, float b, float h, float s, float r1, float r2,
+                      float /*fs*/, float px, float py, float rotation) {
     Tracer g(px, py, rotation);
     g.from(-ys, -zs);
     g.to(-ys, h - zs);
@@ -182,15 +175,13 @@ void DrawAngleOutline(float ys, float zs, float b, float h, float s, float r1, f
     Fillet(px, py, rotation, b - r2 - ys, s - r2 - zs, r2, 0, kPi / 2);
 }
 
-void DrawTubeOutline(float d, float s, float px, float py)
-{
+void DrawTubeOutline(float d, float s, float px, float py) {
     const float sx = metcom.page[9];
     Mcirc(4, px, py, d / 2 * sx, d / 2 * sx, 0, kTwoPi, 0);
     Mcirc(4, px, py, (d / 2 - s) * sx, (d / 2 - s) * sx, 0, kTwoPi, 0);
 }
 
-void DrawBoxOutline(float b, float h, float r1, float r2, float px, float py, float rotation)
-{
+void DrawBoxOutline(float b, float h, float r1, float r2, float px, float py, float rotation) {
     Tracer g(px, py, rotation);
     // The outer outline.
     g.from(r2 - b / 2, h / 2);
@@ -220,9 +211,8 @@ void DrawBoxOutline(float b, float h, float r1, float r2, float px, float py, fl
     }
 }
 
-void DrawTOutline(float zs, float b, float h, float s, float t, float r1, float r2, float r3, float fs,
-                  float ws, float px, float py, float rotation)
-{
+void DrawTOutline(float zs, float b, float h, float s, float t, float r1, float r2, float r3,
+                  float fs, float ws, float px, float py, float rotation) {
     const float phf = std::atan(fs), phw = std::atan(ws);
     const float k = Ird(fs) == 1 ? 1.0f : 0.0f;
     const float beta = (kPi / 2 - phf - phw) / 2;
@@ -278,11 +268,12 @@ void DrawTOutline(float zs, float b, float h, float s, float t, float r1, float 
     const float p = std::sin(phf) * r1 + b / 2 - xr;
     const float q = zs - tr - std::cos(phf) * r1;
     const float sweepR = kPi / 2 - phf - phw;
-    MirrorFilletArcs(p * sx, q * sy, -1, rotation, px, py, r1 * sx, phw, sweepR / 2, 1, kPi / 2 + phf);
+    MirrorFilletArcs(p * sx, q * sy, -1, rotation, px, py, r1 * sx, phw, sweepR / 2, 1,
+                     kPi / 2 + phf);
 }
 
-void DrawZOutline(float b, float h, float s, float t, float r1, float r2, float px, float py, float rotation)
-{
+void DrawZOutline(float b, float h, float s, float t, float r1, float r2, float px, float py,
+                  float rotation) {
     Tracer g(px, py, rotation);
     g.from(-s / 2, -h / 2);
     g.to(-s / 2, h / 2 - r1 - t);
@@ -304,50 +295,63 @@ void DrawZOutline(float b, float h, float s, float t, float r1, float r2, float 
     Fillet(px, py, rotation, b - s / 2 - r2, -(h / 2 - t + r2), r2, 0, kPi / 2);
 }
 
-void DrawProfileOutline(int32_t shape, const ProfileDims& d, float px, float py, float rotation)
-{
+void DrawProfileOutline(int32_t shape, const ProfileDims& d, float px, float py, float rotation) {
     switch (shape) {
-    case kShapeI: DrawIOutline(d.b, d.h, d.s, d.t, d.r1, d.r2, d.fs, px, py, rotation); break;
-    case kShapeChannel: DrawChannelOutline(d.ys, d.b, d.h, d.s, d.t, d.r1, d.r2, d.r3, d.fs, px, py, rotation); break;
-    case kShapeAngle: DrawAngleOutline(d.ys, d.zs, d.b, d.h, d.s, d.r1, d.r2, d.fs, px, py, rotation); break;
-    case kShapeTube: DrawTubeOutline(d.b, d.s, px, py); break;
-    case kShapeBox: DrawBoxOutline(d.b, d.h, d.r1, d.r2, px, py, rotation); break;
-    case kShapeT: DrawTOutline(d.zs, d.b, d.h, d.s, d.t, d.r1, d.r2, d.r3, d.fs, d.ws, px, py, rotation); break;
-    case kShapeZ: DrawZOutline(d.b, d.h, d.s, d.t, d.r1, d.r2, px, py, rotation); break;
-    default: break;
+        case kShapeI:
+            DrawIOutline(d.b, d.h, d.s, d.t, d.r1, d.r2, d.fs, px, py, rotation);
+            break;
+        case kShapeChannel:
+            DrawChannelOutline(d.ys, d.b, d.h, d.s, d.t, d.r1, d.r2, d.r3, d.fs, px, py, rotation);
+            break;
+        case kShapeAngle:
+            DrawAngleOutline(d.ys, d.zs, d.b, d.h, d.s, d.r1, d.r2, d.fs, px, py, rotation);
+            break;
+        case kShapeTube:
+            DrawTubeOutline(d.b, d.s, px, py);
+            break;
+        case kShapeBox:
+            DrawBoxOutline(d.b, d.h, d.r1, d.r2, px, py, rotation);
+            break;
+        case kShapeT:
+            DrawTOutline(d.zs, d.b, d.h, d.s, d.t, d.r1, d.r2, d.r3, d.fs, d.ws, px, py, rotation);
+            break;
+        case kShapeZ:
+            DrawZOutline(d.b, d.h, d.s, d.t, d.r1, d.r2, px, py, rotation);
+            break;
+        default:
+            break;
     }
 }
 
-void FilletArcAngles(int32_t mirror, int32_t quadrant, float ratio, float pi, float sweep, float& direction,
-                     float& start, int32_t sign, int32_t count)
-{
+void FilletArcAngles(int32_t mirror, int32_t quadrant, float ratio, float pi, float sweep,
+                     float& direction, float& start, int32_t sign, int32_t count) {
     const float a = std::fabs(std::atan(ratio));
     const float m = static_cast<float>(mirror);
     const bool left = sign == 1 && count == 2;
     switch (quadrant) {
-    case 1:
-        direction = left ? pi - a : a;
-        start = 2 * pi - m * pi - sweep;
-        break;
-    case 2:
-        direction = pi - a;
-        start = pi - m * pi;
-        break;
-    case 3:
-        direction = pi + a;
-        start = pi + m * pi - sweep;
-        break;
-    case 4:
-        direction = left ? pi + a : -a;
-        start = m * pi;
-        break;
-    default: break;
+        case 1:
+            direction = left ? pi - a : a;
+            start = 2 * pi - m * pi - sweep;
+            break;
+        case 2:
+            direction = pi - a;
+            start = pi - m * pi;
+            break;
+        case 3:
+            direction = pi + a;
+            start = pi + m * pi - sweep;
+            break;
+        case 4:
+            direction = left ? pi + a : -a;
+            start = m * pi;
+            break;
+        default:
+            break;
     }
 }
 
-void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, float py, float radius,
-                      float start1, float halfSweep, float sign2, float start2)
-{
+void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, float py,
+                      float radius, float start1, float halfSweep, float sign2, float start2) {
     const float dist = std::sqrt(p * p + q * q);
     const float a = std::atan(q / p);
     const float d1 = kPi + sign1 * a - rotation, d2 = sign2 * a - rotation;

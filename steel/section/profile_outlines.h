@@ -10,31 +10,33 @@
 // ratios): reference distances, width, height, web and flange thickness, radii, slopes, overall
 // width and vertical reference distance.
 struct ProfileDims {
-    float ys = 0, zs = 0, b = 0, h = 0, s = 0, t = 0, r1 = 0, r2 = 0, r3 = 0, fs = 0, ws = 0, bo = 0, zr = 0;
+    float ys = 0, zs = 0, b = 0, h = 0, s = 0, t = 0, r1 = 0, r2 = 0, r3 = 0, fs = 0, ws = 0,
+          bo = 0, zr = 0;
 };
 // values: the 28 values of the profile record (value k at values[k - 1]).
 void ProfileDimensions(const float* values, int32_t shape, ProfileDims& d);
 
-void DrawIOutline(float b, float h, float s, float t, float r1, float r2, float fs, float px, float py,
-                  float rotation);
-void DrawChannelOutline(float ys, float b, float h, float s, float t, float r1, float r2, float b1, float fs,
-                        float px, float py, float rotation);
-void DrawAngleOutline(float ys, float zs, float b, float h, float s, float r1, float r2, float fs, float px,
-                      float py, float rotation);
+void DrawIOutline(float b, float h, float s, float t, float r1, float r2, float fs, float px,
+                  float py, float rotation);
+void DrawChannelOutline(float ys, float b, float h, float s, float t, float r1, float r2, float b1,
+                        float fs, float px, float py, float rotation);
+void DrawAngleOutline(float ys, float zs, float b, float h, float s, float r1, float r2, float fs,
+                      float px, float py, float rotation);
 void DrawTubeOutline(float d, float s, float px, float py);
 void DrawBoxOutline(float b, float h, float r1, float r2, float px, float py, float rotation);
-void DrawTOutline(float zs, float b, float h, float s, float t, float r1, float r2, float r3, float fs,
-                  float ws, float px, float py, float rotation);
-void DrawZOutline(float b, float h, float s, float t, float r1, float r2, float px, float py, float rotation);
+void DrawTOutline(float zs, float b, float h, float s, float t, float r1, float r2, float r3,
+                  float fs, float ws, float px, float py, float rotation);
+void DrawZOutline(float b, float h, float s, float t, float r1, float r2, float px, float py,
+                  float rotation);
 // The outline of shape 1 to 7 with the dimensions; other shapes draw nothing.
 void DrawProfileOutline(int32_t shape, const ProfileDims& d, float px, float py, float rotation);
 
 // Direction of a fillet centre and start angle of its arc for quadrant 1 to 4: mirror 0 for toe
 // fillets, 1 for root fillets; ratio hy / hx of the centre (±hx, ±hy); sign and count place a
 // channel's root-fillet centre in the left half-plane.
-void FilletArcAngles(int32_t mirror, int32_t quadrant, float ratio, float pi, float sweep, float& direction,
-                     float& start, int32_t sign, int32_t count);
+void FilletArcAngles(int32_t mirror, int32_t quadrant, float ratio, float pi, float sweep,
+                     float& direction, float& start, int32_t sign, int32_t count);
 // Two fillet arcs of one radius (page units) whose centres lie sqrt(p² + q²) from (px, py) in the
 // directions pi + sign1·atan(q/p) and sign2·atan(q/p), turned by -rotation.
-void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, float py, float radius,
-                      float start1, float halfSweep, float sign2, float start2);
+void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, float py,
+                      float radius, float start1, float halfSweep, float sign2, float start2);

@@ -18,40 +18,41 @@ struct VmxHole {
 
 // One element record of 30 words: a plate (kind code 0) or a rolled profile (kind code not 0).
 struct VmxElement {
-    int32_t kindCode = 0;  // 0 plate; otherwise the section library's profile type code
-    int32_t word2 = 0;     // taken over from the stored input
-    char name[16];         // name of a part of a mixed section
-    float b = 0;           // plate width along the plate (m)
-    float t = 0;           // plate thickness (m)
-    float y = 0;           // centre of a plate or reference point of a profile (m)
-    float z = 0;           // the same, vertical, growing downwards (m)
-    float angle = 0;       // degrees: plates 0 (width along y) or 90 (along z); profile rotation
-    int32_t holeCount = 0; // 0 to 6
+    int32_t kindCode = 0;   // 0 plate; otherwise the section library's profile type code
+    int32_t word2 = 0;      // taken over from the stored input
+    char name[16];          // name of a part of a mixed section
+    float b = 0;            // plate width along the plate (m)
+    float t = 0;            // plate thickness (m)
+    float y = 0;            // centre of a plate or reference point of a profile (m)
+    float z = 0;            // the same, vertical, growing downwards (m)
+    float angle = 0;        // degrees: plates 0 (width along y) or 90 (along z); profile rotation
+    int32_t holeCount = 0;  // 0 to 6
     VmxHole holes[6];
-    VmxElement() { for (char& c : name) c = ' '; }
+    VmxElement() {
+        for (char& c : name) c = ' ';
+    }
 };
 static_assert(sizeof(VmxElement) == 30 * 4, "an element record is 30 words");
 
 // Element record numbers within a slot (1-based as the system counts them).
-inline constexpr int kVmxProfileRecord = 1;    // the rolled profile of a "W" section
-inline constexpr int kVmxFirstPlateRecord = 2; // plates 1 to 12 of an "S" section: records 2 to 13
-inline constexpr int kVmxPartBase = 13;        // part r of a "G" section is record 13 + r
+inline constexpr int kVmxProfileRecord = 1;     // the rolled profile of a "W" section
+inline constexpr int kVmxFirstPlateRecord = 2;  // plates 1 to 12 of an "S" section: records 2 to 13
+inline constexpr int kVmxPartBase = 13;         // part r of a "G" section is record 13 + r
 inline constexpr int kVmxMaxPlates = 12;
 inline constexpr int kVmxMaxParts = 20;
 inline constexpr int kVmxMaxHoles = 6;
 
 // One section slot of 1008 words.
 struct VmxSlot {
-    char kind[4];             // "W" rolled profile, "S" plates, "G" mixed section (first character)
-    int32_t plateCount = 0;   // 0 to 12
-    int32_t partCount = 0;    // 0 to 20
-    char profileName[16];     // "auto..." when the profile was chosen from a series
+    char kind[4];            // "W" rolled profile, "S" plates, "G" mixed section (first character)
+    int32_t plateCount = 0;  // 0 to 12
+    int32_t partCount = 0;   // 0 to 20
+    char profileName[16];    // "auto..." when the profile was chosen from a series
     char plateName[16];
     char mixedName[16];
     int32_t storedWords[3] = {};
     VmxElement elements[33];
-    VmxSlot()
-    {
+    VmxSlot() {
         for (char& c : kind) c = ' ';
         for (char& c : profileName) c = ' ';
         for (char& c : plateName) c = ' ';
@@ -70,9 +71,11 @@ struct QuerVmx {
     char printLine[80];
     VmxSlot slots[kVmxSlots];
     int32_t spare[3] = {};
-    int32_t unitOffset = 1;  // 1 mm, 2 cm, 3 m: added to a base line number of the listing texts
-    float unitFactor = 1000; // metres times this factor is the printed length
-    QuerVmx() { for (char& c : printLine) c = ' '; }
+    int32_t unitOffset = 1;   // 1 mm, 2 cm, 3 m: added to a base line number of the listing texts
+    float unitFactor = 1000;  // metres times this factor is the printed length
+    QuerVmx() {
+        for (char& c : printLine) c = ' ';
+    }
 };
 extern QuerVmx quer_vmx;
 
@@ -84,9 +87,8 @@ struct Profil {
     char seriesName[10];
     int16_t typeWords[10] = {};  // word 3: shape code 1 to 7; word 5: factor of the kind code
     char name[16];
-    float values[28] = {};       // value k is values[k - 1]
-    Profil()
-    {
+    float values[28] = {};  // value k is values[k - 1]
+    Profil() {
         for (char& c : seriesName) c = ' ';
         for (char& c : name) c = ' ';
     }
@@ -117,8 +119,7 @@ struct Prnam {
     int16_t first[50] = {};
     int16_t records[50] = {};
     char names[50][10];
-    Prnam()
-    {
+    Prnam() {
         for (auto& n : names)
             for (char& c : n) c = ' ';
     }

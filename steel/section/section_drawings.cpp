@@ -30,26 +30,28 @@ enum class Kind { Plates, Mixed, Rolled };
 bool IsPlate(const VmxElement& e) { return std::abs(e.kindCode) < 1; }
 
 // A plate or plate part with its holes.
-void DrawPlate(const VmxElement& e)
-{
+void DrawPlate(const VmxElement& e) {
     const bool alongZ = std::lround(e.angle) != 0;
-    if (alongZ) Mwbox(1, 1, e.y + e.t / 2, -e.z - e.b / 2, -e.t, e.b, 0);
-    else Mwbox(1, 1, e.y + e.b / 2, -e.z - e.t / 2, -e.b, e.t, 0);
+    if (alongZ)
+        Mwbox(1, 1, e.y + e.t / 2, -e.z - e.b / 2, -e.t, e.b, 0);
+    else
+        Mwbox(1, 1, e.y + e.b / 2, -e.z - e.t / 2, -e.b, e.t, 0);
     const int holes = std::clamp(e.holeCount, 0, kVmxMaxHoles);
     if (holes == 0) return;
     SetSectionColour(6);
     for (int c = 0; c < holes; ++c) {
         const VmxHole& o = e.holes[c];
-        if (alongZ) Mwbox(1, 1, e.y + e.t / 2, -e.z - o.position - o.length / 2, -e.t, o.length, 0);
-        else Mwbox(1, 1, e.y + o.position + o.length / 2, -e.z - e.t / 2, -o.length, e.t, 0);
+        if (alongZ)
+            Mwbox(1, 1, e.y + e.t / 2, -e.z - o.position - o.length / 2, -e.t, o.length, 0);
+        else
+            Mwbox(1, 1, e.y + o.position + o.length / 2, -e.z - e.t / 2, -o.length, e.t, 0);
     }
     SetSectionColour(1);
 }
 
 // A rolled profile with its reference point at the world point (wx, wy), its record read from
 // the profile table.
-void DrawProfile(const VmxElement& e, int record, float wx, float wy)
-{
+void DrawProfile(const VmxElement& e, int record, float wx, float wy) {
     Pr_tmp(Vmx_data.scratchUnit, 2, record);
     ProfileDims d;
     ProfileDimensions(vmx::profil.values, vmx::profil.shape(), d);
@@ -63,12 +65,13 @@ void DrawProfile(const VmxElement& e, int record, float wx, float wy)
     for (int c = 0; c < holes; ++c) {
         const VmxHole& o = e.holes[c];
         if (vmx::profil.shape() == kShapeTube) {
-            TubeHoleArcs(vmx::profil.value(13), vmx::profil.value(15), o.position, o.length, wx, wy);
+            TubeHoleArcs(vmx::profil.value(13), vmx::profil.value(15), o.position, o.length, wx,
+                         wy);
             continue;
         }
         float x = 0, y = 0, w = 0, hh = 0;
-        HoleRectangle(vmx::profil.shape(), d.ys, d.b, d.h, d.s, d.t, d.r3, d.fs, d.ws, d.bo, o.code, o.position,
-                      o.length, x, y, w, hh);
+        HoleRectangle(vmx::profil.shape(), d.ys, d.b, d.h, d.s, d.t, d.r3, d.fs, d.ws, d.bo, o.code,
+                      o.position, o.length, x, y, w, hh);
         if (w == 0 && hh == 0) continue;
         float ox = 0, oy = 0;
         PolarOffset(x - d.ys, y - d.zr, ox, oy, -rotation);
@@ -77,8 +80,7 @@ void DrawProfile(const VmxElement& e, int record, float wx, float wy)
     SetSectionColour(1);
 }
 
-void DrawSection(Kind kind, int32_t p, int32_t mode, int32_t marks)
-{
+void DrawSection(Kind kind, int32_t p, int32_t mode, int32_t marks) {
     p = std::abs(p);
     const VmxSlot* slot = VmxSlotOf(p);
     if (slot == nullptr) return;
@@ -99,8 +101,10 @@ void DrawSection(Kind kind, int32_t p, int32_t mode, int32_t marks)
             DrawAxisArrows(0, 0, 1, 1);
         } else {
             if (xmin < 0 && 0 < xmax && ymin < 0 && 0 < ymax) DrawAxisArrows(0, 0, 1, 1);
-            if (kind == Kind::Plates) Vmx_sspu(p, ys, zs);
-            else Vmx_vspu(p, ys, zs);
+            if (kind == Kind::Plates)
+                Vmx_sspu(p, ys, zs);
+            else
+                Vmx_vspu(p, ys, zs);
         }
         DrawCentroidMark(ys, zs);
     }
@@ -118,18 +122,19 @@ void DrawSection(Kind kind, int32_t p, int32_t mode, int32_t marks)
     }
     for (int r = 1; r <= std::clamp(slot->partCount, 0, kVmxMaxParts); ++r) {
         const VmxElement& e = slot->element(kVmxPartBase + r);
-        if (IsPlate(e)) DrawPlate(e);
-        else DrawProfile(e, PartTableRecord(p, r), e.y, -e.z);
+        if (IsPlate(e))
+            DrawPlate(e);
+        else
+            DrawProfile(e, PartTableRecord(p, r), e.y, -e.z);
     }
 }
 
-} // namespace
+}  // namespace
 
 void Vmx_szei(int32_t p, int32_t mode, int32_t marks) { DrawSection(Kind::Plates, p, mode, marks); }
 void Vmx_wzei(int32_t p, int32_t mode, int32_t marks) { DrawSection(Kind::Rolled, p, mode, marks); }
 
-void Vmx_vzei(int32_t p, int32_t mode, int32_t marks)
-{
+void Vmx_vzei(int32_t p, int32_t mode, int32_t marks) {
     if (mode != 4) {
         DrawSection(Kind::Mixed, p, mode, marks);
         return;
@@ -151,10 +156,9 @@ void Vmx_vzei(int32_t p, int32_t mode, int32_t marks)
     VmxSavepos(2, 1);
 }
 
-void HoleRectangle(int32_t shape, float ys, float b, float h, float s, float t, float r3b1, float flangeSlope,
-                   float webSlope, float overallWidth, int32_t code, float position, float length, float& x,
-                   float& y, float& w, float& hh)
-{
+void HoleRectangle(int32_t shape, float ys, float b, float h, float s, float t, float r3b1,
+                   float flangeSlope, float webSlope, float overallWidth, int32_t code,
+                   float position, float length, float& x, float& y, float& w, float& hh) {
     const float ap = std::fabs(position);
     float cx = 0, cy = 0;
     w = 0;
@@ -169,31 +173,65 @@ void HoleRectangle(int32_t shape, float ys, float b, float h, float s, float t, 
     const float gfU = (r3b1 - ap) * flangeSlope + t;
     const float gw = (h / 2 - ap) * webSlope + s;
     switch (shape * 10 + code) {
-    case 11: set(b / 2 + position, h - gfI / 2, length, gfI); break;
-    case 12: set(b / 2, h / 2 - position, s, length); break;
-    case 13: set(b / 2 + position, gfI / 2, length, gfI); break;
-    case 21: set(position, h - gfU / 2, length, gfU); break;
-    case 22: set(s / 2, h / 2 - position, s, length); break;
-    case 23: set(position, gfU / 2, length, gfU); break;
-    case 31: set(position, t / 2, length, t); break;
-    case 32: set(s / 2, h - position, s, length); break;
-    case 51: set(b / 2 + position, h - t / 2, length, t); break;
-    case 52: set(s / 2, h / 2 - position, s, length); break;
-    case 53: set(b / 2 + position, t / 2, length, t); break;
-    case 54: set(b - s / 2, h / 2 - position, s, length); break;
-    case 61: set(b / 2 + position, h - gfI / 2, length, gfI); break;
-    case 62: set(b / 2, h - position, gw, length); break;
-    case 71: set(position, h - t / 2, length, t); break;
-    case 72: set(ys, h / 2 - position, s, length); break;
-    case 73: set(overallWidth - b + position, t / 2, length, t); break;
-    default: break;
+        case 11:
+            set(b / 2 + position, h - gfI / 2, length, gfI);
+            break;
+        case 12:
+            set(b / 2, h / 2 - position, s, length);
+            break;
+        case 13:
+            set(b / 2 + position, gfI / 2, length, gfI);
+            break;
+        case 21:
+            set(position, h - gfU / 2, length, gfU);
+            break;
+        case 22:
+            set(s / 2, h / 2 - position, s, length);
+            break;
+        case 23:
+            set(position, gfU / 2, length, gfU);
+            break;
+        case 31:
+            set(position, t / 2, length, t);
+            break;
+        case 32:
+            set(s / 2, h - position, s, length);
+            break;
+        case 51:
+            set(b / 2 + position, h - t / 2, length, t);
+            break;
+        case 52:
+            set(s / 2, h / 2 - position, s, length);
+            break;
+        case 53:
+            set(b / 2 + position, t / 2, length, t);
+            break;
+        case 54:
+            set(b - s / 2, h / 2 - position, s, length);
+            break;
+        case 61:
+            set(b / 2 + position, h - gfI / 2, length, gfI);
+            break;
+        case 62:
+            set(b / 2, h - position, gw, length);
+            break;
+        case 71:
+            set(position, h - t / 2, length, t);
+            break;
+        case 72:
+            set(ys, h / 2 - position, s, length);
+            break;
+        case 73:
+            set(overallWidth - b + position, t / 2, length, t);
+            break;
+        default:
+            break;
     }
     x = cx - w / 2;
     y = cy - hh / 2;
 }
 
-void TubeHoleArcs(float d, float s, float position, float length, float cx, float cy)
-{
+void TubeHoleArcs(float d, float s, float position, float length, float cx, float cy) {
     const float a = 2 * length / (d - s);
     const float centre = position * kPi / 180;
     const float ri = d / 2 - s, ro = d / 2;
@@ -206,9 +244,8 @@ void TubeHoleArcs(float d, float s, float position, float length, float cx, floa
     Mwcirc(1, 1, 5.625f, cx, cy, ro, ro, -centre - a, 2 * a, 0);
 }
 
-void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t enlarge, float xmin, float xmax,
-             float ymin, float ymax)
-{
+void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t enlarge, float xmin,
+             float xmax, float ymin, float ymax) {
     // 1. Pixels to page units.
     int wx = 0, wy = 0;
     ReadWindowPixelsX(wx);
@@ -235,8 +272,8 @@ void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t e
     // 4. The world window, enlarged, on the page with one common scale.
     float g = enlarge == 1 ? 1.3f : 1.0f;
     if (sw.mode == 2) g = 1.1f;
-    Mwscal(xmin - dx * (g - 1), xmax + dx * (g - 1), ymin - dy * (g - 1), ymax + dy * (g - 1), metcom.xmin,
-           metcom.xmax, metcom.ymin, metcom.page[0], 0);
+    Mwscal(xmin - dx * (g - 1), xmax + dx * (g - 1), ymin - dy * (g - 1), ymax + dy * (g - 1),
+           metcom.xmin, metcom.xmax, metcom.ymin, metcom.page[0], 0);
     // 5. The screen offset of the drawing for direct drawing.
     float x1 = 0, y1 = 0;
     Mwtran(xmin - dx * (g - 1), ymin - dy * (g - 1), x1, y1);
@@ -244,8 +281,7 @@ void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t e
     vmxScreenWindow.offsetY = (y1 - metcom.page[13]) / fy;
 }
 
-void Winini(int32_t left, int32_t right, int32_t bottom, int32_t top, int32_t mode)
-{
+void Winini(int32_t left, int32_t right, int32_t bottom, int32_t top, int32_t mode) {
     int cw = 0, ch = 0, ox = 0, oy = 0;
     ReadCellWidth(cw);
     ReadCellHeight(ch);
@@ -270,12 +306,13 @@ void Winini(int32_t left, int32_t right, int32_t bottom, int32_t top, int32_t mo
 }
 
 namespace {
-struct SavedPosition { int row = 0, col = 0; };
+struct SavedPosition {
+    int row = 0, col = 0;
+};
 SavedPosition savedPositions[10];
-}
+}  // namespace
 
-void VmxSavepos(int32_t mode, int32_t slot)
-{
+void VmxSavepos(int32_t mode, int32_t slot) {
     if (slot < 1 || slot > 10) return;
     SavedPosition& s = savedPositions[slot - 1];
     if (mode == 1) {

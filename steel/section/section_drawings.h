@@ -30,16 +30,16 @@ void Vmx_wzei(int32_t p, int32_t mode, int32_t marks);
 // The rectangle a hole cuts out of a rolled profile in the profile's own frame (origin at the
 // lower-left corner of its enclosing rectangle): lower-left corner (x, y), width w, height hh.
 // A hole code that the shape does not have gives an empty rectangle (w = hh = 0).
-void HoleRectangle(int32_t shape, float ys, float b, float h, float s, float t, float r3b1, float flangeSlope,
-                   float webSlope, float overallWidth, int32_t code, float position, float length, float& x,
-                   float& y, float& w, float& hh);
+void HoleRectangle(int32_t shape, float ys, float b, float h, float s, float t, float r3b1,
+                   float flangeSlope, float webSlope, float overallWidth, int32_t code,
+                   float position, float length, float& x, float& y, float& w, float& hh);
 // The opening of a hole in a circular hollow section centred at the world point (cx, cy).
 void TubeHoleArcs(float d, float s, float position, float length, float cx, float cy);
 
 // Opens the plot output (name length 0 or less: the program window) and sets the world window of
 // the box; unit becomes -1 when the box has no extent.
-void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t enlarge, float xmin, float xmax,
-             float ymin, float ymax);
+void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t enlarge, float xmin,
+             float xmax, float ymin, float ymax);
 // The screen drawing window leaving the given columns and rows of the 80 x 25 grid free.
 void Winini(int32_t left, int32_t right, int32_t bottom, int32_t top, int32_t mode);
 // Mode 1 saves the input row and column into save slot `slot`, mode 2 restores them.

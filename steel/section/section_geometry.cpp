@@ -14,8 +14,7 @@ bool IsPlate(const VmxElement& e) { return std::abs(e.kindCode) < 1; }
 
 // Sums of A, A y and A z over a range of element records; profile parts take the area of their
 // profile record.
-void CentroidOf(int32_t p, int first, int count, bool parts, float& ys, float& zs)
-{
+void CentroidOf(int32_t p, int first, int count, bool parts, float& ys, float& zs) {
     ys = 0;
     zs = 0;
     const VmxSlot* slot = VmxSlotOf(std::abs(p));
@@ -40,25 +39,22 @@ void CentroidOf(int32_t p, int first, int count, bool parts, float& ys, float& z
     }
 }
 
-} // namespace
+}  // namespace
 
-void Vmx_sspu(int32_t p, float& ys, float& zs)
-{
+void Vmx_sspu(int32_t p, float& ys, float& zs) {
     const VmxSlot* slot = VmxSlotOf(std::abs(p));
     const int n = slot ? std::clamp(slot->plateCount, 0, kVmxMaxPlates) : 0;
     CentroidOf(p, kVmxFirstPlateRecord, n, false, ys, zs);
 }
 
-void Vmx_vspu(int32_t p, float& ys, float& zs)
-{
+void Vmx_vspu(int32_t p, float& ys, float& zs) {
     const VmxSlot* slot = VmxSlotOf(std::abs(p));
     const int n = slot ? std::clamp(slot->partCount, 0, kVmxMaxParts) : 0;
     CentroidOf(p, kVmxPartBase + 1, n, true, ys, zs);
 }
 
-void RotatedProfileExtents(float b, float h, float ys, float zs, float phi, float& xmax, float& xmin,
-                           float& ymax, float& ymin)
-{
+void RotatedProfileExtents(float b, float h, float ys, float zs, float phi, float& xmax,
+                           float& xmin, float& ymax, float& ymin) {
     const float cx[4] = {-ys, b - ys, b - ys, -ys};
     const float cy[4] = {-zs, -zs, h - zs, h - zs};
     const float sxs[4] = {-1, 1, 1, -1};
@@ -80,8 +76,8 @@ void RotatedProfileExtents(float b, float h, float ys, float zs, float phi, floa
     }
 }
 
-void SectionBoundingBox(int32_t p, float& xmax, float& ymax, float& xmin, float& ymin, int32_t& mode)
-{
+void SectionBoundingBox(int32_t p, float& xmax, float& ymax, float& xmin, float& ymin,
+                        int32_t& mode) {
     // 1. An empty box.
     xmax = ymax = -100000;
     xmin = ymin = 100000;
@@ -111,12 +107,14 @@ void SectionBoundingBox(int32_t p, float& xmax, float& ymax, float& xmin, float&
             ymax = std::max(ymax, hz - e.z);
             continue;
         }
-        Pr_tmp(Vmx_data.scratchUnit, 2, mode == 1 ? ProfileTableRecord(p) : PartTableRecord(p, i + 1));
+        Pr_tmp(Vmx_data.scratchUnit, 2,
+               mode == 1 ? ProfileTableRecord(p) : PartTableRecord(p, i + 1));
         const float ys = vmx::profil.value(11);
         float zs = vmx::profil.value(12), b = vmx::profil.value(13);
         const float h = vmx::profil.value(14);
         if (vmx::profil.shape() == kShapeT) zs = h - vmx::profil.value(12);
-        if (vmx::profil.shape() == kShapeZ) b = 2 * (vmx::profil.value(13) - vmx::profil.value(15) / 2);
+        if (vmx::profil.shape() == kShapeZ)
+            b = 2 * (vmx::profil.value(13) - vmx::profil.value(15) / 2);
         float x1 = 0, x0 = 0, y1 = 0, y0 = 0;
         RotatedProfileExtents(b, h, ys, zs, -e.angle * 3.1415927f / 180, x1, x0, y1, y0);
         // The rolled profile of a "W" section has its reference point at the origin.

@@ -27,15 +27,13 @@ constexpr int kPrinted = 66;
 
 const char* MaskFile() { return Vmx_data.listingFile; }
 
-std::string MaskLine(int i)
-{
+std::string MaskLine(int i) {
     char text[kLine];
     msktxt(text, i);
     return std::string(text, kLine);
 }
 
-std::string Fixed(std::string_view s, std::size_t n)
-{
+std::string Fixed(std::string_view s, std::size_t n) {
     std::string out(s.substr(0, std::min(s.size(), n)));
     out.resize(n, ' ');
     return out;
@@ -43,26 +41,25 @@ std::string Fixed(std::string_view s, std::size_t n)
 
 // Characters a to b (1-based, inclusive) of an 80-character line.
 std::string Sub(const std::string& line, int a, int b) { return line.substr(a - 1, b - a + 1); }
-void Put(std::string& line, int a, int b, std::string_view text) { line.replace(a - 1, b - a + 1, Fixed(text, b - a + 1)); }
+void Put(std::string& line, int a, int b, std::string_view text) {
+    line.replace(a - 1, b - a + 1, Fixed(text, b - a + 1));
+}
 void Blank(char* line, int a, int b) { std::memset(line + a - 1, ' ', b - a + 1); }
 
 void PrintLine() { Fnwz7(kPrinted, quer_vmx.printLine); }
 void EmptyLine() { Fnwz7(1, " "); }
-void PrintMaskLine(int i)
-{
+void PrintMaskLine(int i) {
     const std::string text = MaskLine(i);
     Fnwz7(kPrinted, text.c_str());
 }
-void Control(int command, int value, int n = 1, const char* text = " ")
-{
+void Control(int command, int value, int n = 1, const char* text = " ") {
     int result = 0;
     Zeilzn(command, value, result, n, text);
 }
 
 // Internal write of the values into the print line with a FORMAT text line; a FORMAT that the
 // formatter refuses leaves a blank line rather than a stale one.
-void WritePrintLine(const std::string& format, const std::vector<rt::FormatValue>& values)
-{
+void WritePrintLine(const std::string& format, const std::vector<rt::FormatValue>& values) {
     std::string f = format;
     while (!f.empty() && (f.back() == ' ' || f.back() == '\0')) f.pop_back();
     std::string text;
@@ -76,8 +73,7 @@ const char* Direction(float angle) { return Rounded(angle) == 0 ? "Y" : "Z"; }
 int Holes(const VmxElement& e) { return std::clamp(e.holeCount, 0, kVmxMaxHoles); }
 
 // Step 4: the heading line naming the section.
-void Heading(const VmxSlot& slot, int p, int number)
-{
+void Heading(const VmxSlot& slot, int p, int number) {
     const char kind = slot.kind[0];
     const std::string_view profileName(slot.profileName, 16);
     const int angle = Rounded(slot.element(kVmxProfileRecord).angle);
@@ -87,26 +83,33 @@ void Heading(const VmxSlot& slot, int p, int number)
         std::memcpy(series, vmx::profil.seriesName, 10);
         const int n = TrimmedLength(10, series);
         const std::string work = Fixed(std::string(series, n) + " " + std::string(profileName), 22);
-        if (number == 0) WritePrintLine(MaskLine(8), {work, angle});
-        else WritePrintLine(MaskLine(9), {number, work, angle});
+        if (number == 0)
+            WritePrintLine(MaskLine(8), {work, angle});
+        else
+            WritePrintLine(MaskLine(9), {number, work, angle});
     } else if (kind == 'W') {
-        if (number == 0) WritePrintLine(MaskLine(2), {profileName, angle});
-        else WritePrintLine(MaskLine(5), {number, profileName, angle});
+        if (number == 0)
+            WritePrintLine(MaskLine(2), {profileName, angle});
+        else
+            WritePrintLine(MaskLine(5), {number, profileName, angle});
     } else if (kind == 'S') {
         const std::string_view name(slot.plateName, 16);
-        if (number == 0) WritePrintLine(MaskLine(3), {name});
-        else WritePrintLine(MaskLine(6), {number, name});
+        if (number == 0)
+            WritePrintLine(MaskLine(3), {name});
+        else
+            WritePrintLine(MaskLine(6), {number, name});
     } else if (kind == 'G') {
         const std::string_view name(slot.mixedName, 16);
-        if (number == 0) WritePrintLine(MaskLine(4), {name});
-        else WritePrintLine(MaskLine(7), {number, name});
+        if (number == 0)
+            WritePrintLine(MaskLine(4), {name});
+        else
+            WritePrintLine(MaskLine(7), {number, name});
     }
     PrintLine();
 }
 
 // Step 5, "W": the holes of the rolled profile (mask 11).
-void ProfileHoles(const VmxSlot& slot, int p)
-{
+void ProfileHoles(const VmxSlot& slot, int p) {
     const int offset = quer_vmx.unitOffset;
     rdmsk(MaskFile(), 11);
     Pr_tmp(Vmx_data.scratchUnit, 2, ProfileTableRecord(p));
@@ -147,8 +150,7 @@ void ProfileHoles(const VmxSlot& slot, int p)
 }
 
 // Step 5, "S": the plates and their holes (mask 12).
-void PlateTables(const VmxSlot& slot)
-{
+void PlateTables(const VmxSlot& slot) {
     const int offset = quer_vmx.unitOffset;
     const int plates = std::clamp(slot.plateCount, 0, kVmxMaxPlates);
     rdmsk(MaskFile(), 12);
@@ -191,8 +193,7 @@ void PlateTables(const VmxSlot& slot)
 }
 
 // Step 5, "G": the parts and their holes (masks 13 and 14).
-void PartTables(const VmxSlot& slot, int p)
-{
+void PartTables(const VmxSlot& slot, int p) {
     const int offset = quer_vmx.unitOffset;
     const int parts = std::clamp(slot.partCount, 0, kVmxMaxParts);
     rdmsk(MaskFile(), 13);
@@ -207,9 +208,9 @@ void PartTables(const VmxSlot& slot, int p)
         const VmxElement& e = slot.element(kVmxPartBase + s);
         Pr_tmp(Vmx_data.scratchUnit, 2, PartTableRecord(p, s));
         const bool profile = e.kindCode != 0;
-        WritePrintLine(MaskLine(offset + 4),
-                       {s, profile ? "W" : "B", std::string_view(e.name, 16), Scaled(e.y), Scaled(e.z),
-                        Rounded(e.angle), Scaled(e.b), Scaled(e.t), Direction(e.angle)});
+        WritePrintLine(MaskLine(offset + 4), {s, profile ? "W" : "B", std::string_view(e.name, 16),
+                                              Scaled(e.y), Scaled(e.z), Rounded(e.angle),
+                                              Scaled(e.b), Scaled(e.t), Direction(e.angle)});
         if (profile) {
             Blank(quer_vmx.printLine, 47, 80);
         } else {
@@ -259,8 +260,7 @@ void PartTables(const VmxSlot& slot, int p)
 }
 
 // Step 6: the drawing of the section as a plot file of the position.
-void Picture(int p, int kind, int& status)
-{
+void Picture(int p, int kind, int& status) {
     rdmsk(MaskFile(), 15);
     EmptyLine();
     Control(9, 15);
@@ -279,9 +279,12 @@ void Picture(int p, int kind, int& status)
     int mode = kind;
     SectionBoundingBox(p, xmax, ymax, xmin, ymin, mode);
     Fenster(std::string_view(path, kLine), pathLength, unit, 0, xmin, xmax, ymin, ymax);
-    if (kind == 1) Vmx_wzei(p, 2, 0);
-    else if (kind == 2) Vmx_szei(p, 2, 0);
-    else Vmx_vzei(p, 2, 0);
+    if (kind == 1)
+        Vmx_wzei(p, 2, 0);
+    else if (kind == 2)
+        Vmx_szei(p, 2, 0);
+    else
+        Vmx_vzei(p, 2, 0);
     Metend();
 
     Control(27, 15, 11, "80 6 8 12 0");
@@ -293,8 +296,7 @@ void Picture(int p, int kind, int& status)
 
 }  // namespace
 
-void Vmx_i(int32_t& p, int32_t& status, int32_t& picture, int32_t& number)
-{
+void Vmx_i(int32_t& p, int32_t& status, int32_t& picture, int32_t& number) {
     VmxSlot* slotPtr = VmxSlotOf(p);
     if (slotPtr == nullptr) return;
     const VmxSlot& slot = *slotPtr;
@@ -319,9 +321,12 @@ void Vmx_i(int32_t& p, int32_t& status, int32_t& picture, int32_t& number)
     Heading(slot, p, number);
 
     // 5. The table of the kind.
-    if (kind == 'W') ProfileHoles(slot, p);
-    else if (kind == 'S') PlateTables(slot);
-    else if (kind == 'G') PartTables(slot, p);
+    if (kind == 'W')
+        ProfileHoles(slot, p);
+    else if (kind == 'S')
+        PlateTables(slot);
+    else if (kind == 'G')
+        PartTables(slot, p);
 
     // 6. The drawing.
     if (picture == 1 && (kind == 'W' || kind == 'S' || kind == 'G'))

@@ -11,19 +11,20 @@
 namespace {
 
 // A blank and the first n characters of text in a sunken field of n + 2 cells.
-void SunkenLine(int row, const char* text, int n)
-{
+void SunkenLine(int row, const char* text, int n) {
     char field[40];
     std::memset(field, ' ', sizeof field);
-    const std::size_t have = text ? std::min<std::size_t>(strnlen(text, static_cast<std::size_t>(n)), static_cast<std::size_t>(n)) : 0;
+    const std::size_t have = text
+                                 ? std::min<std::size_t>(strnlen(text, static_cast<std::size_t>(n)),
+                                                         static_cast<std::size_t>(n))
+                                 : 0;
     std::memcpy(field + 1, text, have);
     Lmtief(row, 32, n + 2, field);
 }
 
 }  // namespace
 
-void Listwin(const char* maskFile, int32_t maskNumber, const char* text, int32_t& mode)
-{
+void Listwin(const char* maskFile, int32_t maskNumber, const char* text, int32_t& mode) {
     if (mode == 3) {
         Lmfill(11, 31, 1, 28, 2);
         return;

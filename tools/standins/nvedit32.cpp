@@ -27,17 +27,15 @@
 namespace {
 
 // Arguments come as UTF-8; the system's names are 850 text.
-std::string ToSystemName(const std::string& arg)
-{
+std::string ToSystemName(const std::string& arg) {
     const std::string oem = rt::utf8_to_cp850(arg);
     if (rt::cp850_to_utf8(oem) == arg) return oem;
-    return rt::cp1252_to_cp850(arg);   // not UTF-8: the Windows code page of the chain
+    return rt::cp1252_to_cp850(arg);  // not UTF-8: the Windows code page of the chain
 }
 
 // The listing of position `position` of the project that the catalogue of the drive names
 // `project` ("C:\NAME"); empty when there is none.
-std::filesystem::path FindPositionListing(const std::string& project, const std::string& position)
-{
+std::filesystem::path FindPositionListing(const std::string& project, const std::string& position) {
     if (project.size() < 4 || project[1] != ':' || project[2] != '\\') return {};
     const std::string drive = project.substr(0, 2);
     const std::string name = project.substr(3);
@@ -49,7 +47,8 @@ std::filesystem::path FindPositionListing(const std::string& project, const std:
     std::string projectFolder;
     bool named = false;
     for (const std::string& line : lines) {
-        const std::string value = line.size() > 19 ? std::string(rt::trimmed(line.substr(19))) : std::string();
+        const std::string value =
+            line.size() > 19 ? std::string(rt::trimmed(line.substr(19))) : std::string();
         if (line.rfind("$NAME:", 0) == 0) named = value == name;
         if (line.rfind("$PFAD:", 0) == 0 && named) {
             projectFolder = value;
@@ -61,7 +60,8 @@ std::filesystem::path FindPositionListing(const std::string& project, const std:
     std::filesystem::path plan;
     if (rt::host_path(data + "PLANN", plan) != rt::kIoOk) return {};
     std::ifstream in(plan, std::ios::binary);
-    const std::string records((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string records((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     const std::string key = rt::fixed(position, 16);
     int number = 0;
     for (std::size_t r = 0; r + 400 <= records.size(); r += 400) {
@@ -78,13 +78,13 @@ std::filesystem::path FindPositionListing(const std::string& project, const std:
         char file[24];
         std::snprintf(file, sizeof file, "dat%04d.%03d", number, index);
         std::filesystem::path host;
-        if (rt::host_path(data + file, host) == rt::kIoOk && std::filesystem::exists(host)) return host;
+        if (rt::host_path(data + file, host) == rt::kIoOk && std::filesystem::exists(host))
+            return host;
     }
     return {};
 }
 
-bool WantWindow()
-{
+bool WantWindow() {
     const char* fe = std::getenv("KORVANE_FRONTEND");
     if (fe && std::strcmp(fe, "headless") == 0) return false;
     const char* x = std::getenv("DISPLAY");
@@ -93,8 +93,7 @@ bool WantWindow()
 }
 
 #ifdef KORVANE_HAVE_GTK
-void ShowWindow(const std::string& title, const std::vector<std::string>& lines)
-{
+void ShowWindow(const std::string& title, const std::vector<std::string>& lines) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), title.c_str());
     gtk_window_set_default_size(GTK_WINDOW(window), 720, 560);
@@ -115,8 +114,7 @@ void ShowWindow(const std::string& title, const std::vector<std::string>& lines)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::vector<std::string> args = standin::Arguments(argc, argv);
     const std::string folder = ToSystemName(standin::SwitchValue(args, "/prj"));
     const std::string file = ToSystemName(standin::SwitchValue(args, "/pos"));
@@ -126,7 +124,8 @@ int main(int argc, char** argv)
     std::filesystem::path host;
     if (folder.empty() || file.empty()) {
         problem = "no listing named";
-    } else if ((rt::host_path(folder + "\\" + file, host) != rt::kIoOk || !std::filesystem::exists(host)) &&
+    } else if ((rt::host_path(folder + "\\" + file, host) != rt::kIoOk ||
+                !std::filesystem::exists(host)) &&
                (host = FindPositionListing(folder, file)).empty()) {
         problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
     } else if (rt::read_text_file(host, lines) != rt::kIoOk) {
@@ -138,8 +137,10 @@ int main(int argc, char** argv)
 
 #ifdef KORVANE_HAVE_GTK
     if (WantWindow() && gtk_init_check(nullptr, nullptr)) {
-        const std::vector<std::string> shown = problem.empty() ? utf8 : std::vector<std::string>{problem};
-        standin::Record("Nvedit32", argc, argv, problem.empty() ? std::vector<std::string>{} : shown);
+        const std::vector<std::string> shown =
+            problem.empty() ? utf8 : std::vector<std::string>{problem};
+        standin::Record("Nvedit32", argc, argv,
+                        problem.empty() ? std::vector<std::string>{} : shown);
         ShowWindow("Nvedit32 - " + rt::cp850_to_utf8(file), shown);
         return 0;
     }

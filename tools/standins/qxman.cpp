@@ -2,8 +2,7 @@
 // It records the call and ends; the chain needs nothing more of it.
 #include "tools/standins/standin.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     standin::Record("QXMAN.EXE", argc, argv);
     return 0;
 }

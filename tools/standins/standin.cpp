@@ -8,26 +8,23 @@
 
 namespace standin {
 
-std::filesystem::path RecordFile()
-{
+std::filesystem::path RecordFile() {
     if (const char* file = std::getenv("KORVANE_STANDIN_LOG"); file && *file) return file;
     return rt::settings_folder() / "standins.log";
 }
 
-std::vector<std::string> Arguments(int argc, char** argv)
-{
+std::vector<std::string> Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-std::string SwitchValue(const std::vector<std::string>& args, const std::string& name)
-{
+std::string SwitchValue(const std::vector<std::string>& args, const std::string& name) {
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == name) return args[i + 1];
     return {};
 }
 
-void Record(const std::string& program, int argc, char** argv, const std::vector<std::string>& extraLines)
-{
+void Record(const std::string& program, int argc, char** argv,
+            const std::vector<std::string>& extraLines) {
     std::string line = program;
     for (const std::string& a : Arguments(argc, argv)) {
         line += " \"";

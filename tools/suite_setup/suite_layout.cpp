@@ -40,35 +40,37 @@ constexpr const char* kNameListFolder = "\\korvane\\p1w\\";
 constexpr const char* kProjectName = "BEISPIELPROJEKT";
 
 // 850 text of a UTF-8 literal, cut or blank-padded to n characters.
-std::string Oem(std::string_view utf8, std::size_t n) { return rt::fixed(rt::utf8_to_cp850(utf8), n); }
+std::string Oem(std::string_view utf8, std::size_t n) {
+    return rt::fixed(rt::utf8_to_cp850(utf8), n);
+}
 
 void PutInt16(std::string& record, std::size_t at, int value) {
-  const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
-  record[at] = static_cast<char>(v & 0xFF);
-  record[at + 1] = static_cast<char>(v >> 8);
+    const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    record[at] = static_cast<char>(v & 0xFF);
+    record[at + 1] = static_cast<char>(v >> 8);
 }
 
 // Windows 1252 text of a UTF-8 literal: the profile files of the office settings are read in it.
 std::string Ansi(std::string_view utf8) { return rt::cp850_to_cp1252(rt::utf8_to_cp850(utf8)); }
 
 bool WriteBytes(const fs::path& path, const std::string& bytes, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
 }
 
 // Text lines (850) with CR LF line ends.
 bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std::string& error) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return WriteBytes(path, text, error);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return WriteBytes(path, text, error);
 }
 
 // The three digits of a catalogue number less 64: the record of the family in "versv" and
@@ -79,303 +81,343 @@ int CatalogueRecord(const std::string& catalogue) { return std::stoi(catalogue.s
 // catalogue table (seven entries of a 16-bit number and a 5-character code each), record 4 not
 // read, records 5 to 14 the path table (a 16-bit length and 50 characters of folder).
 std::string ControlFile(const Family& family) {
-  const std::string work = std::string(kSuiteFolder) + family.folder + "\\";
-  std::string file(14 * 52, ' ');
-  PutInt16(file, 0, 0);
-  for (int entry = 0; entry < 14; ++entry) {
-    const std::size_t at = (entry < 7 ? 52 : 104) + static_cast<std::size_t>(entry % 7) * 7;
-    PutInt16(file, at, entry == 0 ? 1 : 0);
-    file.replace(at + 2, 5, rt::fixed(entry == 0 ? family.catalogue : "", 5));
-  }
-  const std::string paths[10] = {work, kDataFolder, work, work, work, kNameListFolder, work, work, work, work};
-  for (int k = 0; k < 10; ++k) {
-    const std::size_t at = static_cast<std::size_t>(4 + k) * 52;
-    PutInt16(file, at, static_cast<int>(paths[k].size()));
-    file.replace(at + 2, 50, rt::fixed(paths[k], 50));
-  }
-  return file;
+    const std::string work = std::string(kSuiteFolder) + family.folder + "\\";
+    std::string file(14 * 52, ' ');
+    PutInt16(file, 0, 0);
+    for (int entry = 0; entry < 14; ++entry) {
+        const std::size_t at = (entry < 7 ? 52 : 104) + static_cast<std::size_t>(entry % 7) * 7;
+        PutInt16(file, at, entry == 0 ? 1 : 0);
+        file.replace(at + 2, 5, rt::fixed(entry == 0 ? family.catalogue : "", 5));
+    }
+    const std::string paths[10] = {work, kDataFolder, work, work, work, kNameListFolder,
+                                   work, work,        work, work};
+    for (int k = 0; k < 10; ++k) {
+        const std::size_t at = static_cast<std::size_t>(4 + k) * 52;
+        PutInt16(file, at, static_cast<int>(paths[k].size()));
+        file.replace(at + 2, 50, rt::fixed(paths[k], 50));
+    }
+    return file;
 }
 
 // Version table "versv": direct records of 15 bytes (version 5, date 10), record = the catalogue
 // digits - 64; every family of the suite has its entry, so that a follow-on program finds one
 // before its main program ran.
 std::string VersionTable() {
-  int last = 0;
-  for (const Family& f : Families()) last = std::max(last, CatalogueRecord(f.catalogue));
-  std::string file(static_cast<std::size_t>(last) * 15, ' ');
-  for (const Family& f : Families())
-    file.replace(static_cast<std::size_t>(CatalogueRecord(f.catalogue) - 1) * 15, 15,
-                 rt::fixed(f.version, 5) + rt::fixed(f.date, 10));
-  return file;
+    int last = 0;
+    for (const Family& f : Families()) last = std::max(last, CatalogueRecord(f.catalogue));
+    std::string file(static_cast<std::size_t>(last) * 15, ' ');
+    for (const Family& f : Families())
+        file.replace(static_cast<std::size_t>(CatalogueRecord(f.catalogue) - 1) * 15, 15,
+                     rt::fixed(f.version, 5) + rt::fixed(f.date, 10));
+    return file;
 }
 
 // Program-name table "pronamew": direct records of 58 bytes (program names 1 and 2 of 12
 // characters, title of 30, 4 bytes not used).
 std::string ProgramNameTable() {
-  int last = 0;
-  for (const Family& f : Families()) last = std::max(last, CatalogueRecord(f.catalogue));
-  std::string file(static_cast<std::size_t>(last) * 58, ' ');
-  for (const Family& f : Families()) {
-    const std::string name = rt::fixed(f.main + ".EXE", 12);
-    file.replace(static_cast<std::size_t>(CatalogueRecord(f.catalogue) - 1) * 58, 58,
-                 name + name + Oem(f.title, 30) + std::string(4, ' '));
-  }
-  return file;
+    int last = 0;
+    for (const Family& f : Families()) last = std::max(last, CatalogueRecord(f.catalogue));
+    std::string file(static_cast<std::size_t>(last) * 58, ' ');
+    for (const Family& f : Families()) {
+        const std::string name = rt::fixed(f.main + ".EXE", 12);
+        file.replace(static_cast<std::size_t>(CatalogueRecord(f.catalogue) - 1) * 58, 58,
+                     name + name + Oem(f.title, 30) + std::string(4, ' '));
+    }
+    return file;
 }
 
 // Batch control file "stapcom": 43 lines, one value a line, as the start routine reads them.
 std::vector<std::string> BatchControl(const Family& family) {
-  std::vector<std::string> lines;
-  lines.push_back("0");                                 // 1 the first print word
-  for (int p = 1; p <= 20; ++p) lines.push_back("0");   // 2-21 P(1) to P(20)
-  lines.push_back("0");                                 // 22 action state: none
-  lines.push_back("0");                                 // 23, 24 batch counters
-  lines.push_back("0");
-  lines.push_back("1");                                 // 25 position number
-  lines.push_back("1");                                 // 26 reset marker
-  lines.push_back("0");                                 // 27-29 switch words
-  lines.push_back("1");
-  lines.push_back("1");
-  lines.push_back("0");                                 // 30 one digit
-  for (int r = 0; r < 3; ++r) lines.push_back("  0.000");  // 31-33 reals (7.3)
-  lines.push_back(rt::fixed("", 16));                   // 34 position name
-  lines.push_back(rt::fixed(family.main + ".EXE", 12));  // 35 the writing program
-  lines.push_back(rt::fixed("", 50));                   // 36, 37 position texts
-  lines.push_back(rt::fixed("", 50));
-  lines.push_back(rt::fixed("", 80));                   // 38, 39 footer lines
-  lines.push_back(rt::fixed("", 80));
-  for (int s = 5; s <= 8; ++s) lines.push_back("0");    // 40-43 S(5) to S(8)
-  return lines;
+    std::vector<std::string> lines;
+    lines.push_back("0");                                // 1 the first print word
+    for (int p = 1; p <= 20; ++p) lines.push_back("0");  // 2-21 P(1) to P(20)
+    lines.push_back("0");                                // 22 action state: none
+    lines.push_back("0");                                // 23, 24 batch counters
+    lines.push_back("0");
+    lines.push_back("1");  // 25 position number
+    lines.push_back("1");  // 26 reset marker
+    lines.push_back("0");  // 27-29 switch words
+    lines.push_back("1");
+    lines.push_back("1");
+    lines.push_back("0");                                    // 30 one digit
+    for (int r = 0; r < 3; ++r) lines.push_back("  0.000");  // 31-33 reals (7.3)
+    lines.push_back(rt::fixed("", 16));                      // 34 position name
+    lines.push_back(rt::fixed(family.main + ".EXE", 12));    // 35 the writing program
+    lines.push_back(rt::fixed("", 50));                      // 36, 37 position texts
+    lines.push_back(rt::fixed("", 50));
+    lines.push_back(rt::fixed("", 80));  // 38, 39 footer lines
+    lines.push_back(rt::fixed("", 80));
+    for (int s = 5; s <= 8; ++s) lines.push_back("0");  // 40-43 S(5) to S(8)
+    return lines;
 }
 
 // Hand-over file "arbi": the position of the project's first plan slot, as a header mask would
 // leave it before any position was chosen.
 std::vector<std::string> HandOver(const Family& family) {
-  std::string statusValues, realValues;
-  for (int i = 0; i < 15; ++i) {
-    statusValues += "    0";
-    realValues += "     0.000";
-  }
-  return {std::string(20, '0'),         // 1 file flags
-          statusValues,                 // 2 status values
-          realValues,                   // 3 real values
-          "    1",                      // 4 position number
-          "    1",                      // 5
-          rt::fixed("", 50),            // 6-8 texts 1 to 3
-          rt::fixed("", 50),
-          rt::fixed("", 34),
-          rt::fixed("", 16),            // 9 position name
-          rt::fixed("dat0001.001", 14),  // 10 file 1
-          rt::fixed(family.catalogue, 5),  // 11 family code
-          "    1",                      // 12 family index
-          rt::fixed(family.catalogue, 5),  // 13 the writing program's catalogue number
-          Oem(family.title, 50),        // 14 title
-          rt::fixed("dat0001.003", 14),  // 15 file 3
-          rt::fixed("dat0001.002", 14),  // 16 file 2
-          rt::fixed("dat0001.", 14),     // 17 stem
-          kDataFolder,                  // 18 the project's data folder
-          " ",                          // 19
-          rt::fixed("", 14)};           // 20
+    std::string statusValues, realValues;
+    for (int i = 0; i < 15; ++i) {
+        statusValues += "    0";
+        realValues += "     0.000";
+    }
+    return {std::string(20, '0'),  // 1 file flags
+            statusValues,          // 2 status values
+            realValues,            // 3 real values
+            "    1",               // 4 position number
+            "    1",               // 5
+            rt::fixed("", 50),     // 6-8 texts 1 to 3
+            rt::fixed("", 50),
+            rt::fixed("", 34),
+            rt::fixed("", 16),               // 9 position name
+            rt::fixed("dat0001.001", 14),    // 10 file 1
+            rt::fixed(family.catalogue, 5),  // 11 family code
+            "    1",                         // 12 family index
+            rt::fixed(family.catalogue, 5),  // 13 the writing program's catalogue number
+            Oem(family.title, 50),           // 14 title
+            rt::fixed("dat0001.003", 14),    // 15 file 3
+            rt::fixed("dat0001.002", 14),    // 16 file 2
+            rt::fixed("dat0001.", 14),       // 17 stem
+            kDataFolder,                     // 18 the project's data folder
+            " ",                             // 19
+            rt::fixed("", 14)};              // 20
 }
 
 // Settings file "bconf": 35 lines of blank-separated numbers for screen class 0 (640 x 350).
 std::vector<std::string> ScreenSettings() {
-  std::vector<std::string> lines(35, "0");
-  lines[0] = "0 0";                          // W(1); W(64), W(65)
-  lines[1] = "0 349 639 0";                  // screen window
-  lines[2] = "   0.729";                     // aspect value
-  lines[3] = "1 24 80 2 25 80";              // picture window and drawing size, W(6) to W(11)
-  lines[6] = "0 0";                          // W(77), W(78)
-  lines[10] = "0 0 0";
-  lines[11] = "0 0 0";
-  lines[12] = "0 0 0 0 0 0";
-  lines[13] = "0 0 0 0 0";
-  lines[14] = "0 0 0";
-  lines[16] = "0 0 0 0 0";
-  lines[17] = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
-  // Mask colours 1 to 19: plain text black on light grey, a shown field dark blue on white, the
-  // field being edited white on dark blue, frames in white and grey, messages black on cyan.
-  lines[18] = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0";
-  lines[19] = "1 0 0 0";                     // mouse present; P(13), P(14)
-  lines[28] = "7 77 0 0 0 0 0 0 0 0";        // P(21), P(23), selectors 3 and 4, P(25), P(24)
-  lines[31] = "320 175";                     // start position of the mouse
-  return lines;
+    std::vector<std::string> lines(35, "0");
+    lines[0] = "0 0";              // W(1); W(64), W(65)
+    lines[1] = "0 349 639 0";      // screen window
+    lines[2] = "   0.729";         // aspect value
+    lines[3] = "1 24 80 2 25 80";  // picture window and drawing size, W(6) to W(11)
+    lines[6] = "0 0";              // W(77), W(78)
+    lines[10] = "0 0 0";
+    lines[11] = "0 0 0";
+    lines[12] = "0 0 0 0 0 0";
+    lines[13] = "0 0 0 0 0";
+    lines[14] = "0 0 0";
+    lines[16] = "0 0 0 0 0";
+    lines[17] = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+    // Mask colours 1 to 19: plain text black on light grey, a shown field dark blue on white, the
+    // field being edited white on dark blue, frames in white and grey, messages black on cyan.
+    lines[18] = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0";
+    lines[19] = "1 0 0 0";               // mouse present; P(13), P(14)
+    lines[28] = "7 77 0 0 0 0 0 0 0 0";  // P(21), P(23), selectors 3 and 4, P(25), P(24)
+    lines[31] = "320 175";               // start position of the mouse
+    return lines;
 }
 
 // An installed file of the data folder copied to target.
 bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs::path& target,
                    std::string& error) {
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  fs::copy_file(dataFolder / file, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    error = "cannot copy " + (dataFolder / file).string() + " to " + target.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    fs::copy_file(dataFolder / file, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy " + (dataFolder / file).string() + " to " + target.string() + ": " +
+                ec.message();
+        return false;
+    }
+    return true;
 }
 
 // The example position: its record in plan slot 1 through the plan routines (file flag 1 set,
 // status values 0, so the position counts as saved completely), its input as file 1.
-bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectData, std::string& error) {
-  if (!CopyInstalled(dataFolder, kExampleInput, projectData / "dat0001.001", error) ||
-      !CopyInstalled(dataFolder, kExampleDescription, projectData / "dat0001.000", error))
-    return false;
-  const fs::path plan = projectData / "PLANN";
-  constexpr int kUnit = 3;
-  rt::OpenOptions options;
-  options.status = rt::OpenStatus::Unknown;
-  options.form = rt::Form::Unformatted;
-  options.access = rt::Access::Direct;
-  options.recordLength = kPlanRecordLength;
-  if (rt::open_unit(kUnit, plan.string(), options) != rt::kIoOk) {
-    error = "cannot write " + plan.string();
-    return false;
-  }
-  // The record is written as the family's input program writes it; the owner part comes from
-  // the owner fields (real value 1 set): nobody holds the position.
-  ResetAllgpf();
-  ResetKorPos();
-  std::memcpy(allgpf.catalogue, "K.731", 5);
-  const std::string creator = Oem("Beispiel", 50);
-  const std::string date = rt::fixed("01/01/1992 12:00:00", 25);
-  std::memset(kor_pos.owner, ' ', sizeof kor_pos.owner);
-  std::memcpy(kor_pos.creator, creator.data(), 50);
-  std::memcpy(kor_pos.dateMade, date.data(), 25);
-  std::memcpy(kor_pos.dateChanged, date.data(), 25);
-  char fileFlags[20];
-  std::memset(fileFlags, '0', sizeof fileFlags);
-  fileFlags[0] = '1';
-  std::int16_t status[15] = {};
-  float reals[15] = {};
-  reals[0] = 1.0f;
-  std::string text1 = Oem("Beispiel: Stahlbetonquerschnitt", 50);
-  std::string text2 = Oem("", 50);
-  const std::string text3 = Oem("", 34);
-  const std::string name = Oem(kExamplePosition, 16);
-  Plwr(1, kUnit, fileFlags, status, reals, text1.data(), text2.data(), text3.data(), name.data(), "K.731");
-  rt::close_unit(kUnit);
-  if (fs::file_size(plan) != static_cast<std::uintmax_t>(kPlanRecordLength)) {
-    error = "cannot write the example position into " + plan.string();
-    return false;
-  }
-  return true;
+bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectData,
+                          std::string& error) {
+    if (!CopyInstalled(dataFolder, kExampleInput, projectData / "dat0001.001", error) ||
+        !CopyInstalled(dataFolder, kExampleDescription, projectData / "dat0001.000", error))
+        return false;
+    const fs::path plan = projectData / "PLANN";
+    constexpr int kUnit = 3;
+    rt::OpenOptions options;
+    options.status = rt::OpenStatus::Unknown;
+    options.form = rt::Form::Unformatted;
+    options.access = rt::Access::Direct;
+    options.recordLength = kPlanRecordLength;
+    if (rt::open_unit(kUnit, plan.string(), options) != rt::kIoOk) {
+        error = "cannot write " + plan.string();
+        return false;
+    }
+    // The record is written as the family's input program writes it; the owner part comes from
+    // the owner fields (real value 1 set): nobody holds the position.
+    ResetAllgpf();
+    ResetKorPos();
+    std::memcpy(allgpf.catalogue, "K.731", 5);
+    const std::string creator = Oem("Beispiel", 50);
+    const std::string date = rt::fixed("01/01/1992 12:00:00", 25);
+    std::memset(kor_pos.owner, ' ', sizeof kor_pos.owner);
+    std::memcpy(kor_pos.creator, creator.data(), 50);
+    std::memcpy(kor_pos.dateMade, date.data(), 25);
+    std::memcpy(kor_pos.dateChanged, date.data(), 25);
+    char fileFlags[20];
+    std::memset(fileFlags, '0', sizeof fileFlags);
+    fileFlags[0] = '1';
+    std::int16_t status[15] = {};
+    float reals[15] = {};
+    reals[0] = 1.0f;
+    std::string text1 = Oem("Beispiel: Stahlbetonquerschnitt", 50);
+    std::string text2 = Oem("", 50);
+    const std::string text3 = Oem("", 34);
+    const std::string name = Oem(kExamplePosition, 16);
+    Plwr(1, kUnit, fileFlags, status, reals, text1.data(), text2.data(), text3.data(), name.data(),
+         "K.731");
+    rt::close_unit(kUnit);
+    if (fs::file_size(plan) != static_cast<std::uintmax_t>(kPlanRecordLength)) {
+        error = "cannot write the example position into " + plan.string();
+        return false;
+    }
+    return true;
 }
 
-std::vector<std::string> Ini(const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
-  std::vector<std::string> lines;
-  for (const auto& [name, keys] : sections) {
-    if (!lines.empty()) lines.push_back("");
-    lines.push_back("[" + name + "]");
-    for (const std::string& key : keys) lines.push_back(key);
-  }
-  return lines;
+std::vector<std::string> Ini(
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
+    std::vector<std::string> lines;
+    for (const auto& [name, keys] : sections) {
+        if (!lines.empty()) lines.push_back("");
+        lines.push_back("[" + name + "]");
+        for (const std::string& key : keys) lines.push_back(key);
+    }
+    return lines;
 }
 
 }  // namespace
 
 const std::vector<Family>& Families() {
-  static const std::vector<Family> families = {
-      {"K.731", "VRAKO", {"VRAKO1", "VRAKO2", "VRAKO3"}, "VRAKO1", "STAHLBETONNACHWEISE-DIN", "4.50", "01.01.1992",
-       {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK", "examples/vrako/VRAKO1.DFT"}, {}},
-      {"K.385", "GREMUL", {"gremul2"}, "gremul2", "STAHLSTÜTZEN DIN 18800 11/90", "3.10", "22.12.1993",
-       {"fonts/ZGRA.DAT", "masks/sstaus.msk"}, {"masks/volmxaus.msk"}},
-      {"K.702", "TIRV", {"tirv1", "tirv2"}, "tirv1", "BÖSCHUNGSBRUCH", "6.20", " xx.xx.93 ",
-       {"fonts/ZGRA.DAT", "slope/tirv.sqn", "slope/tirv.rnn"}, {}},
-  };
-  return families;
+    static const std::vector<Family> families = {
+        {"K.731",
+         "VRAKO",
+         {"VRAKO1", "VRAKO2", "VRAKO3"},
+         "VRAKO1",
+         "STAHLBETONNACHWEISE-DIN",
+         "4.50",
+         "01.01.1992",
+         {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK",
+          "examples/vrako/VRAKO1.DFT"},
+         {}},
+        {"K.385",
+         "GREMUL",
+         {"gremul2"},
+         "gremul2",
+         "STAHLSTÜTZEN DIN 18800 11/90",
+         "3.10",
+         "22.12.1993",
+         {"fonts/ZGRA.DAT", "masks/sstaus.msk"},
+         {"masks/volmxaus.msk"}},
+        {"K.702",
+         "TIRV",
+         {"tirv1", "tirv2"},
+         "tirv1",
+         "BÖSCHUNGSBRUCH",
+         "6.20",
+         " xx.xx.93 ",
+         {"fonts/ZGRA.DAT", "slope/tirv.sqn", "slope/tirv.rnn"},
+         {}},
+    };
+    return families;
 }
 
-std::string LayOut(const fs::path& root, const fs::path& programFolder, const fs::path& dataFolder) {
-  std::string error;
-  if (!fs::is_directory(dataFolder)) return "no data folder " + dataFolder.string();
-  const fs::path settings = root / "settings";
-  const fs::path drive = root / "c";
-  const fs::path suite = drive / "KORVANE";
-  const fs::path project = suite / "W1";
-  const fs::path data = project / "D1";
+std::string LayOut(const fs::path& root, const fs::path& programFolder,
+                   const fs::path& dataFolder) {
+    std::string error;
+    if (!fs::is_directory(dataFolder)) return "no data folder " + dataFolder.string();
+    const fs::path settings = root / "settings";
+    const fs::path drive = root / "c";
+    const fs::path suite = drive / "KORVANE";
+    const fs::path project = suite / "W1";
+    const fs::path data = project / "D1";
 
-  // Settings.
-  std::vector<std::string> workFolders;
-  for (const Family& f : Families())
-    for (const std::string& p : f.programs) workFolders.push_back(p + "=" + kSuiteFolder + f.folder);
-  const fs::path absoluteDrive = fs::absolute(drive).lexically_normal();
-  if (!WriteLines(settings / "korvane.ini",
-                  Ini({{"Drives", {"C=" + absoluteDrive.string()}},
-                       {"Graphic", {"Res=0", "xpixels=640", "ypixels=350", "x=640", "y=350"}},
-                       {"EGAFont", {"Font_32=t'Terminal'h14w8b"}},
-                       {"VGAFont", {"Font_32=t'Terminal'h19w8b"}},
-                       {"SVGAFont", {"Font_32=t'Terminal'h24w10b"}},
-                       {"XRESFont", {"Font_32=t'Terminal'h30w12b"}},
-                       {"ZRESFont", {"Font_32=t'Terminal'h30w12b"}},
-                       {"pfade", {"helpRoot=" + fs::absolute(settings).lexically_normal().string()}},
-                       {"Services", {"ProgramFolder=" + fs::absolute(programFolder).lexically_normal().string(),
-                                     "DecimalSeparator=."}},
-                       {"WorkFolders", workFolders}}),
-                  error) ||
-      !WriteLines(settings / "korvanqx.ini",
-                  Ini({{"Bueroname",
-                        {"PrintVersionsBuchstabe=NEIN", Ansi("Fuss1=Ingenieurbüro Beispiel"),
-                         "Fuss2=", "Fuss3="}}}),
-                  error))
-    return error;
-  {
-    std::vector<std::pair<std::string, std::vector<std::string>>> help;
-    for (const Family& f : Families()) help.push_back({f.catalogue, {"name=" + f.folder + ".hlp"}});
-    if (!WriteLines(settings / "helpkorv.ini", Ini(help), error)) return error;
-  }
-
-  // The suite folder: project catalogue, name list and the header-mask file of every program.
-  if (!CopyInstalled(dataFolder, "masks/HOFT.MSK", suite / "HOFT.MSK", error) ||
-      !WriteLines(suite / "cpr00000.000",
-                  {rt::fixed("$NAME:", 19) + kProjectName, rt::fixed("$PFAD:", 19) + "W1\\"}, error) ||
-      !WriteLines(suite / "P1W" / "nampr.txt", {kDataFolder, kSuiteFolder, std::string(kSuiteFolder) + "P1W\\"},
-                  error))
-    return error;
-
-  // Project 1: its name file and data folder with the plan of the example position.
-  if (!WriteLines(project / "$.NAM", {kProjectName}, error) || !WriteBytes(data / "PLANN", "", error) ||
-      !WriteExamplePosition(dataFolder, data, error) ||
-      !WriteLines(data / "steuern", {"10", "0", "0", "0", "0"}, error) ||
-      !WriteLines(data / "LPOSN", {"1", rt::fixed("", 16), rt::fixed("", 50), rt::fixed("", 50), rt::fixed("", 5)},
-                  error))
-    return error;
-
-  // A work folder per family.
-  for (const Family& f : Families()) {
-    const fs::path work = suite / f.folder;
-    if (!WriteBytes(work / "RECHNEN", ControlFile(f), error) || !WriteBytes(work / "versv", VersionTable(), error) ||
-        !WriteBytes(work / "pronamew", ProgramNameTable(), error) ||
-        !WriteLines(work / "stapcom", BatchControl(f), error) || !WriteLines(work / "arbi", HandOver(f), error) ||
-        !WriteLines(work / "bconf", ScreenSettings(), error))
-      return error;
-    for (const std::string& file : f.files)
-      if (!CopyInstalled(dataFolder, file, work / fs::path(file).filename(), error)) return error;
-    for (const std::string& file : f.optionalFiles)
-      if (fs::exists(dataFolder / file) && !CopyInstalled(dataFolder, file, work / fs::path(file).filename(), error))
+    // Settings.
+    std::vector<std::string> workFolders;
+    for (const Family& f : Families())
+        for (const std::string& p : f.programs)
+            workFolders.push_back(p + "=" + kSuiteFolder + f.folder);
+    const fs::path absoluteDrive = fs::absolute(drive).lexically_normal();
+    if (!WriteLines(
+            settings / "korvane.ini",
+            Ini({{"Drives", {"C=" + absoluteDrive.string()}},
+                 {"Graphic", {"Res=0", "xpixels=640", "ypixels=350", "x=640", "y=350"}},
+                 {"EGAFont", {"Font_32=t'Terminal'h14w8b"}},
+                 {"VGAFont", {"Font_32=t'Terminal'h19w8b"}},
+                 {"SVGAFont", {"Font_32=t'Terminal'h24w10b"}},
+                 {"XRESFont", {"Font_32=t'Terminal'h30w12b"}},
+                 {"ZRESFont", {"Font_32=t'Terminal'h30w12b"}},
+                 {"pfade", {"helpRoot=" + fs::absolute(settings).lexically_normal().string()}},
+                 {"Services",
+                  {"ProgramFolder=" + fs::absolute(programFolder).lexically_normal().string(),
+                   "DecimalSeparator=."}},
+                 {"WorkFolders", workFolders}}),
+            error) ||
+        !WriteLines(settings / "korvanqx.ini",
+                    Ini({{"Bueroname",
+                          {"PrintVersionsBuchstabe=NEIN", Ansi("Fuss1=Ingenieurbüro Beispiel"),
+                           "Fuss2=", "Fuss3="}}}),
+                    error))
         return error;
-  }
-  return {};
+    {
+        std::vector<std::pair<std::string, std::vector<std::string>>> help;
+        for (const Family& f : Families())
+            help.push_back({f.catalogue, {"name=" + f.folder + ".hlp"}});
+        if (!WriteLines(settings / "helpkorv.ini", Ini(help), error)) return error;
+    }
+
+    // The suite folder: project catalogue, name list and the header-mask file of every program.
+    if (!CopyInstalled(dataFolder, "masks/HOFT.MSK", suite / "HOFT.MSK", error) ||
+        !WriteLines(suite / "cpr00000.000",
+                    {rt::fixed("$NAME:", 19) + kProjectName, rt::fixed("$PFAD:", 19) + "W1\\"},
+                    error) ||
+        !WriteLines(suite / "P1W" / "nampr.txt",
+                    {kDataFolder, kSuiteFolder, std::string(kSuiteFolder) + "P1W\\"}, error))
+        return error;
+
+    // Project 1: its name file and data folder with the plan of the example position.
+    if (!WriteLines(project / "$.NAM", {kProjectName}, error) ||
+        !WriteBytes(data / "PLANN", "", error) || !WriteExamplePosition(dataFolder, data, error) ||
+        !WriteLines(data / "steuern", {"10", "0", "0", "0", "0"}, error) ||
+        !WriteLines(
+            data / "LPOSN",
+            {"1", rt::fixed("", 16), rt::fixed("", 50), rt::fixed("", 50), rt::fixed("", 5)},
+            error))
+        return error;
+
+    // A work folder per family.
+    for (const Family& f : Families()) {
+        const fs::path work = suite / f.folder;
+        if (!WriteBytes(work / "RECHNEN", ControlFile(f), error) ||
+            !WriteBytes(work / "versv", VersionTable(), error) ||
+            !WriteBytes(work / "pronamew", ProgramNameTable(), error) ||
+            !WriteLines(work / "stapcom", BatchControl(f), error) ||
+            !WriteLines(work / "arbi", HandOver(f), error) ||
+            !WriteLines(work / "bconf", ScreenSettings(), error))
+            return error;
+        for (const std::string& file : f.files)
+            if (!CopyInstalled(dataFolder, file, work / fs::path(file).filename(), error))
+                return error;
+        for (const std::string& file : f.optionalFiles)
+            if (fs::exists(dataFolder / file) &&
+                !CopyInstalled(dataFolder, file, work / fs::path(file).filename(), error))
+                return error;
+    }
+    return {};
 }
 
 std::string HowToRun(const fs::path& root, const fs::path& programFolder) {
-  const fs::path absolute = fs::absolute(root).lexically_normal();
-  const fs::path programs = fs::absolute(programFolder).lexically_normal();
-  std::ostringstream out;
-  out << "Suite folder ready: " << absolute.string() << "\n"
-      << "To run a program in it (for example VRAKO1, headless with an event script):\n"
-      << "  export KORVANE_SETTINGS=" << (absolute / "settings").string() << "\n"
-      << "  export KORVANE_FRONTEND=headless          # or leave it unset to get a window\n"
-      << "  export KORVANE_SCRIPT=/path/to/script.txt  # the events; its screens and log go beside it\n"
-      << "  cd " << (absolute / "c" / "KORVANE" / "VRAKO").string() << " && " << (programs / "VRAKO1").string()
-      << "\n"
-      << "Work folders (each program starts in its family's):\n";
-  for (const Family& f : Families()) {
-    out << "  " << (absolute / "c" / "KORVANE" / f.folder).string() << "  ";
-    for (std::size_t i = 0; i < f.programs.size(); ++i) out << (i ? ", " : "") << f.programs[i];
-    out << "\n";
-  }
-  return out.str();
+    const fs::path absolute = fs::absolute(root).lexically_normal();
+    const fs::path programs = fs::absolute(programFolder).lexically_normal();
+    std::ostringstream out;
+    out << "Suite folder ready: " << absolute.string() << "\n"
+        << "To run a program in it (for example VRAKO1, headless with an event script):\n"
+        << "  export KORVANE_SETTINGS=" << (absolute / "settings").string() << "\n"
+        << "  export KORVANE_FRONTEND=headless          # or leave it unset to get a window\n"
+        << "  export KORVANE_SCRIPT=/path/to/script.txt  # the events; its screens and log go "
+           "beside it\n"
+        << "  cd " << (absolute / "c" / "KORVANE" / "VRAKO").string() << " && "
+        << (programs / "VRAKO1").string() << "\n"
+        << "Work folders (each program starts in its family's):\n";
+    for (const Family& f : Families()) {
+        out << "  " << (absolute / "c" / "KORVANE" / f.folder).string() << "  ";
+        for (std::size_t i = 0; i < f.programs.size(); ++i) out << (i ? ", " : "") << f.programs[i];
+        out << "\n";
+    }
+    return out.str();
 }
 
 }  // namespace suite_setup

@@ -12,16 +12,16 @@ namespace suite_setup {
 // One program family of the suite: its programs share one work folder, because the hand-over
 // files ("arbi", "STAP", the local copies) pass through the work folder from program to program.
 struct Family {
-  std::string catalogue;              // "K.731"
-  std::string folder;                 // work folder under the suite folder, "VRAKO"
-  std::vector<std::string> programs;  // the programs that start in it
-  std::string main;                   // the family's main program (program name 1)
-  std::string title;                  // title of the program-name table (UTF-8)
-  std::string version, date;          // the version table's entry for the family
-  // Installed files the family's programs open in their work folder, as paths in the suite's
-  // data folder; optional ones are copied when the data folder has them.
-  std::vector<std::string> files;
-  std::vector<std::string> optionalFiles;
+    std::string catalogue;              // "K.731"
+    std::string folder;                 // work folder under the suite folder, "VRAKO"
+    std::vector<std::string> programs;  // the programs that start in it
+    std::string main;                   // the family's main program (program name 1)
+    std::string title;                  // title of the program-name table (UTF-8)
+    std::string version, date;          // the version table's entry for the family
+    // Installed files the family's programs open in their work folder, as paths in the suite's
+    // data folder; optional ones are copied when the data folder has them.
+    std::vector<std::string> files;
+    std::vector<std::string> optionalFiles;
 };
 
 const std::vector<Family>& Families();

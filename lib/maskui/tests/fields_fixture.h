@@ -15,8 +15,7 @@
 
 class FieldsFixture : public MaskFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MaskFixture::SetUp();
         fieldEdit = FieldEditState{};
         loadMenu = LoadMenu{};
@@ -28,8 +27,7 @@ protected:
     };
 
     // Runs body on the program thread with the script's events; the screen files go to work.
-    Run RunScript(const std::vector<std::string>& lines, const std::function<void()>& body)
-    {
+    Run RunScript(const std::vector<std::string>& lines, const std::function<void()>& body) {
         namespace kw = korvane::window;
         testing::internal::CaptureStderr();
         auto frontEnd = std::make_unique<kw::HeadlessFrontEnd>(lines, work);
@@ -60,12 +58,10 @@ protected:
     }
 
     // Row r of a screen file the script wrote ("screen NAME").
-    std::string ScreenRow(const std::string& name, int r)
-    {
+    std::string ScreenRow(const std::string& name, int r) {
         std::istringstream in(ReadFile(work / (name + ".txt")));
         std::string line;
-        for (int i = 0; i < r && std::getline(in, line); ++i) {
-        }
+        for (int i = 0; i < r && std::getline(in, line); ++i) {}
         return line;
     }
 };

@@ -25,20 +25,18 @@ class RecordingFrontEnd : public kw::FrontEnd {
 public:
     explicit RecordingFrontEnd(HelpRecord& record) : record_(record) {}
     const char* name() const override { return "recording"; }
-    void run(kw::ProgramWindow& window) override
-    {
+    void run(kw::ProgramWindow& window) override {
         while (!window.programEnded()) {
-            if (!window.runPendingCalls()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!window.runPendingCalls())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         window.runPendingCalls();
     }
-    int messageBox(const kw::MessageBoxRequest& request) override
-    {
+    int messageBox(const kw::MessageBoxRequest& request) override {
         record_.boxes.push_back(request);
         return kw::answer::Ok;
     }
-    kw::DialogResult dialog(const kw::DialogRequest& request) override
-    {
+    kw::DialogResult dialog(const kw::DialogRequest& request) override {
         record_.dialogs.push_back(request);
         record_.screensDuringDialog.push_back(kw::programWindow().surface().screenText());
         kw::DialogResult result;
@@ -55,15 +53,13 @@ class HelpFixture : public MaskFixture {
 protected:
     HelpRecord record;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         MaskFixture::SetUp();
         ResetHelpDialog();
     }
 
     // Runs body on the program thread of a window whose front end records the requests.
-    void RunRecorded(const std::function<void()>& body)
-    {
+    void RunRecorded(const std::function<void()>& body) {
         kw::programWindow().run(
             [&] {
                 Screen(640, 350, 0);
@@ -73,15 +69,14 @@ protected:
             std::make_unique<RecordingFrontEnd>(record));
     }
 
-    static void CopyData(const std::string& name, const std::string& as = "")
-    {
-        fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / name, fs::current_path() / (as.empty() ? name : as),
+    static void CopyData(const std::string& name, const std::string& as = "") {
+        fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / name,
+                      fs::current_path() / (as.empty() ? name : as),
                       fs::copy_options::overwrite_existing);
     }
 
     // Row (1-based) of a screen text, without trailing blanks.
-    static std::string TextRow(const std::vector<std::string>& screen, int row)
-    {
+    static std::string TextRow(const std::vector<std::string>& screen, int row) {
         std::string line = screen[static_cast<std::size_t>(row - 1)];
         while (!line.empty() && line.back() == ' ') line.pop_back();
         return line;

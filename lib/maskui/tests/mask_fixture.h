@@ -26,10 +26,10 @@ class MaskFixture : public ::testing::Test {
 protected:
     fs::path work, oldCwd;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         static int counter = 0;
-        work = fs::temp_directory_path() / ("korvane-mask-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        work = fs::temp_directory_path() /
+               ("korvane-mask-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(work);
         fs::create_directories(work / "settings");
         rt::set_settings_folder(work / "settings");
@@ -42,8 +42,7 @@ protected:
         mskcom = Mskcom{};
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         rt::close_all_units();
         fs::current_path(oldCwd);
         rt::set_settings_folder({});
@@ -51,8 +50,7 @@ protected:
     }
 
     // The mask engine on a window of xpixels x ypixels in screen class cls.
-    static void Screen(int xpixels, int ypixels, int cls)
-    {
+    static void Screen(int xpixels, int ypixels, int cls) {
         maske = Maske{};
         kor_mqw = KorMqw{};
         maske.xExtent = xpixels - 1;
@@ -67,14 +65,12 @@ protected:
         s.setCellArea(0, 0, xpixels, ypixels);
     }
 
-    static void WriteFile(const fs::path& file, const std::string& bytes)
-    {
+    static void WriteFile(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    static std::string ReadFile(const fs::path& file)
-    {
+    static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -82,9 +78,10 @@ protected:
     }
 
     // The screen's row (1-based) as UTF-8 without trailing blanks.
-    static std::string Row(int row)
-    {
-        std::string line = korvane::window::programWindow().surface().screenText()[static_cast<std::size_t>(row - 1)];
+    static std::string Row(int row) {
+        std::string line = korvane::window::programWindow()
+                               .surface()
+                               .screenText()[static_cast<std::size_t>(row - 1)];
         while (!line.empty() && line.back() == ' ') line.pop_back();
         return line;
     }

@@ -23,8 +23,7 @@ class PlotFixture : public StartFixture {
 protected:
     static constexpr int kUnit = 20;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         StartFixture::SetUp();
         WriteBconf("32 17.5");
         fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/fonts/ZGRA.DAT", work / "ZGRA.DAT",
@@ -44,8 +43,7 @@ protected:
 
     // line 1: the screen's physical size; line 4: the picture cell window (columns 1 to 80,
     // rows 2 to 24 of the 80 x 25 grid); line 13: the pixel ratio pair.
-    void WriteBconf(const std::string& physical, const std::string& window = "1 24 80 2 25 80")
-    {
+    void WriteBconf(const std::string& physical, const std::string& window = "1 24 80 2 25 80") {
         std::string text;
         for (int l = 1; l <= 35; ++l) {
             std::string line = "0";
@@ -63,23 +61,20 @@ protected:
     static kw::Surface& Screen() { return kw::programWindow().surface(); }
 
     // Pixels of colour c in the rectangle (inclusive).
-    static int Count(int x1, int y1, int x2, int y2, int c)
-    {
+    static int Count(int x1, int y1, int x2, int y2, int c) {
         int n = 0;
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x) n += Screen().getPixel(x, y) == c;
         return n;
     }
-    static int Lit(int x1, int y1, int x2, int y2)
-    {
+    static int Lit(int x1, int y1, int x2, int y2) {
         int n = 0;
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x) n += Screen().getPixel(x, y) > 0;
         return n;
     }
 
-    static void SampleDrawing()
-    {
+    static void SampleDrawing() {
         // A solid line, then one line of each dashed type.
         Mmove(20, 20);
         Mplot(220, 20);
@@ -108,7 +103,8 @@ protected:
         Mcplot("", 7, 12.345f, "(F7.2)", 6);
         // A hatched fill of a world square.
         Mwscal(0, 10, 0, 10, 180, 230, 130, 170, 0);
-        for (int i = 0; i <= 10; i += 2) Mwline(1, 1, static_cast<float>(i), 0, static_cast<float>(i), 10);
+        for (int i = 0; i <= 10; i += 2)
+            Mwline(1, 1, static_cast<float>(i), 0, static_cast<float>(i), 10);
         // A dimension chain with its overall dimension.
         const float lengths[2] = {30, 50};
         Mmasli(lengths, 2, 110, 160, 0, 0.01f, 1, 1, 8);

@@ -11,8 +11,7 @@ namespace kw = korvane::window;
 
 using BoxLines = MaskFixture;
 
-TEST_F(BoxLines, SegmentsDrawnInsideTheCell)
-{
+TEST_F(BoxLines, SegmentsDrawnInsideTheCell) {
     const struct {
         int code, segments;
     } cases[] = {{196, 1}, {197, 2}, {187, 4}, {216, 4}, {217, 2}, {185, 0}, {179, 1}};
@@ -39,10 +38,11 @@ TEST_F(BoxLines, SegmentsDrawnInsideTheCell)
     }
 }
 
-TEST_F(BoxLines, TextWriterDrawsLinesWhenSwitchedOn)
-{
+TEST_F(BoxLines, TextWriterDrawsLinesWhenSwitchedOn) {
     kor_mqw.boxLines = 1;
-    Fnw(2, 3, 3, "A\xC4" "B");
+    Fnw(2, 3, 3,
+        "A\xC4"
+        "B");
     EXPECT_EQ(Row(3), " A─B");
     kor_mqw.boxLines = 0;
 }

@@ -10,8 +10,7 @@ namespace {
 
 class FieldEditors : public FieldsFixture {};
 
-TEST_F(FieldEditors, BoundsFormatsAndTheValueAsShown)
-{
+TEST_F(FieldEditors, BoundsFormatsAndTheValueAsShown) {
     struct Case {
         std::vector<std::string> script;
         const char* desc;
@@ -35,15 +34,15 @@ TEST_F(FieldEditors, BoundsFormatsAndTheValueAsShown)
         int code = -1;
         float value = -100;
         const Run run = RunScript(c.script, [&] {
-            Numein(10, 5, static_cast<int>(std::strlen(c.desc)), c.desc, c.current, 0, code, 0, value, c.low, c.high);
+            Numein(10, 5, static_cast<int>(std::strlen(c.desc)), c.desc, c.current, 0, code, 0,
+                   value, c.low, c.high);
         });
         EXPECT_FLOAT_EQ(value, c.value) << c.script[0];
         EXPECT_EQ(run.beeps, c.beeps) << c.script[0];
     }
 }
 
-TEST_F(FieldEditors, ShownTextsOfTheFormats)
-{
+TEST_F(FieldEditors, ShownTextsOfTheFormats) {
     struct Case {
         const char* desc;
         float value;
@@ -58,7 +57,8 @@ TEST_F(FieldEditors, ShownTextsOfTheFormats)
         int code = -1;
         float value = 0;
         RunScript({"screen shown", "key Enter"}, [&] {
-            Numein(10, 5, static_cast<int>(std::strlen(c.desc)), c.desc, c.value, 0, code, 1, value, -1e30f, 1e30f);
+            Numein(10, 5, static_cast<int>(std::strlen(c.desc)), c.desc, c.value, 0, code, 1, value,
+                   -1e30f, 1e30f);
             // A wait, in which the screen is written.
             int scan = 0, ch = 0, event = 0;
             char text[81] = {};
@@ -70,12 +70,12 @@ TEST_F(FieldEditors, ShownTextsOfTheFormats)
     }
 }
 
-TEST_F(FieldEditors, LoadMarks)
-{
+TEST_F(FieldEditors, LoadMarks) {
     struct Case {
         int number;
         std::string mark;
-    } cases[] = {{12, " V12 "}, {-3, std::string(" \x9A") + "3  "}, {100000, " V   "}, {99999, " V999"}};
+    } cases[] = {
+        {12, " V12 "}, {-3, std::string(" \x9A") + "3  "}, {100000, " V   "}, {99999, " V999"}};
     for (const Case& c : cases) {
         loadMenu.loadNumber = c.number;
         char mark[5];
@@ -84,8 +84,7 @@ TEST_F(FieldEditors, LoadMarks)
     }
 }
 
-TEST_F(FieldEditors, FreeLoadNumbers)
-{
+TEST_F(FieldEditors, FreeLoadNumbers) {
     int negative = 0, positive = 0;
     FindFreeLoadNumbers({1, 2, -1}, 10, negative, positive);
     EXPECT_EQ(negative, -(-2));
@@ -97,18 +96,47 @@ TEST_F(FieldEditors, FreeLoadNumbers)
     EXPECT_EQ(positive, 77);
 }
 
-TEST_F(FieldEditors, WrongCallsStopTheProgram)
-{
+TEST_F(FieldEditors, WrongCallsStopTheProgram) {
     struct Case {
         std::function<void()> call;
         const char* message;
     } cases[] = {
-        {[] { int c; float v; Numein(1, 1, 5, "F25.3", 0, 0, c, 0, v, 0, 1); }, "*F*NUMEIN: NFW>19"},
-        {[] { int c; float v; Numein(1, 1, 4, "I123", 0, 0, c, 0, v, 0, 1); }, "*F*NUMEIN: NCH>3"},
-        {[] { int c; float v; Numein(1, 1, 4, "X6.1", 0, 0, c, 0, v, 0, 1); }, "NUMEIN: F/I-FMT"},
-        {[] { int c; char t[2] = " "; Alfein(1, 1, 0, t, " ", c, 0, t); }, "*F*ALFEIN: NCH<0"},
-        {[] { int c; char t[2] = " "; Alfein(-1, 1, 1, t, " ", c, 0, t); }, "*F*ALFEIN: NSPALT<0"},
-        {[] { int c; char t[2] = " "; Alfein(1, -1, 1, t, " ", c, 0, t); }, "*F*ALFEIN: NZEIL<0"},
+        {[] {
+             int c;
+             float v;
+             Numein(1, 1, 5, "F25.3", 0, 0, c, 0, v, 0, 1);
+         },
+         "*F*NUMEIN: NFW>19"},
+        {[] {
+             int c;
+             float v;
+             Numein(1, 1, 4, "I123", 0, 0, c, 0, v, 0, 1);
+         },
+         "*F*NUMEIN: NCH>3"},
+        {[] {
+             int c;
+             float v;
+             Numein(1, 1, 4, "X6.1", 0, 0, c, 0, v, 0, 1);
+         },
+         "NUMEIN: F/I-FMT"},
+        {[] {
+             int c;
+             char t[2] = " ";
+             Alfein(1, 1, 0, t, " ", c, 0, t);
+         },
+         "*F*ALFEIN: NCH<0"},
+        {[] {
+             int c;
+             char t[2] = " ";
+             Alfein(-1, 1, 1, t, " ", c, 0, t);
+         },
+         "*F*ALFEIN: NSPALT<0"},
+        {[] {
+             int c;
+             char t[2] = " ";
+             Alfein(1, -1, 1, t, " ", c, 0, t);
+         },
+         "*F*ALFEIN: NZEIL<0"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();

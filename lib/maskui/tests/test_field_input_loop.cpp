@@ -20,31 +20,30 @@ protected:
         float value = -100;
     };
     // One numeric field at row 5, column 10.
-    Number EditNumber(const std::vector<std::string>& script, const char* desc, float current, float alternative,
-                      int mode = 0, Run* run = nullptr)
-    {
+    Number EditNumber(const std::vector<std::string>& script, const char* desc, float current,
+                      float alternative, int mode = 0, Run* run = nullptr) {
         Number n;
         Run r = RunScript(script, [&] {
             fieldEdit.mode = mode;
-            Numein(10, 5, static_cast<int>(std::strlen(desc)), desc, current, alternative, n.code, 0, n.value, -1e30f, 1e30f);
+            Numein(10, 5, static_cast<int>(std::strlen(desc)), desc, current, alternative, n.code,
+                   0, n.value, -1e30f, 1e30f);
         });
         if (run) *run = r;
         return n;
     }
 };
 
-TEST_F(FieldInputLoop, DigitsAreTypedFromTheRight)
-{
+TEST_F(FieldInputLoop, DigitsAreTypedFromTheRight) {
     Run run;
-    const Number n = EditNumber({"type 1", "type 2", "screen typed", "key Enter"}, "F6.1", 3.5f, 0, 0, &run);
+    const Number n =
+        EditNumber({"type 1", "type 2", "screen typed", "key Enter"}, "F6.1", 3.5f, 0, 0, &run);
     EXPECT_EQ(ScreenRow("typed", 5).substr(9, 6), "    12");
     EXPECT_EQ(n.code, 0);
     EXPECT_FLOAT_EQ(n.value, 12.0f);
     EXPECT_EQ(run.beeps, 0);
 }
 
-TEST_F(FieldInputLoop, TypedCharactersOfNumericFields)
-{
+TEST_F(FieldInputLoop, TypedCharactersOfNumericFields) {
     struct Case {
         std::vector<std::string> script;
         const char* desc;
@@ -53,7 +52,11 @@ TEST_F(FieldInputLoop, TypedCharactersOfNumericFields)
         int beeps;
     } cases[] = {
         // A blank inside the text right-aligns what stands before the cursor: "7  3.5" becomes "     7".
-        {{"key Home", "type 7", "screen inside", "key Space", "screen aligned", "key Enter"}, "F6.1", 3.5f, 7.0f, 0},
+        {{"key Home", "type 7", "screen inside", "key Space", "screen aligned", "key Enter"},
+         "F6.1",
+         3.5f,
+         7.0f,
+         0},
         // "," is entered as ".".
         {{"type 2,5", "key Enter"}, "F6.2", 0, 2.5f, 0},
         // "." in an integer field beeps and is refused.
@@ -72,8 +75,7 @@ TEST_F(FieldInputLoop, TypedCharactersOfNumericFields)
     EXPECT_EQ(ScreenRow("aligned", 5).substr(9, 6), "     7");
 }
 
-TEST_F(FieldInputLoop, YesNoField)
-{
+TEST_F(FieldInputLoop, YesNoField) {
     struct Case {
         const char* typed;
         float value;
@@ -91,15 +93,14 @@ TEST_F(FieldInputLoop, YesNoField)
     }
 }
 
-TEST_F(FieldInputLoop, EndKeysAndTheirCodes)
-{
+TEST_F(FieldInputLoop, EndKeysAndTheirCodes) {
     struct Case {
         std::vector<std::string> script;
         int mode;
         int code;
         float value;
     } cases[] = {
-        {{"type +"}, 0, 0, 999.0f},          // "+" ends with the alternative value
+        {{"type +"}, 0, 0, 999.0f},  // "+" ends with the alternative value
         {{"key Tab"}, 0, 0, 999.0f},
         {{"key Home", "key Left"}, 0, 2, 3.5f},
         {{"key Home", "key Left"}, 1, 6, 3.5f},
@@ -111,7 +112,7 @@ TEST_F(FieldInputLoop, EndKeysAndTheirCodes)
         {{"key PgDn"}, 0, 1, 3.5f},
         {{"key PgUp"}, 0, 5, 3.5f},
         {{"key Esc"}, 0, 3, 3.5f},
-        {{"type 9", "key Esc"}, 0, 3, 3.5f},  // a field left without Enter keeps its value
+        {{"type 9", "key Esc"}, 0, 3, 3.5f},    // a field left without Enter keeps its value
         {{"key F1", "key Enter"}, 0, 0, 3.5f},  // no help: the field stays in edit
     };
     for (const Case& c : cases) {
@@ -124,8 +125,7 @@ TEST_F(FieldInputLoop, EndKeysAndTheirCodes)
     EXPECT_EQ(loadMenu.tabFlag, 1);
 }
 
-TEST_F(FieldInputLoop, TabInATextFieldTakesTheAlternativeText)
-{
+TEST_F(FieldInputLoop, TabInATextFieldTakesTheAlternativeText) {
     char text[9] = "Beton   ";
     int codeTab = -1, codePlus = -1;
     RunScript({"key Tab", "type +", "key Enter"}, [&] {
@@ -139,8 +139,7 @@ TEST_F(FieldInputLoop, TabInATextFieldTakesTheAlternativeText)
     EXPECT_EQ(codePlus, 0);
 }
 
-TEST_F(FieldInputLoop, ClicksOnTheStatusLine)
-{
+TEST_F(FieldInputLoop, ClicksOnTheStatusLine) {
     struct Case {
         int col;
         int code;
@@ -158,8 +157,7 @@ TEST_F(FieldInputLoop, ClicksOnTheStatusLine)
     }
 }
 
-TEST_F(FieldInputLoop, AClickIntoAnotherFieldPassesOverTheFieldsBetween)
-{
+TEST_F(FieldInputLoop, AClickIntoAnotherFieldPassesOverTheFieldsBetween) {
     int codes[3] = {-1, -1, -1};
     float values[3] = {1, 2, 3};
     RunScript({"click 8 12", "type 7", "key Enter"}, [&] {
@@ -179,8 +177,7 @@ TEST_F(FieldInputLoop, AClickIntoAnotherFieldPassesOverTheFieldsBetween)
     EXPECT_FLOAT_EQ(values[2], 7.0f);
 }
 
-TEST_F(FieldInputLoop, PasteIsReadWithTheUsersDecimalSeparator)
-{
+TEST_F(FieldInputLoop, PasteIsReadWithTheUsersDecimalSeparator) {
     services::WriteSetting("DecimalSeparator", ",");
     Number n = EditNumber({"paste 2,75"}, "F5.1", 0, 0);
     EXPECT_EQ(n.code, 0);
@@ -199,14 +196,12 @@ TEST_F(FieldInputLoop, PasteIsReadWithTheUsersDecimalSeparator)
 
 int ippaCalls = 0;
 bool bindFileAtIppa = true;
-void CountingIppa()
-{
+void CountingIppa() {
     ++ippaCalls;
     bindFileAtIppa = fs::exists("dat0007.016");
 }
 
-TEST_F(FieldInputLoop, F11RunsTheIntermediateSaveThenWritesTheBoundLoads)
-{
+TEST_F(FieldInputLoop, F11RunsTheIntermediateSaveThenWritesTheBoundLoads) {
     // Position 7 with its table of bound loads in memory; its bind file is written after the save.
     ippaCalls = 0;
     compos.number = 7;

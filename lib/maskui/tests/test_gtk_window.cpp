@@ -25,14 +25,14 @@ namespace {
 
 namespace kw = korvane::window;
 
-std::string FindProgram(const char* name)
-{
+std::string FindProgram(const char* name) {
     const char* path = std::getenv("PATH");
     std::string p = path ? path : "/usr/bin:/bin";
     std::size_t at = 0;
     while (at <= p.size()) {
         const std::size_t end = p.find(':', at);
-        const fs::path candidate = fs::path(p.substr(at, end == std::string::npos ? std::string::npos : end - at)) / name;
+        const fs::path candidate =
+            fs::path(p.substr(at, end == std::string::npos ? std::string::npos : end - at)) / name;
         if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
         if (end == std::string::npos) break;
         at = end + 1;
@@ -44,8 +44,7 @@ class InteractiveWindow : public StartFixture {
 protected:
     pid_t xvfb = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         const std::string server = FindProgram("Xvfb");
         if (server.empty()) GTEST_SKIP() << "Xvfb is not installed";
         StartFixture::SetUp();
@@ -54,12 +53,13 @@ protected:
         const std::string name = ":" + std::to_string(display);
         xvfb = ::fork();
         if (xvfb == 0) {
-            ::execl(server.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                    static_cast<char*>(nullptr));
+            ::execl(server.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1024x768x24",
+                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
         ::setenv("DISPLAY", name.c_str(), 1);
         ::setenv("KORVANE_FRONTEND", "gtk", 1);
@@ -68,8 +68,7 @@ protected:
         WriteFile(settings / "korvane.ini", "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\n");
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (xvfb > 0) {
             ::kill(xvfb, SIGTERM);
             ::waitpid(xvfb, nullptr, 0);
@@ -81,19 +80,18 @@ protected:
 };
 
 // The frame window that the front end shows (window thread only).
-GtkWidget* Frame()
-{
+GtkWidget* Frame() {
     GList* all = gtk_window_list_toplevels();
     GtkWidget* frame = nullptr;
     for (GList* l = all; l; l = l->next)
-        if (gtk_widget_get_visible(GTK_WIDGET(l->data)) && gtk_window_get_window_type(GTK_WINDOW(l->data)) == GTK_WINDOW_TOPLEVEL)
+        if (gtk_widget_get_visible(GTK_WIDGET(l->data)) &&
+            gtk_window_get_window_type(GTK_WINDOW(l->data)) == GTK_WINDOW_TOPLEVEL)
             frame = GTK_WIDGET(l->data);
     g_list_free(all);
     return frame;
 }
 
-void Collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& out)
-{
+void Collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& out) {
     if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type)) out.push_back(widget);
     if (GTK_IS_CONTAINER(widget)) {
         GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
@@ -102,15 +100,15 @@ void Collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& out)
     }
 }
 
-TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
-{
+TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     std::string title, menuLabels;
     int areaWidth = 0, areaHeight = 0;
     bool keySeen = false, mouseSeen = false, menuSeen = false;
     int foreground = 0;
     int answer = 0;
     std::string clipboard;
-    const fs::path shot = fs::path(KORVANE_BIN_DIR).parent_path() / "test-output" / "gtk_window.png";
+    const fs::path shot =
+        fs::path(KORVANE_BIN_DIR).parent_path() / "test-output" / "gtk_window.png";
     fs::create_directories(shot.parent_path());
     fs::remove(shot);
 
@@ -120,79 +118,90 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
 
     auto frontEnd = kw::createFrontEnd("gtk");
     ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
-    const int code = kw::programWindow().run(
-        [&]() -> int {
-            kw::ProgramWindow& w = kw::programWindow();
-            iniqwwin("QUERSCHNITTE  V4.50", "K.731");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            w.callOnWindowThread([&] {
-                while (gtk_events_pending()) gtk_main_iteration();
-                GtkWidget* frame = Frame();
-                if (!frame) return;
-                title = gtk_window_get_title(GTK_WINDOW(frame));
-                std::vector<GtkWidget*> bars, areas;
-                Collect(frame, GTK_TYPE_MENU_BAR, bars);
-                Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
-                if (!bars.empty()) {
-                    GList* items = gtk_container_get_children(GTK_CONTAINER(bars[0]));
-                    for (GList* l = items; l; l = l->next)
-                        menuLabels += std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(l->data))) + "|";
-                    g_list_free(items);
-                }
-                if (!areas.empty()) {
-                    areaWidth = gtk_widget_get_allocated_width(areas[0]);
-                    areaHeight = gtk_widget_get_allocated_height(areas[0]);
-                    gtk_test_widget_send_key(areas[0], GDK_KEY_Return, static_cast<GdkModifierType>(0));
-                    GdkWindow* gw = gtk_widget_get_window(areas[0]);
-                    GdkWindow* top = gtk_widget_get_window(frame);
-                    if (GdkPixbuf* pixels = gdk_pixbuf_get_from_window(top, 0, 0, gdk_window_get_width(top),
-                                                                        gdk_window_get_height(top))) {
-                        gdk_pixbuf_save(pixels, shot.c_str(), "png", nullptr, nullptr);
-                        g_object_unref(pixels);
-                    }
-                    gdk_test_simulate_button(gw, 20, 20, 1, static_cast<GdkModifierType>(0), GDK_BUTTON_PRESS);
-                }
-            });
-            // The key and the click reach the event queue.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while ((!keySeen || !mouseSeen) && std::chrono::steady_clock::now() < until) {
-                auto e = w.events().wait(std::chrono::milliseconds(200));
-                if (!e) continue;
-                if (e->kind == kw::EventKind::Key && e->key.virtualKey == kw::vk::Return) keySeen = true;
-                if (e->kind == kw::EventKind::Mouse && e->mouse.action == kw::MouseAction::LeftDown) mouseSeen = true;
-                if (e->kind == kw::EventKind::Menu) menuSeen = true;
+    const int code = kw::programWindow().run([&]() -> int {
+        kw::ProgramWindow& w = kw::programWindow();
+        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        w.callOnWindowThread([&] {
+            while (gtk_events_pending()) gtk_main_iteration();
+            GtkWidget* frame = Frame();
+            if (!frame) return;
+            title = gtk_window_get_title(GTK_WINDOW(frame));
+            std::vector<GtkWidget*> bars, areas;
+            Collect(frame, GTK_TYPE_MENU_BAR, bars);
+            Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
+            if (!bars.empty()) {
+                GList* items = gtk_container_get_children(GTK_CONTAINER(bars[0]));
+                for (GList* l = items; l; l = l->next)
+                    menuLabels +=
+                        std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(l->data))) + "|";
+                g_list_free(items);
             }
-            // A message box is a GTK dialog; the answer is the button pressed (pressed here
-            // from a timer on the window thread).
-            w.callOnWindowThread([] {
-                g_timeout_add(300, [](gpointer) -> gboolean {
+            if (!areas.empty()) {
+                areaWidth = gtk_widget_get_allocated_width(areas[0]);
+                areaHeight = gtk_widget_get_allocated_height(areas[0]);
+                gtk_test_widget_send_key(areas[0], GDK_KEY_Return, static_cast<GdkModifierType>(0));
+                GdkWindow* gw = gtk_widget_get_window(areas[0]);
+                GdkWindow* top = gtk_widget_get_window(frame);
+                if (GdkPixbuf* pixels = gdk_pixbuf_get_from_window(
+                        top, 0, 0, gdk_window_get_width(top), gdk_window_get_height(top))) {
+                    gdk_pixbuf_save(pixels, shot.c_str(), "png", nullptr, nullptr);
+                    g_object_unref(pixels);
+                }
+                gdk_test_simulate_button(gw, 20, 20, 1, static_cast<GdkModifierType>(0),
+                                         GDK_BUTTON_PRESS);
+            }
+        });
+        // The key and the click reach the event queue.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while ((!keySeen || !mouseSeen) && std::chrono::steady_clock::now() < until) {
+            auto e = w.events().wait(std::chrono::milliseconds(200));
+            if (!e) continue;
+            if (e->kind == kw::EventKind::Key && e->key.virtualKey == kw::vk::Return)
+                keySeen = true;
+            if (e->kind == kw::EventKind::Mouse && e->mouse.action == kw::MouseAction::LeftDown)
+                mouseSeen = true;
+            if (e->kind == kw::EventKind::Menu) menuSeen = true;
+        }
+        // A message box is a GTK dialog; the answer is the button pressed (pressed here
+        // from a timer on the window thread).
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
                     GList* all = gtk_window_list_toplevels();
                     for (GList* l = all; l; l = l->next)
-                        if (GTK_IS_MESSAGE_DIALOG(l->data)) gtk_dialog_response(GTK_DIALOG(l->data), kw::answer::No);
+                        if (GTK_IS_MESSAGE_DIALOG(l->data))
+                            gtk_dialog_response(GTK_DIALOG(l->data), kw::answer::No);
                     g_list_free(all);
                     return G_SOURCE_REMOVE;
-                }, nullptr);
-            });
-            kw::MessageBoxRequest request;
-            request.text = "Frage";
-            request.title = "Bemerkung";
-            request.buttons = kw::MessageBoxButtons::YesNo;
-            answer = w.messageBox(request);
-            // The clipboard text reaches the desktop's clipboard.
-            w.setClipboardText("Gr\x94\xe1" "e");
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            w.callOnWindowThread([&] {
-                if (gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD))) {
-                    clipboard = text;
-                    g_free(text);
-                }
-            });
-            Endmsk();
-            Chai30("ENDE                          ");
+                },
+                nullptr);
         });
+        kw::MessageBoxRequest request;
+        request.text = "Frage";
+        request.title = "Bemerkung";
+        request.buttons = kw::MessageBoxButtons::YesNo;
+        answer = w.messageBox(request);
+        // The clipboard text reaches the desktop's clipboard.
+        w.setClipboardText(
+            "Gr\x94\xe1"
+            "e");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        w.callOnWindowThread([&] {
+            if (gchar* text =
+                    gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD))) {
+                clipboard = text;
+                g_free(text);
+            }
+        });
+        Endmsk();
+        Chai30("ENDE                          ");
+    });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(foreground, 1);
-    const std::string frameTitle = rt::cp850_to_utf8(korvane::resources::loadString(korvane::resources::kFrameTitleString));
+    const std::string frameTitle =
+        rt::cp850_to_utf8(korvane::resources::loadString(korvane::resources::kFrameTitleString));
     EXPECT_NE(title.find(frameTitle), std::string::npos) << title;
     EXPECT_NE(title.find("QUERSCHNITTE  V4.50"), std::string::npos) << title;
     EXPECT_FALSE(menuLabels.empty());
@@ -209,7 +218,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
     GError* error = nullptr;
     GdkPixbuf* pixels = gdk_pixbuf_new_from_file(shot.c_str(), &error);
     ASSERT_NE(pixels, nullptr);
-    const int stride = gdk_pixbuf_get_rowstride(pixels), channels = gdk_pixbuf_get_n_channels(pixels);
+    const int stride = gdk_pixbuf_get_rowstride(pixels),
+              channels = gdk_pixbuf_get_n_channels(pixels);
     const guchar* data = gdk_pixbuf_get_pixels(pixels);
     int grey = 0;
     for (int y = 0; y < gdk_pixbuf_get_height(pixels); ++y)
@@ -221,4 +231,4 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd)
     EXPECT_GE(grey, 640 * 350);
 }
 
-} // namespace
+}  // namespace

@@ -12,16 +12,15 @@ class HelpDialogTest : public HelpFixture {
 protected:
     // A red vertical line at x = 120, then two horizontal lines crossing it: the first after
     // colour 7, the second after colour 16, which keeps the colour before it.
-    static std::string Picture(const std::string& extra = "")
-    {
-        return "ANFANG METAFILE\r\n0 0\r\n 1\r\n94.48819 70.86614\r\n 2\r\n0 240. 0 180.\r\n" + extra +
+    static std::string Picture(const std::string& extra = "") {
+        return "ANFANG METAFILE\r\n0 0\r\n 1\r\n94.48819 70.86614\r\n 2\r\n0 240. 0 180.\r\n" +
+               extra +
                " 140\r\n12\r\n 4\r\n120. 20.\r\n 6\r\n120. 160.\r\n"
                " 140\r\n 7\r\n 4\r\n20. 90.\r\n 6\r\n220. 90.\r\n"
                " 140\r\n16\r\n 4\r\n20. 60.\r\n 6\r\n220. 60.\r\n10\r\n0 0\r\n";
     }
 
-    int ShowPicture(const char* name)
-    {
+    int ShowPicture(const char* name) {
         int result = -1;
         RunRecorded([&] {
             SetHelpTextLine("Bild zur Hilfe", 0);
@@ -31,8 +30,7 @@ protected:
     }
 
     // The colours met going down the column of the red line, as runs.
-    static std::vector<int> RunsDownRedColumn(const kw::Surface& s)
-    {
+    static std::vector<int> RunsDownRedColumn(const kw::Surface& s) {
         int column = -1;
         for (int x = 0; x < s.width() && column < 0; ++x)
             for (int y = 0; y < s.height(); ++y)
@@ -49,15 +47,14 @@ protected:
         return runs;
     }
 
-    static int Count(const kw::Surface& s, int colour)
-    {
+    static int Count(const kw::Surface& s, int colour) {
         const auto pixels = s.pixels();
-        return static_cast<int>(std::count(pixels.begin(), pixels.end(), static_cast<std::uint8_t>(colour)));
+        return static_cast<int>(
+            std::count(pixels.begin(), pixels.end(), static_cast<std::uint8_t>(colour)));
     }
 };
 
-TEST_F(HelpDialogTest, HelpLinesAreBlankPaddedAndCutAtEightyCharacters)
-{
+TEST_F(HelpDialogTest, HelpLinesAreBlankPaddedAndCutAtEightyCharacters) {
     SetHelpTextLine("abc", 3);
     EXPECT_EQ(std::string(helpDialogState.lines[3]), "abc");
     EXPECT_EQ(std::string(helpDialogState.lines[3] + 4, 76), std::string(76, ' '));
@@ -69,8 +66,7 @@ TEST_F(HelpDialogTest, HelpLinesAreBlankPaddedAndCutAtEightyCharacters)
     EXPECT_EQ(std::string(helpDialogState.lines[0]), "");
 }
 
-TEST_F(HelpDialogTest, KindChoosesTheTemplateAndTheDialogSitsOverTheTextCells)
-{
+TEST_F(HelpDialogTest, KindChoosesTheTemplateAndTheDialogSitsOverTheTextCells) {
     RunRecorded([] {
         SetHelpTextLine("erste Zeile", 0);
         SetHelpTextLine("zweite Zeile", 1);
@@ -96,8 +92,7 @@ TEST_F(HelpDialogTest, KindChoosesTheTemplateAndTheDialogSitsOverTheTextCells)
     EXPECT_EQ(d->buttonX, (44 * 8 + 1) / 2 - d->buttonWidth / 2);
 }
 
-TEST_F(HelpDialogTest, PictureColoursByIndexAndAnIndexAboveFifteenKeepsTheColour)
-{
+TEST_F(HelpDialogTest, PictureColoursByIndexAndAnIndexAboveFifteenKeepsTheColour) {
     WriteFile(work / "bild.met", Picture());
     EXPECT_EQ(ShowPicture("bild.met"), kHelpButton);
     EXPECT_TRUE(record.boxes.empty());
@@ -113,16 +108,14 @@ TEST_F(HelpDialogTest, PictureColoursByIndexAndAnIndexAboveFifteenKeepsTheColour
     EXPECT_EQ(record.dialogs.size(), 1u);
 }
 
-TEST_F(HelpDialogTest, EmptyPictureNameShowsTheLinesWithoutPictureOrMessage)
-{
+TEST_F(HelpDialogTest, EmptyPictureNameShowsTheLinesWithoutPictureOrMessage) {
     EXPECT_EQ(ShowPicture(""), kHelpButton);
     EXPECT_TRUE(record.boxes.empty());
     EXPECT_EQ(Count(LastHelpDialog()->image, 12), 0);
     EXPECT_EQ(TextRow(record.screensDuringDialog[0], 1), "Bild zur Hilfe");
 }
 
-TEST_F(HelpDialogTest, PictureFailuresCloseTheDialogWithTheMetafileMessage)
-{
+TEST_F(HelpDialogTest, PictureFailuresCloseTheDialogWithTheMetafileMessage) {
     struct Case {
         const char* what;
         std::string file;  // empty: no file
@@ -150,8 +143,7 @@ TEST_F(HelpDialogTest, PictureFailuresCloseTheDialogWithTheMetafileMessage)
     }
 }
 
-TEST_F(HelpDialogTest, PictureNameOutsideTheFolderIsNotOpened)
-{
+TEST_F(HelpDialogTest, PictureNameOutsideTheFolderIsNotOpened) {
     fs::create_directories(work / "sub");
     WriteFile(work / "bild.met", Picture());
     fs::current_path(work / "sub");

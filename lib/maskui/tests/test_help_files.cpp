@@ -12,32 +12,28 @@ namespace {
 
 class HelpFiles : public HelpFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HelpFixture::SetUp();
         CopyData("help_demo.num");
         CopyData("help_demo.hlp");
         SetHelp("help_demo", 0, 0);
     }
 
-    static void SetHelp(const char* base, int text, int picture)
-    {
+    static void SetHelp(const char* base, int text, int picture) {
         std::memset(mpull.helpFile, ' ', sizeof mpull.helpFile);
         std::memcpy(mpull.helpFile, base, std::min(std::strlen(base), sizeof mpull.helpFile));
         mpull.helpText = text;
         mpull.helpPicture = picture;
     }
 
-    static std::string Line(int j)
-    {
+    static std::string Line(int j) {
         char buf[80];
         std::snprintf(buf, sizeof buf, "Hilfe Zeile %2d: Text der Hilfe zum Feld", j);
         return buf;
     }
 };
 
-TEST_F(HelpFiles, PositiveEntryFillsTheBottomRowsOfTheMaskInItsFrame)
-{
+TEST_F(HelpFiles, PositiveEntryFillsTheBottomRowsOfTheMaskInItsFrame) {
     mpull.listType = 1;  // an open list must not keep the help text off the screen
     mpull.yesNo = 1;
     SetHelp("help_demo", 5, 0);
@@ -58,8 +54,7 @@ TEST_F(HelpFiles, PositiveEntryFillsTheBottomRowsOfTheMaskInItsFrame)
     EXPECT_FALSE(rt::is_unit_open(2));
 }
 
-TEST_F(HelpFiles, NegativeEntryOpensTheDialogOverItsOwnWindowAndPutsTheScreenBack)
-{
+TEST_F(HelpFiles, NegativeEntryOpensTheDialogOverItsOwnWindowAndPutsTheScreenBack) {
     RunRecorded([] {
         Fnw(1, 4, 20, "Maskentext Zeile 4  ");
         SetHelp("help_demo", -5, 0);
@@ -83,8 +78,7 @@ TEST_F(HelpFiles, NegativeEntryOpensTheDialogOverItsOwnWindowAndPutsTheScreenBac
     EXPECT_EQ(d->result, kHelpButton);
 }
 
-TEST_F(HelpFiles, PictureWithoutTextPlacesTheDialogOverThePictureAndSetsThePictureWindow)
-{
+TEST_F(HelpFiles, PictureWithoutTextPlacesTheDialogOverThePictureAndSetsThePictureWindow) {
     WriteFile(work / "bconf", "1 2\r\n0 349 639 0\r\n1\r\n3 23 78 14 25 80\r\n5\r\n");
     CopyData("help_pic.met");
     RunRecorded([] {
@@ -104,8 +98,7 @@ TEST_F(HelpFiles, PictureWithoutTextPlacesTheDialogOverThePictureAndSetsThePictu
     EXPECT_TRUE(record.boxes.empty());
 }
 
-TEST_F(HelpFiles, FramedPictureSetsThePictureWindowBeforeThePreviewDrawsIt)
-{
+TEST_F(HelpFiles, FramedPictureSetsThePictureWindowBeforeThePreviewDrawsIt) {
     WriteFile(work / "bconf", "1 2\r\n0 349 639 0\r\n1\r\n3 23 78 14 25 80\r\n");
     CopyData("help_pic.met");
     SetHelp("help_demo", 0, 8);  // the preview, without its stroke font here, reports it and ends
@@ -113,8 +106,7 @@ TEST_F(HelpFiles, FramedPictureSetsThePictureWindowBeforeThePreviewDrawsIt)
     EXPECT_EQ(ReadFile(work / "bconf"), "1 2\r\n0 349 639 0\r\n1\r\n40 14 69 5 25 80\r\n");
 }
 
-TEST_F(HelpFiles, MissingFilesAndWrongEntriesAreToldInTheDialog)
-{
+TEST_F(HelpFiles, MissingFilesAndWrongEntriesAreToldInTheDialog) {
     struct Case {
         const char* base;
         int text;
@@ -128,7 +120,8 @@ TEST_F(HelpFiles, MissingFilesAndWrongEntriesAreToldInTheDialog)
         {"..\\x", 1, 1, "HILFEFILE \"..\\x.num      \" NICHT VORHANDEN", 116},
         {"help_demo", 9, -1, "HILFENR.   9 FALSCH BZW. NICHT BESCHRIEBEN", 109},
         {"help_demo", 99, -1, "HILFENR.  99 FALSCH BZW. NICHT BESCHRIEBEN", 109},
-        {"help_demo", 3, -1, "HILFENR.   3 FALSCH BZW. NICHT BESCHRIEBEN", 109},  // an entry without lines
+        {"help_demo", 3, -1, "HILFENR.   3 FALSCH BZW. NICHT BESCHRIEBEN",
+         109},  // an entry without lines
     };
     for (const Case& c : cases) {
         record = HelpRecord{};
@@ -150,8 +143,7 @@ TEST_F(HelpFiles, MissingFilesAndWrongEntriesAreToldInTheDialog)
     }
 }
 
-TEST_F(HelpFiles, NoEntryShowsNothing)
-{
+TEST_F(HelpFiles, NoEntryShowsNothing) {
     RunRecorded([] {
         SetHelp("help_demo", 0, 0);
         Lmhelp(-1);
@@ -161,8 +153,7 @@ TEST_F(HelpFiles, NoEntryShowsNothing)
     EXPECT_EQ(LastHelpDialog(), nullptr);
 }
 
-TEST(HelpFileNames, BaseNameUpToItsFirstBlankOrNineCharacters)
-{
+TEST(HelpFileNames, BaseNameUpToItsFirstBlankOrNineCharacters) {
     EXPECT_EQ(HelpFileName("sbhelp    ", "num"), "sbhelp.num");
     EXPECT_EQ(HelpFileName("abcdefghij", "num"), "abcdefghi.num");
     EXPECT_EQ(HelpFileName("abc de    ", "hlp"), "abc.hlp");

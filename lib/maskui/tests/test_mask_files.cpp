@@ -14,13 +14,11 @@ namespace kw = korvane::window;
 
 class MaskFiles : public MaskFixture {
 protected:
-    void Use(const char* relative)
-    {
+    void Use(const char* relative) {
         fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / relative, work / "test.msk",
                       fs::copy_options::overwrite_existing);
     }
-    static std::string Text(int i)
-    {
+    static std::string Text(int i) {
         char t[80];
         msktxt(t, i);
         std::string s(t, 80);
@@ -28,12 +26,12 @@ protected:
         return s;
     }
     // Runs rdmsk on a worker and returns row 15 of the screen while it waits for a key.
-    static std::string MessageWhileWaiting(int n)
-    {
+    static std::string MessageWhileWaiting(int n) {
         auto& events = kw::programWindow().events();
         std::thread worker([n] { rdmsk("test.msk    ", n); });
         std::string row;
-        for (int i = 0; i < 500 && !events.programWaiting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && !events.programWaiting(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         row = Row(15);
         events.push(kw::makeKeyEvent(*kw::keyByName("Enter")));
         worker.join();
@@ -41,8 +39,7 @@ protected:
     }
 };
 
-TEST_F(MaskFiles, MaskFoundAfterAnotherAndDrawn)
-{
+TEST_F(MaskFiles, MaskFoundAfterAnotherAndDrawn) {
     Use("test.msk");
     rdmsk("test.msk    ", 7);
     EXPECT_EQ(Row(2), "  Testmaske sieben");
@@ -54,8 +51,7 @@ TEST_F(MaskFiles, MaskFoundAfterAnotherAndDrawn)
     EXPECT_EQ(Row(11), "");
 }
 
-TEST_F(MaskFiles, KeptElementIsTheFlaggedOneElseTheLast)
-{
+TEST_F(MaskFiles, KeptElementIsTheFlaggedOneElseTheLast) {
     Use("test.msk");
     rdmsk("test.msk    ", 7);
     EXPECT_EQ(mskpar(1), 20);
@@ -74,8 +70,7 @@ TEST_F(MaskFiles, KeptElementIsTheFlaggedOneElseTheLast)
     EXPECT_EQ(mskpar(5), 5);
 }
 
-TEST_F(MaskFiles, PullDownCodesFromTheCodeColumns)
-{
+TEST_F(MaskFiles, PullDownCodesFromTheCodeColumns) {
     Use("test.msk");
     rdmsk("test.msk    ", 7);
     ASSERT_EQ(rdpullDefinitions.count, 1);
@@ -99,22 +94,23 @@ TEST_F(MaskFiles, PullDownCodesFromTheCodeColumns)
     EXPECT_EQ(mpull.listType, 0);
 }
 
-TEST_F(MaskFiles, MaskMissingOrCutShowsTheMessageAndWaits)
-{
+TEST_F(MaskFiles, MaskMissingOrCutShowsTheMessageAndWaits) {
     Use("truncated/test.msk");
-    EXPECT_EQ(MessageWhileWaiting(7), "            " + std::string("    Maskennummer   7 in test.msk     nicht gefunden!"));
+    EXPECT_EQ(MessageWhileWaiting(7),
+              "            " + std::string("    Maskennummer   7 in test.msk     nicht gefunden!"));
     // The window image is back after the key.
     EXPECT_EQ(Row(15), "");
     EXPECT_FALSE(rt::is_unit_open(31));
 
     Use("test.msk");
-    EXPECT_EQ(MessageWhileWaiting(8), "                Maskennummer   8 in test.msk     nicht gefunden!");
+    EXPECT_EQ(MessageWhileWaiting(8),
+              "                Maskennummer   8 in test.msk     nicht gefunden!");
 }
 
-TEST_F(MaskFiles, MissingFileShowsTheOpenError)
-{
+TEST_F(MaskFiles, MissingFileShowsTheOpenError) {
     const std::string row = MessageWhileWaiting(7);
-    EXPECT_EQ(row.substr(0, 12 + 37 + 1), std::string(12, ' ') + "  Fehler beim Öffnen von test.msk    ");
+    EXPECT_EQ(row.substr(0, 12 + 37 + 1),
+              std::string(12, ' ') + "  Fehler beim Öffnen von test.msk    ");
     EXPECT_NE(row.find("- ERROR= "), std::string::npos);
 }
 

@@ -16,17 +16,16 @@ namespace kw = korvane::window;
 
 using MaskInput = FieldsFixture;
 
-TEST_F(MaskInput, TestMaskFilledHeadless)
-{
+TEST_F(MaskInput, TestMaskFilledHeadless) {
     fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / "input.msk", work / "input.msk");
     kw::setFixedClock(kw::ClockTime{2024, 5, 6, 10, 20, 30, 0});
     float number = 3.5f, yesNo = 1, material = 1;
     char text[11] = "          ";
     float rows[3] = {0, 0, 0};
     int codes[4] = {-1, -1, -1, -1};
-    RunScript({"type 12", "key Enter", "type Beton", "key Enter", "type n", "key Enter", "type 2", "key Enter",
-               "type 10", "key Enter", "type 2,5", "key Enter", "type 30", "key Enter", "key Enter", "screen filled",
-               "key Enter"},
+    RunScript({"type 12", "key Enter", "type Beton", "key Enter", "type n", "key Enter", "type 2",
+               "key Enter", "type 10", "key Enter", "type 2,5", "key Enter", "type 30", "key Enter",
+               "key Enter", "screen filled", "key Enter"},
               [&] {
                   InstallFieldEditors();
                   maske.statusLineState = -1;
@@ -61,7 +60,8 @@ TEST_F(MaskInput, TestMaskFilledHeadless)
     EXPECT_FLOAT_EQ(rows[0], 10.0f);
     EXPECT_FLOAT_EQ(rows[1], 2.5f);
     EXPECT_FLOAT_EQ(rows[2], 30.0f);
-    EXPECT_EQ(ReadFile(work / "filled.txt"), ReadFile(fs::path(KORVANE_TEST_DIR) / "data" / "input15.expected.txt"));
+    EXPECT_EQ(ReadFile(work / "filled.txt"),
+              ReadFile(fs::path(KORVANE_TEST_DIR) / "data" / "input15.expected.txt"));
 }
 
 }  // namespace

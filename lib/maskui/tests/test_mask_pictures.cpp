@@ -17,10 +17,11 @@ namespace {
 
 class MaskPictures : public PlotFixture {
 protected:
-    static std::string Row(int row) { return kw::programWindow().surface().screenText()[static_cast<std::size_t>(row - 1)]; }
+    static std::string Row(int row) {
+        return kw::programWindow().surface().screenText()[static_cast<std::size_t>(row - 1)];
+    }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         PlotFixture::SetUp();
         Screen().resize(640, 350, 0);
         Screen().setCellArea(0, 0, 640, 350);
@@ -46,14 +47,15 @@ protected:
                   "    1\r\n 22 1 1 10\r\nDanach\r\n#\r\n"
                   "   13\r\n"
                   "    1*\r\n 1 1 2 70\r\n" +
-                      std::string("Erste Zeile ") + std::string(58, 'x') + "\r\nZweite Zeile\r\n#\r\n");
-        WriteFile(work / "pic.met", "ANFANG METAFILE\r\n0 0\r\n 1\r\n94.48819 70.86614\r\n 2\r\n0 240. 0 180.\r\n"
-                                    " 4\r\n10. 10.\r\n 6\r\n230. 170.\r\n 4\r\n10. 170.\r\n 6\r\n230. 10.\r\n");
+                      std::string("Erste Zeile ") + std::string(58, 'x') +
+                      "\r\nZweite Zeile\r\n#\r\n");
+        WriteFile(work / "pic.met",
+                  "ANFANG METAFILE\r\n0 0\r\n 1\r\n94.48819 70.86614\r\n 2\r\n0 240. 0 180.\r\n"
+                  " 4\r\n10. 10.\r\n 6\r\n230. 170.\r\n 4\r\n10. 170.\r\n 6\r\n230. 10.\r\n");
     }
 };
 
-TEST_F(MaskPictures, PictureDrawnIntoTheCellWindowOfItsElement)
-{
+TEST_F(MaskPictures, PictureDrawnIntoTheCellWindowOfItsElement) {
     Screen().fillRect(0, 0, 639, 349, 15);
     rdmsk("bilder.msk  ", 12);
     // The element's window went into the settings file: first column p7 + 1, bottom row p8 + 1,
@@ -73,8 +75,7 @@ TEST_F(MaskPictures, PictureDrawnIntoTheCellWindowOfItsElement)
     EXPECT_EQ(Count(0, 211, 639, 349, 0), 0);
 }
 
-TEST_F(MaskPictures, TableFrameFromTheKeptElement)
-{
+TEST_F(MaskPictures, TableFrameFromTheKeptElement) {
     const auto before = Screen().pixels();
     rdmsk("bilder.msk  ", 14);
     EXPECT_EQ(tabelleState.barTop, 3);
@@ -83,15 +84,16 @@ TEST_F(MaskPictures, TableFrameFromTheKeptElement)
     EXPECT_EQ(tabelleState.offset, 5);
     // Frame lines run down the left edge at column 2 between the bar's rows.
     int framed = 0;
-    for (int x = 8; x < 16; ++x) framed += Screen().getPixel(x, 7 * 14) != before[7 * 14 * 640 + static_cast<std::size_t>(x)];
+    for (int x = 8; x < 16; ++x)
+        framed +=
+            Screen().getPixel(x, 7 * 14) != before[7 * 14 * 640 + static_cast<std::size_t>(x)];
     EXPECT_GT(framed, 0);
     EXPECT_EQ(Row(4).substr(3, 4), "Kopf");
     // The frame is drawn from the flagged element, not from the elements after it.
     EXPECT_EQ(mskpar(1), 3);
 }
 
-TEST_F(MaskPictures, KeptTextsPrintedIntoTheListing)
-{
+TEST_F(MaskPictures, KeptTextsPrintedIntoTheListing) {
     comdru.printInt[1] = 10;
     int result = 0;
     Zeilzn(12, 1, result, 1, " ");

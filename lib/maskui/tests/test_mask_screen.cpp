@@ -22,8 +22,7 @@ namespace kw = korvane::window;
 
 using MaskScreen = MaskFixture;
 
-TEST_F(MaskScreen, TestMaskShownHeadless)
-{
+TEST_F(MaskScreen, TestMaskShownHeadless) {
     fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / "test.msk", work / "test.msk");
     kw::setFixedClock(kw::ClockTime{2024, 5, 6, 10, 20, 30, 0});
     auto frontEnd = std::make_unique<kw::HeadlessFrontEnd>(
@@ -50,7 +49,8 @@ TEST_F(MaskScreen, TestMaskShownHeadless)
 
     // The picture shows what the text says: in the rows of plain text a cell holds ink exactly
     // where the text has a character, and a blank cell is one colour.
-    cairo_surface_t* png = cairo_image_surface_create_from_png((work / "out" / "mask7.png").c_str());
+    cairo_surface_t* png =
+        cairo_image_surface_create_from_png((work / "out" / "mask7.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     ASSERT_EQ(cairo_image_surface_get_width(png), 640);
     ASSERT_EQ(cairo_image_surface_get_height(png), 350);
@@ -71,11 +71,13 @@ TEST_F(MaskScreen, TestMaskShownHeadless)
     ASSERT_EQ(lines.size(), 25u);
     // The blank background of a plain-text row is light grey, the mask colour of plain text.
     const kw::Rgb grey = kw::kPalette[7];
-    EXPECT_EQ(pixel(4, 14 + 2), static_cast<std::uint32_t>(grey.red) << 16 | grey.green << 8 | grey.blue);
+    EXPECT_EQ(pixel(4, 14 + 2),
+              static_cast<std::uint32_t>(grey.red) << 16 | grey.green << 8 | grey.blue);
     for (int row : {2, 3, 20, 22}) {
         const std::string& text = lines[static_cast<std::size_t>(row - 1)];
         for (int col = 1; col <= 40; ++col) {
-            const bool character = col <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(col - 1)] != ' ';
+            const bool character = col <= static_cast<int>(text.size()) &&
+                                   text[static_cast<std::size_t>(col - 1)] != ' ';
             bool ink = false;
             const std::uint32_t first = pixel((col - 1) * 8, (row - 1) * 14);
             for (int y = (row - 1) * 14; y < row * 14; ++y)

@@ -12,34 +12,27 @@ namespace {
 
 class MetafilePreview : public PlotFixture {
 protected:
-    void WriteMetafile(const std::string& name, const std::vector<std::string>& lines)
-    {
+    void WriteMetafile(const std::string& name, const std::vector<std::string>& lines) {
         std::string text = "ANFANG METAFILE\r\n0 0\r\n";
         for (const std::string& l : lines) text += l + "\r\n";
         WriteFile(work / name, text);
     }
-    int Preview(const std::string& name)
-    {
-        return BSAUS(name + std::string(1, '\0') + "rest");
-    }
+    int Preview(const std::string& name) { return BSAUS(name + std::string(1, '\0') + "rest"); }
     // Lit pixels outside the picture window of the current state.
-    int LitOutside()
-    {
+    int LitOutside() {
         return Lit(0, 0, 639, previewState.top - 1) + Lit(0, previewState.bottom + 1, 639, 349) +
                Lit(0, 0, previewState.left - 1, 349) + Lit(previewState.right + 1, 0, 639, 349);
     }
 };
 
-TEST_F(MetafilePreview, ScaleStepIsAMultipleOfOneTwentieth)
-{
+TEST_F(MetafilePreview, ScaleStepIsAMultipleOfOneTwentieth) {
     struct Case {
         float s, u;
     } cases[] = {{0.45f, 2.25f}, {1.0f, 1.05f}, {2.0f, 0.55f}, {0.3f, 3.35f}};
     for (const Case& c : cases) EXPECT_NEAR(RoundScaleStep(c.s), c.u, 1e-5) << c.s;
 }
 
-TEST_F(MetafilePreview, ClippingToThePictureWindow)
-{
+TEST_F(MetafilePreview, ClippingToThePictureWindow) {
     previewState.left = 0;
     previewState.right = 100;
     previewState.top = 0;
@@ -50,11 +43,11 @@ TEST_F(MetafilePreview, ClippingToThePictureWindow)
         int out[4];
     } cases[] = {
         {{10, 10, 90, 50}, 1, {10, 10, 90, 50}},
-        {{-50, -50, 150, 150}, 1, {0, 0, 100, 100}},    // diagonal: cut at the window edges
-        {{10, -20, 50, -5}, 0, {}},                      // wholly above
-        {{50, -20, 50, 120}, 1, {50, 0, 50, 100}},       // vertical: clamped
-        {{-20, 40, 300, 40}, 1, {0, 40, 100, 40}},       // horizontal: clamped
-        {{-40, 30, 30, -40}, 0, {}},                     // across the corner outside
+        {{-50, -50, 150, 150}, 1, {0, 0, 100, 100}},  // diagonal: cut at the window edges
+        {{10, -20, 50, -5}, 0, {}},                   // wholly above
+        {{50, -20, 50, 120}, 1, {50, 0, 50, 100}},    // vertical: clamped
+        {{-20, 40, 300, 40}, 1, {0, 40, 100, 40}},    // horizontal: clamped
+        {{-40, 30, 30, -40}, 0, {}},                  // across the corner outside
     };
     for (const Case& c : cases) {
         int x1 = c.in[0], y1 = c.in[1], x2 = c.in[2], y2 = c.in[3];
@@ -68,8 +61,7 @@ TEST_F(MetafilePreview, ClippingToThePictureWindow)
     }
 }
 
-TEST_F(MetafilePreview, WriterDrawingShownInThePictureCellWindow)
-{
+TEST_F(MetafilePreview, WriterDrawingShownInThePictureCellWindow) {
     Metini(kUnit, "bild.met", 8, 0, 0, 0, 0);
     SampleDrawing();
     Metend();
@@ -77,7 +69,7 @@ TEST_F(MetafilePreview, WriterDrawingShownInThePictureCellWindow)
     WriteBconf("32 17.5", "41 20 80 5 25 80");
     CSetColour(0);
     const int previous = Screen().setLineStyle(0x1234);
-    EXPECT_EQ(Preview(" bild.met"), 0x1234);   // one leading blank dropped; the old style returned
+    EXPECT_EQ(Preview(" bild.met"), 0x1234);  // one leading blank dropped; the old style returned
     EXPECT_EQ(Screen().lineStyle(), 0xFFFF);
     (void)previous;
     EXPECT_EQ(previewState.left, 320);
@@ -97,23 +89,21 @@ TEST_F(MetafilePreview, WriterDrawingShownInThePictureCellWindow)
     EXPECT_GT(best, 150);
 }
 
-TEST_F(MetafilePreview, RecordsConsumeTheirLinesAndUnknownOnesAreSkipped)
-{
+TEST_F(MetafilePreview, RecordsConsumeTheirLinesAndUnknownOnesAreSkipped) {
     Screen().fillRect(0, 0, 639, 349, 15);
-    WriteMetafile("r.met", {" 1", "94.48819 70.86614", " 2", "0 240. 0 180.",
-                            " 0", " 6", "200. 170.", " 6",          // three lines skipped
-                            "77", "1 2 3",                           // unknown record
-                            " 6", "5",                               // too few values: skipped
-                            " 4", "10. 10.", " 6", "200. 10.",
-                            "13"});                                  // truncated: the picture ends
+    WriteMetafile("r.met",
+                  {" 1", "94.48819 70.86614", " 2", "0 240. 0 180.", " 0", " 6", "200. 170.",
+                   " 6",                                       // three lines skipped
+                   "77", "1 2 3",                              // unknown record
+                   " 6", "5",                                  // too few values: skipped
+                   " 4", "10. 10.", " 6", "200. 10.", "13"});  // truncated: the picture ends
     Preview("r.met");
     EXPECT_GT(Count(0, 0, 639, 349, 0), 100);
     // Nothing went up towards (200, 170): the upper half of the window stays white.
     EXPECT_EQ(Count(0, 0, 639, 150, 0), 0);
 }
 
-TEST_F(MetafilePreview, BackspaceDrawsTheSecondLetterOverTheFirst)
-{
+TEST_F(MetafilePreview, BackspaceDrawsTheSecondLetterOverTheFirst) {
     ASSERT_EQ(ReadScreenConfig(), 0);
     ASSERT_EQ(ReadStrokeFontFile(), 0);
     previewState.left = 0;
@@ -136,18 +126,16 @@ TEST_F(MetafilePreview, BackspaceDrawsTheSecondLetterOverTheFirst)
     EXPECT_GT(Lit(0, 0, 639, 349), 20);
 }
 
-TEST_F(MetafilePreview, SettingsWithoutPhysicalSizeStillDraw)
-{
+TEST_F(MetafilePreview, SettingsWithoutPhysicalSizeStillDraw) {
     WriteBconf("0 0", "1 24 80 2 25 80");
     Screen().fillRect(0, 0, 639, 349, 15);
-    WriteMetafile("r.met", {" 1", "94.48819 70.86614", " 2", "0 240. 0 180.", "13", " 6", " 8", " 2", "AB",
-                            " 4", "10. 10.", " 6", "200. 10."});
+    WriteMetafile("r.met", {" 1", "94.48819 70.86614", " 2", "0 240. 0 180.", "13", " 6", " 8",
+                            " 2", "AB", " 4", "10. 10.", " 6", "200. 10."});
     Preview("r.met");
     EXPECT_GT(Count(0, 0, 639, 349, 0), 100);
 }
 
-TEST_F(MetafilePreview, FailuresEndTheProgramWithTheirMessage)
-{
+TEST_F(MetafilePreview, FailuresEndTheProgramWithTheirMessage) {
     WriteMetafile("r.met", {" 1", "94.48819 70.86614"});
     struct Case {
         const char* message;
@@ -155,9 +143,12 @@ TEST_F(MetafilePreview, FailuresEndTheProgramWithTheirMessage)
         const char* name;
     } cases[] = {
         {"Fehler beim Oeffnen von Metafile!", [] {}, "fehlt.met"},
-        {"Lesefehler in ZGRA.DAT", [&] { WriteFile(work / "ZGRA.DAT", std::string(600, '\x10')); }, "r.met"},
-        {"Characterfile kann nicht geoeffnet werden!", [&] { fs::remove(work / "ZGRA.DAT"); }, "r.met"},
-        {"Initialisierungsfile BCONF kann nicht geoeffnet werden!", [&] { fs::remove(work / "bconf"); }, "r.met"},
+        {"Lesefehler in ZGRA.DAT", [&] { WriteFile(work / "ZGRA.DAT", std::string(600, '\x10')); },
+         "r.met"},
+        {"Characterfile kann nicht geoeffnet werden!", [&] { fs::remove(work / "ZGRA.DAT"); },
+         "r.met"},
+        {"Initialisierungsfile BCONF kann nicht geoeffnet werden!",
+         [&] { fs::remove(work / "bconf"); }, "r.met"},
     };
     for (const Case& c : cases) {
         c.breakIt();
@@ -176,4 +167,4 @@ TEST_F(MetafilePreview, FailuresEndTheProgramWithTheirMessage)
     }
 }
 
-} // namespace
+}  // namespace

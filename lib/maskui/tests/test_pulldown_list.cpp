@@ -14,8 +14,8 @@ namespace {
 class PulldownList : public FieldsFixture {
 protected:
     // A list of labels under the field at row 5, column 10, each item's key part from column 1.
-    static void FillList(const std::vector<std::string>& labels, int type, int visible, int total = 0)
-    {
+    static void FillList(const std::vector<std::string>& labels, int type, int visible,
+                         int total = 0) {
         mpull.listType = type;
         mpull.row = 7;
         mpull.col = 10;
@@ -23,15 +23,16 @@ protected:
         mpull.visible = visible;
         mpull.total = total;
         for (std::size_t i = 0; i < labels.size() && i < kPullItems; ++i) {
-            std::memcpy(mpull.labels[i], rt::fixed(labels[i], kPullLabelLength).data(), kPullLabelLength);
-            std::memcpy(mpull.fieldTexts[i], rt::fixed(labels[i], kPullLabelLength).data(), kPullLabelLength);
+            std::memcpy(mpull.labels[i], rt::fixed(labels[i], kPullLabelLength).data(),
+                        kPullLabelLength);
+            std::memcpy(mpull.fieldTexts[i], rt::fixed(labels[i], kPullLabelLength).data(),
+                        kPullLabelLength);
             mpull.codes[i] = 105;  // text lists: key part from column 1, 5 characters
         }
     }
 };
 
-TEST_F(PulldownList, ThumbIsAThirdOfTheTrackButAtLeastOneCell)
-{
+TEST_F(PulldownList, ThumbIsAThirdOfTheTrackButAtLeastOneCell) {
     int offset = -1, length = -1;
     ListThumb(1, 30, 10, 112, 14, offset, length);
     EXPECT_EQ(offset, 0);
@@ -43,8 +44,7 @@ TEST_F(PulldownList, ThumbIsAThirdOfTheTrackButAtLeastOneCell)
     EXPECT_GE(offset, 0);
 }
 
-TEST_F(PulldownList, CheckFlagsPackEightToAByte)
-{
+TEST_F(PulldownList, CheckFlagsPackEightToAByte) {
     mpull.listType = 1;
     int flags[9] = {1, 0, 0, 0, 0, 0, 0, 0, 1};
     Lmpged(1, 2, flags, 9);
@@ -61,8 +61,7 @@ TEST_F(PulldownList, CheckFlagsPackEightToAByte)
     EXPECT_EQ(mpull.workArea[0], 128);
 }
 
-TEST_F(PulldownList, TypedTextAndNumbersMatchItems)
-{
+TEST_F(PulldownList, TypedTextAndNumbersMatchItems) {
     mskcom.fieldRow = 5;
     mskcom.fieldCol = 10;
     fieldEdit.textFlag = 1;
@@ -98,8 +97,7 @@ TEST_F(PulldownList, TypedTextAndNumbersMatchItems)
     Lmpula(0);
 }
 
-TEST_F(PulldownList, TypingChoosesTheMatchingItemOfATextField)
-{
+TEST_F(PulldownList, TypingChoosesTheMatchingItemOfATextField) {
     char text[9] = "        ";
     int code = -1;
     RunScript({"type st", "key Enter"}, [&] {
@@ -110,8 +108,7 @@ TEST_F(PulldownList, TypingChoosesTheMatchingItemOfATextField)
     EXPECT_EQ(std::string(text, 8), "Stahl   ");
 }
 
-TEST_F(PulldownList, DownOnTheLastVisibleItemAsksToScroll)
-{
+TEST_F(PulldownList, DownOnTheLastVisibleItemAsksToScroll) {
     std::vector<std::string> script(11, "key Down");
     int code = -1, scrollState = -1, first = -1;
     float value = 0;
@@ -130,8 +127,7 @@ TEST_F(PulldownList, DownOnTheLastVisibleItemAsksToScroll)
 }
 
 // A scrolling list of 30 items, 10 visible at rows 7 to 16, drawn from item first on.
-void ScrollingList(int first)
-{
+void ScrollingList(int first) {
     mpull.listType = 1;
     mpull.row = 7;
     mpull.col = 10;
@@ -142,7 +138,8 @@ void ScrollingList(int first)
     mpull.first = first;
     for (int i = 1; i <= 10; ++i) {
         const std::string label = "Pos " + std::to_string(first + i - 1);
-        std::memcpy(mpull.labels[i - 1], rt::fixed(label, kPullLabelLength).data(), kPullLabelLength);
+        std::memcpy(mpull.labels[i - 1], rt::fixed(label, kPullLabelLength).data(),
+                    kPullLabelLength);
         mpull.codes[i - 1] = first + i - 1;
         mpull.itemRows[i - 1] = 6 + i;
         mpull.itemCols[i - 1] = 10;
@@ -151,8 +148,7 @@ void ScrollingList(int first)
     Lmscrb(0);
 }
 
-TEST_F(PulldownList, ClicksOnTheScrollBar)
-{
+TEST_F(PulldownList, ClicksOnTheScrollBar) {
     struct Case {
         int first, clickRow, n;
         int state, newFirst, step, drag;
@@ -192,8 +188,7 @@ TEST_F(PulldownList, ClicksOnTheScrollBar)
     EXPECT_EQ(mpull.scrollState, 2);
 }
 
-TEST_F(PulldownList, ScrolledItemsMoveAndTheRefilledOnesAreDrawn)
-{
+TEST_F(PulldownList, ScrolledItemsMoveAndTheRefilledOnesAreDrawn) {
     ScrollingList(1);
     mpull.listValue = 11;
     maske.clickRow = 16;
@@ -205,7 +200,8 @@ TEST_F(PulldownList, ScrolledItemsMoveAndTheRefilledOnesAreDrawn)
     // The caller refills the window from item 2; the second phase draws the new last item,
     // pressed because its code is the field's value.
     for (int i = 1; i <= 10; ++i) {
-        std::memcpy(mpull.labels[i - 1], rt::fixed("Pos " + std::to_string(i + 1), kPullLabelLength).data(),
+        std::memcpy(mpull.labels[i - 1],
+                    rt::fixed("Pos " + std::to_string(i + 1), kPullLabelLength).data(),
                     kPullLabelLength);
         mpull.codes[i - 1] = i + 1;
     }
@@ -218,8 +214,7 @@ TEST_F(PulldownList, ScrolledItemsMoveAndTheRefilledOnesAreDrawn)
 
 // The field of a scrolling list as the program runs it: the editor returns while the list asks
 // to be refilled, and the program refills the window from the new first item and calls again.
-float EditScrollingField(int& code, int& calls)
-{
+float EditScrollingField(int& code, int& calls) {
     float value = 0;
     mpull.listType = 1;
     mpull.row = 7;
@@ -232,7 +227,8 @@ float EditScrollingField(int& code, int& calls)
         const int first = mpull.scrollState == 0 ? 1 : mpull.first;
         for (int i = 1; i <= 10; ++i) {
             const int item = first + i - 1;
-            std::memcpy(mpull.labels[i - 1], rt::fixed("Pos " + std::to_string(item), kPullLabelLength).data(),
+            std::memcpy(mpull.labels[i - 1],
+                        rt::fixed("Pos " + std::to_string(item), kPullLabelLength).data(),
                         kPullLabelLength);
             mpull.codes[i - 1] = item;
         }
@@ -242,8 +238,7 @@ float EditScrollingField(int& code, int& calls)
     return value;
 }
 
-TEST_F(PulldownList, ScrollingFieldThroughItsScrollBar)
-{
+TEST_F(PulldownList, ScrollingFieldThroughItsScrollBar) {
     struct Case {
         std::vector<std::string> script;
         int code;
@@ -269,8 +264,7 @@ TEST_F(PulldownList, ScrollingFieldThroughItsScrollBar)
     korvane::window::setFixedClock(std::nullopt);
 }
 
-TEST_F(PulldownList, GripMarkOfTheThumb)
-{
+TEST_F(PulldownList, GripMarkOfTheThumb) {
     auto& s = korvane::window::programWindow().surface();
     ScrollingList(1);
     maske.mouseMoved = 1;
@@ -284,7 +278,8 @@ TEST_F(PulldownList, GripMarkOfTheThumb)
     const auto after = s.pixels();
     for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x)
-            if (after[static_cast<std::size_t>(y) * 640 + x] != before[static_cast<std::size_t>(y) * 640 + x]) {
+            if (after[static_cast<std::size_t>(y) * 640 + x] !=
+                before[static_cast<std::size_t>(y) * 640 + x]) {
                 EXPECT_GE(x, x1);
                 EXPECT_LE(x, x2);
                 EXPECT_GE(y, mpull.thumbTop);
@@ -292,8 +287,7 @@ TEST_F(PulldownList, GripMarkOfTheThumb)
             }
 }
 
-TEST_F(PulldownList, AnItemThatCannotBeChosenIsNeverHighlightedOrChosen)
-{
+TEST_F(PulldownList, AnItemThatCannotBeChosenIsNeverHighlightedOrChosen) {
     int code = -1, highlight = -1;
     float value = 0;
     // Down twice passes over item 2; a click on it chooses nothing; Enter then takes item 3.

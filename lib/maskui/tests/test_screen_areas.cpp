@@ -11,15 +11,13 @@ namespace kw = korvane::window;
 
 using ScreenAreas = MaskFixture;
 
-void Pattern()
-{
+void Pattern() {
     auto& s = kw::programWindow().surface();
     for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x) s.setPixel(x, y, (x * 7 + y * 3) % 16);
 }
 
-TEST_F(ScreenAreas, RectangleRestoredBitForBit)
-{
+TEST_F(ScreenAreas, RectangleRestoredBitForBit) {
     auto& s = kw::programWindow().surface();
     Pattern();
     const auto before = s.pixels();
@@ -43,8 +41,7 @@ TEST_F(ScreenAreas, RectangleRestoredBitForBit)
     EXPECT_EQ(s.pixels(), before);
 }
 
-TEST_F(ScreenAreas, MovedRectangleCountsFromOne)
-{
+TEST_F(ScreenAreas, MovedRectangleCountsFromOne) {
     auto& s = kw::programWindow().surface();
     Pattern();
     const int v = s.getPixel(0, 0);
@@ -52,8 +49,7 @@ TEST_F(ScreenAreas, MovedRectangleCountsFromOne)
     EXPECT_EQ(s.getPixel(100, 50), v);
 }
 
-TEST_F(ScreenAreas, WindowSlotFileDeletedAfterTheRestore)
-{
+TEST_F(ScreenAreas, WindowSlotFileDeletedAfterTheRestore) {
     WriteFile(work / "window4.tmp", "x");
     Sarewin(1, 4);
     Sarewin(2, 4);
@@ -62,8 +58,7 @@ TEST_F(ScreenAreas, WindowSlotFileDeletedAfterTheRestore)
     EXPECT_NO_THROW(Sarewin(2, 4));
 }
 
-TEST_F(ScreenAreas, SavedPositionsAndEditing)
-{
+TEST_F(ScreenAreas, SavedPositionsAndEditing) {
     maske.inputRow = 7;
     maske.inputCol = 12;
     Savepos(1, 3);

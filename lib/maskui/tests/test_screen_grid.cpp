@@ -12,16 +12,12 @@ namespace {
 
 using MaskScreenGrid = MaskFixture;
 
-TEST_F(MaskScreenGrid, CellsToPixelsOn640x350)
-{
+TEST_F(MaskScreenGrid, CellsToPixelsOn640x350) {
     struct Case {
         int col, ncols, row, x1, x2, y1, y2;
     } cases[] = {
-        {1, 1, 1, 0, 7, 0, 13},
-        {80, 1, 1, 632, 639, 0, 13},
-        {1, 1, 25, 0, 7, 336, 349},
-        {1, 3, 1, 0, 23, 0, 13},
-        {41, 40, 13, 320, 639, 168, 181},
+        {1, 1, 1, 0, 7, 0, 13},  {80, 1, 1, 632, 639, 0, 13},      {1, 1, 25, 0, 7, 336, 349},
+        {1, 3, 1, 0, 23, 0, 13}, {41, 40, 13, 320, 639, 168, 181},
     };
     for (const Case& c : cases) {
         int x1, x2, y1, y2;
@@ -33,8 +29,7 @@ TEST_F(MaskScreenGrid, CellsToPixelsOn640x350)
     }
 }
 
-TEST_F(MaskScreenGrid, DesignScreenScaledHalfAwayFromZero)
-{
+TEST_F(MaskScreenGrid, DesignScreenScaledHalfAwayFromZero) {
     Screen(800, 475, 1);
     EXPECT_EQ(dostoqw(320), 400);
     EXPECT_EQ(dostoqw(-4), -5);
@@ -42,14 +37,14 @@ TEST_F(MaskScreenGrid, DesignScreenScaledHalfAwayFromZero)
     EXPECT_EQ(DosToWindowY(175), 238);
 }
 
-TEST_F(MaskScreenGrid, TextPrimitiveSkipsTheStatusLineAndShowsYesNo)
-{
+TEST_F(MaskScreenGrid, TextPrimitiveSkipsTheStatusLineAndShowsYesNo) {
     Lmseti(25, 1, "ABC", 3, 0, 15);
     Lmseti(-25, 1, "ABC", 3, 0, 15);
     EXPECT_EQ(Row(25), "");
     Lmseti(-3, 5, "Hallo", 5, 0, 15);
     EXPECT_EQ(Row(3), "    Hallo");
-    EXPECT_EQ(korvane::window::programWindow().surface().getPixel(32, 28), 15);  // whole-cell background
+    EXPECT_EQ(korvane::window::programWindow().surface().getPixel(32, 28),
+              15);  // whole-cell background
 
     mpull.yesNo = 1;
     Lmseti(4, 1, "1", 1, 0, 15);
@@ -58,8 +53,7 @@ TEST_F(MaskScreenGrid, TextPrimitiveSkipsTheStatusLineAndShowsYesNo)
     EXPECT_EQ(Row(5), "N");
 }
 
-TEST_F(MaskScreenGrid, PrintWithColourTableIndexes)
-{
+TEST_F(MaskScreenGrid, PrintWithColourTableIndexes) {
     Lmprin(-12, -15, 1, 2, 2, "AB", 1);
     const auto cell = korvane::window::programWindow().surface().cell(2, 1);
     EXPECT_EQ(cell.ch, 'A');
@@ -67,8 +61,7 @@ TEST_F(MaskScreenGrid, PrintWithColourTableIndexes)
     EXPECT_EQ(korvane::window::programWindow().surface().getPixel(0, 15), 15);
 }
 
-TEST_F(MaskScreenGrid, SettingsNumbers)
-{
+TEST_F(MaskScreenGrid, SettingsNumbers) {
     const char line[] = "  12 -3 7 ";
     int pos = 1, v = 0;
     Lmrbco(10, line, pos, v);
@@ -89,8 +82,7 @@ TEST_F(MaskScreenGrid, SettingsNumbers)
     EXPECT_EQ(pos, 9);
 }
 
-TEST_F(MaskScreenGrid, ProgramTypeFilter)
-{
+TEST_F(MaskScreenGrid, ProgramTypeFilter) {
     struct Case {
         const char* text;
         int n, w1, w2, w3, w4;
@@ -109,8 +101,7 @@ TEST_F(MaskScreenGrid, ProgramTypeFilter)
     }
 }
 
-TEST_F(MaskScreenGrid, PageEndOfTheDisplayPassStartsTheEditPass)
-{
+TEST_F(MaskScreenGrid, PageEndOfTheDisplayPassStartsTheEditPass) {
     int first = 1, code = 0;
     maske.inputRow = 7;
     Endc(first, code);
@@ -127,8 +118,7 @@ TEST_F(MaskScreenGrid, PageEndOfTheDisplayPassStartsTheEditPass)
     EXPECT_EQ(code, 5);
 }
 
-TEST_F(MaskScreenGrid, FieldFormatsAndStateWords)
-{
+TEST_F(MaskScreenGrid, FieldFormatsAndStateWords) {
     EXPECT_EQ(FieldFormat("F5.0", 4), "I5");
     EXPECT_EQ(FieldFormat("F5.2", 4), "F5.2");
     EXPECT_EQ(FieldFormat("F6.0", 4), "I6");
@@ -146,15 +136,19 @@ TEST_F(MaskScreenGrid, FieldFormatsAndStateWords)
     EXPECT_EQ(Lmstrl(5, "ab   "), 2);
 }
 
-TEST_F(MaskScreenGrid, StartReadsColoursMouseAndDrawsTheStatusLine)
-{
-    WriteFile(work / "settings" / "korvane.ini", "[Graphic]\r\nxpixels=640\r\nypixels=350\r\nx=640\r\ny=350\r\n");
+TEST_F(MaskScreenGrid, StartReadsColoursMouseAndDrawsTheStatusLine) {
+    WriteFile(work / "settings" / "korvane.ini",
+              "[Graphic]\r\nxpixels=640\r\nypixels=350\r\nx=640\r\ny=350\r\n");
     std::string bconf;
     for (int l = 1; l <= 35; ++l) {
-        if (l == 19) bconf += "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0\r\n";
-        else if (l == 20) bconf += "   0\r\n";
-        else if (l == 32) bconf += "320 175\r\n";
-        else bconf += "0\r\n";
+        if (l == 19)
+            bconf += "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0\r\n";
+        else if (l == 20)
+            bconf += "   0\r\n";
+        else if (l == 32)
+            bconf += "320 175\r\n";
+        else
+            bconf += "0\r\n";
     }
     WriteFile(work / "BCONF", bconf);
     korvane::window::setFixedClock(korvane::window::ClockTime{2024, 5, 6, 10, 20, 30, 0});
@@ -170,8 +164,7 @@ TEST_F(MaskScreenGrid, StartReadsColoursMouseAndDrawsTheStatusLine)
     EXPECT_EQ(Row(25), "  10:20:30    Position :" + std::string(47, ' ') + "[«]  [»]");
 }
 
-TEST_F(MaskScreenGrid, StartWithoutSettingsEndsTheProgram)
-{
+TEST_F(MaskScreenGrid, StartWithoutSettingsEndsTheProgram) {
     EXPECT_THROW(Inimsk(0, 0, 0, 0, 0), rt::ProgramEnded);
 }
 

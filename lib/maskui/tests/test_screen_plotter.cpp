@@ -16,8 +16,7 @@ class ScreenPlotter : public PlotFixture {
 protected:
     // A plotter on a 640 x 480 viewport with the world 0..240 x 0..180 and square pixels; y of
     // the screen runs downward (bottom 479, top 0); lines in mask colour 3 (white).
-    void Plotter()
-    {
+    void Plotter() {
         Screen().resize(640, 480, 0);
         metcom.screen[0] = 0;
         metcom.screen[1] = 479;
@@ -32,8 +31,7 @@ protected:
     }
 };
 
-TEST_F(ScreenPlotter, AspectFitOfTheWorldWindow)
-{
+TEST_F(ScreenPlotter, AspectFitOfTheWorldWindow) {
     Plotter();
     EXPECT_FLOAT_EQ(olicom.xmin, 0);
     EXPECT_FLOAT_EQ(olicom.xmax, 240);
@@ -48,20 +46,19 @@ TEST_F(ScreenPlotter, AspectFitOfTheWorldWindow)
     EXPECT_FLOAT_EQ(olicom.xmin, -15);
 }
 
-TEST_F(ScreenPlotter, ClippingOfPixelSegments)
-{
+TEST_F(ScreenPlotter, ClippingOfPixelSegments) {
     Plotter();
     struct Case {
         float in[4];
         int visible;
         float out[4];
     } cases[] = {
-        {{10, 10, 100, 50}, 1, {10, 10, 100, 50}},          // inside
-        {{-50, 10, -5, 400}, -1, {}},                        // wholly left
-        {{100, -20, 100, 600}, 1, {100, 0, 100, 480}},       // vertical, cut at both ends
-        {{-10, 30, 700, 30}, 1, {0, 30, 640, 30}},           // horizontal
-        {{-100, -100, 700, 700}, 1, {0, 0, 480, 480}},       // diagonal through a corner
-        {{-100, 500, 100, 700}, -1, {}},                     // above, across the left edge
+        {{10, 10, 100, 50}, 1, {10, 10, 100, 50}},      // inside
+        {{-50, 10, -5, 400}, -1, {}},                   // wholly left
+        {{100, -20, 100, 600}, 1, {100, 0, 100, 480}},  // vertical, cut at both ends
+        {{-10, 30, 700, 30}, 1, {0, 30, 640, 30}},      // horizontal
+        {{-100, -100, 700, 700}, 1, {0, 0, 480, 480}},  // diagonal through a corner
+        {{-100, 500, 100, 700}, -1, {}},                // above, across the left edge
     };
     for (const Case& c : cases) {
         float x1 = c.in[0], y1 = c.in[1], x2 = c.in[2], y2 = c.in[3];
@@ -78,8 +75,7 @@ TEST_F(ScreenPlotter, ClippingOfPixelSegments)
     }
 }
 
-TEST_F(ScreenPlotter, LineOutsideMovesTheCurrentPoint)
-{
+TEST_F(ScreenPlotter, LineOutsideMovesTheCurrentPoint) {
     Plotter();
     Omove(-50, 10);
     Oplot(-10, 100);
@@ -88,8 +84,7 @@ TEST_F(ScreenPlotter, LineOutsideMovesTheCurrentPoint)
     EXPECT_EQ(Lit(0, 0, 639, 479), 0);
 }
 
-TEST_F(ScreenPlotter, PenWeightsDrawParallelLines)
-{
+TEST_F(ScreenPlotter, PenWeightsDrawParallelLines) {
     Plotter();
     struct Case {
         int pen;
@@ -99,19 +94,19 @@ TEST_F(ScreenPlotter, PenWeightsDrawParallelLines)
         Screen().fillRect(0, 0, 639, 479, 0);
         metcom.pen = c.pen;
         Omove(30, 90);
-        Oplot(210, 90);   // pixel row 479 - 240 = 239
+        Oplot(210, 90);  // pixel row 479 - 240 = 239
         int rows = 0;
         for (int y = 230; y <= 250; ++y) rows += Screen().getPixel(320, y) == 15;
         EXPECT_EQ(rows, c.lines) << "pen " << c.pen;
     }
 }
 
-TEST_F(ScreenPlotter, LineTypesSetTheStyleMaskAndBackToSolid)
-{
+TEST_F(ScreenPlotter, LineTypesSetTheStyleMaskAndBackToSolid) {
     struct Case {
         int type;
         int mask;
-    } cases[] = {{1, 0xFFFF}, {2, 0xCCCC}, {3, 0xFFF0}, {4, 0xFF00}, {5, 0xC7F8}, {0, 0xFFFF}, {9, 0xFFFF}};
+    } cases[] = {{1, 0xFFFF}, {2, 0xCCCC}, {3, 0xFFF0}, {4, 0xFF00},
+                 {5, 0xC7F8}, {0, 0xFFFF}, {9, 0xFFFF}};
     for (const Case& c : cases) EXPECT_EQ(LineStyleMask(c.type), c.mask) << c.type;
     Plotter();
     metcom.lineType = 2;
@@ -120,11 +115,10 @@ TEST_F(ScreenPlotter, LineTypesSetTheStyleMaskAndBackToSolid)
     EXPECT_EQ(Screen().lineStyle(), 0xFFFF);
     const int drawn = Count(80, 239, 559, 239, 15);
     EXPECT_GT(drawn, 200);
-    EXPECT_LT(drawn, 300);   // half the pixels of a 0xCCCC line
+    EXPECT_LT(drawn, 300);  // half the pixels of a 0xCCCC line
 }
 
-TEST_F(ScreenPlotter, BackspaceOverprintsAndClippedTextIsCut)
-{
+TEST_F(ScreenPlotter, BackspaceOverprintsAndClippedTextIsCut) {
     Plotter();
     LoadStrokeFont();
     Ocsize(10, 10, 0);
@@ -138,7 +132,7 @@ TEST_F(ScreenPlotter, BackspaceOverprintsAndClippedTextIsCut)
     n = 1;
     Ocplot(n, "B");
     EXPECT_EQ(Screen().pixels(), overprint);
-    EXPECT_FLOAT_EQ(olicom.x, 20);   // the current point does not move
+    EXPECT_FLOAT_EQ(olicom.x, 20);  // the current point does not move
 
     // A text across the right edge: its strokes end at the edge.
     Screen().fillRect(0, 0, 639, 479, 0);
@@ -153,8 +147,7 @@ TEST_F(ScreenPlotter, BackspaceOverprintsAndClippedTextIsCut)
     EXPECT_EQ(n, 1);
 }
 
-TEST_F(ScreenPlotter, ArcFarOutsideDrawsNothing)
-{
+TEST_F(ScreenPlotter, ArcFarOutsideDrawsNothing) {
     Plotter();
     int drawn = -1;
     Omove(1000, 1000);
@@ -168,14 +161,14 @@ TEST_F(ScreenPlotter, ArcFarOutsideDrawsNothing)
     EXPECT_EQ(drawn, 1);
 }
 
-TEST_F(ScreenPlotter, QuadraticAndEllipseIntersections)
-{
+TEST_F(ScreenPlotter, QuadraticAndEllipseIntersections) {
     struct Case {
         float a, b, c;
         int none;
         float r1, r2;
     } cases[] = {
-        {1, -3, 2, 0, 2, 1}, {1, 2, 1, 0, -1, -1}, {1, 0, 1, 1, 0, 0}, {0, 2, -4, 0, 2, 2}, {0, 0, 1, 1, 0, 0},
+        {1, -3, 2, 0, 2, 1}, {1, 2, 1, 0, -1, -1}, {1, 0, 1, 1, 0, 0},
+        {0, 2, -4, 0, 2, 2}, {0, 0, 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
         float r1 = 0, r2 = 0;
@@ -198,12 +191,12 @@ TEST_F(ScreenPlotter, QuadraticAndEllipseIntersections)
     EXPECT_EQ(none, 1);
 }
 
-TEST_F(ScreenPlotter, StrokeFontReadThroughTheFraming)
-{
+TEST_F(ScreenPlotter, StrokeFontReadThroughTheFraming) {
     LoadStrokeFont();
     std::vector<rt::Record> records;
     std::ifstream in(work / "ZGRA.DAT", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     ASSERT_EQ(rt::decode_unformatted(bytes, records), rt::kIoOk);
     rt::RecordReader strokes(records[2]);
     for (int i = 0; i < kFontStrokes; ++i) ASSERT_EQ(ogracom.strokes[i], strokes.i16()) << i;
@@ -214,11 +207,13 @@ TEST_F(ScreenPlotter, StrokeFontReadThroughTheFraming)
     EXPECT_FALSE(rt::is_unit_open(1));
 }
 
-TEST_F(ScreenPlotter, MissingOrShortFontEndsTheProgram)
-{
+TEST_F(ScreenPlotter, MissingOrShortFontEndsTheProgram) {
     fs::remove(work / "ZGRA.DAT");
     EXPECT_THROW(LoadStrokeFont(), rt::ProgramEnded);
-    WriteFile(work / "ZGRA.DAT", std::string(reinterpret_cast<const char*>(rt::encode_unformatted({rt::Record(510, 1)}).data()), 514));
+    WriteFile(work / "ZGRA.DAT",
+              std::string(reinterpret_cast<const char*>(
+                              rt::encode_unformatted({rt::Record(510, 1)}).data()),
+                          514));
     try {
         LoadStrokeFont();
         ADD_FAILURE() << "a short font must end the program";
@@ -228,9 +223,8 @@ TEST_F(ScreenPlotter, MissingOrShortFontEndsTheProgram)
     EXPECT_NE(ReadLog().find("Lesefehler in ZGRA.DAT"), std::string::npos);
 }
 
-TEST_F(ScreenPlotter, SampleDrawingInDirectMode)
-{
-    maske.colours[14] = 15;   // mask colour 15, the drawing colour of direct mode: white
+TEST_F(ScreenPlotter, SampleDrawingInDirectMode) {
+    maske.colours[14] = 15;  // mask colour 15, the drawing colour of direct mode: white
     Metini(kUnit, "", 0, 0, 0, 0, 0);
     EXPECT_EQ(metcom.direct, 1);
     SampleDrawing();
@@ -262,4 +256,4 @@ TEST_F(ScreenPlotter, SampleDrawingInDirectMode)
     EXPECT_EQ(Lit(px(0), py(5), px(15), py(0)), 0);
 }
 
-} // namespace
+}  // namespace

@@ -24,11 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace kw = korvane::window;
 
-TEST(SuiteStart, StartsHeadlessAndEndsThroughTheChain)
-{
+TEST(SuiteStart, StartsHeadlessAndEndsThroughTheChain) {
     const fs::path setup = fs::path(KORVANE_BIN_DIR) / "suite-setup";
     if (!fs::exists(setup)) GTEST_SKIP() << "suite-setup is not built";
-    const fs::path root = fs::temp_directory_path() / ("korvane-suite-start-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("korvane-suite-start-" + std::to_string(::getpid()));
     fs::remove_all(root);
     const std::string command = "'" + setup.string() + "' '" + root.string() + "' --programs '" +
                                 std::string(KORVANE_BIN_DIR) + "' > /dev/null";
@@ -51,12 +51,16 @@ TEST(SuiteStart, StartsHeadlessAndEndsThroughTheChain)
         [] {
             const char names[6][12] = {{'V', 'R', 'A', 'K', 'O', '1', ' ', ' ', ' ', ' ', ' ', ' '},
                                        {'V', 'R', 'A', 'K', 'O', '2', ' ', ' ', ' ', ' ', ' ', ' '},
-                                       {' '}, {' '}, {' '}, {' '}};
+                                       {' '},
+                                       {' '},
+                                       {' '},
+                                       {' '}};
             const char family[5][5] = {{'K', '.', '7', '3', '1'}, {' '}, {' '}, {' '}, {' '}};
             char title[51] = "QUERSCHNITTE                                      ";
             char version[6] = "4.50a";
             char date[11] = "01.01.1992";
-            Inialr(16, 10, 0, 0, 16, "K.731", names, title, 7, "RECHNEN", version, date, family, 0, 2);
+            Inialr(16, 10, 0, 0, 16, "K.731", names, title, 7, "RECHNEN", version, date, family, 0,
+                   2);
             // Wait for the key that the script gives, as the header mask would.
             for (;;) {
                 auto e = kw::programWindow().events().wait(std::chrono::milliseconds(5000));
@@ -84,4 +88,4 @@ TEST(SuiteStart, StartsHeadlessAndEndsThroughTheChain)
     fs::remove_all(root);
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 class TableInput : public MaskFixture {
 protected:
     // A table at row 3, column 2, one heading line, 40 columns wide, 5 visible rows.
-    static void Start(int rows, int& q, int& r, int& s, int& next)
-    {
+    static void Start(int rows, int& q, int& r, int& s, int& next) {
         rdmskKept = Rdmsk{};
         const int params[8] = {3, 2, 1, 40, 5, 0, 0, 0};
         std::copy(std::begin(params), std::end(params), rdmskKept.params);
@@ -22,8 +21,7 @@ protected:
     }
 };
 
-TEST_F(TableInput, AShortTableKeepsItsThumbAndStaysOnItsLastRow)
-{
+TEST_F(TableInput, AShortTableKeepsItsThumbAndStaysOnItsLastRow) {
     int q, r, s, next;
     Start(3, q, r, s, next);
     EXPECT_EQ(q, 1);
@@ -41,8 +39,7 @@ TEST_F(TableInput, AShortTableKeepsItsThumbAndStaysOnItsLastRow)
     EXPECT_EQ(tabelleState.thumb, tabelleState.barTop + 1);
 }
 
-TEST_F(TableInput, DownOnTheLastVisibleRowScrollsByOneRow)
-{
+TEST_F(TableInput, DownOnTheLastVisibleRowScrollsByOneRow) {
     int q, r, s, next;
     Start(20, q, r, s, next);
     s = 2;
@@ -63,8 +60,7 @@ TEST_F(TableInput, DownOnTheLastVisibleRowScrollsByOneRow)
     EXPECT_EQ(next, 4);
 }
 
-TEST_F(TableInput, UpAtRowOneAndUpOverTheTopRow)
-{
+TEST_F(TableInput, UpAtRowOneAndUpOverTheTopRow) {
     int q, r, s, next;
     Start(20, q, r, s, next);
     s = 2;
@@ -84,8 +80,7 @@ TEST_F(TableInput, UpAtRowOneAndUpOverTheTopRow)
     EXPECT_EQ(next, 2);
 }
 
-TEST_F(TableInput, AnAppendedRowBelowTheWindowScrollsItIntoView)
-{
+TEST_F(TableInput, AnAppendedRowBelowTheWindowScrollsItIntoView) {
     int q, r, s, next;
     Start(5, q, r, s, next);
     q = 6;
@@ -97,8 +92,7 @@ TEST_F(TableInput, AnAppendedRowBelowTheWindowScrollsItIntoView)
     EXPECT_EQ(q, 6);  // the pending row
 }
 
-TEST_F(TableInput, ThumbFollowsTheFirstRow)
-{
+TEST_F(TableInput, ThumbFollowsTheFirstRow) {
     int q, r, s, next;
     Start(25, q, r, s, next);
     // Bar from row 3 to row 3 + 1 + 5 + 2 = 11: track of 6 rows for 20 scrolled rows.

@@ -16,8 +16,7 @@ class ValuePickup : public MaskFixture {
 protected:
     fs::path data;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         MaskFixture::SetUp();
         data = work / "proj" / "daten";
         rt::set_drive_map({{'P', work / "proj"}});
@@ -25,14 +24,12 @@ protected:
         Field(5, 10);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         rt::clear_drive_map();
         MaskFixture::TearDown();
     }
 
-    static void Field(int row, int col)
-    {
+    static void Field(int row, int col) {
         mskcom.fieldRow = row;
         mskcom.fieldCol = col;
         mpull.pickupPermission = 1;
@@ -42,8 +39,8 @@ protected:
 
     // A project of `count` positions on plan pages of 20; position k has results when
     // results(k) and the program-type flags flags(k) in its plan record.
-    void Project(int count, const std::function<bool(int)>& results, const std::function<int(int)>& flags)
-    {
+    void Project(int count, const std::function<bool(int)>& results,
+                 const std::function<int(int)>& flags) {
         const int pages = (count + 19) / 20;
         char steuern[16];
         std::snprintf(steuern, sizeof steuern, "%4d", pages);
@@ -57,7 +54,9 @@ protected:
             positn += entry;
             std::string plan(400, ' ');
             plan[6] = results(k) ? '1' : '0';
-            for (int b = 0; b < 4; ++b) plan[static_cast<std::size_t>(366 + b)] = static_cast<char>((flags(k) >> (8 * b)) & 0xFF);
+            for (int b = 0; b < 4; ++b)
+                plan[static_cast<std::size_t>(366 + b)] =
+                    static_cast<char>((flags(k) >> (8 * b)) & 0xFF);
             plann += plan;
         }
         WriteFile(data / "POSITN", positn);
@@ -66,18 +65,18 @@ protected:
 
     static std::string Label(int item) { return std::string(mpull.labels[item - 1], 28); }
 
-    int Pick(char* text, int length = 8)
-    {
+    int Pick(char* text, int length = 8) {
         int result = -1;
         Lmlast(text, length, result);
         return result;
     }
 };
 
-TEST_F(ValuePickup, LTypedOffersThePositionsWithResultsThatPassTheFilter)
-{
+TEST_F(ValuePickup, LTypedOffersThePositionsWithResultsThatPassTheFilter) {
     // Positions 1 to 6; 2, 4 and 5 have results; 5 only passes filter byte 2.
-    Project(6, [](int k) { return k == 2 || k == 4 || k == 5; }, [](int k) { return k == 5 ? 0x200 : 1; });
+    Project(
+        6, [](int k) { return k == 2 || k == 4 || k == 5; },
+        [](int k) { return k == 5 ? 0x200 : 1; });
     char text[] = "       L";
     EXPECT_EQ(Pick(text), 1);
     EXPECT_EQ(std::string(mpull.pickupMarker, 3), "L  ");
@@ -100,9 +99,9 @@ TEST_F(ValuePickup, LTypedOffersThePositionsWithResultsThatPassTheFilter)
         int result, visible;
     };
     const Case cases[] = {
-        {{0, 2, 0, 0}, 1, 1},       // only position 5
-        {{1, 0, 0, 0}, 1, 2},       // 2 and 4
-        {{0, 0, 0, 0}, 0, 0},       // none: the field ends normally
+        {{0, 2, 0, 0}, 1, 1},  // only position 5
+        {{1, 0, 0, 0}, 1, 2},  // 2 and 4
+        {{0, 0, 0, 0}, 0, 0},  // none: the field ends normally
         {{255, 255, 255, 255}, 1, 3},
     };
     fs::remove(data / "POSITN");  // not read again
@@ -120,21 +119,26 @@ TEST_F(ValuePickup, LTypedOffersThePositionsWithResultsThatPassTheFilter)
     }
 }
 
-TEST_F(ValuePickup, AChosenPositionOffersItsResultValuesBySource)
-{
-    Project(3, [](int) { return true; }, [](int) { return 1; });
+TEST_F(ValuePickup, AChosenPositionOffersItsResultValuesBySource) {
+    Project(
+        3, [](int) { return true; }, [](int) { return 1; });
     // Columns 1 to 15 the name, 16 to 18 the kind, 20 to 27 the value.
     auto line = [](const char* name, const char* kind, const char* value) {
         return rt::fixed(name, 15) + rt::fixed(kind, 3) + " " + value + "\r\n";
     };
-    WriteFile(data / "DAT0002.007", line("Auflager A", "M", " 123.456") + line("Auflager B", "H", " -12.500") +
-                                        line("Moment", "MXY", "   7.000") + line("Text", "M", "  keine "));
+    WriteFile(data / "DAT0002.007",
+              line("Auflager A", "M", " 123.456") + line("Auflager B", "H", " -12.500") +
+                  line("Moment", "MXY", "   7.000") + line("Text", "M", "  keine "));
     struct Case {
         const char* source;
         int count;
         double first;
     };
-    const Case cases[] = {{"   ", 3, 123.456}, {"M  ", 2, 123.456}, {"H  ", 1, -12.5}, {"MXY", 1, 7.0}, {"Q  ", 0, 0}};
+    const Case cases[] = {{"   ", 3, 123.456},
+                          {"M  ", 2, 123.456},
+                          {"H  ", 1, -12.5},
+                          {"MXY", 1, 7.0},
+                          {"Q  ", 0, 0}};
     for (const Case& c : cases) {
         Field(5, 10);
         std::memcpy(mpull.pickupSource, c.source, 3);
@@ -148,7 +152,8 @@ TEST_F(ValuePickup, AChosenPositionOffersItsResultValuesBySource)
         EXPECT_EQ(mpull.total, c.count) << c.source;
         if (c.count == 0) continue;
         EXPECT_EQ(mpull.visible, c.count);
-        EXPECT_FLOAT_EQ(static_cast<float>(mpull.codes[0]), static_cast<float>(c.first)) << c.source;
+        EXPECT_FLOAT_EQ(static_cast<float>(mpull.codes[0]), static_cast<float>(c.first))
+            << c.source;
         EXPECT_EQ(mpull.marks[0], 2008);
         EXPECT_EQ(mpull.width, 28);
     }
@@ -161,9 +166,9 @@ TEST_F(ValuePickup, AChosenPositionOffersItsResultValuesBySource)
     EXPECT_EQ(Label(1), " Auflager A      =  123.456 ");
 }
 
-TEST_F(ValuePickup, ListsArePlacedBesideTheFieldNearTheBottomAndLeftOfItNearTheRightEdge)
-{
-    Project(25, [](int) { return true; }, [](int) { return 1; });
+TEST_F(ValuePickup, ListsArePlacedBesideTheFieldNearTheBottomAndLeftOfItNearTheRightEdge) {
+    Project(
+        25, [](int) { return true; }, [](int) { return 1; });
     struct Case {
         int row, col, length, listRow, listCol;
     };
@@ -195,9 +200,9 @@ TEST_F(ValuePickup, ListsArePlacedBesideTheFieldNearTheBottomAndLeftOfItNearTheR
     mpull.scrollState = 0;
 }
 
-TEST_F(ValuePickup, FailuresBeepAndBringThePositionListBack)
-{
-    Project(3, [](int) { return true; }, [](int) { return 1; });
+TEST_F(ValuePickup, FailuresBeepAndBringThePositionListBack) {
+    Project(
+        3, [](int) { return true; }, [](int) { return 1; });
     // No result file of the chosen position, and no highlighted item in the value list.
     for (int highlight : {3, 0}) {
         Field(5, 10);
@@ -226,8 +231,7 @@ TEST_F(ValuePickup, FailuresBeepAndBringThePositionListBack)
     }
 }
 
-TEST_F(ValuePickup, OtherTextsAreNoPickup)
-{
+TEST_F(ValuePickup, OtherTextsAreNoPickup) {
     for (const char* t : {"    12.5", "12L     ", "Lx      ", "        "}) {
         Field(5, 10);
         char text[9];

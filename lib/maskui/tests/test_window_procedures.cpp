@@ -18,8 +18,7 @@ public:
     };
 
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MaskFixture::SetUp();
         kw::MenuItem popup;
         popup.text = "Datei";
@@ -32,31 +31,28 @@ protected:
         kw::programWindow().setMenu(kw::Menu({popup}));
         Clear();
     }
-    static void Clear()
-    {
+    static void Clear() {
         windowEvents.scan = 0;
         windowEvents.character = 0;
         windowEvents.eventCode = 0;
         windowEvents.source = 0;
         windowEvents.command = 0;
     }
-    static Words Key(const char* name, bool repeat = false)
-    {
+    static Words Key(const char* name, bool repeat = false) {
         Clear();
         const auto key = kw::keyByName(name);
         EXPECT_TRUE(key.has_value()) << name;
         for (const WindowMessage& m : KeyMessages(*key, repeat)) ChildWindowProc(m);
-        return {windowEvents.scan, windowEvents.character, windowEvents.eventCode, windowEvents.source};
+        return {windowEvents.scan, windowEvents.character, windowEvents.eventCode,
+                windowEvents.source};
     }
 };
 
-std::ostream& operator<<(std::ostream& os, const WindowProcedures::Words& w)
-{
+std::ostream& operator<<(std::ostream& os, const WindowProcedures::Words& w) {
     return os << "(" << w.scan << ", " << w.character << ", " << w.code << ", " << w.source << ")";
 }
 
-TEST_F(WindowProcedures, KeysBecomeEventWords)
-{
+TEST_F(WindowProcedures, KeysBecomeEventWords) {
     const struct {
         const char* key;
         int scan, character, code, source;
@@ -82,8 +78,7 @@ TEST_F(WindowProcedures, KeysBecomeEventWords)
         EXPECT_EQ(Key(c.key), (Words{c.scan, c.character, c.code, c.source})) << c.key;
 }
 
-TEST_F(WindowProcedures, HeldArrowRepeatsHeldLetterOnce)
-{
+TEST_F(WindowProcedures, HeldArrowRepeatsHeldLetterOnce) {
     // The repeat of a grey arrow comes as the keypad's cursor key: each one an event.
     EXPECT_EQ(Key("Down", true), (Words{80, 40, 3, 256}));
     EXPECT_EQ(Key("Down", true), (Words{80, 40, 3, 256}));
@@ -92,19 +87,21 @@ TEST_F(WindowProcedures, HeldArrowRepeatsHeldLetterOnce)
     EXPECT_EQ(Key("x", true), (Words{0, 0, 0, 0}));
 }
 
-TEST_F(WindowProcedures, MenuCommandsAndShortcuts)
-{
+TEST_F(WindowProcedures, MenuCommandsAndShortcuts) {
     FrameWindowProc(118);
-    EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode, windowEvents.source}),
+    EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode,
+                     windowEvents.source}),
               (Words{0, 0, 20113, 118}));
     EXPECT_EQ(Key("F11"), (Words{0, 0, 20113, 118}));
     Clear();
     FrameWindowProc(kCloseBox);
-    EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode, windowEvents.source}),
+    EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode,
+                     windowEvents.source}),
               (Words{27, 0, 1, 61536}));
     Clear();
     FrameWindowProc(111);
-    EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode, windowEvents.source}),
+    EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode,
+                     windowEvents.source}),
               (Words{59, 112, 3, 111}));
 
     // Greyed items: F11 and Ctrl+L give nothing.
@@ -114,8 +111,7 @@ TEST_F(WindowProcedures, MenuCommandsAndShortcuts)
     EXPECT_EQ(Key("Ctrl+l"), (Words{0, 0, 0, 0}));
 }
 
-TEST_F(WindowProcedures, MenuStatesSurviveARestore)
-{
+TEST_F(WindowProcedures, MenuStatesSurviveARestore) {
     kw::programWindow().setMenuItemEnabled(109, false);
     kw::programWindow().setMenuItemEnabled(111, false);
     int states[7];
@@ -128,8 +124,7 @@ TEST_F(WindowProcedures, MenuStatesSurviveARestore)
     EXPECT_FALSE(kw::programWindow().isMenuItemGreyed(110));
 }
 
-TEST_F(WindowProcedures, PollReadsPasteTimerAndMouse)
-{
+TEST_F(WindowProcedures, PollReadsPasteTimerAndMouse) {
     auto& window = kw::programWindow();
     window.setClipboardText(std::string(120, 'q'));
     window.events().push(kw::makeMenuEvent(110));
@@ -164,8 +159,7 @@ TEST_F(WindowProcedures, PollReadsPasteTimerAndMouse)
     EXPECT_EQ(windowEvents.mouseMessage.load(), kNoMouseMessage);
 }
 
-TEST_F(WindowProcedures, CopyHandsTheTextToTheClipboard)
-{
+TEST_F(WindowProcedures, CopyHandsTheTextToTheClipboard) {
     auto& window = kw::programWindow();
     window.events().push(kw::makeMenuEvent(109));
     window.events().push(kw::makeKeyEvent(*kw::keyByName("Enter")));
@@ -176,8 +170,7 @@ TEST_F(WindowProcedures, CopyHandsTheTextToTheClipboard)
     EXPECT_EQ(window.clipboardText(), "12,50");
 }
 
-TEST_F(WindowProcedures, LoadTransferCommandNumbersTheLoad)
-{
+TEST_F(WindowProcedures, LoadTransferCommandNumbersTheLoad) {
     // Without a front end the dialog answers with its default (OK) and the values given.
     loadTransferWords = LoadTransferWords{};
     FrameWindowProc(120);
@@ -186,8 +179,7 @@ TEST_F(WindowProcedures, LoadTransferCommandNumbersTheLoad)
     EXPECT_EQ(loadTransferWords.loadNumber, 1);
 }
 
-TEST_F(WindowProcedures, SavedImageGetsTheMaskPalette)
-{
+TEST_F(WindowProcedures, SavedImageGetsTheMaskPalette) {
     std::vector<std::uint8_t> image(1078 + 4 * 2, 0xAA);
     FixImagePalette(image.data(), image.size(), 4, 2);
     EXPECT_EQ(image[0], 'B');

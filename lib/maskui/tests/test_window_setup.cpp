@@ -14,30 +14,30 @@ class WindowSetup : public StartFixture {
 protected:
     std::string bconfBefore;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         StartFixture::SetUp();
         kw::programWindow().reset();
         std::string bconf;
-        for (int l = 1; l <= 35; ++l) bconf += l == 2 ? "0 749 959 0\r\n" : (l == 3 ? "   1.042\r\n" : (l == 5 ? "5 6   \r\n" : "\r\n"));
+        for (int l = 1; l <= 35; ++l)
+            bconf += l == 2 ? "0 749 959 0\r\n"
+                            : (l == 3 ? "   1.042\r\n" : (l == 5 ? "5 6   \r\n" : "\r\n"));
         WriteFile(work / "bconf", bconf);
         bconfBefore = bconf;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SetScreenHeightProvider({});
         StartFixture::TearDown();
     }
-    void Ini(int res)
-    {
-        WriteFile(settings / "korvane.ini", "[Graphic]\r\nRes=" + std::to_string(res) +
-                                                "\r\nxpixels=960\r\nypixels=750\r\n[VGAFont]\r\nFont_32=t'Courier'h12w8b\r\n");
+    void Ini(int res) {
+        WriteFile(
+            settings / "korvane.ini",
+            "[Graphic]\r\nRes=" + std::to_string(res) +
+                "\r\nxpixels=960\r\nypixels=750\r\n[VGAFont]\r\nFont_32=t'Courier'h12w8b\r\n");
     }
     int Graphic(const char* key) { return rt::profile_get_int("korvane.ini", "Graphic", key, -99); }
 };
 
-TEST_F(WindowSetup, ScreenClassLoweredToTheDisplay)
-{
+TEST_F(WindowSetup, ScreenClassLoweredToTheDisplay) {
     Ini(3);
     SetScreenHeightProvider([] { return 768; });
     AdaptScreenClass();
@@ -52,9 +52,10 @@ TEST_F(WindowSetup, ScreenClassLoweredToTheDisplay)
     EXPECT_EQ(std::count(bconf.begin(), bconf.end(), '\n'), 35);
 }
 
-TEST_F(WindowSetup, ScreenClassKeptOtherwise)
-{
-    struct { int height, res; } cases[] = {{1024, 1}, {900, 3}, {768, 2}, {0, 3}};
+TEST_F(WindowSetup, ScreenClassKeptOtherwise) {
+    struct {
+        int height, res;
+    } cases[] = {{1024, 1}, {900, 3}, {768, 2}, {0, 3}};
     for (auto c : cases) {
         Ini(c.res);
         const std::string ini = ReadFile(settings / "korvane.ini");
@@ -65,8 +66,7 @@ TEST_F(WindowSetup, ScreenClassKeptOtherwise)
     }
 }
 
-TEST_F(WindowSetup, WindowAtTheConfiguredSize)
-{
+TEST_F(WindowSetup, WindowAtTheConfiguredSize) {
     Ini(1);
     iniqwwin("TITEL  V4.50", "K.731");
     kw::ProgramWindow& w = kw::programWindow();
@@ -83,10 +83,10 @@ TEST_F(WindowSetup, WindowAtTheConfiguredSize)
     EXPECT_EQ(w.timerInterval(), 0);
 }
 
-TEST_F(WindowSetup, FontOfAnUnknownClassComesFromEgaFont)
-{
+TEST_F(WindowSetup, FontOfAnUnknownClassComesFromEgaFont) {
     WriteFile(settings / "korvane.ini",
-              "[Graphic]\r\nRes=7\r\nxpixels=640\r\nypixels=350\r\n[EGAFont]\r\nFont_32=t'Terminal'h6w6b\r\n"
+              "[Graphic]\r\nRes=7\r\nxpixels=640\r\nypixels=350\r\n[EGAFont]\r\nFont_32=t'Terminal'"
+              "h6w6b\r\n"
               "[VGAFont]\r\nFont_32=t'Other'h8w8b\r\n");
     iniqwwin("T", "K.731");
     for (const std::string& f : windowModule.fonts) EXPECT_EQ(f, "t'Terminal'h6w6b");
@@ -96,8 +96,7 @@ TEST_F(WindowSetup, FontOfAnUnknownClassComesFromEgaFont)
     EXPECT_EQ(windowModule.currentFont, 0);
 }
 
-TEST_F(WindowSetup, MenuEnabling)
-{
+TEST_F(WindowSetup, MenuEnabling) {
     kw::MenuItem popup;
     popup.text = "&Datei";
     for (int command : {109, 118}) {
@@ -118,8 +117,7 @@ TEST_F(WindowSetup, MenuEnabling)
     EXPECT_TRUE(kw::programWindow().isMenuItemGreyed(109));
 }
 
-TEST_F(WindowSetup, ImageSlots)
-{
+TEST_F(WindowSetup, ImageSlots) {
     Ini(0);
     WriteFile(settings / "korvane.ini", "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\n");
     iniqwwin("T", "K.731");
@@ -138,4 +136,4 @@ TEST_F(WindowSetup, ImageSlots)
     EXPECT_EQ(one, 1);
 }
 
-} // namespace
+}  // namespace

@@ -32,10 +32,10 @@ protected:
     fs::path root, data, work, settings, oldCwd;
     std::vector<std::string> messages;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         static int counter = 0;
-        root = fs::temp_directory_path() / ("kpos-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root = fs::temp_directory_path() /
+               ("kpos-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
         data = root / "D1";
         work = root / "work";
@@ -59,11 +59,11 @@ protected:
         const std::string w = work.string() + "/";
         SetPathEntry(4, static_cast<int>(w.size()), w.c_str(), static_cast<int>(w.size()));
         std::memcpy(allgpf.catalogue, "K.731", 5);
-        services::SetMessageObserver([this](const korvane::window::MessageBoxRequest& r) { messages.push_back(r.text); });
+        services::SetMessageObserver(
+            [this](const korvane::window::MessageBoxRequest& r) { messages.push_back(r.text); });
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         services::SetMessageObserver(nullptr);
         rt::close_all_units();
         fs::current_path(oldCwd);
@@ -72,19 +72,16 @@ protected:
         fs::remove_all(root);
     }
 
-    void SetUser(const std::string& name)
-    {
+    void SetUser(const std::string& name) {
         WriteFile(settings / "korvane.ini", "[Services]\r\nUserName=" + name + "\r\n");
     }
 
-    static void WriteFile(const fs::path& file, const std::string& bytes)
-    {
+    static void WriteFile(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    static std::string ReadFile(const fs::path& file)
-    {
+    static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -92,10 +89,11 @@ protected:
     }
 
     // A plan record: name, family code, owner, creator and dates, flags and status fields.
-    static std::string Record(const std::string& name, const std::string& code, const std::string& owner = "",
+    static std::string Record(const std::string& name, const std::string& code,
+                              const std::string& owner = "",
                               const std::string& dates = "01/02/2020 10:00:00",
-                              const std::string& status = std::string(75, ' '), const std::string& flags = std::string(20, '0'))
-    {
+                              const std::string& status = std::string(75, ' '),
+                              const std::string& flags = std::string(20, '0')) {
         std::string r(400, ' ');
         auto put = [&r](std::size_t col, std::size_t width, const std::string& text) {
             r.replace(col - 1, width, (text + std::string(width, ' ')).substr(0, width));
@@ -114,20 +112,17 @@ protected:
         return r;
     }
 
-    void WritePlan(const std::vector<std::string>& records)
-    {
+    void WritePlan(const std::vector<std::string>& records) {
         std::string all;
         for (const auto& r : records) all += r;
         WriteFile(data / "plann", all);
     }
 
-    std::string PlanRecord(int p) const
-    {
+    std::string PlanRecord(int p) const {
         return ReadFile(data / "plann").substr(static_cast<std::size_t>(p - 1) * 400, 400);
     }
 
-    static std::string Col(const std::string& record, std::size_t from, std::size_t to)
-    {
+    static std::string Col(const std::string& record, std::size_t from, std::size_t to) {
         return record.substr(from - 1, to - from + 1);
     }
 };

@@ -30,8 +30,7 @@ protected:
     fs::path logFolder;
     std::size_t logStart = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         static int counter = 0;
         root = fs::temp_directory_path() /
                ("korvane-start-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -58,8 +57,7 @@ protected:
         ResetComdru();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         rt::close_all_units();
         fs::current_path(oldCwd);
         rt::clear_drive_map();
@@ -67,14 +65,12 @@ protected:
         fs::remove_all(root);
     }
 
-    static void WriteFile(const fs::path& file, const std::string& bytes)
-    {
+    static void WriteFile(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    static std::string ReadFile(const fs::path& file)
-    {
+    static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -82,8 +78,7 @@ protected:
     }
 
     // A 52-byte path record: 16-bit length and 50 characters.
-    static std::string PathRecord(const std::string& text, int length = -1)
-    {
+    static std::string PathRecord(const std::string& text, int length = -1) {
         const int n = length < 0 ? static_cast<int>(text.size()) : length;
         std::string r(52, ' ');
         r[0] = static_cast<char>(n & 0xff);
@@ -93,32 +88,30 @@ protected:
     }
 
     // The control file of the work folder: path entries 1 to 10 (records 5 to 14).
-    void WriteControlFile(const std::vector<std::string>& entries, int records = 14)
-    {
+    void WriteControlFile(const std::vector<std::string>& entries, int records = 14) {
         std::string bytes(4 * 52, '\0');
-        for (int i = 0; i < 10; ++i) bytes += PathRecord(i < static_cast<int>(entries.size()) ? entries[i] : "");
+        for (int i = 0; i < 10; ++i)
+            bytes += PathRecord(i < static_cast<int>(entries.size()) ? entries[i] : "");
         bytes.resize(static_cast<std::size_t>(records) * 52);
         WriteFile(work / "RECHNEN", bytes);
     }
 
-    std::string ControlRecord(int r)
-    {
+    std::string ControlRecord(int r) {
         return ReadFile(work / "RECHNEN").substr(static_cast<std::size_t>(r - 1) * 52, 52);
     }
 
     // Project n on drive d ('c' or 'd'): its data folder with an empty plan file.
-    void MakeProject(char d, int n)
-    {
-        WriteFile(root / std::string(1, d) / "KORVANE" / ("W" + std::to_string(n)) / "D1" / "PLANN", "");
+    void MakeProject(char d, int n) {
+        WriteFile(root / std::string(1, d) / "KORVANE" / ("W" + std::to_string(n)) / "D1" / "PLANN",
+                  "");
     }
 
-    std::string Entry(int i) const
-    {
-        return std::string(allgpf.pathText[i - 1], 80).substr(0, static_cast<std::size_t>(allgpf.pathLength[i - 1]));
+    std::string Entry(int i) const {
+        return std::string(allgpf.pathText[i - 1], 80)
+            .substr(0, static_cast<std::size_t>(allgpf.pathLength[i - 1]));
     }
 
-    std::string ReadLog() const
-    {
+    std::string ReadLog() const {
         std::string all;
         for (const auto& e : fs::directory_iterator(logFolder))
             if (e.path().extension() == ".log") all += ReadFile(e.path());
@@ -126,8 +119,7 @@ protected:
     }
 
     // What the message boxes of this test showed (the headless front end's log).
-    std::string MessageLog() const
-    {
+    std::string MessageLog() const {
         const std::string all = ReadLog();
         return all.size() > logStart ? all.substr(logStart) : std::string();
     }

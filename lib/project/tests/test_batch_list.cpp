@@ -11,8 +11,7 @@ namespace {
 
 class BatchList : public HeaderSuite {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HeaderSuite::SetUp();
         if (root.empty()) return;
         // POS2 was only saved by the intermediate save; B1 belongs to the steel column.
@@ -23,15 +22,14 @@ protected:
     }
 };
 
-TEST_F(BatchList, PatternPicksAPositionAndHandsOverToTheSecondProgram)
-{
+TEST_F(BatchList, PatternPicksAPositionAndHandsOverToTheSecondProgram) {
     // Action 3 (batch list); "POS*" opens the pick list of POS1 and POS3; the second is chosen;
     // the page end starts.
-    const int code = Run({"type 3", "key Enter", "type POS*", "key Enter", "screen picklist", "type 2", "key Enter",
-                          "screen chosen", "key PgDn"},
+    const int code = Run({"type 3", "key Enter", "type POS*", "key Enter", "screen picklist",
+                          "type 2", "key Enter", "screen chosen", "key PgDn"},
                          [] {
                              Mask();
-                             return 99;   // not reached: the batch list ends the program
+                             return 99;  // not reached: the batch list ends the program
                          });
     EXPECT_EQ(code, 0) << Log();
     ASSERT_EQ(started.size(), 1u) << Log();
@@ -46,7 +44,9 @@ TEST_F(BatchList, PatternPicksAPositionAndHandsOverToTheSecondProgram)
     ASSERT_EQ(stap.size(), 60u * 36u);
     EXPECT_EQ(stap.substr(0, 36), "POS3            K.731   4   0       ");
     for (int k = 1; k < 60; ++k)
-        ASSERT_EQ(stap.substr(static_cast<std::size_t>(k) * 36, 36), std::string(25, 'x') + std::string(11, ' ')) << k;
+        ASSERT_EQ(stap.substr(static_cast<std::size_t>(k) * 36, 36),
+                  std::string(25, 'x') + std::string(11, ' '))
+            << k;
     // "stapcom": action state 4 for the position, the title in the place of text 2.
     EXPECT_EQ(Line(work / "stapcom", 22).substr(0, 2), "4 ");
     EXPECT_EQ(Line(work / "stapcom", 25).substr(0, 2), "4 ");
@@ -55,8 +55,7 @@ TEST_F(BatchList, PatternPicksAPositionAndHandsOverToTheSecondProgram)
     EXPECT_EQ(ReadFile(work / "arb1"), "input of POS3\r\n");
 }
 
-TEST_F(BatchList, EscInTheNameFieldReturnsToTheHeaderMask)
-{
+TEST_F(BatchList, EscInTheNameFieldReturnsToTheHeaderMask) {
     WriteFile(work / "STAP", "old batch list");
     const int code = Run({"type 3", "key Enter", "key Esc", "screen back", "key Esc"}, [] {
         Mask();
@@ -64,7 +63,7 @@ TEST_F(BatchList, EscInTheNameFieldReturnsToTheHeaderMask)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(started.empty());
-    EXPECT_EQ(foreground, 1);   // the Esc on the action field after it: "ENDE"
+    EXPECT_EQ(foreground, 1);  // the Esc on the action field after it: "ENDE"
     EXPECT_NE(Screen("back").find("Stapelliste"), std::string::npos);
     EXPECT_EQ(ReadFile(work / "STAP"), "old batch list");
 }

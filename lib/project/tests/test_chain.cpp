@@ -20,17 +20,20 @@ protected:
     int foreground = 0;
     int viewerTakes = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         StartFixture::SetUp();
-        const char* entries[] = {"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "", "C:\\KORVANE\\VRAKO1\\"};
+        const char* entries[] = {"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "",
+                                 "C:\\KORVANE\\VRAKO1\\"};
         for (int i = 0; i < 4; ++i) {
             std::memset(allgpf.pathText[i], ' ', 80);
             std::memcpy(allgpf.pathText[i], entries[i], std::strlen(entries[i]));
             allgpf.pathLength[i] = static_cast<int16_t>(std::strlen(entries[i]));
         }
         std::memcpy(allgpf.catalogue, "K.731", 5);
-        std::memcpy(compos.name, "DECKE S\x81" "D       ", 16);
+        std::memcpy(compos.name,
+                    "DECKE S\x81"
+                    "D       ",
+                    16);
         std::string table(58 * 667, ' ');
         table.replace(58 * 666, 58, "VRAKO1      VRAKO2      " + std::string(34, ' '));
         WriteFile(work / "pronamew", table);
@@ -38,29 +41,29 @@ protected:
                   "$NAME:             Haus am See\r\n$PFAD:             W1\\\r\n");
         ChainServices s;
         s.foreground = [this] { ++foreground; };
-        s.viewerWindow = [this](const std::string& file) { offered.push_back(file); return viewerTakes; };
+        s.viewerWindow = [this](const std::string& file) {
+            offered.push_back(file);
+            return viewerTakes;
+        };
         s.start = [this](const std::vector<std::string>& argv, bool windows) {
             started.push_back({argv, windows});
             return 0;
         };
         SetChainServices(s);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ResetChainServices();
         StartFixture::TearDown();
     }
 
-    static std::string Text30(const std::string& t)
-    {
+    static std::string Text30(const std::string& t) {
         std::string s = t;
         s.resize(30, ' ');
         return s;
     }
 };
 
-TEST_F(Chain, EndStartAndBlankBringTheProjectManagerToTheFront)
-{
+TEST_F(Chain, EndStartAndBlankBringTheProjectManagerToTheFront) {
     for (const char* text : {"ENDE und mehr", "START", "", "   x"}) {
         try {
             RunNextAction(Text30(text), 30);
@@ -73,19 +76,36 @@ TEST_F(Chain, EndStartAndBlankBringTheProjectManagerToTheFront)
     EXPECT_TRUE(started.empty());
 }
 
-TEST_F(Chain, ViewerCommands)
-{
-    const std::string position = "DECKE S\xfc" "D";   // the position name in the Windows code page
+TEST_F(Chain, ViewerCommands) {
+    const std::string position =
+        "DECKE S\xfc"
+        "D";  // the position name in the Windows code page
     struct Case {
         const char* text;
         int outputMode, directStart, listInput;
         std::vector<std::string> argv;
     } cases[] = {
-        {"AUSG", 0, 0, 0, {"Nvedit32.exe", "/p", "/s", "VRAKO2", "/prj", "C:\\Haus am See", "/pos", position}},
-        {"AUSG", 2, 0, 0, {"Nvedit32.exe", "/s", "VRAKO2", "/prj", "C:\\Haus am See", "/pos", position}},
+        {"AUSG",
+         0,
+         0,
+         0,
+         {"Nvedit32.exe", "/p", "/s", "VRAKO2", "/prj", "C:\\Haus am See", "/pos", position}},
+        {"AUSG",
+         2,
+         0,
+         0,
+         {"Nvedit32.exe", "/s", "VRAKO2", "/prj", "C:\\Haus am See", "/pos", position}},
         {"AUSG", 0, 1, 1, {"Nvedit32.exe", "/p", "/prj", "C:\\Haus am See", "/pos", position}},
-        {"AUSG", 0, 1, 0, {"Nvedit32.exe", "/p", "/s", "VRAKO2", "/prj", "C:\\Haus am See", "/pos", position}},
-        {"AUSGQW", 0, 0, 0, {"Nvedit32.exe", "/p", "/s", "VRAKO2", "/prj", "c:\\korvane", "/pos", "druck.lst"}},
+        {"AUSG",
+         0,
+         1,
+         0,
+         {"Nvedit32.exe", "/p", "/s", "VRAKO2", "/prj", "C:\\Haus am See", "/pos", position}},
+        {"AUSGQW",
+         0,
+         0,
+         0,
+         {"Nvedit32.exe", "/p", "/s", "VRAKO2", "/prj", "c:\\korvane", "/pos", "druck.lst"}},
         {"BIBV", 0, 0, 0, {"QXMAN.EXE", "/s", "VRAKO2"}},
     };
     for (const Case& c : cases) {
@@ -101,22 +121,22 @@ TEST_F(Chain, ViewerCommands)
     EXPECT_EQ(foreground, 0);
 }
 
-TEST_F(Chain, OutputModeOffersTheListingToTheOpenViewerFirst)
-{
+TEST_F(Chain, OutputModeOffersTheListingToTheOpenViewerFirst) {
     comdru.param[2] = 1;
     viewerTakes = 1;
     RunNextAction(Text30("AUSG"), 30);
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0], "C:\\Haus am See\\DECKE S\xfc" "D");
+    EXPECT_EQ(offered[0],
+              "C:\\Haus am See\\DECKE S\xfc"
+              "D");
     viewerTakes = 0;
     RunNextAction(Text30("AUSGQW"), 30);
     EXPECT_EQ(offered.back(), "druck.lst");
     EXPECT_EQ(started.size(), 1u);
 }
 
-TEST_F(Chain, AnyOtherTextStartsThatProgram)
-{
+TEST_F(Chain, AnyOtherTextStartsThatProgram) {
     RunNextAction(Text30("STAPEL"), 30);
     try {
         Chai30(Text30("VRAKO2 /x"));
@@ -130,8 +150,7 @@ TEST_F(Chain, AnyOtherTextStartsThatProgram)
     EXPECT_EQ(started[1].argv, (std::vector<std::string>{"VRAKO2", "/x"}));
 }
 
-TEST_F(Chain, ChaietForTheFileOpener)
-{
+TEST_F(Chain, ChaietForTheFileOpener) {
     int clockMode = 0;
     SetChainClockHook([&](int mode) { clockMode = mode; });
     int status = 0;
@@ -151,11 +170,10 @@ TEST_F(Chain, ChaietForTheFileOpener)
     SetChainClockHook({});
 }
 
-TEST_F(Chain, StartRefusesWhatCannotStayOneArgument)
-{
+TEST_F(Chain, StartRefusesWhatCannotStayOneArgument) {
     ResetChainServices();
     EXPECT_NE(StartNextProgram({"Nvedit32.exe", "/prj", "C:\\Haus am See"}, true), 0);
     EXPECT_NE(StartNextProgram({}, false), 0);
 }
 
-} // namespace
+}  // namespace

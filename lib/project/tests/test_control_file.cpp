@@ -10,17 +10,20 @@ namespace {
 
 using ControlFile = StartFixture;
 
-const std::vector<std::string> kEntries = {
-    "C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "", "C:\\KORVANE\\VRAKO1\\", "", "anything at all", "",
-    "C:\\KORVANE\\VRAKO1\\", "", ""};
+const std::vector<std::string> kEntries = {"C:\\KORVANE\\",
+                                           "C:\\KORVANE\\W1\\D1\\",
+                                           "",
+                                           "C:\\KORVANE\\VRAKO1\\",
+                                           "",
+                                           "anything at all",
+                                           "",
+                                           "C:\\KORVANE\\VRAKO1\\",
+                                           "",
+                                           ""};
 
-void Read(int& status)
-{
-    ReadPathTable(1, status, 7, "RECHNEN");
-}
+void Read(int& status) { ReadPathTable(1, status, 7, "RECHNEN"); }
 
-TEST_F(ControlFile, RecordedProjectStays)
-{
+TEST_F(ControlFile, RecordedProjectStays) {
     MakeProject('c', 1);
     WriteControlFile(kEntries);
     const std::string before = ReadFile(work / "RECHNEN");
@@ -35,8 +38,7 @@ TEST_F(ControlFile, RecordedProjectStays)
     EXPECT_FALSE(rt::is_unit_open(1));
 }
 
-TEST_F(ControlFile, SearchFindsTheLowestProjectOfTheFirstDriveWithOne)
-{
+TEST_F(ControlFile, SearchFindsTheLowestProjectOfTheFirstDriveWithOne) {
     struct Case {
         std::vector<std::pair<char, int>> projects;
         std::string folder;
@@ -50,7 +52,8 @@ TEST_F(ControlFile, SearchFindsTheLowestProjectOfTheFirstDriveWithOne)
         SetUp();
         for (auto [d, n] : c.projects) MakeProject(d, n);
         WriteControlFile(kEntries);
-        WriteFile(root / "c" / "KORVANE" / "p1w" / "nampr.txt", "C:\\KORVANE\\W1\\D1\\\r\nLINE TWO\r\nLINE 3\r\n");
+        WriteFile(root / "c" / "KORVANE" / "p1w" / "nampr.txt",
+                  "C:\\KORVANE\\W1\\D1\\\r\nLINE TWO\r\nLINE 3\r\n");
         int status = 0;
         Read(status);
         EXPECT_EQ(Entry(2), c.folder);
@@ -61,8 +64,7 @@ TEST_F(ControlFile, SearchFindsTheLowestProjectOfTheFirstDriveWithOne)
     }
 }
 
-TEST_F(ControlFile, NoProjectAnywhereStops)
-{
+TEST_F(ControlFile, NoProjectAnywhereStops) {
     WriteControlFile(kEntries);
     int status = 0;
     try {
@@ -74,12 +76,13 @@ TEST_F(ControlFile, NoProjectAnywhereStops)
     EXPECT_NE(MessageLog().find("Kein Projekt vorhanden - Programmstop"), std::string::npos);
 }
 
-TEST_F(ControlFile, MissingOrShortControlFileStops)
-{
+TEST_F(ControlFile, MissingOrShortControlFileStops) {
     MakeProject('c', 1);
     for (int records : {0, 13}) {
-        if (records == 0) fs::remove(work / "RECHNEN");
-        else WriteControlFile(kEntries, records);
+        if (records == 0)
+            fs::remove(work / "RECHNEN");
+        else
+            WriteControlFile(kEntries, records);
         int status = 0;
         try {
             Read(status);
@@ -91,8 +94,7 @@ TEST_F(ControlFile, MissingOrShortControlFileStops)
     EXPECT_NE(MessageLog().find("Programmstop"), std::string::npos);
 }
 
-TEST_F(ControlFile, RecordsAndCatalogueTable)
-{
+TEST_F(ControlFile, RecordsAndCatalogueTable) {
     MakeProject('c', 1);
     WriteControlFile(kEntries);
     int status = 0;
@@ -135,22 +137,28 @@ TEST_F(ControlFile, RecordsAndCatalogueTable)
     EXPECT_EQ(status, 1);
 }
 
-TEST_F(ControlFile, CatalogueProjectFolder)
-{
+TEST_F(ControlFile, CatalogueProjectFolder) {
     const std::string catalogue =
         "$NAME:             Hochhaus Nord\r\n"
         "$PFAD:             W10\\\r\n"
-        "$NAME:             Halle S\x81" "d\r\n"
+        "$NAME:             Halle S\x81"
+        "d\r\n"
         "$PFAD:             W1\\\r\n";
     WriteFile(root / "c" / "KORVANE" / "cpr00000.000", catalogue);
-    struct { std::string entry2; std::string folder; } cases[] = {
-        {"C:\\KORVANE\\W1\\D1\\", "C:\\Halle S\x81" "d\\"},
+    struct {
+        std::string entry2;
+        std::string folder;
+    } cases[] = {
+        {"C:\\KORVANE\\W1\\D1\\",
+         "C:\\Halle S\x81"
+         "d\\"},
         {"C:\\KORVANE\\W10\\D1\\", "C:\\Hochhaus Nord\\"},
         // Not in the catalogue: the project's own folder, and a notice.
         {"C:\\KORVANE\\W5\\D1\\", "C:\\KORVANE\\W5\\"},
     };
     for (const auto& c : cases) {
-        SetPathEntry(2, static_cast<int>(c.entry2.size()), c.entry2.c_str(), static_cast<int>(c.entry2.size()));
+        SetPathEntry(2, static_cast<int>(c.entry2.size()), c.entry2.c_str(),
+                     static_cast<int>(c.entry2.size()));
         std::string folder;
         int length = 0;
         ReadCatalogProjectFolder(folder, length);
@@ -160,4 +168,4 @@ TEST_F(ControlFile, CatalogueProjectFolder)
     EXPECT_NE(MessageLog().find("nicht im Projektkatalog"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

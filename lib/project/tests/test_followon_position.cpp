@@ -12,23 +12,21 @@
 namespace {
 
 struct Arbi {
-    char name[16], flags[20], text1[50], text2[50], text3[34], file1[14], code[5], catalogue[5], title[50];
+    char name[16], flags[20], text1[50], text2[50], text3[34], file1[14], code[5], catalogue[5],
+        title[50];
     char file3[14], file2[14], stem[14], folder[80], line19[80], line20[14];
     std::int16_t status[15] = {};
     float reals[15] = {};
-    int number = 0, line5 = 0, familyIndex = 0, folderLength = 0, line19Length = 0, line20Length = -1;
-    Arbi()
-    {
-        std::memset(this, ' ', offsetof(Arbi, status));
-    }
+    int number = 0, line5 = 0, familyIndex = 0, folderLength = 0, line19Length = 0,
+        line20Length = -1;
+    Arbi() { std::memset(this, ' ', offsetof(Arbi, status)); }
 };
 
 class Followon : public PositionFixture {
 protected:
     std::vector<std::vector<std::string>> started;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         PositionFixture::SetUp();
         ChainServices s;
         s.foreground = [] {};
@@ -40,16 +38,16 @@ protected:
         SetChainServices(s);
         WriteFile(work / "arbi", "");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ResetChainServices();
         PositionFixture::TearDown();
     }
 
-    static void Put(char* field, std::size_t n, const std::string& text) { std::memcpy(field, rt::fixed(text, n).data(), n); }
+    static void Put(char* field, std::size_t n, const std::string& text) {
+        std::memcpy(field, rt::fixed(text, n).data(), n);
+    }
 
-    static Arbi Sample()
-    {
+    static Arbi Sample() {
         Arbi a;
         Put(a.name, 16, "WALL 3");
         Put(a.flags, 20, "11000010000000000000");
@@ -73,34 +71,31 @@ protected:
         return a;
     }
 
-    void Write(const Arbi& a, int pathIndex = 2, const std::string& folder = "")
-    {
-        Plsir(7, a.name, a.number, a.line5, a.flags, a.status, a.reals, a.text1, a.text2, a.text3, a.file1, a.code,
-              a.catalogue, a.title, a.file3, a.file2, a.stem, a.familyIndex, pathIndex,
-              static_cast<int>(folder.size()), folder.c_str(), 6, a.line19, a.line20);
+    void Write(const Arbi& a, int pathIndex = 2, const std::string& folder = "") {
+        Plsir(7, a.name, a.number, a.line5, a.flags, a.status, a.reals, a.text1, a.text2, a.text3,
+              a.file1, a.code, a.catalogue, a.title, a.file3, a.file2, a.stem, a.familyIndex,
+              pathIndex, static_cast<int>(folder.size()), folder.c_str(), 6, a.line19, a.line20);
     }
 
-    Arbi Read()
-    {
+    Arbi Read() {
         Arbi b;
-        Pllir(7, b.name, b.number, b.line5, b.flags, b.status, b.text1, b.text2, b.text3, b.file1, b.code, b.catalogue,
-              b.title, b.file3, b.file2, b.stem, b.familyIndex, b.folderLength, b.folder, b.line19Length, b.line19,
-              b.line20Length, b.line20);
+        Pllir(7, b.name, b.number, b.line5, b.flags, b.status, b.text1, b.text2, b.text3, b.file1,
+              b.code, b.catalogue, b.title, b.file3, b.file2, b.stem, b.familyIndex, b.folderLength,
+              b.folder, b.line19Length, b.line19, b.line20Length, b.line20);
         return b;
     }
 
-    std::vector<std::string> ArbiLines()
-    {
+    std::vector<std::string> ArbiLines() {
         std::vector<std::string> lines;
         rt::read_text_file(work / "arbi", lines);
         return lines;
     }
 };
 
-#define EXPECT_FIELD(a, b, f) EXPECT_EQ(std::string(a.f, sizeof a.f), std::string(b.f, sizeof b.f)) << #f
+#define EXPECT_FIELD(a, b, f) \
+    EXPECT_EQ(std::string(a.f, sizeof a.f), std::string(b.f, sizeof b.f)) << #f
 
-TEST_F(Followon, WrittenAndReadBack)
-{
+TEST_F(Followon, WrittenAndReadBack) {
     const Arbi a = Sample();
     Write(a);
     const std::vector<std::string> lines = ArbiLines();
@@ -136,12 +131,11 @@ TEST_F(Followon, WrittenAndReadBack)
     EXPECT_EQ(comdru.param[26], 0);
 }
 
-TEST_F(Followon, ReaderCutsTextsAndIgnoresTheMarker)
-{
+TEST_F(Followon, ReaderCutsTextsAndIgnoresTheMarker) {
     Arbi a = Sample();
     Put(a.text1, 50, std::string("abc") + '\0');
     Put(a.name, 16, std::string("PO") + '\x01' + "S");
-    a.status[1] = 1;   // handed on for viewing only
+    a.status[1] = 1;  // handed on for viewing only
     Write(a, 0, "/elsewhere/D9/");
     // "K.731" where the marker stands; no line 20.
     std::vector<std::string> lines = ArbiLines();
@@ -155,14 +149,13 @@ TEST_F(Followon, ReaderCutsTextsAndIgnoresTheMarker)
     EXPECT_EQ(b.status[12], 4);
     EXPECT_EQ(b.status[13], 14);
     EXPECT_EQ(std::string(b.folder, static_cast<std::size_t>(b.folderLength)), "/elsewhere/D9/");
-    EXPECT_EQ(b.line20Length, -1);   // kept as the caller set it
+    EXPECT_EQ(b.line20Length, -1);  // kept as the caller set it
     EXPECT_EQ(std::string(b.line20, 14), std::string(14, ' '));
     EXPECT_EQ(comdru.param[26], 1);
     EXPECT_EQ(comdru.param[29], 1);
 }
 
-TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites)
-{
+TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites) {
     programFlags.followOn = 1;
     const fs::path other = root / "P2" / "D1";
     fs::create_directories(other);
@@ -171,7 +164,8 @@ TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites)
 
     Arbi b = Read();
     // The project's folder comes from "arbi"; the position is locked under the user's name.
-    EXPECT_EQ(std::string(allgpf.pathText[1], static_cast<std::size_t>(allgpf.pathLength[1])), other.string() + "/");
+    EXPECT_EQ(std::string(allgpf.pathText[1], static_cast<std::size_t>(allgpf.pathLength[1])),
+              other.string() + "/");
     services::LockHolder holder;
     ASSERT_TRUE(services::ReadLockHolder(12, other.string() + "/", holder));
     EXPECT_EQ(holder.user, "anna");
@@ -190,8 +184,7 @@ TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites)
     EXPECT_TRUE(started.empty());
 }
 
-TEST_F(Followon, PositionHeldByAnotherUserHandsOverToTheBatchProgram)
-{
+TEST_F(Followon, PositionHeldByAnotherUserHandsOverToTheBatchProgram) {
     const Arbi a = Sample();
     Write(a);
     SetUser("bernd");
@@ -202,8 +195,7 @@ TEST_F(Followon, PositionHeldByAnotherUserHandsOverToTheBatchProgram)
     try {
         Read();
         worked = true;
-    } catch (const rt::ProgramEnded&) {
-    }
+    } catch (const rt::ProgramEnded&) {}
     EXPECT_FALSE(worked);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0][0], "STAPEL");

@@ -12,11 +12,11 @@ namespace {
 
 class Handover : public StartFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         StartFixture::SetUp();
         // Path entries 1 (stapcom), 2 (project data folder) and 4 (pronamew).
-        const char* entries[] = {"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "", "C:\\KORVANE\\VRAKO1\\"};
+        const char* entries[] = {"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "",
+                                 "C:\\KORVANE\\VRAKO1\\"};
         for (int i = 0; i < 4; ++i) {
             std::memset(allgpf.pathText[i], ' ', 80);
             std::memcpy(allgpf.pathText[i], entries[i], std::strlen(entries[i]));
@@ -24,15 +24,14 @@ protected:
         }
         fs::create_directories(root / "c" / "KORVANE" / "W1" / "D1");
     }
-    void Open(const char* name, int mode, int path)
-    {
+    void Open(const char* name, int mode, int path) {
         int status = 0;
-        Openan(1, status, static_cast<int>(std::strlen(name)), name, mode, kFormFormatted, kAccessSequential, 0, path, 10);
+        Openan(1, status, static_cast<int>(std::strlen(name)), name, mode, kFormFormatted,
+               kAccessSequential, 0, path, 10);
     }
 };
 
-TEST_F(Handover, BatchControlRoundTrip)
-{
+TEST_F(Handover, BatchControlRoundTrip) {
     BatchControl out;
     out.firstWord = 16;
     for (int k = 0; k < 20; ++k) out.params[k] = k + 1;
@@ -55,16 +54,19 @@ TEST_F(Handover, BatchControlRoundTrip)
     const auto lines = [&] {
         std::vector<std::string> l;
         std::size_t at = 0, nl;
-        while ((nl = text.find("\r\n", at)) != std::string::npos) { l.push_back(text.substr(at, nl - at)); at = nl + 2; }
+        while ((nl = text.find("\r\n", at)) != std::string::npos) {
+            l.push_back(text.substr(at, nl - at));
+            at = nl + 2;
+        }
         return l;
     }();
     ASSERT_EQ(lines.size(), 43u);
     EXPECT_EQ(lines[0], "16            ");
-    EXPECT_EQ(lines[8], "0             ");   // P(8) is written as 0
+    EXPECT_EQ(lines[8], "0             ");  // P(8) is written as 0
     EXPECT_EQ(lines[24], "    123456    ");
     EXPECT_EQ(lines[29], "12            ");
     EXPECT_EQ(lines[30], "  1.500");
-    EXPECT_EQ(lines[37], std::string(80, ' '));   // footer lines are written blank
+    EXPECT_EQ(lines[37], std::string(80, ' '));  // footer lines are written blank
 
     BatchControl in;
     Open("stapcom", kOpenOld, 1);
@@ -74,7 +76,7 @@ TEST_F(Handover, BatchControlRoundTrip)
     EXPECT_EQ(in.params[19], 20);
     EXPECT_EQ(in.actionState, 5);
     EXPECT_EQ(in.positionNumber, 123456);
-    EXPECT_EQ(in.digit, 1);   // only the first character of line 30
+    EXPECT_EQ(in.digit, 1);  // only the first character of line 30
     EXPECT_FLOAT_EQ(in.realWord, 1.5f);
     EXPECT_FLOAT_EQ(in.printWord, 10.0f);
     EXPECT_EQ(std::string(in.positionName, 16), "POS 1           ");
@@ -82,8 +84,7 @@ TEST_F(Handover, BatchControlRoundTrip)
     EXPECT_EQ(in.single[3], 8);
 }
 
-TEST_F(Handover, ShortBatchControlEndsWithTheOpenerMessage)
-{
+TEST_F(Handover, ShortBatchControlEndsWithTheOpenerMessage) {
     std::string text;
     for (int k = 0; k < 42; ++k) text += "1\r\n";
     WriteFile(root / "c" / "KORVANE" / "stapcom", text);
@@ -98,8 +99,7 @@ TEST_F(Handover, ShortBatchControlEndsWithTheOpenerMessage)
     EXPECT_NE(MessageLog().find("stapcom"), std::string::npos);
 }
 
-TEST_F(Handover, Steuern)
-{
+TEST_F(Handover, Steuern) {
     WriteFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern", "12\r\n2\r\n3\r\n4\r\n5\r\n");
     int pages = 0, l2 = 0, s3 = 0, l3 = 0, l4 = 0;
     Open("steuern", kOpenOld, 2);
@@ -123,23 +123,27 @@ TEST_F(Handover, Steuern)
     WriteSteuernFile(10, 20, 50, 30, 40, 1);
     rt::end_file_unit(1);
     rt::close_unit(1);
-    EXPECT_EQ(ReadFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern"), "10\r\n20\r\n30\r\n40\r\n50\r\n");
+    EXPECT_EQ(ReadFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern"),
+              "10\r\n20\r\n30\r\n40\r\n50\r\n");
 }
 
-TEST_F(Handover, LastPosition)
-{
+TEST_F(Handover, LastPosition) {
     const fs::path lposn = root / "c" / "KORVANE" / "W1" / "D1" / "LPOSN";
     char name[16], t1[50], t2[50], form[5];
     int number = 0, status = 0;
-    for (const std::string& contents : {std::string(), std::string("x"), std::string("3\r\nPOS\r\n")}) {
+    for (const std::string& contents :
+         {std::string(), std::string("x"), std::string("3\r\nPOS\r\n")}) {
         // Missing, empty, unreadable or short: made again with number 1 and blank texts.
-        if (contents.empty()) fs::remove(lposn);
-        else WriteFile(lposn, contents);
+        if (contents.empty())
+            fs::remove(lposn);
+        else
+            WriteFile(lposn, contents);
         ReadLastPosition(1, status, number, name, t1, t2, form);
         EXPECT_EQ(number, 1) << contents;
         EXPECT_EQ(std::string(name, 16), std::string(16, ' '));
-        EXPECT_EQ(ReadFile(lposn), "1             \r\n" + std::string(16, ' ') + "\r\n" + std::string(50, ' ') +
-                                       "\r\n" + std::string(50, ' ') + "\r\n     \r\n");
+        EXPECT_EQ(ReadFile(lposn), "1             \r\n" + std::string(16, ' ') + "\r\n" +
+                                       std::string(50, ' ') + "\r\n" + std::string(50, ' ') +
+                                       "\r\n     \r\n");
         EXPECT_FALSE(rt::is_unit_open(1));
     }
     WriteFile(lposn, "42\r\nDECKE 1\r\nErster Text   \r\nZweiter\r\nK.731\r\n");
@@ -150,10 +154,10 @@ TEST_F(Handover, LastPosition)
     EXPECT_EQ(std::string(form, 5), "K.731");
 }
 
-TEST_F(Handover, ProgramNameTable)
-{
+TEST_F(Handover, ProgramNameTable) {
     std::string table(58 * 667, '\0');
-    std::string record = std::string("VRAKO1      VRAKO2      ") + "QUERSCHNITTSBEMESSUNG          " + "    ";
+    std::string record =
+        std::string("VRAKO1      VRAKO2      ") + "QUERSCHNITTSBEMESSUNG          " + "    ";
     table.replace(58 * 666, 58, record);
     WriteFile(work / "pronamew", table);
     char title[50];
@@ -167,4 +171,4 @@ TEST_F(Handover, ProgramNameTable)
     EXPECT_EQ(CatalogueRecord("K.731"), 667);
 }
 
-} // namespace
+}  // namespace

@@ -40,15 +40,16 @@ protected:
     int foreground = 0;
     std::vector<std::vector<std::string>> started;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         const fs::path setup = fs::path(KORVANE_BIN_DIR) / "suite-setup";
         if (!fs::exists(setup)) GTEST_SKIP() << "suite-setup is not built";
         static int counter = 0;
-        root = fs::temp_directory_path() / ("korvane-header-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root = fs::temp_directory_path() /
+               ("korvane-header-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
-        const std::string command = "'" + setup.string() + "' '" + root.string() + "' --programs '" +
-                                    std::string(KORVANE_BIN_DIR) + "' > /dev/null";
+        const std::string command = "'" + setup.string() + "' '" + root.string() +
+                                    "' --programs '" + std::string(KORVANE_BIN_DIR) +
+                                    "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
         suite = root / "c" / "KORVANE";
         work = suite / "VRAKO";
@@ -74,15 +75,16 @@ protected:
         SetChainServices(services);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (root.empty()) return;
         // KORVANE_KEEP_SCREENS names a folder that receives the screens of the run, to look at.
         if (const char* keep = std::getenv("KORVANE_KEEP_SCREENS")) {
             std::error_code ec;
             fs::create_directories(fs::path(keep), ec);
-            fs::copy(out, fs::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+            fs::copy(
+                out,
+                fs::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
         }
         ResetChainServices();
         rt::close_all_units();
@@ -95,30 +97,33 @@ protected:
     // Starts the family's input program (identity of VRAKO1), then runs body; the script's
     // screens go to out. Returns what the run returned (the body's result, or the exit code of an
     // end through the chain).
-    int Run(const std::vector<std::string>& script, const std::function<int()>& body)
-    {
+    int Run(const std::vector<std::string>& script, const std::function<int()>& body) {
         korvane::window::setFixedClock(korvane::window::ClockTime{1992, 1, 1, 12, 0, 0, 0});
         auto frontEnd = std::make_unique<korvane::window::HeadlessFrontEnd>(script, out);
         return korvane::window::programWindow().run(
             [&body] {
-                const char names[6][12] = {{'V', 'R', 'A', 'K', 'O', '1', ' ', ' ', ' ', ' ', ' ', ' '},
-                                           {'V', 'R', 'A', 'K', 'O', '2', ' ', ' ', ' ', ' ', ' ', ' '},
-                                           {'V', 'R', 'A', 'K', 'O', '3', ' ', ' ', ' ', ' ', ' ', ' '},
-                                           {' '}, {' '}, {' '}};
+                const char names[6][12] = {
+                    {'V', 'R', 'A', 'K', 'O', '1', ' ', ' ', ' ', ' ', ' ', ' '},
+                    {'V', 'R', 'A', 'K', 'O', '2', ' ', ' ', ' ', ' ', ' ', ' '},
+                    {'V', 'R', 'A', 'K', 'O', '3', ' ', ' ', ' ', ' ', ' ', ' '},
+                    {' '},
+                    {' '},
+                    {' '}};
                 const char family[5][5] = {{'K', '.', '7', '3', '1'}, {' '}, {' '}, {' '}, {' '}};
                 char title[51] = "STAHLBETONNACHWEISE-DIN                           ";
                 char version[6] = "4.50 ";
                 char date[11] = "01.01.1992";
-                Inialr(16, 10, 0, 0, 16, "K.731", names, title, 7, "RECHNEN", version, date, family, 0, 2);
+                Inialr(16, 10, 0, 0, 16, "K.731", names, title, 7, "RECHNEN", version, date, family,
+                       0, 2);
                 return body();
             },
             std::move(frontEnd));
     }
 
     // A plan record of 400 characters: name, family code, file flags, status value 15, owner.
-    static std::string Record(const std::string& name, const std::string& code, const std::string& flags = "1",
-                              int status15 = 0, const std::string& owner = "")
-    {
+    static std::string Record(const std::string& name, const std::string& code,
+                              const std::string& flags = "1", int status15 = 0,
+                              const std::string& owner = "") {
         std::string r(400, ' ');
         auto put = [&r](std::size_t col, std::size_t width, const std::string& text) {
             r.replace(col - 1, width, (text + std::string(width, ' ')).substr(0, width));
@@ -140,22 +145,20 @@ protected:
     }
 
     // The plan of the project: the records given, then free slots up to a page of 20.
-    void WritePlan(const std::vector<std::string>& records)
-    {
+    void WritePlan(const std::vector<std::string>& records) {
         std::string all;
         for (const auto& r : records) all += r;
-        for (std::size_t k = records.size(); k < 20; ++k) all += Record("xxxxxxxxxxxxxxxx", "     ", "0");
+        for (std::size_t k = records.size(); k < 20; ++k)
+            all += Record("xxxxxxxxxxxxxxxx", "     ", "0");
         WriteFile(data / "PLANN", all);
     }
 
-    static void WriteFile(const fs::path& file, const std::string& bytes)
-    {
+    static void WriteFile(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    static std::string ReadFile(const fs::path& file)
-    {
+    static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -163,19 +166,16 @@ protected:
     }
 
     // Line n (1-based) of a text file with CR LF or LF line ends, without the line end.
-    static std::string Line(const fs::path& file, int n)
-    {
+    static std::string Line(const fs::path& file, int n) {
         std::istringstream in(ReadFile(file));
         std::string line;
-        for (int k = 0; k < n && std::getline(in, line); ++k) {
-        }
+        for (int k = 0; k < n && std::getline(in, line); ++k) {}
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return line;
     }
 
     std::string Screen(const std::string& name) const { return ReadFile(out / (name + ".txt")); }
-    std::string Log() const
-    {
+    std::string Log() const {
         std::string all;
         for (const auto& e : fs::directory_iterator(out))
             if (e.path().extension() == ".log") all += ReadFile(e.path());

@@ -12,8 +12,7 @@ namespace {
 
 class Listing : public PositionFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PositionFixture::SetUp();
         ResetListingRun();
         comdru.printInt[1] = 10;
@@ -23,8 +22,7 @@ protected:
         Openan(10, status, 8, "LIST.TXT", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 4, 0);
     }
 
-    std::vector<std::string> Lines()
-    {
+    std::vector<std::string> Lines() {
         rt::close_unit(10);
         std::vector<std::string> lines;
         rt::read_text_file(work / "LIST.TXT", lines);
@@ -32,8 +30,7 @@ protected:
     }
 };
 
-TEST_F(Listing, ControlLinesAndPrintState)
-{
+TEST_F(Listing, ControlLinesAndPrintState) {
     int result = -7;
     Zeilzn(5, -1, result, 1, " ");
     EXPECT_EQ(result, 10);
@@ -45,19 +42,19 @@ TEST_F(Listing, ControlLinesAndPrintState)
     Zeilzn(6, 1, result, 1, " ");
     EXPECT_EQ(comdru.param[2], 1);
     Zeilzn(12, -1, result, 1, " ");
-    EXPECT_EQ(result, 0);   // after the reset
-    Zeilzn(12, 7, result, 1, " ");   // nothing
+    EXPECT_EQ(result, 0);           // after the reset
+    Zeilzn(12, 7, result, 1, " ");  // nothing
 
     Zeilzn(27, 5, result, 15, "2 25 79 1 25 78");
     Zeilzn(12, 3, result, 1, "x");
     Zeilzn(9, -4, result, 1, " ");
     Zeilzn(30, 0, result, 90, std::string(90, 'h').c_str());
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"\\  27   5  152 25 79 1 25 78", "\\  12   3   1x", "\\   9  -4   1 ",
-                                                  "\\  30   0  80" + std::string(80, 'h')}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"\\  27   5  152 25 79 1 25 78", "\\  12   3   1x",
+                                                 "\\   9  -4   1 ",
+                                                 "\\  30   0  80" + std::string(80, 'h')}));
 }
 
-TEST_F(Listing, TextLines)
-{
+TEST_F(Listing, TextLines) {
     Fnwz7(0, "");
     Fnwz7(5, "abcdefgh");
     const std::string longText = std::string(80, 'a') + "bb";
@@ -65,8 +62,7 @@ TEST_F(Listing, TextLines)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"", "abcde", std::string(80, 'a'), "bb"}));
 }
 
-TEST_F(Listing, PositionHeading)
-{
+TEST_F(Listing, PositionHeading) {
     compos.number = 12;
     std::memcpy(compos.name, rt::fixed("WALL 1", 16).data(), 16);
     std::memcpy(compos.familyCode, "K.731", 5);
@@ -74,12 +70,12 @@ TEST_F(Listing, PositionHeading)
     int status = 0;
     Potxa(status, 0, 1, 60, std::string(60, 'T').c_str());
     const std::string head = rt::fixed("POS.: WALL 1   " + std::string(40, 'T'), 65);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"\\   1   0   1 ", "\\  30   0  21POSITIONSBESCHREIBUNG", " ", " ", head,
-                                                  " ", " ", "\\  23   1   1 ", "line one", "", "line three", " "}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "\\   1   0   1 ", "\\  30   0  21POSITIONSBESCHREIBUNG", " ", " ", head,
+                           " ", " ", "\\  23   1   1 ", "line one", "", "line three", " "}));
 }
 
-TEST_F(Listing, HeadingWithoutDescriptionAndOfAPlanForm)
-{
+TEST_F(Listing, HeadingWithoutDescriptionAndOfAPlanForm) {
     compos.number = 12;
     std::memcpy(compos.name, rt::fixed("P", 16).data(), 16);
     std::memcpy(compos.familyCode, "K.731", 5);
@@ -103,13 +99,12 @@ TEST_F(Listing, HeadingWithoutDescriptionAndOfAPlanForm)
     EXPECT_EQ(lines[4], rt::fixed("PLAN: P   ABC", 65));
 }
 
-TEST_F(Listing, HeadingTitleFromTheProgramNameTable)
-{
+TEST_F(Listing, HeadingTitleFromTheProgramNameTable) {
     compos.number = 12;
     std::memcpy(compos.name, rt::fixed("P", 16).data(), 16);
     std::memcpy(compos.familyCode, "K.731", 5);
     std::string names(58 * 667, ' ');
-    names.replace(58 * 666 + 24, 30, rt::fixed("Stahlbetonquerschnitt", 30));   // record 731 - 64
+    names.replace(58 * 666 + 24, 30, rt::fixed("Stahlbetonquerschnitt", 30));  // record 731 - 64
     WriteFile(work / "pronamew", names);
     int status = -1;
     Potxa(status, 0, 0, 0, "");
@@ -126,15 +121,17 @@ TEST_F(Listing, HeadingTitleFromTheProgramNameTable)
     EXPECT_EQ(std::string(title, 30), std::string(30, ' '));
 }
 
-TEST_F(Listing, OutputFileNames)
-{
+TEST_F(Listing, OutputFileNames) {
     compos.number = 12;
     char name[14], path[80];
     int unit = 0, status = -3, length = 0;
-    struct Step { int state, index; std::string expected; };
+    struct Step {
+        int state, index;
+        std::string expected;
+    };
     // A listing of inputs numbers from the run's counter, others from the position's counter.
-    const Step steps[] = {{5, 0, "dat0012.102"}, {5, 0, "dat0012.103"}, {3, 0, "dat0012.101"},
-                          {3, 0, "dat0012.102"}, {3, 7, "dat0012.107"}, {3, 0, "dat0012.108"},
+    const Step steps[] = {{5, 0, "dat0012.102"},   {5, 0, "dat0012.103"}, {3, 0, "dat0012.101"},
+                          {3, 0, "dat0012.102"},   {3, 7, "dat0012.107"}, {3, 0, "dat0012.108"},
                           {3, 899, "dat0012.999"}, {3, 0, "dat0012.101"}};
     for (const Step& s : steps) {
         commal.actionState = s.state;
@@ -163,12 +160,21 @@ TEST_F(Listing, OutputFileNames)
     EXPECT_EQ(ReadFile(data / "dat0012.103"), "new\r\n");
 }
 
-TEST_F(Listing, TextTests)
-{
+TEST_F(Listing, TextTests) {
     int position = -1;
-    const struct { const char* text; int n, wildcard, invalid; } cases[] = {
-        {"AB*D", 4, 3, 0}, {"ABCD", 4, 0, 0}, {"A?*D", 4, 2, 0}, {"ABC*", 3, 0, 0}, {"A\x1f" "C", 3, 0, 2},
-        {"AB\xfe", 3, 0, 3}, {"AB\xfd", 3, 0, 0},
+    const struct {
+        const char* text;
+        int n, wildcard, invalid;
+    } cases[] = {
+        {"AB*D", 4, 3, 0},
+        {"ABCD", 4, 0, 0},
+        {"A?*D", 4, 2, 0},
+        {"ABC*", 3, 0, 0},
+        {"A\x1f"
+         "C",
+         3, 0, 2},
+        {"AB\xfe", 3, 0, 3},
+        {"AB\xfd", 3, 0, 0},
     };
     for (const auto& c : cases) {
         Posz(c.text, c.n, position);

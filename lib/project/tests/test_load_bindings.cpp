@@ -16,26 +16,25 @@ void Observe(const std::string& title, const std::string& text) { boxes.emplace_
 
 class LoadBindings : public PositionFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PositionFixture::SetUp();
         ResetLoadComm();
         boxes.clear();
         loadtransfer::SetMessageObserver(Observe);
-        WritePlan({Record("Stuetze A", "K.731"), Record("Traeger B", "K.731"), Record("Wand C", "K.731")});
+        WritePlan({Record("Stuetze A", "K.731"), Record("Traeger B", "K.731"),
+                   Record("Wand C", "K.731")});
         compos.number = 1;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ReleaseImportedLoadTable();
         loadtransfer::SetMessageObserver(nullptr);
         PositionFixture::TearDown();
     }
 
     // Binds entry (i, j, k) to a load of another position (or a typed value: load number < 0).
-    static void Bind(int i, int j, int k, int loadNumber, const std::string& reference, double factor = 1.0,
-                     double value = 0.0, int support = 0, int load = 0, int component = 0)
-    {
+    static void Bind(int i, int j, int k, int loadNumber, const std::string& reference,
+                     double factor = 1.0, double value = 0.0, int support = 0, int load = 0,
+                     int component = 0) {
         const int at = loadComm.Index(i, j, k);
         ASSERT_GE(at, 0);
         LoadType& e = loadComm.entries[static_cast<std::size_t>(at)];
@@ -53,8 +52,7 @@ protected:
 
     // The load results of position p as the column writes them: one support, two loads, the
     // reactions N and M of each load.
-    void WriteResults(int p, double n0, double m1)
-    {
+    void WriteResults(int p, double n0, double m1) {
         int handle = 0;
         ASSERT_EQ(LoadAllocData(1, 1, 2, handle), 0);
         for (int load = 0; load < 2; ++load) {
@@ -73,16 +71,14 @@ protected:
         LoadFreeData(handle);
     }
 
-    fs::path BindFile(int p) const
-    {
+    fs::path BindFile(int p) const {
         char name[16];
         std::snprintf(name, sizeof name, "dat%04d.016", p);
         return data / name;
     }
 };
 
-TEST_F(LoadBindings, ABindingIsWrittenOnSaveAndReadBack)
-{
+TEST_F(LoadBindings, ABindingIsWrittenOnSaveAndReadBack) {
     InitImportedLoadTable(1, 1, 19, 3);
     ASSERT_EQ(loadComm.entries.size(), 57u);
     EXPECT_FALSE(fs::exists(BindFile(1)));  // a missing bind file is an empty table
@@ -109,7 +105,8 @@ TEST_F(LoadBindings, ABindingIsWrittenOnSaveAndReadBack)
     EXPECT_EQ(e.load, 1);
     EXPECT_EQ(e.component, 1);
     EXPECT_DOUBLE_EQ(e.factor, 1.5);
-    EXPECT_STREQ(loadComm.references[static_cast<std::size_t>(loadComm.Index(1, 5, 2))].data(), "dat0002");
+    EXPECT_STREQ(loadComm.references[static_cast<std::size_t>(loadComm.Index(1, 5, 2))].data(),
+                 "dat0002");
     EXPECT_TRUE(boxes.empty());
 
     // Clearing the entries and saving writes an empty bind data set.
@@ -123,8 +120,7 @@ TEST_F(LoadBindings, ABindingIsWrittenOnSaveAndReadBack)
     LoadBindFree();
 }
 
-TEST_F(LoadBindings, NothingIsWrittenWithoutPositionOrTable)
-{
+TEST_F(LoadBindings, NothingIsWrittenWithoutPositionOrTable) {
     // No current position: nothing happens.
     compos.number = 0;
     InitImportedLoadTable(1, 1, 2, 2);
@@ -140,8 +136,7 @@ TEST_F(LoadBindings, NothingIsWrittenWithoutPositionOrTable)
     EXPECT_EQ(ReadFile(BindFile(1)), written);
 }
 
-TEST_F(LoadBindings, ADamagedBindFileIsReported)
-{
+TEST_F(LoadBindings, ADamagedBindFileIsReported) {
     const struct {
         std::string contents;
         std::string message;
@@ -161,8 +156,7 @@ TEST_F(LoadBindings, ADamagedBindFileIsReported)
     }
 }
 
-TEST_F(LoadBindings, AnEntryOutsideTheTableIsRefused)
-{
+TEST_F(LoadBindings, AnEntryOutsideTheTableIsRefused) {
     InitImportedLoadTable(1, 1, 19, 3);
     Bind(1, 19, 3, 2, "dat0002");
     SaveImportedLoadTable(1);
@@ -172,8 +166,7 @@ TEST_F(LoadBindings, AnEntryOutsideTheTableIsRefused)
     EXPECT_EQ(boxes[0].second, "Error 3\n\rIndex is out of range!");
 }
 
-TEST_F(LoadBindings, CurrentValuesOfBoundLoads)
-{
+TEST_F(LoadBindings, CurrentValuesOfBoundLoads) {
     WriteResults(2, 40.0, -12.5);
     InitImportedLoadTable(1, 1, 4, 1);
     Bind(1, 1, 1, 1, "dat0002", 1.35, 0.0, 0, 0, 0);  // N of load 1
@@ -205,8 +198,7 @@ TEST_F(LoadBindings, CurrentValuesOfBoundLoads)
     EXPECT_EQ(boxes.back().second, "LoadSerializeData\n\rOld version of file!");
 }
 
-TEST_F(LoadBindings, MarksRenumberingAndTheDialogText)
-{
+TEST_F(LoadBindings, MarksRenumberingAndTheDialogText) {
     InitImportedLoadTable(1, 1, 3, 1);
     Bind(1, 1, 1, -7, "");
     char text[9] = "abcdefgh";
@@ -223,7 +215,8 @@ TEST_F(LoadBindings, MarksRenumberingAndTheDialogText)
     EXPECT_EQ(ImportedLoadNumber(1, 2, 1), 1);
     CopyImportedLoad(1, 2, 1, 1, 3, 1);
     EXPECT_EQ(ImportedLoadNumber(1, 3, 1), 1);
-    EXPECT_STREQ(loadComm.references[static_cast<std::size_t>(loadComm.Index(1, 3, 1))].data(), "dat0002");
+    EXPECT_STREQ(loadComm.references[static_cast<std::size_t>(loadComm.Index(1, 3, 1))].data(),
+                 "dat0002");
 
     char dialog[64];
     FormatImportedLoadValue(-1, 2, 0, 0, 0, 2.0, 3.5, "", dialog);
@@ -235,8 +228,7 @@ TEST_F(LoadBindings, MarksRenumberingAndTheDialogText)
     EXPECT_STREQ(dialog, "   20.00 [kN]");
 }
 
-TEST_F(LoadBindings, PositionNamesAndTheTreeTest)
-{
+TEST_F(LoadBindings, PositionNamesAndTheTreeTest) {
     char name[18];
     char kind = ' ';
     int position = 0, project = 0;
@@ -253,7 +245,8 @@ TEST_F(LoadBindings, PositionNamesAndTheTreeTest)
         compos.number = p;
         InitImportedLoadTable(1, 1, 3, 1);
         for (int j = 1; j <= 3; ++j) ClearImportedLoad(1, j, 1);
-        for (std::size_t s = 0; s < sources.size(); ++s) Bind(1, static_cast<int>(s) + 1, 1, static_cast<int>(s) + 1, sources[s]);
+        for (std::size_t s = 0; s < sources.size(); ++s)
+            Bind(1, static_cast<int>(s) + 1, 1, static_cast<int>(s) + 1, sources[s]);
         PositionBindData(0);
     };
     char first[261], second[261];

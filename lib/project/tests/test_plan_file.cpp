@@ -14,13 +14,11 @@ protected:
     std::int16_t status[15] = {};
     float reals[15] = {};
 
-    void ReadRecord(int p, int unit = 3)
-    {
+    void ReadRecord(int p, int unit = 3) {
         Plrr(p, unit, flags, status, reals, text1, text2, text3, name, code);
     }
 
-    void OpenPlanUnit()
-    {
+    void OpenPlanUnit() {
         int st = 0;
         Openan(3, st, 5, "plann", kOpenOld, kFormUnformatted, kAccessDirect, 400, 2, 0);
     }
@@ -28,8 +26,7 @@ protected:
     static std::string S(const char* p, std::size_t n) { return std::string(p, n); }
 };
 
-TEST_F(PlanFile, HoldersShareOneLoadAndHolderOneWritesBack)
-{
+TEST_F(PlanFile, HoldersShareOneLoadAndHolderOneWritesBack) {
     WritePlan({Record("A", "K.731"), Record("B", "K.731")});
     plannf();
     EXPECT_EQ(kor_pos.records, 2);
@@ -64,10 +61,11 @@ TEST_F(PlanFile, HoldersShareOneLoadAndHolderOneWritesBack)
     EXPECT_EQ(ReleasePlanFile(1), -1);
 }
 
-TEST_F(PlanFile, PlrrSplitsTheRecordAndSetsTheMarker)
-{
-    std::string status5 = "    3    1    0    0    0    0    0    0    0    0    0    7K.731    2    1";
-    WritePlan({Record("POS 1", "K.731", "anna", "01/02/2020 10:00:00", status5, "10100000000000000001")});
+TEST_F(PlanFile, PlrrSplitsTheRecordAndSetsTheMarker) {
+    std::string status5 =
+        "    3    1    0    0    0    0    0    0    0    0    0    7K.731    2    1";
+    WritePlan(
+        {Record("POS 1", "K.731", "anna", "01/02/2020 10:00:00", status5, "10100000000000000001")});
     plannf();
     OpenPlanUnit();
     status[12] = 0;
@@ -77,7 +75,7 @@ TEST_F(PlanFile, PlrrSplitsTheRecordAndSetsTheMarker)
     EXPECT_EQ(status[0], 3);
     EXPECT_EQ(status[1], 1);
     EXPECT_EQ(status[11], 7);
-    EXPECT_EQ(status[12], 4);   // "K.731" in columns 81-85
+    EXPECT_EQ(status[12], 4);  // "K.731" in columns 81-85
     EXPECT_EQ(status[13], 2);
     EXPECT_EQ(status[14], 1);
     EXPECT_EQ(reals[3], 0.0f);
@@ -101,8 +99,7 @@ TEST_F(PlanFile, PlrrSplitsTheRecordAndSetsTheMarker)
     EXPECT_EQ(status[12], 4);
 }
 
-TEST_F(PlanFile, RecordWithoutDatesHasNoOwnerAndTheDatesOfFileOne)
-{
+TEST_F(PlanFile, RecordWithoutDatesHasNoOwnerAndTheDatesOfFileOne) {
     WritePlan({Record("P", "K.731", "anna", "")});
     WriteFile(data / "dat0001.001", "x");
     plannf();
@@ -117,8 +114,7 @@ TEST_F(PlanFile, RecordWithoutDatesHasNoOwnerAndTheDatesOfFileOne)
     ReleasePlanFile(1);
 }
 
-TEST_F(PlanFile, PlwrIntoTheArrayAndToTheFile)
-{
+TEST_F(PlanFile, PlwrIntoTheArrayAndToTheFile) {
     WritePlan({Record("P", "K.731", "anna")});
     plannf();
     std::memset(flags, '1', 20);
@@ -166,12 +162,11 @@ TEST_F(PlanFile, PlwrIntoTheArrayAndToTheFile)
     EXPECT_EQ(rt::trimmed(Col(r, 296, 345)), "mine 2");
 }
 
-TEST_F(PlanFile, PagesAndSearch)
-{
+TEST_F(PlanFile, PagesAndSearch) {
     const std::string complete = std::string(70, ' ') + "    0";
     const std::string temporary = std::string(70, ' ') + "    1";
     std::vector<std::string> records(25, std::string(400, ' '));
-    records[0] = Record("WALL", "K.740", "", "01/01/2020", complete);   // another family
+    records[0] = Record("WALL", "K.740", "", "01/01/2020", complete);  // another family
     records[2] = Record("WALL", "K.731", "", "01/01/2020", temporary);
     records[4] = Record("BEAM", "K.731");
     records[21] = Record("WALL", "K.732", "", "01/01/2020", complete);  // page 2
@@ -188,19 +183,24 @@ TEST_F(PlanFile, PagesAndSearch)
     Porr(3, names, codes);
     EXPECT_EQ(S(names[19], 16), "xxxxxxxxxxxxxxxx");
 
-    const char family[5][5] = {{'K', '.', '7', '3', '1'}, {'K', '.', '7', '3', '2'}, {' ', ' ', ' ', ' ', ' '},
-                               {' ', ' ', ' ', ' ', ' '}, {' ', ' ', ' ', ' ', ' '}};
+    const char family[5][5] = {{'K', '.', '7', '3', '1'},
+                               {'K', '.', '7', '3', '2'},
+                               {' ', ' ', ' ', ' ', ' '},
+                               {' ', ' ', ' ', ' ', ' '},
+                               {' ', ' ', ' ', ' ', ' '}};
     const std::string wall = rt::fixed("WALL", 16);
     int result = -1, number = -1, index = 0;
     char found[5];
-    struct Case { int mode; std::string name; int result, number, index; };
+    struct Case {
+        int mode;
+        std::string name;
+        int result, number, index;
+    };
     const Case cases[] = {
-        {3, "WALL", 0, 3, 1},     // slot 1 belongs to another family
-        {5, "WALL", 0, 3, 1},
-        {4, "WALL", 0, 22, 2},    // slot 3 holds only a temporary save
-        {3, "ROOF", 2, 0, 0},
-        {1, "BEAM", 1, 6, 0},     // the name is used; first free slot after it
-        {1, "ROOF", 0, 2, 0},     // first free slot
+        {3, "WALL", 0, 3, 1},                         // slot 1 belongs to another family
+        {5, "WALL", 0, 3, 1}, {4, "WALL", 0, 22, 2},  // slot 3 holds only a temporary save
+        {3, "ROOF", 2, 0, 0}, {1, "BEAM", 1, 6, 0},   // the name is used; first free slot after it
+        {1, "ROOF", 0, 2, 0},                         // first free slot
     };
     for (const Case& c : cases) {
         index = 0;
@@ -224,8 +224,7 @@ TEST_F(PlanFile, PagesAndSearch)
     ReleasePlanFile(2);
 }
 
-TEST_F(PlanFile, ANewPositionBeyondThePlanGrowsTheFile)
-{
+TEST_F(PlanFile, ANewPositionBeyondThePlanGrowsTheFile) {
     WritePlan({Record("A", "K.731")});
     plannf();
     ASSERT_EQ(LoadPlanFile(1), 0);
@@ -242,8 +241,7 @@ TEST_F(PlanFile, ANewPositionBeyondThePlanGrowsTheFile)
     EXPECT_EQ(Col(PlanRecord(3), 346, 350), "THIRD");
 }
 
-TEST_F(PlanFile, NamedLoadAndReload)
-{
+TEST_F(PlanFile, NamedLoadAndReload) {
     WritePlan({Record("A", "K.731")});
     WriteFile(root / "other" / "plann", Record("B", "K.731") + Record("C", "K.731"));
     plannf();
@@ -262,11 +260,11 @@ TEST_F(PlanFile, NamedLoadAndReload)
     ReleasePlanFile(2);
 }
 
-TEST_F(PlanFile, ReloadWritesBackAndLoadsTheNewProjectsPlan)
-{
+TEST_F(PlanFile, ReloadWritesBackAndLoadsTheNewProjectsPlan) {
     WritePlan({Record("A", "K.731")});
     const fs::path other = root / "P2" / "D1";
-    WriteFile(other / "plann", Record("B1", "K.731") + Record("B2", "K.731") + Record("B3", "K.731"));
+    WriteFile(other / "plann",
+              Record("B1", "K.731") + Record("B2", "K.731") + Record("B3", "K.731"));
     // The control file of the work folder names the other project's data folder as entry 2.
     auto pathRecord = [](const std::string& text) {
         std::string r(52, ' ');
@@ -302,13 +300,13 @@ TEST_F(PlanFile, ReloadWritesBackAndLoadsTheNewProjectsPlan)
     EXPECT_EQ(ReadFile(other / "plann"), before);
 }
 
-TEST_F(PlanFile, WriteProtectedPlanIsReportedNotOverwritten)
-{
+TEST_F(PlanFile, WriteProtectedPlanIsReportedNotOverwritten) {
     WritePlan({Record("A", "K.731")});
-    fs::permissions(data / "plann", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(data / "plann",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     plannf();
-    ASSERT_EQ(LoadPlanFile(1), 0);   // a write-protected project can still be read
+    ASSERT_EQ(LoadPlanFile(1), 0);  // a write-protected project can still be read
     std::memset(flags, '0', 20);
     std::memcpy(name, "CHANGED         ", 16);
     std::memcpy(code, "K.731", 5);

@@ -10,15 +10,13 @@ namespace {
 
 using PositionFiles = PositionFixture;
 
-std::string Name(int p, int k)
-{
+std::string Name(int p, int k) {
     char name[14];
     Posnsr(p, k, name);
     return std::string(name, 14);
 }
 
-TEST_F(PositionFiles, Names)
-{
+TEST_F(PositionFiles, Names) {
     EXPECT_EQ(Name(12, 0), "dat0012.000   ");
     EXPECT_EQ(Name(12, 3), "dat0012.003   ");
     EXPECT_EQ(Name(12, 101), "dat0012.101   ");
@@ -26,8 +24,7 @@ TEST_F(PositionFiles, Names)
     EXPECT_EQ(Name(9999, 999), "dat9999.999   ");
 }
 
-TEST_F(PositionFiles, LocalCopiesBothWays)
-{
+TEST_F(PositionFiles, LocalCopiesBothWays) {
     WriteFile(data / "dat0012.017", "loads");
     int status = -5;
     Datu(12, 17, 1, status);
@@ -51,10 +48,10 @@ TEST_F(PositionFiles, LocalCopiesBothWays)
     EXPECT_FALSE(fs::exists(work / "arb5"));
 }
 
-TEST_F(PositionFiles, ReadOnlyProjectFile)
-{
+TEST_F(PositionFiles, ReadOnlyProjectFile) {
     WriteFile(data / "dat0012.001", "locked");
-    fs::permissions(data / "dat0012.001", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(data / "dat0012.001",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     int status = 0;
     Datu(12, 1, 1, status);
@@ -64,14 +61,14 @@ TEST_F(PositionFiles, ReadOnlyProjectFile)
     // A follow-on program stops there.
     programFlags.followOn = 1;
     for (int i = 0; i < 3; ++i)
-        korvane::window::programWindow().events().push(korvane::window::makeKeyEvent(*korvane::window::keyByName("Enter")));
+        korvane::window::programWindow().events().push(
+            korvane::window::makeKeyEvent(*korvane::window::keyByName("Enter")));
     EXPECT_THROW(Datu(12, 1, 1, status), rt::ProgramEnded);
     EXPECT_FALSE(fs::exists(work / "arb1"));
     fs::permissions(data / "dat0012.001", fs::perms::owner_write, fs::perm_options::add);
 }
 
-TEST_F(PositionFiles, DescriptionReadAndWritten)
-{
+TEST_F(PositionFiles, DescriptionReadAndWritten) {
     char text[25][66];
     std::memset(text, 'q', sizeof text);
     // Third line begins with the DOS end-of-file mark; a zero character inside line 2.
@@ -100,14 +97,13 @@ TEST_F(PositionFiles, DescriptionReadAndWritten)
     EXPECT_EQ(std::memcmp(back, text, sizeof text), 0);
 }
 
-TEST_F(PositionFiles, MissingDescription)
-{
+TEST_F(PositionFiles, MissingDescription) {
     char text[25][66];
     std::memset(text, 'q', sizeof text);
     int status = -1;
     Dat0(11, Name(6, 0).c_str(), text, status, 0);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(text[0][0], 'q');   // left as it was
+    EXPECT_EQ(text[0][0], 'q');  // left as it was
     status = -1;
     ReadLocalPositionText(8, text, status, 0);
     EXPECT_EQ(status, 1);

@@ -13,8 +13,7 @@ namespace {
 
 class PositionSave : public PositionFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PositionFixture::SetUp();
         std::memcpy(allgpf.familyCatalogue[0], "K.731", 5);
         std::memcpy(allgpf.familyCatalogue[1], "K.732", 5);
@@ -31,23 +30,25 @@ protected:
         std::memcpy(flags, "11000000000000000001", 20);
         std::int16_t status[15] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 9, 9};
         float reals[15] = {};
-        const std::string name = rt::fixed("WALL", 16), t50 = rt::fixed("typed text", 50), t34 = rt::fixed("", 34);
+        const std::string name = rt::fixed("WALL", 16), t50 = rt::fixed("typed text", 50),
+                          t34 = rt::fixed("", 34);
         const std::string f1 = rt::fixed("dat0012.001", 14), f2 = rt::fixed("dat0012.002", 14),
-                          f3 = rt::fixed("dat0012.003", 14), stem = rt::fixed("dat0012.", 14), b = rt::fixed("", 14);
-        Plsir(7, name.c_str(), 12, 1, flags, status, reals, t50.c_str(), t50.c_str(), t34.c_str(), f1.c_str(), "K.732",
-              "K.731", rt::fixed("", 50).c_str(), f3.c_str(), f2.c_str(), stem.c_str(), 2, 2, 0, "", 1, " ", b.c_str());
+                          f3 = rt::fixed("dat0012.003", 14), stem = rt::fixed("dat0012.", 14),
+                          b = rt::fixed("", 14);
+        Plsir(7, name.c_str(), 12, 1, flags, status, reals, t50.c_str(), t50.c_str(), t34.c_str(),
+              f1.c_str(), "K.732", "K.731", rt::fixed("", 50).c_str(), f3.c_str(), f2.c_str(),
+              stem.c_str(), 2, 2, 0, "", 1, " ", b.c_str());
         WriteFile(work / "arb1", "new input");
         WriteFile(work / "arb0", "described\r\n");
-        for (const char* f : {"dat0012.001", "dat0012.002", "dat0012.003", "dat0012.015", "dat0012.020",
-                              "dat0012.105", "dat0012.999", "dat0013.105"})
+        for (const char* f : {"dat0012.001", "dat0012.002", "dat0012.003", "dat0012.015",
+                              "dat0012.020", "dat0012.105", "dat0012.999", "dat0013.105"})
             WriteFile(data / f, "old");
     }
 
     std::string Record12() { return PlanRecord(12); }
 };
 
-TEST_F(PositionSave, SavesFilesAndTheRecord)
-{
+TEST_F(PositionSave, SavesFilesAndTheRecord) {
     int status = 0;
     Pabspr(status);
     EXPECT_EQ(status, 0);
@@ -56,7 +57,8 @@ TEST_F(PositionSave, SavesFilesAndTheRecord)
     // Files whose flag is "0" are gone, except file 15; every listing of the position is gone.
     for (const char* kept : {"dat0012.002", "dat0012.015", "dat0012.020", "dat0013.105"})
         EXPECT_TRUE(fs::exists(data / kept)) << kept;
-    for (const char* gone : {"dat0012.003", "dat0012.105", "dat0012.999"}) EXPECT_FALSE(fs::exists(data / gone)) << gone;
+    for (const char* gone : {"dat0012.003", "dat0012.105", "dat0012.999"})
+        EXPECT_FALSE(fs::exists(data / gone)) << gone;
 
     const std::string r = Record12();
     EXPECT_EQ(Col(r, 1, 20), "11000000000000000001");
@@ -74,8 +76,7 @@ TEST_F(PositionSave, SavesFilesAndTheRecord)
     EXPECT_EQ(kor_pos.loaded, 0);
 }
 
-TEST_F(PositionSave, IntermediateSaveThenCompleteSave)
-{
+TEST_F(PositionSave, IntermediateSaveThenCompleteSave) {
     temporarySaveMark = 1;
     programFlags.inputStep = 3;
     int status = 0;
@@ -86,8 +87,7 @@ TEST_F(PositionSave, IntermediateSaveThenCompleteSave)
     EXPECT_EQ(Col(Record12(), 86, 95), "    0    0");
 }
 
-TEST_F(PositionSave, NewPositionBelongsToTheUser)
-{
+TEST_F(PositionSave, NewPositionBelongsToTheUser) {
     commal.actionState = 1;
     int status = 0;
     Pabspr(status);
@@ -97,8 +97,7 @@ TEST_F(PositionSave, NewPositionBelongsToTheUser)
     EXPECT_EQ(r[197], '/');
 }
 
-TEST_F(PositionSave, RefusedForAPositionAnotherUserHolds)
-{
+TEST_F(PositionSave, RefusedForAPositionAnotherUserHolds) {
     SetUser("carl");
     const std::string before = ReadFile(data / "plann");
     int status = 0;
@@ -118,11 +117,11 @@ TEST_F(PositionSave, RefusedForAPositionAnotherUserHolds)
     EXPECT_EQ(ReadFile(data / "dat0012.001"), "new input");
 }
 
-TEST_F(PositionSave, ViewOnlySavesNothing)
-{
+TEST_F(PositionSave, ViewOnlySavesNothing) {
     comdru.param[26] = 1;
     for (int i = 0; i < 3; ++i)
-        korvane::window::programWindow().events().push(korvane::window::makeKeyEvent(*korvane::window::keyByName("Enter")));
+        korvane::window::programWindow().events().push(
+            korvane::window::makeKeyEvent(*korvane::window::keyByName("Enter")));
     const std::string before = ReadFile(data / "plann");
     int status = 0;
     Pabspr(status);

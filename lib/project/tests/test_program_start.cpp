@@ -16,12 +16,11 @@ class ProgramStart : public StartFixture {
 protected:
     const fs::path suite() const { return root / "c" / "KORVANE"; }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         StartFixture::SetUp();
         korvane::window::programWindow().reset();
-        WriteControlFile({"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "", "C:\\KORVANE\\VRAKO1\\", "", "", "",
-                          "C:\\KORVANE\\VRAKO1\\", "", ""});
+        WriteControlFile({"C:\\KORVANE\\", "C:\\KORVANE\\W1\\D1\\", "", "C:\\KORVANE\\VRAKO1\\", "",
+                          "", "", "C:\\KORVANE\\VRAKO1\\", "", ""});
         MakeProject('c', 1);
         WriteFile(suite() / "versv", std::string(15 * 700, ' '));
         WriteFile(suite() / "W1" / "D1" / "steuern", "12\r\n0\r\n0\r\n0\r\n3\r\n");
@@ -30,9 +29,12 @@ protected:
         WriteProgramNames("");
         std::string bconf;
         for (int l = 1; l <= 35; ++l) {
-            if (l == 8) bconf += "14 \r\n";
-            else if (l == 29) bconf += "1 0 5 9 0 6 7 \r\n";
-            else bconf += " \r\n";
+            if (l == 8)
+                bconf += "14 \r\n";
+            else if (l == 29)
+                bconf += "1 0 5 9 0 6 7 \r\n";
+            else
+                bconf += " \r\n";
         }
         WriteFile(work / "bconf", bconf);
         WriteFile(settings / "korvane.ini", "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\n");
@@ -50,8 +52,7 @@ protected:
         ResetAllgpf();
     }
 
-    void WriteProgramNames(const std::string& title)
-    {
+    void WriteProgramNames(const std::string& title) {
         std::string table(58 * 700, ' ');
         std::string title30 = title;
         title30.resize(30, ' ');
@@ -59,14 +60,12 @@ protected:
         WriteFile(work / "pronamew", table);
     }
 
-    void Office(const std::string& lines)
-    {
+    void Office(const std::string& lines) {
         WriteFile(settings / "korvanqx.ini", "[Bueroname]\r\n" + lines);
     }
 
     // Runs the start of VRAKO1 (or of a follow-on program with a blank version).
-    void Start(std::string version, std::string title = "QUERSCHNITTE")
-    {
+    void Start(std::string version, std::string title = "QUERSCHNITTE") {
         title.resize(50, ' ');
         version.resize(5, ' ');
         std::memcpy(titleText, title.data(), 50);
@@ -74,9 +73,13 @@ protected:
         std::memcpy(dateText, version == "     " ? "          " : "01.01.1992", 10);
         const char names[6][12] = {{'V', 'R', 'A', 'K', 'O', '1', ' ', ' ', ' ', ' ', ' ', ' '},
                                    {'V', 'R', 'A', 'K', 'O', '2', ' ', ' ', ' ', ' ', ' ', ' '},
-                                   {' '}, {' '}, {' '}, {' '}};
+                                   {' '},
+                                   {' '},
+                                   {' '},
+                                   {' '}};
         const char family[5][5] = {{'K', '.', '7', '3', '1'}, {' '}, {' '}, {' '}, {' '}};
-        Inialr(16, 10, 0, 0, 16, "K.731", names, titleText, 7, "RECHNEN", versionText, dateText, family, 0, 2);
+        Inialr(16, 10, 0, 0, 16, "K.731", names, titleText, 7, "RECHNEN", versionText, dateText,
+               family, 0, 2);
     }
 
     std::string VersionRecord() { return ReadFile(suite() / "versv").substr(15 * 666, 15); }
@@ -86,8 +89,7 @@ protected:
     char dateText[10];
 };
 
-TEST_F(ProgramStart, MainProgramRecordsItsVersion)
-{
+TEST_F(ProgramStart, MainProgramRecordsItsVersion) {
     Start("4.50a");
     EXPECT_EQ(VersionRecord(), "4.50 01.01.1992");
     const std::string child = korvane::window::programWindow().childTitle();
@@ -99,9 +101,9 @@ TEST_F(ProgramStart, MainProgramRecordsItsVersion)
     EXPECT_EQ(programFlags.listInput, 1);
     EXPECT_EQ(comdru.param[2], 2);
     EXPECT_EQ(commal.planPages, 12);
-    EXPECT_EQ(comdru.single[0], 9);   // S(3): "steuern" line 5 first, then W(70) of the settings
-    EXPECT_EQ(comdru.param[24], 6);   // P(25) = W(72)
-    EXPECT_EQ(comdru.param[23], 7);   // P(24) = W(73)
+    EXPECT_EQ(comdru.single[0], 9);  // S(3): "steuern" line 5 first, then W(70) of the settings
+    EXPECT_EQ(comdru.param[24], 6);  // P(25) = W(72)
+    EXPECT_EQ(comdru.param[23], 7);  // P(24) = W(73)
     EXPECT_EQ(std::string(compos.name, 16), "DECKE 4         ");
     EXPECT_EQ(compos.number, 0);
     EXPECT_EQ(std::string(allgpf.previousProgram, 12), "VRAKO2      ");
@@ -124,16 +126,14 @@ TEST_F(ProgramStart, MainProgramRecordsItsVersion)
     }
 }
 
-TEST_F(ProgramStart, VersionLetterKeptWhenTheOfficeAsks)
-{
+TEST_F(ProgramStart, VersionLetterKeptWhenTheOfficeAsks) {
     Office("PrintVersionsBuchstabe=JA\r\n");
     Start("4.50a");
     EXPECT_EQ(VersionRecord(), "4.50a01.01.1992");
     EXPECT_EQ(korvane::window::programWindow().childTitle(), "QUERSCHNITTE  V4.50a");
 }
 
-TEST_F(ProgramStart, FollowOnProgramReadsTheFamilyVersion)
-{
+TEST_F(ProgramStart, FollowOnProgramReadsTheFamilyVersion) {
     Start("4.50a");
     Start("");
     EXPECT_EQ(std::string(versionText, 5), "4.50 ");
@@ -143,8 +143,7 @@ TEST_F(ProgramStart, FollowOnProgramReadsTheFamilyVersion)
     EXPECT_EQ(korvane::window::programWindow().childTitle(), "QUERSCHNITTE  V4.50");
 }
 
-TEST_F(ProgramStart, Titles)
-{
+TEST_F(ProgramStart, Titles) {
     // A blank title in the program-name table keeps the caller's; a long title is cut to 40.
     const std::string fifty(50, 'Q');
     Start("4.50a", fifty);
@@ -156,23 +155,21 @@ TEST_F(ProgramStart, Titles)
     EXPECT_EQ(korvane::window::programWindow().childTitle(), "BEMESSUNG  V4.50");
 }
 
-TEST_F(ProgramStart, FooterLinesAreCentred)
-{
+TEST_F(ProgramStart, FooterLinesAreCentred) {
     Office("Fuss1=" + std::string(76, 'A') + "\r\nFuss2=" + std::string(10, 'B') + "\r\n");
     Start("4.50a");
     EXPECT_EQ(std::string(comdru.footer[0], 80), std::string(76, 'A') + "    ");
-    EXPECT_EQ(std::string(comdru.footer[1], 80), std::string(33, ' ') + std::string(10, 'B') + std::string(37, ' '));
+    EXPECT_EQ(std::string(comdru.footer[1], 80),
+              std::string(33, ' ') + std::string(10, 'B') + std::string(37, ' '));
     EXPECT_EQ(std::string(comdru.footer[2], 80), std::string(80, ' '));
 }
 
-TEST_F(ProgramStart, TitleAndFooterTexts)
-{
+TEST_F(ProgramStart, TitleAndFooterTexts) {
     EXPECT_EQ(FooterLine(std::string(79, 'x')).substr(0, 79), std::string(79, 'x'));
     EXPECT_EQ(WindowTitle("ABC                                               ", "     "), "ABC  V");
 }
 
-TEST_F(ProgramStart, MissingVersionTableEnds)
-{
+TEST_F(ProgramStart, MissingVersionTableEnds) {
     fs::remove(suite() / "versv");
     try {
         Start("4.50a");
@@ -183,4 +180,4 @@ TEST_F(ProgramStart, MissingVersionTableEnds)
     EXPECT_NE(MessageLog().find("versv"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -313,13 +313,14 @@ TEST(RecordStore, FullStoreShowsTheMessage) {
     };
     auto rgb = [](int index) {
         const kw::Rgb c = kw::kPalette[static_cast<std::size_t>(index)];
-        return static_cast<std::uint32_t>(c.red) << 16 | static_cast<std::uint32_t>(c.green) << 8 | c.blue;
+        return static_cast<std::uint32_t>(c.red) << 16 | static_cast<std::uint32_t>(c.green) << 8 |
+               c.blue;
     };
     const std::uint32_t fg = rgb(Maske{}.colours[16]), bg = rgb(Maske{}.colours[17]);
     ASSERT_NE(fg, bg);
     EXPECT_EQ(pixel(39 * 8 + 4, 9 * 14 + 7), bg);   // row 10, column 40: the filled frame
     EXPECT_EQ(pixel(20 * 8 + 1, 10 * 14 + 1), bg);  // row 11, column 21: a blank of the text
-    bool ink = false;                                // row 11, column 20: the letter A
+    bool ink = false;                               // row 11, column 20: the letter A
     for (int y = 10 * 14; y < 11 * 14; ++y)
         for (int x = 19 * 8; x < 20 * 8; ++x) ink = ink || pixel(x, y) == fg;
     EXPECT_TRUE(ink);
@@ -412,11 +413,8 @@ TEST(CellViews, PackWordFields) {
         std::uint32_t word;
     };
     const Case cases[] = {
-        {5, 300, 1, 537198892u},
-        {1, 10, 0, 65546u},
-        {8191, 65535, 0, 0x1FFFFFFFu},
-        {0, 0, -1, 0xE0000000u},
-        {3, 7, 4, 0x80030007u},  // r = 4 comes back as -4 (3 signed bits)
+        {5, 300, 1, 537198892u}, {1, 10, 0, 65546u},     {8191, 65535, 0, 0x1FFFFFFFu},
+        {0, 0, -1, 0xE0000000u}, {3, 7, 4, 0x80030007u},  // r = 4 comes back as -4 (3 signed bits)
     };
     for (const Case& c : cases) {
         std::int32_t word = 0;

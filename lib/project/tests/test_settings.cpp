@@ -9,29 +9,32 @@
 
 namespace {
 
-std::string LineOf(int line)
-{
+std::string LineOf(int line) {
     char text[kConfigLineLength];
     GetConfigText(line, kConfigLineLength, text);
     return std::string(text, sizeof text);
 }
 
-std::string Line80(const std::string& s) { std::string l = s; l.resize(80, ' '); return l; }
+std::string Line80(const std::string& s) {
+    std::string l = s;
+    l.resize(80, ' ');
+    return l;
+}
 
-void SetLine(int line, const std::string& text) { Uwbcx(line, static_cast<int>(text.size()), text.c_str()); }
+void SetLine(int line, const std::string& text) {
+    Uwbcx(line, static_cast<int>(text.size()), text.c_str());
+}
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::memset(&configTables, 0, sizeof configTables);
         for (int l = 1; l <= kConfigLines; ++l) SetLine(l, "");
         ResetComdru();
     }
 };
 
-TEST_F(Settings, WordsComeFromTheirLines)
-{
+TEST_F(Settings, WordsComeFromTheirLines) {
     SetLine(1, "3 1.25 2  ");
     SetLine(kBconfScreenWindow, "0 349 639 0 ");
     SetLine(kBconfAspect, "   0.729 ");
@@ -42,9 +45,13 @@ TEST_F(Settings, WordsComeFromTheirLines)
     SetLine(32, "85 ");
     FillConfigWords();
 
-    struct { int word; int32_t value; } ints[] = {
-        {1, 3}, {2, 0}, {3, 349}, {4, 639}, {5, 0}, {6, 10}, {8, 300}, {11, 480}, {14, 14},
-        {42, 1}, {57, 0}, {74, 1}, {76, 3}, {67, 7}, {69, 77}, {73, 6}, {86, 8}, {88, 10}, {85, 85},
+    struct {
+        int word;
+        int32_t value;
+    } ints[] = {
+        {1, 3},    {2, 0},   {3, 349}, {4, 639}, {5, 0},   {6, 10}, {8, 300},
+        {11, 480}, {14, 14}, {42, 1},  {57, 0},  {74, 1},  {76, 3}, {67, 7},
+        {69, 77},  {73, 6},  {86, 8},  {88, 10}, {85, 85},
     };
     for (auto c : ints) {
         int32_t v = -1;
@@ -60,8 +67,7 @@ TEST_F(Settings, WordsComeFromTheirLines)
     EXPECT_FLOAT_EQ(r, 0.729f);
 }
 
-TEST_F(Settings, UpdateConfigValueKeepsTheLineInStep)
-{
+TEST_F(Settings, UpdateConfigValueKeepsTheLineInStep) {
     SetLine(kBconfPictureWindow, "10 20 300 400 640 480 ");
     FillConfigWords();
     UpdateConfigValue(8, 1234);
@@ -77,17 +83,20 @@ TEST_F(Settings, UpdateConfigValueKeepsTheLineInStep)
     UpdateConfigValue(63, 5);
     EXPECT_EQ(LineOf(16), Line80("5 "));
 
-    UpdateConfigValue(20, 9);   // no line of its own: only the word
+    UpdateConfigValue(20, 9);  // no line of its own: only the word
     GetConfigValue(20, v);
     EXPECT_EQ(v, 9);
     UpdateConfigValue(101, 9);  // outside the table: nothing
     UpdateConfigValue(0, 9);
 }
 
-TEST_F(Settings, ProgramParameterSelectors)
-{
-    struct { int selector, index; int32_t value; int result; } sets[] = {
-        {1, 3, 2, 0}, {1, 41, 1, 1}, {1, 0, 1, 1}, {2, 50, 9, 0}, {2, 51, 9, 1},
+TEST_F(Settings, ProgramParameterSelectors) {
+    struct {
+        int selector, index;
+        int32_t value;
+        int result;
+    } sets[] = {
+        {1, 3, 2, 0},  {1, 41, 1, 1}, {1, 0, 1, 1},  {2, 50, 9, 0}, {2, 51, 9, 1},
         {5, 0, 55, 0}, {7, 0, 77, 0}, {8, 0, 88, 0}, {9, 1, 1, 1},
     };
     for (auto c : sets) {
@@ -98,9 +107,13 @@ TEST_F(Settings, ProgramParameterSelectors)
     EXPECT_EQ(comdru.param[2], 2);
     EXPECT_EQ(comdru.table[50], 9);
 
-    struct { int selector, index; int result; int32_t value; } gets[] = {
-        {101, 3, 0, 2}, {102, 50, 0, 9}, {105, 0, 0, 55}, {108, 0, 0, 88},
-        {107, 0, 1, -1},   // S(7) can be set but not read back
+    struct {
+        int selector, index;
+        int result;
+        int32_t value;
+    } gets[] = {
+        {101, 3, 0, 2},  {102, 50, 0, 9}, {105, 0, 0, 55},
+        {108, 0, 0, 88}, {107, 0, 1, -1},  // S(7) can be set but not read back
         {103, 0, 1, -1}, {104, 0, 1, -1}, {101, 41, 1, -1},
     };
     for (auto c : gets) {
@@ -114,11 +127,10 @@ TEST_F(Settings, ProgramParameterSelectors)
     v = 0;
     IntegerSetting(1, 27, v);
     EXPECT_EQ(v, 12);
-    IntegerSetting(2, 41, v);   // outside: nothing
+    IntegerSetting(2, 41, v);  // outside: nothing
 }
 
-TEST_F(Settings, SetProgramText)
-{
+TEST_F(Settings, SetProgramText) {
     SetProgramText(2, 60, "A text of sixty characters that runs on past the 37 column.");
     EXPECT_EQ(std::string(comdru.listText1, 50),
               std::string("A text of sixty characters that runs ") + std::string(13, ' '));
@@ -130,4 +142,4 @@ TEST_F(Settings, SetProgramText)
     EXPECT_EQ(std::string(comdru.listName, 16), "POS1            ");
 }
 
-} // namespace
+}  // namespace

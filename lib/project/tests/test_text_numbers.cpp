@@ -8,10 +8,13 @@
 
 namespace {
 
-std::string Line80(const std::string& s) { std::string l = s; l.resize(80, ' '); return l; }
+std::string Line80(const std::string& s) {
+    std::string l = s;
+    l.resize(80, ' ');
+    return l;
+}
 
-TEST(TextRoutines, Lengths)
-{
+TEST(TextRoutines, Lengths) {
     std::string a = "ABC  ";
     EXPECT_EQ(TrimmedLength(5, a.data()), 3);
     std::string zeros("AB\0\0 ", 5);
@@ -26,17 +29,22 @@ TEST(TextRoutines, Lengths)
     EXPECT_EQ(LengthWithoutTrailingDots(3, "..."), 1);
     EXPECT_EQ(LeadingTextLength(6, "ABC\0DE"), 3);
     EXPECT_EQ(LeadingTextLength(4, "ABCD"), 4);
-    EXPECT_EQ(LeadingTextLength(4, "\x9a" "BCD"), 4);   // an OEM letter is not below the blank
+    EXPECT_EQ(LeadingTextLength(4,
+                                "\x9a"
+                                "BCD"),
+              4);  // an OEM letter is not below the blank
     EXPECT_EQ(FindCharacter(5, "AB.CD", '.'), 3);
     EXPECT_EQ(FindCharacter(5, "ABXCD", '.'), 0);
     EXPECT_TRUE(NearlyEqual(1.0f, 1.00005f));
     EXPECT_FALSE(NearlyEqual(1.0f, 1.0002f));
 }
 
-TEST(TextNumbers, Idp13FindsNumbersEndedByABlank)
-{
+TEST(TextNumbers, Idp13FindsNumbersEndedByABlank) {
     const std::string line = Line80("10 20 300 400 640 480 ");
-    struct { int k; int value; } cases[] = {{1, 10}, {3, 300}, {6, 480}, {7, 0}};
+    struct {
+        int k;
+        int value;
+    } cases[] = {{1, 10}, {3, 300}, {6, 480}, {7, 0}};
     for (auto c : cases) {
         int v = -1;
         Idp13(v, c.k, 80, line.c_str());
@@ -58,14 +66,15 @@ TEST(TextNumbers, Idp13FindsNumbersEndedByABlank)
     EXPECT_EQ(v, 0);
 }
 
-TEST(TextNumbers, GetRealFromText)
-{
-    struct { const char* line; int k; float value; } cases[] = {
-        {"0.729 ", 1, 0.729f},
-        {"12 ", 1, 12.0f},
-        {"1 0.123456789 ", 2, 0.0f},   // nine decimals: read as an integer field, not a number
-        {"3 -1.5 ", 2, -1.5f},
-        {"3 ", 2, 0.0f},
+TEST(TextNumbers, GetRealFromText) {
+    struct {
+        const char* line;
+        int k;
+        float value;
+    } cases[] = {
+        {"0.729 ", 1, 0.729f},       {"12 ", 1, 12.0f},
+        {"1 0.123456789 ", 2, 0.0f},  // nine decimals: read as an integer field, not a number
+        {"3 -1.5 ", 2, -1.5f},       {"3 ", 2, 0.0f},
     };
     for (auto c : cases) {
         std::string line = Line80(c.line);
@@ -80,13 +89,17 @@ TEST(TextNumbers, GetRealFromText)
     EXPECT_EQ(tabs[3], ' ');
 }
 
-TEST(TextNumbers, PutIntegerInTextShiftsTheRest)
-{
-    struct { const char* before; int k; int value; const char* after; } cases[] = {
+TEST(TextNumbers, PutIntegerInTextShiftsTheRest) {
+    struct {
+        const char* before;
+        int k;
+        int value;
+        const char* after;
+    } cases[] = {
         {"10 20 300 400 640 480 ", 3, 1234, "10 20 1234 400 640 480 "},
         {"10 20 300 400 640 480 ", 3, 999, "10 20 999 400 640 480 "},
         {"10 20 300 400 640 480 ", 1, 5, "5 20 300 400 640 480 "},
-        {"10 20 ", 4, 5, "10 20 "},   // no such number: unchanged
+        {"10 20 ", 4, 5, "10 20 "},  // no such number: unchanged
     };
     for (auto c : cases) {
         std::string line = Line80(c.before);
@@ -99,8 +112,7 @@ TEST(TextNumbers, PutIntegerInTextShiftsTheRest)
     EXPECT_EQ(shortLine, "12345 ");
 }
 
-TEST(TextNumbers, IntegerLineAndSubstr)
-{
+TEST(TextNumbers, IntegerLineAndSubstr) {
     EXPECT_EQ(IntegerLineText(7), "7             ");
     EXPECT_EQ(IntegerLineText(99999), "99999         ");
     EXPECT_EQ(IntegerLineText(123456), "    123456    ");
@@ -111,4 +123,4 @@ TEST(TextNumbers, IntegerLineAndSubstr)
     EXPECT_EQ(target, "..BCD   ..");
 }
 
-} // namespace
+}  // namespace

@@ -14,96 +14,96 @@ namespace {
 class Locks : public ServicesFolder {};
 
 TEST_F(Locks, HeldByAnotherUserOnlyForOtherUsers) {
-  SetService("UserName", "A");
-  std::string folder = std::string(kDataFolder) + '\0';  // the callers end the folder with a zero
-  ASSERT_EQ(LockPosition(12, "A", folder), 0);
-  EXPECT_TRUE(fs::exists(DataHost() / "pos0012.lck"));
+    SetService("UserName", "A");
+    std::string folder = std::string(kDataFolder) + '\0';  // the callers end the folder with a zero
+    ASSERT_EQ(LockPosition(12, "A", folder), 0);
+    EXPECT_TRUE(fs::exists(DataHost() / "pos0012.lck"));
 
-  int locked = -1;
-  IsPositionLocked(12, locked, folder);
-  EXPECT_EQ(locked, 0) << "the holder itself";
-  IsPositionLocked(13, locked, folder);
-  EXPECT_EQ(locked, 0) << "another position";
+    int locked = -1;
+    IsPositionLocked(12, locked, folder);
+    EXPECT_EQ(locked, 0) << "the holder itself";
+    IsPositionLocked(13, locked, folder);
+    EXPECT_EQ(locked, 0) << "another position";
 
-  SetService("UserName", "B");
-  IsPositionLocked(12, locked, folder);
-  EXPECT_EQ(locked, 1);
-  EXPECT_EQ(LockPosition(12, "B", folder), 1) << "B cannot take A's lock";
-  services::LockHolder holder;
-  ASSERT_TRUE(services::ReadLockHolder(12, folder, holder));
-  EXPECT_EQ(holder.user, "A");
-  EXPECT_EQ(holder.process, getpid());
+    SetService("UserName", "B");
+    IsPositionLocked(12, locked, folder);
+    EXPECT_EQ(locked, 1);
+    EXPECT_EQ(LockPosition(12, "B", folder), 1) << "B cannot take A's lock";
+    services::LockHolder holder;
+    ASSERT_TRUE(services::ReadLockHolder(12, folder, holder));
+    EXPECT_EQ(holder.user, "A");
+    EXPECT_EQ(holder.process, getpid());
 }
 
 TEST_F(Locks, ReleasesOnlyItsOwnLock) {
-  // A lock of another program (another process) of another user.
-  WriteFile(DataHost() / "pos0007.lck", "user=B\r\nhost=elsewhere\r\nprocess=1\r\n");
-  SetService("UserName", "A");
-  EXPECT_EQ(UnLockPosition(7, kDataFolder), 1);
-  EXPECT_TRUE(fs::exists(DataHost() / "pos0007.lck"));
+    // A lock of another program (another process) of another user.
+    WriteFile(DataHost() / "pos0007.lck", "user=B\r\nhost=elsewhere\r\nprocess=1\r\n");
+    SetService("UserName", "A");
+    EXPECT_EQ(UnLockPosition(7, kDataFolder), 1);
+    EXPECT_TRUE(fs::exists(DataHost() / "pos0007.lck"));
 
-  // Its own lock goes; releasing again, or a position without a lock, is no error.
-  ASSERT_EQ(LockPosition(8, "A", kDataFolder), 0);
-  EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
-  EXPECT_FALSE(fs::exists(DataHost() / "pos0008.lck"));
-  EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
+    // Its own lock goes; releasing again, or a position without a lock, is no error.
+    ASSERT_EQ(LockPosition(8, "A", kDataFolder), 0);
+    EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
+    EXPECT_FALSE(fs::exists(DataHost() / "pos0008.lck"));
+    EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
 }
 
 TEST_F(Locks, SameUserTakesOverTheLockOfTheProgramBefore) {
-  WriteFile(DataHost() / "pos0003.lck", "user=A\r\nhost=elsewhere\r\nprocess=1\r\n");
-  SetService("UserName", "A");
-  EXPECT_EQ(LockPosition(3, "A", kDataFolder), 0);
-  services::LockHolder holder;
-  ASSERT_TRUE(services::ReadLockHolder(3, kDataFolder, holder));
-  EXPECT_EQ(holder.process, getpid());
-  EXPECT_EQ(UnLockPosition(3, kDataFolder), 0) << "now it is this program's own lock";
-  // No file of this process is left beside the lock.
-  for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
+    WriteFile(DataHost() / "pos0003.lck", "user=A\r\nhost=elsewhere\r\nprocess=1\r\n");
+    SetService("UserName", "A");
+    EXPECT_EQ(LockPosition(3, "A", kDataFolder), 0);
+    services::LockHolder holder;
+    ASSERT_TRUE(services::ReadLockHolder(3, kDataFolder, holder));
+    EXPECT_EQ(holder.process, getpid());
+    EXPECT_EQ(UnLockPosition(3, kDataFolder), 0) << "now it is this program's own lock";
+    // No file of this process is left beside the lock.
+    for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
 }
 
 TEST_F(Locks, RefusesBadPositionsAndFolders) {
-  EXPECT_NE(LockPosition(0, "A", kDataFolder), 0);
-  EXPECT_NE(LockPosition(10000, "A", kDataFolder), 0);
-  EXPECT_NE(LockPosition(1, "A", ""), 0);
-  EXPECT_NE(LockPosition(1, "A", "Q:\\KORVANE\\W1\\D1\\"), 0) << "a drive without a folder";
+    EXPECT_NE(LockPosition(0, "A", kDataFolder), 0);
+    EXPECT_NE(LockPosition(10000, "A", kDataFolder), 0);
+    EXPECT_NE(LockPosition(1, "A", ""), 0);
+    EXPECT_NE(LockPosition(1, "A", "Q:\\KORVANE\\W1\\D1\\"), 0) << "a drive without a folder";
 }
 
 TEST_F(Locks, ExactlyOneOfRacingProgramsGetsTheLock) {
-  constexpr int kRounds = 10;
-  constexpr int kRacers = 8;
-  for (int round = 0; round < kRounds; ++round) {
-    fs::remove(DataHost() / "pos0042.lck");
-    int gate[2];
-    ASSERT_EQ(pipe(gate), 0);
-    std::vector<pid_t> racers;
-    for (int i = 0; i < kRacers; ++i) {
-      const pid_t pid = fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
-        close(gate[1]);
-        char c;
-        while (read(gate[0], &c, 1) > 0) {}  // wait until the gate opens
-        _exit(LockPosition(42, "U" + std::to_string(i), kDataFolder));
-      }
-      racers.push_back(pid);
+    constexpr int kRounds = 10;
+    constexpr int kRacers = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        fs::remove(DataHost() / "pos0042.lck");
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<pid_t> racers;
+        for (int i = 0; i < kRacers; ++i) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                close(gate[1]);
+                char c;
+                while (read(gate[0], &c, 1) > 0) {}  // wait until the gate opens
+                _exit(LockPosition(42, "U" + std::to_string(i), kDataFolder));
+            }
+            racers.push_back(pid);
+        }
+        close(gate[0]);
+        close(gate[1]);  // open the gate: every racer goes at once
+        int winners = 0;
+        int losers = 0;
+        for (pid_t pid : racers) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 0) ++winners;
+            if (WEXITSTATUS(status) == 1) ++losers;
+        }
+        EXPECT_EQ(winners, 1) << "round " << round;
+        EXPECT_EQ(losers, kRacers - 1) << "round " << round;
+        services::LockHolder holder;
+        ASSERT_TRUE(services::ReadLockHolder(42, kDataFolder, holder));
+        EXPECT_EQ(holder.user.front(), 'U');
     }
-    close(gate[0]);
-    close(gate[1]);  // open the gate: every racer goes at once
-    int winners = 0;
-    int losers = 0;
-    for (pid_t pid : racers) {
-      int status = 0;
-      ASSERT_EQ(waitpid(pid, &status, 0), pid);
-      ASSERT_TRUE(WIFEXITED(status));
-      if (WEXITSTATUS(status) == 0) ++winners;
-      if (WEXITSTATUS(status) == 1) ++losers;
-    }
-    EXPECT_EQ(winners, 1) << "round " << round;
-    EXPECT_EQ(losers, kRacers - 1) << "round " << round;
-    services::LockHolder holder;
-    ASSERT_TRUE(services::ReadLockHolder(42, kDataFolder, holder));
-    EXPECT_EQ(holder.user.front(), 'U');
-  }
 }
 
 }  // namespace

@@ -11,71 +11,76 @@
 namespace {
 
 class Programs : public ServicesFolder {
- protected:
-  void SetUp() override {
-    ServicesFolder::SetUp();
-    bin_ = root_ / "bin";
-    // A stand-in that writes its arguments, one a line, into "args" of the folder it runs in;
-    // and a program that is not one of the suite's, which would leave a mark.
-    WriteStandIn("STAPEL", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > args\nexit 3\n");
-    WriteStandIn("evil", "#!/bin/sh\ntouch \"" + (root_ / "marked").string() + "\"\n");
-    WriteStandIn("evil.exe", "#!/bin/sh\ntouch \"" + (root_ / "marked").string() + "\"\n");
-    SetService("ProgramFolder", bin_.string());
-    fs::create_directories(root_ / "c" / "KORVANE" / "STAPEL");
-  }
-  void WriteStandIn(const std::string& name, const std::string& script) {
-    WriteFile(bin_ / name, script);
-    fs::permissions(bin_ / name, fs::perms::owner_all);
-  }
-  fs::path bin_;
+protected:
+    void SetUp() override {
+        ServicesFolder::SetUp();
+        bin_ = root_ / "bin";
+        // A stand-in that writes its arguments, one a line, into "args" of the folder it runs in;
+        // and a program that is not one of the suite's, which would leave a mark.
+        WriteStandIn("STAPEL", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > args\nexit 3\n");
+        WriteStandIn("evil", "#!/bin/sh\ntouch \"" + (root_ / "marked").string() + "\"\n");
+        WriteStandIn("evil.exe", "#!/bin/sh\ntouch \"" + (root_ / "marked").string() + "\"\n");
+        SetService("ProgramFolder", bin_.string());
+        fs::create_directories(root_ / "c" / "KORVANE" / "STAPEL");
+    }
+    void WriteStandIn(const std::string& name, const std::string& script) {
+        WriteFile(bin_ / name, script);
+        fs::permissions(bin_ / name, fs::perms::owner_all);
+    }
+    fs::path bin_;
 };
 
 TEST_F(Programs, NamesThatAreNotProgramsOfTheSuiteStartNothing) {
-  for (const char* command : {"evil", "EVIL.EXE", "evil.exe VRAKO1", "sh -c evil", "/bin/sh evil",
-                              "..\\STAPEL", "bin\\STAPEL", "STAPELX", "STAPEL.EXE.EXE", "", "   ",
-                              "VRAKO1" /* a program of the suite, but not in the folder */}) {
-    SCOPED_TRACE(command);
-    EXPECT_NE(Run_Next_Program(command), 0);
-    EXPECT_NE(Run_Next_Windows_Program(command), 0);
-    EXPECT_EQ(Run_Marsenta_Rechenkern(command), -1);
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_FALSE(fs::exists(root_ / "marked"));
-  EXPECT_FALSE(fs::exists(fs::current_path() / "args"));
+    for (const char* command : {"evil", "EVIL.EXE", "evil.exe VRAKO1", "sh -c evil", "/bin/sh evil",
+                                "..\\STAPEL", "bin\\STAPEL", "STAPELX", "STAPEL.EXE.EXE", "", "   ",
+                                "VRAKO1" /* a program of the suite, but not in the folder */}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(Run_Next_Program(command), 0);
+        EXPECT_NE(Run_Next_Windows_Program(command), 0);
+        EXPECT_EQ(Run_Marsenta_Rechenkern(command), -1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(root_ / "marked"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "args"));
 }
 
 TEST_F(Programs, ArgumentsGoToTheProgramAsTheyStandWithoutAShell) {
-  ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\STAPEL"), 0);
-  const fs::path work = root_ / "c" / "KORVANE" / "STAPEL";
-  // Case and the ".EXE" do not matter; the rest of the command is split at blanks.
-  EXPECT_EQ(Run_Marsenta_Rechenkern(std::string("stapel.EXE /n  a;touch\tb $(x) *\0ignored", 36)), 3);
-  EXPECT_EQ(ReadFile(work / "args"), "/n\na;touch\nb\n$(x)\n*\n");
-  EXPECT_FALSE(fs::exists(work / "b"));
+    ASSERT_EQ(
+        rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\STAPEL"), 0);
+    const fs::path work = root_ / "c" / "KORVANE" / "STAPEL";
+    // Case and the ".EXE" do not matter; the rest of the command is split at blanks.
+    EXPECT_EQ(Run_Marsenta_Rechenkern(std::string("stapel.EXE /n  a;touch\tb $(x) *\0ignored", 36)),
+              3);
+    EXPECT_EQ(ReadFile(work / "args"), "/n\na;touch\nb\n$(x)\n*\n");
+    EXPECT_FALSE(fs::exists(work / "b"));
 }
 
 TEST_F(Programs, NextProgramStartsInItsWorkFolderAndTheCallerGoesOn) {
-  ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\STAPEL"), 0);
-  const fs::path args = root_ / "c" / "KORVANE" / "STAPEL" / "args";
-  ASSERT_EQ(Run_Next_Program("STAPEL"), 0);
-  for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_TRUE(fs::exists(args));
+    ASSERT_EQ(
+        rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\STAPEL"), 0);
+    const fs::path args = root_ / "c" / "KORVANE" / "STAPEL" / "args";
+    ASSERT_EQ(Run_Next_Program("STAPEL"), 0);
+    for (int i = 0; i < 200 && !fs::exists(args); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(fs::exists(args));
 
-  // Split already: an argument with blanks reaches the program as one argument.
-  fs::remove(args);
-  ASSERT_EQ(Run_Next_Program(std::vector<std::string>{"stapel", "/prj", "Haus am See"}), 0);
-  for (int i = 0; i < 200 && ReadFile(args) != "/prj\nHaus am See\n"; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(ReadFile(args), "/prj\nHaus am See\n");
-  EXPECT_NE(Run_Next_Windows_Program(std::vector<std::string>{"evil", "x"}), 0);
+    // Split already: an argument with blanks reaches the program as one argument.
+    fs::remove(args);
+    ASSERT_EQ(Run_Next_Program(std::vector<std::string>{"stapel", "/prj", "Haus am See"}), 0);
+    for (int i = 0; i < 200 && ReadFile(args) != "/prj\nHaus am See\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ReadFile(args), "/prj\nHaus am See\n");
+    EXPECT_NE(Run_Next_Windows_Program(std::vector<std::string>{"evil", "x"}), 0);
 
-  // A work folder that is not there: nothing is started.
-  ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\NONE"), 0);
-  EXPECT_NE(Run_Next_Program("STAPEL"), 0);
+    // A work folder that is not there: nothing is started.
+    ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\NONE"),
+              0);
+    EXPECT_NE(Run_Next_Program("STAPEL"), 0);
 }
 
 TEST_F(Programs, ProgramFolderDefaultsToTheRunningProgramsFolder) {
-  ASSERT_EQ(rt::profile_delete_key("korvane.ini", "Services", "ProgramFolder"), 0);
-  EXPECT_EQ(services::ProgramFolder(), fs::read_symlink("/proc/self/exe").parent_path());
+    ASSERT_EQ(rt::profile_delete_key("korvane.ini", "Services", "ProgramFolder"), 0);
+    EXPECT_EQ(services::ProgramFolder(), fs::read_symlink("/proc/self/exe").parent_path());
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("korvane_window_" + name + "_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("korvane_window_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -71,8 +72,8 @@ int promptProgram() {
     }
 }
 
-int runScript(const std::vector<std::string>& lines, const fs::path& out, const std::function<int()>& program,
-              int endTimeoutMs = 2000) {
+int runScript(const std::vector<std::string>& lines, const fs::path& out,
+              const std::function<int()>& program, int endTimeoutMs = 2000) {
     auto fe = std::make_unique<HeadlessFrontEnd>(lines, out);
     fe->setEndTimeout(endTimeoutMs);
     return programWindow().run(program, std::move(fe));
@@ -82,8 +83,9 @@ int runScript(const std::vector<std::string>& lines, const fs::path& out, const 
 
 TEST(Headless, TypedTextShowsOnTheWrittenScreen) {
     const fs::path out = freshFolder("typed");
-    const int code = runScript({"# a comment", "clock 2026-01-01 12:00:00", "type 12ä", "key Enter", "screen first"},
-                               out, promptProgram);
+    const int code = runScript(
+        {"# a comment", "clock 2026-01-01 12:00:00", "type 12ä", "key Enter", "screen first"}, out,
+        promptProgram);
     setFixedClock(std::nullopt);
     EXPECT_EQ(code, 0);  // ended by the close request after the script
     const auto lines = readLines(out / "first.txt");
@@ -97,8 +99,10 @@ TEST(Headless, TypedTextShowsOnTheWrittenScreen) {
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_EQ(be32(16), 640);
     EXPECT_EQ(be32(20), 350);
@@ -110,8 +114,8 @@ TEST(Headless, MessageBoxesAreAnsweredByTheScriptAndLogged) {
     const fs::path out = freshFolder("boxes");
     std::vector<int> answers;
     auto program = [&] {
-        MessageBoxRequest ask{rt::oem("Position speichern?"), rt::oem("Frage"), MessageBoxButtons::YesNo,
-                              MessageBoxIcon::Question, 0};
+        MessageBoxRequest ask{rt::oem("Position speichern?"), rt::oem("Frage"),
+                              MessageBoxButtons::YesNo, MessageBoxIcon::Question, 0};
         answers.push_back(programWindow().messageBox(ask));  // answered by the line before the key
         programWindow().events().wait();
         answers.push_back(programWindow().messageBox(ask));  // answered by the line after the key
@@ -134,17 +138,20 @@ TEST(Headless, MessageBoxesAreAnsweredByTheScriptAndLogged) {
         programWindow().showHelp("DeFaUlT\\onld0012.hlp");
         return 5;
     };
-    const int code = runScript({"answer no", "key Esc", "answer yes", "bogus line", "key Esc", "answer no",
-                                "dialog 1010=D", "answer 3", "dialog 1010=E", "answer 4"},
-                               out, program);
+    const int code =
+        runScript({"answer no", "key Esc", "answer yes", "bogus line", "key Esc", "answer no",
+                   "dialog 1010=D", "answer 3", "dialog 1010=E", "answer 4"},
+                  out, program);
     EXPECT_EQ(code, 5);
     EXPECT_EQ(answers, (std::vector<int>{answer::No, answer::Yes, answer::Yes, answer::Ok, 3, 4}));
     const std::string log = readAll(out / "headless.log");
-    EXPECT_NE(log.find("message box: Frage | Position speichern? | yes/no | answer no (script)"), std::string::npos);
+    EXPECT_NE(log.find("message box: Frage | Position speichern? | yes/no | answer no (script)"),
+              std::string::npos);
     EXPECT_NE(log.find("answer yes (default)"), std::string::npos);
     EXPECT_NE(log.find("refused line 4: bogus line (unknown command)"), std::string::npos);
     EXPECT_NE(log.find("refused answer \"no\""), std::string::npos);
-    EXPECT_NE(log.find("dialog 113 | 1009=\"Projekt 3\" | result 3 1010=\"D\" (script)"), std::string::npos);
+    EXPECT_NE(log.find("dialog 113 | 1009=\"Projekt 3\" | result 3 1010=\"D\" (script)"),
+              std::string::npos);
     EXPECT_NE(log.find("help: DeFaUlT\\onld0012.hlp"), std::string::npos);
 }
 
@@ -152,9 +159,15 @@ TEST(Headless, ScriptEventsKeepThePcKeyIdentity) {
     const fs::path out = freshFolder("keys");
     std::vector<FrontEvent> seen;
     auto program = [&] {
-        programWindow().setMenu(Menu({MenuItem{0, "Datei", false, true, false, false,
-                                               {MenuItem{118, "Zwischenspeichern", false, true, false, false, {}},
-                                                MenuItem{108, "Ende", false, true, false, false, {}}}}}));
+        programWindow().setMenu(
+            Menu({MenuItem{0,
+                           "Datei",
+                           false,
+                           true,
+                           false,
+                           false,
+                           {MenuItem{118, "Zwischenspeichern", false, true, false, false, {}},
+                            MenuItem{108, "Ende", false, true, false, false, {}}}}}));
         programWindow().setMenuItemEnabled(118, false);
         for (;;) {
             FrontEvent e = *programWindow().events().wait();
@@ -162,15 +175,17 @@ TEST(Headless, ScriptEventsKeepThePcKeyIdentity) {
             seen.push_back(e);
         }
     };
-    runScript({"key Alt+7", "key F11", "key KP7", "key Shift+Tab", "key Ctrl+c", "type Zy", "click 3 10 right",
-               "menu 118", "menu 108", "tick", "tick", "key Nonsense", "paste Text"},
-              out, program);
+    runScript(
+        {"key Alt+7", "key F11", "key KP7", "key Shift+Tab", "key Ctrl+c", "type Zy",
+         "click 3 10 right", "menu 118", "menu 108", "tick", "tick", "key Nonsense", "paste Text"},
+        out, program);
     ASSERT_EQ(seen.size(), 13u);
     struct Expected {
         int scan, character;
         bool alt, shift, ctrl;
-    } keys[] = {{8, '7', true, false, false}, {87, 0, false, false, false}, {71, '7', false, false, false},
-                {15, 9, false, true, false},  {46, 3, false, false, true},   {21, 'Z', false, true, false},
+    } keys[] = {{8, '7', true, false, false},   {87, 0, false, false, false},
+                {71, '7', false, false, false}, {15, 9, false, true, false},
+                {46, 3, false, false, true},    {21, 'Z', false, true, false},
                 {44, 'y', false, false, false}};
     for (std::size_t i = 0; i < 7; ++i) {
         ASSERT_EQ(seen[i].kind, EventKind::Key) << i;
@@ -210,7 +225,12 @@ TEST(Headless, ProgramsThatIgnoreTheEndAreEndedByForce) {
         for (;;)
             if (programWindow().events().wait()->kind == EventKind::Close) ++closes;
     };
-    EXPECT_EQ(runScript({}, out, [&] { stubborn(); return 0; }), kHardEndExitCode);
+    EXPECT_EQ(runScript({}, out,
+                        [&] {
+                            stubborn();
+                            return 0;
+                        }),
+              kHardEndExitCode);
     EXPECT_EQ(closes, 3);
     EXPECT_NE(readAll(out / "headless.log").find("ended by force"), std::string::npos);
 }
@@ -228,12 +248,14 @@ TEST(Headless, TheRunTimesProgramEndClosesTheWindow) {
 
 TEST(Headless, ScreenNamesStayInTheOutputFolder) {
     const fs::path out = freshFolder("names");
-    runScript({"screen ../escape", "screen a/b", "clock 2026-02-30 10:00:00", "screen ok"}, out, promptProgram);
+    runScript({"screen ../escape", "screen a/b", "clock 2026-02-30 10:00:00", "screen ok"}, out,
+              promptProgram);
     EXPECT_FALSE(fs::exists(out.parent_path() / "escape.txt"));
     EXPECT_TRUE(fs::exists(out / "ok.txt"));
     const std::string log = readAll(out / "headless.log");
     EXPECT_NE(log.find("screen ../escape (a plain file name expected)"), std::string::npos);
-    EXPECT_NE(log.find("clock 2026-02-30 10:00:00 (YYYY-MM-DD HH:MM:SS expected)"), std::string::npos);
+    EXPECT_NE(log.find("clock 2026-02-30 10:00:00 (YYYY-MM-DD HH:MM:SS expected)"),
+              std::string::npos);
     EXPECT_FALSE(clockIsFixed());
 }
 

@@ -31,30 +31,31 @@ constexpr int kClockCalculating = 3;
 
 // Reads "arbi" on the unit into the current position; the library locks the position, or hands
 // over to the batch program when another user holds it.
-void TakeOverPosition(int unit)
-{
+void TakeOverPosition(int unit) {
     int line5 = 0, familyIndex = 0, folderLength = 0, line19Length = 0, line20Length = 0;
-    char catalogue[5], title[50], file3[14], file2[14], stem[14], folder[80], line19[80], line20[14];
+    char catalogue[5], title[50], file3[14], file2[14], stem[14], folder[80], line19[80],
+        line20[14];
     std::memset(line20, ' ', sizeof line20);
     int number = 0;
-    Pllir(unit, compos.name, number, line5, compos.fileFlags, compos.status, compos.text1, compos.text2, compos.text3,
-          compos.file1Name, compos.familyCode, catalogue, title, file3, file2, stem, familyIndex, folderLength, folder,
-          line19Length, line19, line20Length, line20);
+    Pllir(unit, compos.name, number, line5, compos.fileFlags, compos.status, compos.text1,
+          compos.text2, compos.text3, compos.file1Name, compos.familyCode, catalogue, title, file3,
+          file2, stem, familyIndex, folderLength, folder, line19Length, line19, line20Length,
+          line20);
     compos.number = number;
     commal.familyIndex = familyIndex;
 }
 
-void Progress(const char* line1, const char* line2, bool first)
-{
+void Progress(const char* line1, const char* line2, bool first) {
     const std::string t1 = rt::fixed(rt::oem(line1), 25), t2 = rt::fixed(rt::oem(line2), 25);
-    if (first) berwin(t1, t2);
-    else BatchProgressText(t1, t2);
+    if (first)
+        berwin(t1, t2);
+    else
+        BatchProgressText(t1, t2);
 }
 
 }  // namespace
 
-[[noreturn]] void Vrako2()
-{
+[[noreturn]] void Vrako2() {
     RegisterDefaultIppa();
 
     // 1. The identity of a follow-on program: no program names, a blank version.
@@ -69,7 +70,8 @@ void Progress(const char* line1, const char* line2, bool first)
 
     // 2. The library start: version and date from the version table, settings, path table, the
     // batch control file, window and mask engine.
-    Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date, family, 0, 2);
+    Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date,
+           family, 0, 2);
 
     // 3. The position handed over, locked for this user.
     TakeOverPosition(commal.unitWork);
@@ -89,7 +91,8 @@ void Progress(const char* line1, const char* line2, bool first)
 
     // 7. "PROINF": the work file of the calculation; the open sets the run's status to 0.
     int IERR = 0;
-    Openan(commal.unitWork, IERR, 6, "PROINF", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 4, 0);
+    Openan(commal.unitWork, IERR, 6, "PROINF", kOpenUnknown, kFormFormatted, kAccessSequential, 0,
+           4, 0);
     rt::write_line(commal.unitWork, "ARB1");
     CloseUnit(commal.unitWork, status);
 
@@ -106,8 +109,7 @@ void Progress(const char* line1, const char* line2, bool first)
     Chai30(next);
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     SetProgramArguments(argc, argv);
     return korvane::window::run([] {
         Vrako2();

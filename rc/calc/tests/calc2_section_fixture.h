@@ -12,14 +12,13 @@ namespace calc2_test {
 // Concrete record (16 words) and three steel records (11 words each) as the section model writes
 // them for the materials of the tests.
 struct Materials {
-    float concrete[16] = {25, 1, 1, 1, 1, 17500, 1, 30000000, -3.5f, -2.0f, -1.35f,
-                          0, 0, 0, 0, 0};
+    float concrete[16] = {25, 1, 1, 1, 1, 17500, 1, 30000000, -3.5f, -2.0f, -1.35f, 0, 0, 0, 0, 0};
     float steel[33] = {};
     Materials() {
         for (int k = 0; k < 3; ++k) {
             float* s = steel + 11 * k;
-            const float rec[11] = {float(k + 1), 1, 1, 1, 1, 210000000, 420000, 240000,
-                                   5.0f, 2.0f, 1.0f};
+            const float rec[11] = {float(k + 1), 1,      1,    1,    1,   210000000,
+                                   420000,       240000, 5.0f, 2.0f, 1.0f};
             for (int w = 0; w < 11; ++w) s[w] = rec[w];
         }
     }

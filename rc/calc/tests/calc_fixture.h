@@ -24,7 +24,7 @@ inline std::string DataFile(const std::string& name) {
 
 // A work folder of its own for each test; the test runs inside it.
 class WorkFolder : public ::testing::Test {
- protected:
+protected:
     void SetUp() override {
         old_ = std::filesystem::current_path();
         char tmpl[] = "/tmp/rc-calc-test-XXXXXX";
@@ -81,13 +81,13 @@ inline std::vector<Element> Elements(const float* A, const float* D) {
     for (int from = 1;;) {
         int key[kKeyChars] = {-1, -1, -1, -1, -1, -1, -1, -1};
         int P = 0, data, ilen, cnt, high, next = 0, st = 0;
-        Esinft(kWorkCells, A, 0, D, 1, int(D[6]), kKeyChars, key, 1, from, P, data, ilen, cnt,
-               high, next, st);
+        Esinft(kWorkCells, A, 0, D, 1, int(D[6]), kKeyChars, key, 1, from, P, data, ilen, cnt, high,
+               next, st);
         if (P == 0 || st != 0) break;
         Element e{std::vector<int>(key, key + kKeyChars), std::vector<float>(kMaxEntryWords)};
         int keyLen = kKeyChars, k2[kKeyChars], K, c2, h2, chars, word = 0, pos;
-        Eginft(kWorkCells, A, D, P, keyLen, k2, 1, pos, word, chars, e.words.data(),
-               kMaxEntryWords, K, c2, h2, st);
+        Eginft(kWorkCells, A, D, P, keyLen, k2, 1, pos, word, chars, e.words.data(), kMaxEntryWords,
+               K, c2, h2, st);
         e.words.resize(st == 0 ? size_t(word) : 0);
         out.push_back(e);
         from = next;

@@ -23,7 +23,7 @@ const std::string kDone = " .............BEARBEITUNG BEENDET.............";
 const std::string kFailed = " ........... BEARBEITUNG MIT FEHLER .......";
 
 class CalculationRun : public calctest::WorkFolder {
- protected:
+protected:
     int Run() {
         int IERR = 0;
         Rsbram(IERR);
@@ -35,9 +35,7 @@ class CalculationRun : public calctest::WorkFolder {
         return lines.empty() ? "" : lines.back();
     }
     // The elements of the work array after the run.
-    std::vector<Element> Array() {
-        return calctest::Elements(CalcWorkArray(), zeid.descriptor);
-    }
+    std::vector<Element> Array() { return calctest::Elements(CalcWorkArray(), zeid.descriptor); }
     static bool Has(const std::vector<Element>& all, std::vector<int> key) {
         for (const Element& e : all)
             if (e.key == key) return true;
@@ -107,9 +105,9 @@ TEST_F(CalculationRun, EveryCheckOfEveryCombinationTypeInOrder) {
         if (e.key[1] == 0 && e.key[5] >= 16 && e.key[5] <= 26)
             results.push_back({e.key[5], e.key[6], e.key[7], int(e.words.size())});
     const std::vector<std::vector<int>> expected = {
-        {16, 9, 1, 48}, {26, 9, 1, 6}, {17, 9, 1, 48}, {18, 9, 1, 24},
-        {16, 10, 1, 48}, {26, 10, 1, 6}, {17, 10, 1, 48}, {18, 10, 1, 24}, {21, 10, 1, 50},
-        {19, 13, 1, 24}, {20, 30, 1, 16},
+        {16, 9, 1, 48},  {26, 9, 1, 6},   {17, 9, 1, 48},  {18, 9, 1, 24},
+        {16, 10, 1, 48}, {26, 10, 1, 6},  {17, 10, 1, 48}, {18, 10, 1, 24},
+        {21, 10, 1, 50}, {19, 13, 1, 24}, {20, 30, 1, 16},
     };
     EXPECT_EQ(results, expected);
     // Cut 2 of combination 10 carries shear forces only: a rectangle with QY = 0 gets the lever
@@ -117,12 +115,13 @@ TEST_F(CalculationRun, EveryCheckOfEveryCombinationTypeInOrder) {
     for (const Element& e : calctest::StoreElements("ARB8"))
         if (e.key == std::vector<int>{0, 0, 0, 1, 0, 16, 10, 1}) {
             ASSERT_EQ(e.words.size(), 48u);
-            EXPECT_EQ(e.words[24 + 13], 0.0f);  // YB
-            EXPECT_EQ(e.words[24 + 14], 0.0f);  // ZB
+            EXPECT_EQ(e.words[24 + 13], 0.0f);                   // YB
+            EXPECT_EQ(e.words[24 + 14], 0.0f);                   // ZB
             EXPECT_NEAR(e.words[24 + 17], 0.95f * 0.45f, 1e-5);  // ZZ
         }
     int standard = 0;
-    for (const std::string& l : calctest::Lines("ARB8.LST")) standard += l == " STANDARDQUERSCHNITTE";
+    for (const std::string& l : calctest::Lines("ARB8.LST"))
+        standard += l == " STANDARDQUERSCHNITTE";
     EXPECT_EQ(standard, 1);
     // The shear loop ran for both cuts of combination 10.
     int shear = 0;
@@ -157,14 +156,17 @@ TEST_F(CalculationRun, RefusedResultElementStopsTheRun) {
         const int key[kKeyChars] = {0, 0, 0, 1, 0, 40, 0, 0};
         static const float words[2000] = {};
         int low = 0, U = int(D[6]), P = 0, mode = 0, data = 0, st = 0;
-        Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, 1, mode, 2000, 0, words, data, st);
+        Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, 1, mode, 2000, 0, words, data,
+               st);
         for (int e = 2; st == 0 && int(D[6]) + 2000 < kWorkCells - 30; ++e) {
             mode = 1;
-            Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, e, mode, 2000, 0, words, data, st);
+            Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, e, mode, 2000, 0, words,
+                   data, st);
         }
         const int rest = kWorkCells - int(D[6]) - 30;
         mode = 1;
-        Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, 99, mode, rest, 0, words, data, st);
+        Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, 99, mode, rest, 0, words,
+               data, st);
     });
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run(), 1);
@@ -182,7 +184,8 @@ TEST_F(CalculationRun, GapInTheCombinationNumbersIsSkipped) {
         const int key[kKeyChars] = {0, 0, 0, 1, 0, 9, 3, 1};
         const float words[4] = {0.0f, 0.0f, 50.0f, 0.0f};
         int low = 0, U = int(D[6]), P = 0, mode = 0, data = 0, st = 0;
-        Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, 1, mode, 4, 0, words, data, st);
+        Ebinft(kWorkCells, A.data(), 0, D, low, U, P, kKeyChars, key, 1, mode, 4, 0, words, data,
+               st);
     });
     ASSERT_EQ(Run(), 0);
     const auto out = calctest::StoreElements("ARB8");
@@ -206,7 +209,8 @@ TEST_F(CalculationRun, SectionBeyondThePointListIsRefusedByTheTables) {
         // Type 4 made dead; the new geometry element added.
         int key[kKeyChars] = {0, 0, 0, 1, 0, 4, 0, 0};
         int P = 0, data, ilen, cnt, high, next, st;
-        Esinft(kWorkCells, A.data(), 0, D, 1, int(D[6]), kKeyChars, key, 1, 1, P, data, ilen, cnt, high, next, st);
+        Esinft(kWorkCells, A.data(), 0, D, 1, int(D[6]), kKeyChars, key, 1, 1, P, data, ilen, cnt,
+               high, next, st);
         ASSERT_GT(P, 0);
         int tag = 0, w2 = 0;
         Mseqri(A[P - 1], tag, w2);
@@ -234,18 +238,22 @@ TEST_F(CalculationRun, CommandsRunTheCalculationInAFolder) {
         const int s = std::system(cmd.c_str());
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
     };
-    ASSERT_EQ(run(bin + "/rc-keyed " + calctest::DataFile("rect_member.dat") + " " + dir + "/ARB1"), 0);
+    ASSERT_EQ(run(bin + "/rc-keyed " + calctest::DataFile("rect_member.dat") + " " + dir + "/ARB1"),
+              0);
     EXPECT_EQ(run(bin + "/rc-calc " + dir + " > " + dir + "/out.txt"), 0);
     EXPECT_EQ(calctest::Lines(dir + "/out.txt").at(0), kDone);
     EXPECT_TRUE(Exists("ARB8"));
 
-    ASSERT_EQ(run(bin + "/rc-keyed " + calctest::DataFile("no_section_values.dat") + " " + dir + "/ARB1"), 0);
+    ASSERT_EQ(
+        run(bin + "/rc-keyed " + calctest::DataFile("no_section_values.dat") + " " + dir + "/ARB1"),
+        0);
     EXPECT_EQ(run(bin + "/rc-calc " + dir + " > " + dir + "/out.txt"), 999 % 256);
     EXPECT_EQ(calctest::Lines(dir + "/out.txt").at(0).rfind(kFailed, 0), 0u);
     EXPECT_FALSE(Exists("ARB8"));
 
     EXPECT_EQ(run(bin + "/rc-keyed " + calctest::DataFile("too_many_values.dat") + " " + dir +
-                  "/X 2> " + dir + "/err.txt"), 1);
+                  "/X 2> " + dir + "/err.txt"),
+              1);
     EXPECT_EQ(calctest::Lines(dir + "/err.txt").at(0), " FEHLER ZU VIELE ELEMENTE IN ZEILE");
 }
 

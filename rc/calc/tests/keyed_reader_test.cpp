@@ -12,7 +12,7 @@ namespace {
 using calctest::DataFile;
 
 class KeyedReader : public calctest::WorkFolder {
- protected:
+protected:
     void Write(const std::string& text) { std::ofstream("data.dat") << text; }
     // Runs the readers on a file that must stop the program; returns what they reported.
     std::string Failure(const std::string& file) {
@@ -63,9 +63,10 @@ TEST_F(KeyedReader, OneRectangleMemberGivesTheInputElementsInOrder) {
 }
 
 TEST_F(KeyedReader, KeyLinesCommentsAndNumberedKeys) {
-    Write("C heading\n*   STAB extra words\n"
-          "c a comment\n\n2.0 1 1 1 1 1 1 1 0 0 0 0\nC between\n3.0 1 1 1 1 1 1 1 0 0 0 0\n"
-          "*SK09LF1\n0 1 2 3\n*SK09LF2\n0 4 5 6\n*SK09LF4\n0 7 8 9\n");
+    Write(
+        "C heading\n*   STAB extra words\n"
+        "c a comment\n\n2.0 1 1 1 1 1 1 1 0 0 0 0\nC between\n3.0 1 1 1 1 1 1 1 0 0 0 0\n"
+        "*SK09LF1\n0 1 2 3\n*SK09LF2\n0 4 5 6\n*SK09LF4\n0 7 8 9\n");
     KeyedData d;
     Readat("data.dat", d);
     Readf("data.dat", d);
@@ -83,7 +84,10 @@ TEST_F(KeyedReader, FormatErrorsStopWithTheirMessage) {
     EXPECT_NE(err.find("IN SATZNR: "), std::string::npos) << err;
     EXPECT_NE(err.find(" SCHLUESSEL: SCHNITT"), std::string::npos) << err;
 
-    struct Case { const char* text; const char* message; };
+    struct Case {
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
         {"*SCHNITT\n0.1 1 1 1 1 1 1 0 0 0\n", "FEHLER ZU WENIG ELEMENTE IN ZEILE"},
         {"*SCHNITT\n0.1 1 1 1 1 1 1 0 0 0 x\n", "FEHLER BEIM KONVERTIEREN ELEMENT: "},

@@ -13,7 +13,7 @@
 namespace {
 
 class Printers : public calctest::WorkFolder {
- protected:
+protected:
     std::string Printed(void (*print)()) {
         EXPECT_EQ(rt::open_unit(kProtocolUnit, "P.LST", {rt::OpenStatus::Unknown}), rt::kIoOk);
         print();

@@ -58,7 +58,8 @@ TEST(ResultElements, ThreeErrorsGiveThreeElementsOfOneKey) {
         if (P == 0) break;
         int keyLen = kKeyChars, k2[kKeyChars], K, c2, h2, chars, word = 0, pos;
         std::vector<float> w(8);
-        Eginft(kWorkCells, A.data(), D, P, keyLen, k2, 1, pos, word, chars, w.data(), 8, K, c2, h2, s2);
+        Eginft(kWorkCells, A.data(), D, P, keyLen, k2, 1, pos, word, chars, w.data(), 8, K, c2, h2,
+               s2);
         w.resize(size_t(word));
         found.push_back(w);
         from = next;

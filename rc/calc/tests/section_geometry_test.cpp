@@ -64,13 +64,16 @@ TEST(SectionValues, RectangleCounterclockwiseAndClockwise) {
     }
     float v[14];
     Rsqall(v, p.Y, p.Z, p.count);
-    const float expected[14] = {0.15f, 0.0375f, 0.0225f, 0.0125f, 0.005625f, 0.0045f, 0.15f,
-                                0.25f, 0.003125f, 0.0f, 0.001125f, 0.003125f, 0.001125f, 0.0f};
+    const float expected[14] = {0.15f, 0.0375f,   0.0225f, 0.0125f,   0.005625f, 0.0045f,   0.15f,
+                                0.25f, 0.003125f, 0.0f,    0.001125f, 0.003125f, 0.001125f, 0.0f};
     for (int k = 0; k < 14; ++k) EXPECT_NEAR(v[k], expected[k], 2e-7) << "value " << k + 1;
 
     // Clockwise: every integral changes sign, the centroid stays where it is.
     float ry[5], rz[5];
-    for (int i = 0; i < 4; ++i) { ry[i] = p.Y[3 - i]; rz[i] = p.Z[3 - i]; }
+    for (int i = 0; i < 4; ++i) {
+        ry[i] = p.Y[3 - i];
+        rz[i] = p.Z[3 - i];
+    }
     float w[14];
     Rsqall(w, ry, rz, 4);
     for (int k : {kA, kSY, kSZ, kRIY, kRIYZ, kRIZ, kRIYS, kRIZS})
@@ -136,13 +139,18 @@ TEST(SectionGeometry, HolesAndRingsJoinedByBridges) {
 }
 
 TEST(SectionGeometry, ShapesOfTheOtherKinds) {
-    struct Case { int kind, n; std::vector<float> data; int points; float area; };
+    struct Case {
+        int kind, n;
+        std::vector<float> data;
+        int points;
+        float area;
+    };
     const Case cases[] = {
-        {6, 0, {0.0f, 0.0f, 1.0f, 0.2f}, 4, 0.2f},                         // slab strip
+        {6, 0, {0.0f, 0.0f, 1.0f, 0.2f}, 4, 0.2f},                            // slab strip
         {4, 0, {0.0f, 0.0f, 1.0f, 0.3f, 0.6f, 0.2f}, 8, 0.2f + 0.3f * 0.4f},  // T, flange below
         {4, 0, {0.0f, 0.0f, 0.3f, 1.0f, 0.6f, 0.2f}, 8, 0.2f + 0.3f * 0.4f},  // turned T
         {7, 0, {0.0f, 0.0f, 0.4f, 0.3f, 0.8f, 0.1f, 0.1f, 0.05f}, 12, 0.04f + 0.03f + 0.03f},
-        {8, 6, {1.0f, 0.0f, 0.0f}, 6, 2.598076f},                          // hexagon
+        {8, 6, {1.0f, 0.0f, 0.0f}, 6, 2.598076f},  // hexagon
         // Box: 8 outer points and the cell (bridge + 5); each overhang adds two points.
         {5, 0, {0, 0, 1.0f, 1.0f, 1.0f, 0.2f, 0.2f, 0.2f, 0, 0}, 14, 1.0f - 0.6f * 0.6f},  // box
         {5, 0, {0, 0, 1.4f, 1.4f, 1.0f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}, 18, 0.0f},  // with overhangs
@@ -154,8 +162,10 @@ TEST(SectionGeometry, ShapesOfTheOtherKinds) {
         EXPECT_EQ(p.count, c.points) << "kind " << c.kind;
         float v[14];
         Rsqall(v, p.Y, p.Z, p.count);
-        if (c.area > 0.0f) EXPECT_NEAR(v[kA], c.area, 1e-5) << "kind " << c.kind;
-        else EXPECT_GT(v[kA], 0.0f);
+        if (c.area > 0.0f)
+            EXPECT_NEAR(v[kA], c.area, 1e-5) << "kind " << c.kind;
+        else
+            EXPECT_GT(v[kA], 0.0f);
     }
 }
 
@@ -191,10 +201,12 @@ TEST(SectionGeometry, BarCirclesAndSingleBars) {
     const int barsPos = int(work.size()) + 1;
     work.push_back(Packed(1, 3));
     for (int i = 0; i < 3; ++i)
-        for (float w : {0.1f * float(i), 0.0f, 1e-4f, 2e-4f, 1.5e-4f, Packed(2, 3), 1.0f}) work.push_back(w);
+        for (float w : {0.1f * float(i), 0.0f, 1e-4f, 2e-4f, 1.5e-4f, Packed(2, 3), 1.0f})
+            work.push_back(w);
     const int circlesPos = int(work.size()) + 1;
     work.push_back(Packed(3, 2));
-    for (float w : {0.25f, 1e-4f, 2e-4f, 3e-4f, Packed(1, 0), 0.2f, 1e-4f, 2e-4f, 6e-4f, Packed(2, 0)})
+    for (float w :
+         {0.25f, 1e-4f, 2e-4f, 3e-4f, Packed(1, 0), 0.2f, 1e-4f, 2e-4f, 6e-4f, Packed(2, 0)})
         work.push_back(w);
     const int ratioPos = int(work.size()) + 1;
     work.push_back(Packed(4, 1));
@@ -221,8 +233,8 @@ TEST(SectionGeometry, BarCirclesAndSingleBars) {
     for (int j = 3; j < 27; ++j) EXPECT_EQ(comm1.IRGB[j], 1) << j;
     EXPECT_EQ(bs[3], 1);
     EXPECT_EQ(bs[15], 2);
-    EXPECT_NEAR(comm1.YBAR[3], 0.25f, 1e-6);   // first bar of circle 1 at angle 0
-    EXPECT_NEAR(comm1.YBAR[15], 0.2f, 1e-6);   // first bar of circle 2
+    EXPECT_NEAR(comm1.YBAR[3], 0.25f, 1e-6);  // first bar of circle 1 at angle 0
+    EXPECT_NEAR(comm1.YBAR[15], 0.2f, 1e-6);  // first bar of circle 2
     EXPECT_NEAR(comm1.AS[3], 3e-4f * 0.25f * 6.283185f / 12.0f, 1e-9);
     EXPECT_EQ(cs[0], 1);
     EXPECT_EQ(cs[1], 2);
@@ -260,12 +272,15 @@ TEST(PolygonClip, RectangleCutAtAHorizontalAxis) {
 }
 
 TEST(PolygonClip, SegmentIntersectionCases) {
-    struct Case { float y1, z1, y2, z2, phi, p; int result; };
+    struct Case {
+        float y1, z1, y2, z2, phi, p;
+        int result;
+    };
     const Case cases[] = {
-        {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.5f, 0},       // crosses inside
+        {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.5f, 0},        // crosses inside
         {0.0f, 0.0f, 1.0f, 0.0f, 1.5707963f, 0.5f, 2},  // horizontal segment, line far off
-        {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 1},       // parallel vertical
-        {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2},       // meets the end (ymin, zmax) only
+        {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 1},        // parallel vertical
+        {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 2},        // meets the end (ymin, zmax) only
     };
     for (const Case& c : cases) {
         float y = 0, z = 0;
@@ -277,9 +292,18 @@ TEST(PolygonClip, SegmentIntersectionCases) {
 
 TEST(PolygonClip, LinesOnTheTensionSide) {
     float yl[2][20] = {}, zl[2][20] = {};
-    yl[0][0] = 0.0f; zl[0][0] = 0.05f; yl[1][0] = 0.3f; zl[1][0] = 0.05f;  // in tension
-    yl[0][1] = 0.0f; zl[0][1] = 0.45f; yl[1][1] = 0.3f; zl[1][1] = 0.45f;  // compressed
-    yl[0][2] = 0.0f; zl[0][2] = 0.0f; yl[1][2] = 0.0f; zl[1][2] = 0.5f;    // crosses the axis
+    yl[0][0] = 0.0f;
+    zl[0][0] = 0.05f;
+    yl[1][0] = 0.3f;
+    zl[1][0] = 0.05f;  // in tension
+    yl[0][1] = 0.0f;
+    zl[0][1] = 0.45f;
+    yl[1][1] = 0.3f;
+    zl[1][1] = 0.45f;  // compressed
+    yl[0][2] = 0.0f;
+    zl[0][2] = 0.0f;
+    yl[1][2] = 0.0f;
+    zl[1][2] = 0.5f;  // crosses the axis
     int n = 0;
     Rsbzgl(3, yl, zl, n, 1.5707963f, 0.25f);
     EXPECT_EQ(n, 2);
@@ -315,7 +339,10 @@ namespace {
 TEST(PolygonClip, WebWidthOfTheShearOutline) {
     ResetRsbc14();
     const float y[5] = {0.0f, 0.3f, 0.3f, 0.0f, 0.0f}, z[5] = {0.0f, 0.0f, 0.5f, 0.5f, 0.0f};
-    for (int i = 0; i < 5; ++i) { rsbc14.YQ[i] = y[i]; rsbc14.ZQ[i] = z[i]; }
+    for (int i = 0; i < 5; ++i) {
+        rsbc14.YQ[i] = y[i];
+        rsbc14.ZQ[i] = z[i];
+    }
     rsbc14.NPQ = 5;
     float w = 0.0f;
     Rsbbre(1.5707963f, 0.25f, w);  // across the section at mid-height

@@ -95,8 +95,8 @@ TEST(ConcreteIntegration, InclinedAxisGivesTheSameForceAsTheTurnedSection) {
     static float yc[kCutMax], zc[kCutMax];
     float res[3];
     int npc = 0;
-    Rsbfca(res, 4, kY, kZ, npc, yc, zc, 0.0f, 0.0f, -23.3f, 0.0f, -3.5f,
-           -2.0f, 10000.0f, 4, 0, nullptr, nullptr, 0.15f, 0.3f);
+    Rsbfca(res, 4, kY, kZ, npc, yc, zc, 0.0f, 0.0f, -23.3f, 0.0f, -3.5f, -2.0f, 10000.0f, 4, 0,
+           nullptr, nullptr, 0.15f, 0.3f);
     EXPECT_NEAR(res[0], -0.95f * 10000.0f * 0.5f * 0.12f, 1e-2f);
     EXPECT_NEAR(res[2] / res[0], 0.09f, 1e-5f);  // Mz = N y at y = 0.15 - 0.06
     EXPECT_NEAR(res[1], 0.0f, 1e-3f);

@@ -47,8 +47,8 @@ TEST(CrackControl, StressChecks) {
         bool e168, e169, e171;
     } cases[] = {
         {100.0f, false, false, false},
-        {147.2f, true, false, true},   // steel about 360000: DIN limit only; concrete above FCD
-        {180.0f, true, true, true},    // steel above its design strength
+        {147.2f, true, false, true},  // steel about 360000: DIN limit only; concrete above FCD
+        {180.0f, true, true, true},   // steel above its design strength
     };
     for (const Case& k : cases) {
         LoadRectangle(kBottom, 1);

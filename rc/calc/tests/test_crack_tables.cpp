@@ -13,9 +13,8 @@ struct DinCase {
 
 TEST(CrackTables, DinInterpolatesInTheColumnOfTheConcrete) {
     const DinCase cases[] = {
-        {180000.0f, 1, 36.0f, 25.0f}, {180000.0f, 2, 24.0f, 22.5f},
-        {375000.0f, 1, 13.0f, 0.0f},  {375000.0f, 2, 6.5f, 0.0f},
-        {400001.0f, 1, 0.0f, 0.0f},   {100.0f, 2, 28.0f, 25.0f},
+        {180000.0f, 1, 36.0f, 25.0f}, {180000.0f, 2, 24.0f, 22.5f}, {375000.0f, 1, 13.0f, 0.0f},
+        {375000.0f, 2, 6.5f, 0.0f},   {400001.0f, 1, 0.0f, 0.0f},   {100.0f, 2, 28.0f, 25.0f},
         {350000.0f, 1, 16.0f, 15.0f},
     };
     for (const DinCase& c : cases) {

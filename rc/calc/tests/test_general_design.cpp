@@ -87,8 +87,10 @@ TEST(GeneralDesign, BarWithoutAnyAreaEndsTheDesign) {
 }
 
 TEST(GeneralDesign, BarWithoutAreaOrMinimumStartsAtAThirdOfItsMaximum) {
-    const Bar bars[4] = {{-0.10f, -0.20f, 0, 0.003f, 0, 1}, {0.10f, -0.20f, 0, 0.003f, 0, 1},
-                         {0.10f, 0.20f, 0, 0.003f, 0, 1},   {-0.10f, 0.20f, 0, 0.003f, 0, 1}};
+    const Bar bars[4] = {{-0.10f, -0.20f, 0, 0.003f, 0, 1},
+                         {0.10f, -0.20f, 0, 0.003f, 0, 1},
+                         {0.10f, 0.20f, 0, 0.003f, 0, 1},
+                         {-0.10f, 0.20f, 0, 0.003f, 0, 1}};
     LoadRectangle(bars, 4);
     comm1.SN = 500.0f;  // needs 20.83 cm2, less than the four minima of 10 cm2
     Rsbfeb1();

@@ -47,8 +47,8 @@ protected:
     static const float* Result(int type, int ctype, int cnum) {
         int key[8] = {0, 0, 0, 1, 0, type, ctype, cnum};
         int P = 0, data = 0, ilen = 0, count = 0, high = 0, next = 0, st = 0;
-        Esinft(kCells, cells_, 0, descriptor_, 0, 0, 8, key, 0, 0, P, data, ilen, count, high,
-               next, st);
+        Esinft(kCells, cells_, 0, descriptor_, 0, 0, 8, key, 0, 0, P, data, ilen, count, high, next,
+               st);
         return P == 0 ? nullptr : cells_ + data - 1;
     }
     // Number of error elements of the check code (design 161, capacity 171) of combination cnum.

@@ -15,7 +15,8 @@ using calc2_test::LoadRectangle;
 class DistanceSearch : public ::testing::Test {
 protected:
     void SetUp() override {
-        const Bar bars[2] = {{0.0f, -0.20f, 0, 0.004f, 0.001f, 1}, {0.0f, 0.20f, 0, 0.004f, 0.001f, 1}};
+        const Bar bars[2] = {{0.0f, -0.20f, 0, 0.004f, 0.001f, 1},
+                             {0.0f, 0.20f, 0, 0.004f, 0.001f, 1}};
         LoadRectangle(bars, 2);
         Comm1& c = comm1;
         c.NBARI = 2;
@@ -37,8 +38,11 @@ protected:
 TEST_F(DistanceSearch, FindsTheRatioOfAxialForceToMoment) {
     struct Case {
         float n, my, start;
-    } cases[] = {{-500.0f, 100.0f, 0.0f}, {0.0f, 100.0f, 0.1f}, {-500.0f, 100.0f, 3.0f},
-                 {200.0f, 40.0f, -0.2f}, {-1500.0f, 50.0f, -1.0f}};
+    } cases[] = {{-500.0f, 100.0f, 0.0f},
+                 {0.0f, 100.0f, 0.1f},
+                 {-500.0f, 100.0f, 3.0f},
+                 {200.0f, 40.0f, -0.2f},
+                 {-1500.0f, 50.0f, -1.0f}};
     for (const Case& k : cases) {
         SetUp();
         comm1.SN = k.n;

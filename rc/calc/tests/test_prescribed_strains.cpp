@@ -16,9 +16,9 @@ TEST(PrescribedStrains, PlaneThroughTheEdgeStrains) {
         float e1, e2, top, bottom, curvature;
     } cases[] = {
         {-3.5f, 5.0f, -3.5f, 5.0f, -17.0f},
-        {0.005f, 2.0f, -0.01f, 2.0f, -4.02f},          // below 0.01 in size: -0.01
-        {1.0f, 1.005f, 0.995f, 1.01005f, -0.0301f},     // tension, spread apart
-        {-2.0f, -2.0f, -1.995f, -1.99f, 0.0f},          // uniform: curvature 0
+        {0.005f, 2.0f, -0.01f, 2.0f, -4.02f},        // below 0.01 in size: -0.01
+        {1.0f, 1.005f, 0.995f, 1.01005f, -0.0301f},  // tension, spread apart
+        {-2.0f, -2.0f, -1.995f, -1.99f, 0.0f},       // uniform: curvature 0
     };
     for (const Case& k : cases) {
         float pn = 0, kk = 0, e0 = 0;

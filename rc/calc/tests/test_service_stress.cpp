@@ -82,9 +82,9 @@ TEST(ServiceStress, PlainConcrete) {
         float n, my;
         int error;
     } cases[] = {
-        {100.0f, 0.0f, 153},           // centric tension
-        {-0.525f, 0.08125f, 0},        // -10 and 3: goes on
-        {-0.375f, 0.09375f, 172},      // -10 and 5: 5 > 10 / 2.5
+        {100.0f, 0.0f, 153},       // centric tension
+        {-0.525f, 0.08125f, 0},    // -10 and 3: goes on
+        {-0.375f, 0.09375f, 172},  // -10 and 5: 5 > 10 / 2.5
     };
     for (const Case& k : cases) {
         LoadRectangle(nullptr, 0);
@@ -107,8 +107,8 @@ TEST(ServiceStress, ElasticStressesOfTheIdealSection) {
     const float z[5] = {-0.25f, -0.25f, 0.25f, 0.25f, -0.25f};
     float dist, angle, smin, smax, grad, s0;
     // My = 100 on the plain rectangle: +-8000 at the edges, zero line through the centroid.
-    Rsbvvv(0.0f, 100.0f, 0.0f, 4, y, z, 0.0f, 0.0f, 0.15f, 0.003125f, 0.001125f, 0.0f, dist,
-           angle, smin, smax, grad, s0);
+    Rsbvvv(0.0f, 100.0f, 0.0f, 4, y, z, 0.0f, 0.0f, 0.15f, 0.003125f, 0.001125f, 0.0f, dist, angle,
+           smin, smax, grad, s0);
     EXPECT_NEAR(smin, -8000.0f, 0.5f);
     EXPECT_NEAR(smax, 8000.0f, 0.5f);
     EXPECT_NEAR(angle, 1.5707963f, 1e-6f);

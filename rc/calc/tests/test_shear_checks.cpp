@@ -45,8 +45,12 @@ protected:
         s.EPS2K[0] = 5.0f;
         s.HMAX[0] = 0.5f;
         s.BMAX[0] = 0.3f;
-        s.DBQ = -300.0f; s.YBQ = 0.0f; s.ZBQ = 0.2f;
-        s.ZSQ = 300.0f; s.YZQ = 0.0f; s.ZZQ = -0.2f;
+        s.DBQ = -300.0f;
+        s.YBQ = 0.0f;
+        s.ZBQ = 0.2f;
+        s.ZSQ = 300.0f;
+        s.YZQ = 0.0f;
+        s.ZZQ = -0.2f;
         s.ACQ = 0.03f;
         s.ASZUG = 0.001f;
         s.DQ = 0.45f;
@@ -57,27 +61,43 @@ protected:
     void Din() {
         Rsbc14& s = rsbc14;
         s.INORM = -1;
-        s.TAU011 = 500.0f; s.TAU012 = 750.0f; s.TAU02 = 1800.0f; s.TAU03 = 3000.0f;
-        s.FYW = 420000.0f; s.FYK = 420000.0f; s.FYD = 240000.0f;
-        s.FCK = 17500.0f; s.FCDQ = 17500.0f;
+        s.TAU011 = 500.0f;
+        s.TAU012 = 750.0f;
+        s.TAU02 = 1800.0f;
+        s.TAU03 = 3000.0f;
+        s.FYW = 420000.0f;
+        s.FYK = 420000.0f;
+        s.FYD = 240000.0f;
+        s.FCK = 17500.0f;
+        s.FCDQ = 17500.0f;
     }
     void Eurocode() {
         Rsbc14& s = rsbc14;
         s.INORM = 1;
-        s.FCK = 25000.0f; s.FCDQ = 25000.0f / 1.5f;
+        s.FCK = 25000.0f;
+        s.FCDQ = 25000.0f / 1.5f;
         s.TAURD = 0.0f;
-        s.FYW = 435000.0f; s.FYD = 435000.0f; s.FYK = 500000.0f;
+        s.FYW = 435000.0f;
+        s.FYD = 435000.0f;
+        s.FYK = 500000.0f;
         s.KFAKT = 1;
         s.STA = 0;
     }
     void Forces(float N, float My, float Mz, float Qz, float Qy, float Mt, int cut = 1) {
         float* f = rsbc14.SKQ[cut - 1];
-        f[0] = N; f[1] = My; f[2] = Mz; f[3] = Qz; f[4] = Qy; f[5] = Mt;
+        f[0] = N;
+        f[1] = My;
+        f[2] = Mz;
+        f[3] = Qz;
+        f[4] = Qy;
+        f[5] = Mt;
     }
 };
 
 TEST_F(Rect, DinShearZonesOfTheRectangleUnderQzAlone) {
-    struct Case { float qz, vsch, sl, tau0, tau, zone, asq; };
+    struct Case {
+        float qz, vsch, sl, tau0, tau, zone, asq;
+    };
     const Case cases[] = {
         {80.0f, 0.0f, 2.0f, 666.667f, 666.667f, 1, 0.000833333f},   // zone 1, full coverage
         {80.0f, 1.0f, 2.0f, 666.667f, 266.667f, 1, 0.000333333f},   // reduced coverage: 0.4 tau0
@@ -93,7 +113,8 @@ TEST_F(Rect, DinShearZonesOfTheRectangleUnderQzAlone) {
         Forces(0, 0, 0, c.qz, 0, 0);
         Rsbq01();
         const Rsbc14& s = rsbc14;
-        const auto tag = ::testing::Message() << "QZ " << c.qz << " VSCH " << c.vsch << " SL " << c.sl;
+        const auto tag = ::testing::Message()
+                         << "QZ " << c.qz << " VSCH " << c.vsch << " SL " << c.sl;
         EXPECT_EQ(s.IQF, 0) << tag;
         EXPECT_EQ(s.IZUST, 0) << tag;
         EXPECT_FLOAT_EQ(s.QRES, c.qz) << tag;
@@ -137,10 +158,16 @@ TEST_F(Rect, DinSlabFactor) {
     const float y[5] = {-0.5f, 0.5f, 0.5f, -0.5f, -0.5f};
     for (int i = 0; i < 5; ++i) s.YQ[i] = y[i];
     // Rsbq09 alone, on the basic shear stress of the cut.
-    struct Case { float h, qz; bool moment; int zone; float asq; };
+    struct Case {
+        float h, qz;
+        bool moment;
+        int zone;
+        float asq;
+    };
     // h = 0.5: with a moment f = 0.73, without 0.84; tau0 = 250 < 365: no shear reinforcement.
     // qz = 160 (tau0 = 400): with a moment (365) zone 2; without (420) none.
-    const Case cases[] = {{0.5f, 100.0f, true, 1, 0.0f}, {0.5f, 160.0f, true, 2, 1.0f * 400.0f * 1.75f / 420000.0f},
+    const Case cases[] = {{0.5f, 100.0f, true, 1, 0.0f},
+                          {0.5f, 160.0f, true, 2, 1.0f * 400.0f * 1.75f / 420000.0f},
                           {0.5f, 160.0f, false, 1, 0.0f}};
     for (const Case& c : cases) {
         s.IQF = 0;
@@ -294,7 +321,8 @@ TEST_F(Rect, UncrackedSectionStresses) {
     // at the centroid, the principal tensile stress there tau - s/2 + ... with s = -10000.
     float tau = 0.0f, s1 = 0.0f, s2 = 0.0f, width = 0.0f;
     const Rsbc14& s = rsbc14;
-    ASSERT_TRUE(Rsbhsp(5, s.YQ, s.ZQ, -1500.0f, 0.0f, 0.0f, 100.0f, 100.0f, 0.0f, tau, s1, s2, width));
+    ASSERT_TRUE(
+        Rsbhsp(5, s.YQ, s.ZQ, -1500.0f, 0.0f, 0.0f, 100.0f, 100.0f, 0.0f, tau, s1, s2, width));
     EXPECT_NEAR(tau, 1000.0f, 1.0f);
     EXPECT_NEAR(width, 0.3f, 1e-5f);
     const float sc = -10000.0f;
@@ -396,20 +424,20 @@ TEST(ShearRun, ShearResultsOfTheCombinationInArb8) {
     const float z = std::hypot(design[13] - design[16], design[14] - design[17]);
     ASSERT_GT(z, 0.3f);
     const float tau0 = 100.0f / 0.3f / z;
-    EXPECT_FLOAT_EQ(shear[0], 1.0f);             // member
-    EXPECT_FLOAT_EQ(shear[2], 100.0f);           // QRES
-    EXPECT_NEAR(shear[3], 0.3f, 1e-6f);          // B0
-    EXPECT_EQ(shear[5], 0.0f);                   // cracked
-    EXPECT_NEAR(shear[9], tau0, 0.01f);          // TAU0
-    EXPECT_NEAR(shear[10], tau0, 0.01f);         // TAU, full coverage
-    EXPECT_NEAR(shear[11], 941.62f, 0.01f);      // TAUT = 10 / 0.01062
+    EXPECT_FLOAT_EQ(shear[0], 1.0f);         // member
+    EXPECT_FLOAT_EQ(shear[2], 100.0f);       // QRES
+    EXPECT_NEAR(shear[3], 0.3f, 1e-6f);      // B0
+    EXPECT_EQ(shear[5], 0.0f);               // cracked
+    EXPECT_NEAR(shear[9], tau0, 0.01f);      // TAU0
+    EXPECT_NEAR(shear[10], tau0, 0.01f);     // TAU, full coverage
+    EXPECT_NEAR(shear[11], 941.62f, 0.01f);  // TAUT = 10 / 0.01062
     EXPECT_NEAR(shear[12], 0.6f * tau0 / 3000.0f + 941.62f / 1800.0f, 1e-5f);  // QTINT
-    EXPECT_NEAR(shear[13], 0.0924f, 1e-6f);      // AK
-    EXPECT_NEAR(shear[14], 1.28f, 1e-5f);        // UK
-    EXPECT_NEAR(shear[15], 0.3f * tau0 * 1.75f / 420000.0f, 1e-8f);  // ASQ
-    EXPECT_FLOAT_EQ(shear[16], 2.0f);            // shear zone 2
-    EXPECT_NEAR(shear[17], 0.000225469f, 1e-9f); // AST
-    EXPECT_NEAR(shear[18], 0.000288600f, 1e-9f); // ASTL
+    EXPECT_NEAR(shear[13], 0.0924f, 1e-6f);                                    // AK
+    EXPECT_NEAR(shear[14], 1.28f, 1e-5f);                                      // UK
+    EXPECT_NEAR(shear[15], 0.3f * tau0 * 1.75f / 420000.0f, 1e-8f);            // ASQ
+    EXPECT_FLOAT_EQ(shear[16], 2.0f);                                          // shear zone 2
+    EXPECT_NEAR(shear[17], 0.000225469f, 1e-9f);                               // AST
+    EXPECT_NEAR(shear[18], 0.000288600f, 1e-9f);                               // ASTL
 }
 
 }  // namespace

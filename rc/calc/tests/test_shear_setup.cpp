@@ -22,12 +22,23 @@ float Pack(int a, int b) {
 TEST(ShearSetup, MemberAndSteelValuesByNorm) {
     // Steel 1: GAMSC 1.15, FYK 500000, FYKT 435000; steel 2: 1.0, 420000, 240000.
     std::vector<float> steels(22, 0.0f);
-    steels[1] = 1.15f; steels[6] = 500000.0f; steels[7] = 435000.0f;
-    steels[12] = 1.0f; steels[17] = 420000.0f; steels[18] = 240000.0f;
+    steels[1] = 1.15f;
+    steels[6] = 500000.0f;
+    steels[7] = 435000.0f;
+    steels[12] = 1.0f;
+    steels[17] = 420000.0f;
+    steels[18] = 240000.0f;
     const float shear[10] = {1.6f, 0.1f, 0.2f, 2.5f, -2.5f, 0.5f, 2.0f, 1.4f, 0.6f, 0.0f};
-    struct Case { int norm; int inorm; float fyw; };
-    const Case cases[] = {{2, 1, 240000.0f}, {1, -1, 420000.0f}, {0, -1, 420000.0f},
-                          {-1, -1, 420000.0f}, {-2, -1, 420000.0f}};
+    struct Case {
+        int norm;
+        int inorm;
+        float fyw;
+    };
+    const Case cases[] = {{2, 1, 240000.0f},
+                          {1, -1, 420000.0f},
+                          {0, -1, 420000.0f},
+                          {-1, -1, 420000.0f},
+                          {-2, -1, 420000.0f}};
     for (const Case& c : cases) {
         ResetRsbc14();
         const float member[7] = {4.5f, Pack(c.norm, 3), Pack(1, 3), 1.0f, 0, 0, 0};
@@ -38,7 +49,7 @@ TEST(ShearSetup, MemberAndSteelValuesByNorm) {
         EXPECT_FLOAT_EQ(s.SL, 4.5f);
         EXPECT_FLOAT_EQ(s.VSCH, 1.0f);
         EXPECT_EQ(s.STA, 1);
-        EXPECT_EQ(s.KA, 3);   // halves away from zero
+        EXPECT_EQ(s.KA, 3);  // halves away from zero
         EXPECT_EQ(s.KE, -3);
         EXPECT_EQ(s.KCOT, 1);
         EXPECT_EQ(s.KFAKT, 1);
@@ -52,7 +63,9 @@ TEST(ShearSetup, MemberAndSteelValuesByNorm) {
 TEST(ShearSetup, StirrupSteelOutsideTheTableReadsSteelOne) {
     ResetRsbc14();
     std::vector<float> steels(33, 0.0f);
-    steels[1] = 1.0f; steels[6] = 420000.0f; steels[7] = 240000.0f;
+    steels[1] = 1.0f;
+    steels[6] = 420000.0f;
+    steels[7] = 240000.0f;
     const float shear[10] = {0, 0, 0, 0, 0, 0, 250.0f, 0, 0, 0};
     const float member[7] = {2.0f, Pack(1, 1), Pack(1, 1), 0, 0, 0, 0};
     Rsbc1a(member, shear, steels.data(), 1);
@@ -76,7 +89,10 @@ protected:
             float* c = concretes.data() + 16 * r;
             c[1] = 1.5f;
             c[5] = r == 0 ? 25000.0f : 35000.0f;
-            c[11] = 500.0f; c[12] = 750.0f; c[13] = 1800.0f; c[14] = 3000.0f + 100.0f * r;
+            c[11] = 500.0f;
+            c[12] = 750.0f;
+            c[13] = 1800.0f;
+            c[14] = 3000.0f + 100.0f * r;
         }
         work.assign(200, 0.0f);
         for (int i = 0; i < 20; ++i) rsbc14.PHIK[i] = 1.5707963f;
@@ -85,13 +101,16 @@ protected:
         cut[2] = Pack(1, 1);
         for (int i = 0; i < 24; ++i) block[i] = 0.0f;
         block[1] = 0.0012f;  // ERFAS
-        block[12] = -300.0f; block[13] = 0.0f; block[14] = 0.2f;    // DB, YB, ZB
-        block[15] = 300.0f; block[16] = 0.0f; block[17] = -0.2f;    // ZS, YZ, ZZ
-        block[18] = 0.03f; block[19] = 0.0002f;                      // AC, ASC
+        block[12] = -300.0f;
+        block[13] = 0.0f;
+        block[14] = 0.2f;  // DB, YB, ZB
+        block[15] = 300.0f;
+        block[16] = 0.0f;
+        block[17] = -0.2f;  // ZS, YZ, ZZ
+        block[18] = 0.03f;
+        block[19] = 0.0002f;  // AC, ASC
     }
-    void Rectangle() {
-        geometry = {Pack(2, 0), -0.15f, -0.25f, 0.0f, 0.3f, 0.5f};
-    }
+    void Rectangle() { geometry = {Pack(2, 0), -0.15f, -0.25f, 0.0f, 0.3f, 0.5f}; }
     void Circle(float r, float ri) { geometry = {Pack(3, 0), 0.0f, 0.0f, r, ri}; }
     // Bars at pos (7 words each), lines at pos (9 words each), circles (5 words each).
     void Bars(int pos, std::vector<std::pair<float, float>> at) {
@@ -222,7 +241,10 @@ TEST(ShearSetup, CutValuesFromTheBendingState) {
         c.Z[i] = z[i];
         c.EPSCI[i] = float(i) - 1.5f;
     }
-    c.PHI = 1.2f; c.PN = 0.05f; c.EPS1 = -3.5f; c.EPS2 = 5.0f;
+    c.PHI = 1.2f;
+    c.PN = 0.05f;
+    c.EPS1 = -3.5f;
+    c.EPS2 = 5.0f;
     std::vector<float> values(40, 0.0f);
     values[15 + 6] = 0.01f;  // the second section's record starts at word 16
     values[15 + 7] = 0.02f;

@@ -17,11 +17,11 @@ TEST(StrainPlane, UltimateStrainRule) {
     struct Case {
         float kx, e1, e2;
     } cases[] = {
-        {0.4117647f, -3.5f, 5.0f},         // balanced: both at their limits
-        {0.0f, 0.0f, 5.0f},                // axis at the compressed edge
-        {0.2f, -1.25f, 5.0f},              // steel at its limit
-        {0.5f, -3.5f, 3.5f},               // concrete at its limit
-        {-0.5f, 5.0f / 3.0f, 5.0f},        // whole section in tension
+        {0.4117647f, -3.5f, 5.0f},   // balanced: both at their limits
+        {0.0f, 0.0f, 5.0f},          // axis at the compressed edge
+        {0.2f, -1.25f, 5.0f},        // steel at its limit
+        {0.5f, -3.5f, 3.5f},         // concrete at its limit
+        {-0.5f, 5.0f / 3.0f, 5.0f},  // whole section in tension
     };
     for (const Case& c : cases) {
         float e1 = 0, e2 = 0;

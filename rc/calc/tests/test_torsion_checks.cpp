@@ -12,9 +12,11 @@
 namespace {
 
 TEST(Torsion, RectangleConstants) {
-    struct Case { float a, b, IT, WT; };
+    struct Case {
+        float a, b, IT, WT;
+    };
     const Case cases[] = {
-        {0.3f, 0.3f, 0.141f * 0.0081f, 0.005616f},          // n = 1: alpha 0.141, beta 0.208
+        {0.3f, 0.3f, 0.141f * 0.0081f, 0.005616f},  // n = 1: alpha 0.141, beta 0.208
         {0.3f, 0.6f, 0.229f * 0.027f * 0.6f, 0.246f * 0.09f * 0.6f},  // n = 2
         {0.5f, 0.3f, 0.209f * 0.027f * 0.5f, 0.236f * 0.09f * 0.5f},  // n = 5/3, interpolated
         {0.25f, 0.3f, 0.165f * 0.015625f * 0.3f, 0.218f * 0.0625f * 0.3f},
@@ -71,16 +73,26 @@ protected:
         s.SL = 2.0f;
         s.PHIK[0] = 1.5707963f;
         s.PNK[0] = 0.1f;
-        s.DBQ = -300.0f; s.YBQ = 0.0f; s.ZBQ = 0.2f;
-        s.ZSQ = 300.0f; s.YZQ = 0.0f; s.ZZQ = -0.2f;
+        s.DBQ = -300.0f;
+        s.YBQ = 0.0f;
+        s.ZBQ = 0.2f;
+        s.ZSQ = 300.0f;
+        s.YZQ = 0.0f;
+        s.ZZQ = -0.2f;
         s.ACQ = 0.03f;
         s.ASZUG = 0.001f;
         s.DQ = 0.45f;
         s.CAX = 0.04f;
         s.INORM = -1;
-        s.TAU011 = 500.0f; s.TAU012 = 750.0f; s.TAU02 = 1800.0f; s.TAU03 = 3000.0f;
-        s.FYW = 420000.0f; s.FYK = 420000.0f; s.FYD = 240000.0f;
-        s.FCK = 17500.0f; s.FCDQ = 17500.0f;
+        s.TAU011 = 500.0f;
+        s.TAU012 = 750.0f;
+        s.TAU02 = 1800.0f;
+        s.TAU03 = 3000.0f;
+        s.FYW = 420000.0f;
+        s.FYK = 420000.0f;
+        s.FYD = 240000.0f;
+        s.FCK = 17500.0f;
+        s.FCDQ = 17500.0f;
     }
     // Rectangle 0.3 wide and h deep, centred on the origin, closed.
     void Shape(float h) {
@@ -96,9 +108,12 @@ protected:
     void Eurocode() {
         Rsbc14& s = rsbc14;
         s.INORM = 1;
-        s.FCK = 25000.0f; s.FCDQ = 25000.0f / 1.5f;
+        s.FCK = 25000.0f;
+        s.FCDQ = 25000.0f / 1.5f;
         s.TAURD = 0.0f;
-        s.FYW = 435000.0f; s.FYD = 435000.0f; s.FYK = 500000.0f;
+        s.FYW = 435000.0f;
+        s.FYD = 435000.0f;
+        s.FYK = 500000.0f;
         s.KFAKT = 1;
         s.STA = 1;
         s.TETAV = 0.7853982f;
@@ -113,11 +128,15 @@ protected:
 
 TEST_F(TorsionRect, DinTorsionOfTheRectangle) {
     // W_T = 0.236 x 0.3^2 x 0.5 = 0.01062; core inset by 0.04: 0.22 x 0.42, perimeter 1.28.
-    struct Case { float mt; int error; float taut, qtint, ast, astl; };
+    struct Case {
+        float mt;
+        int error;
+        float taut, qtint, ast, astl;
+    };
     const Case cases[] = {
         {10.0f, 0, 941.62f, 0.523122f, 0.000225469f, 0.000288600f},
-        {4.0f, 0, 376.648f, 0.209249f, 0.0f, 0.0f},   // below a quarter of TAU02: no bars
-        {25.0f, 208, 2354.05f, 0.0f, 0.0f, 0.0f},     // above TAU02
+        {4.0f, 0, 376.648f, 0.209249f, 0.0f, 0.0f},  // below a quarter of TAU02: no bars
+        {25.0f, 208, 2354.05f, 0.0f, 0.0f, 0.0f},    // above TAU02
     };
     for (const Case& c : cases) {
         SetUp();
@@ -214,8 +233,8 @@ TEST_F(TorsionRect, EurocodeSmallTorsionBesideShearNeedsNoTorsionBars) {
     EXPECT_NEAR(s.VRD1, 69.69f, 0.001f);
     EXPECT_EQ(s.AST, 0.0f);
     EXPECT_EQ(s.ASTL, 0.0f);
-    EXPECT_NEAR(s.QTINT, (1.0f / 52.6955f) * (1.0f / 52.6955f) + (40.0f / 575.0f) * (40.0f / 575.0f),
-                1e-5f);
+    EXPECT_NEAR(s.QTINT,
+                (1.0f / 52.6955f) * (1.0f / 52.6955f) + (40.0f / 575.0f) * (40.0f / 575.0f), 1e-5f);
     // A larger torsion moment beside the same shear force needs bars.
     SetUp();
     Eurocode();

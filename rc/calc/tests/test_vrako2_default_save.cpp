@@ -36,17 +36,17 @@ protected:
     fs::path root, data, work, oldCwd;
     std::string messages;
 
-    static void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-    static std::string Read(const fs::path& file)
-    {
+    static void Write(const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    static std::string Read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() / ("korvane-ippa-" + std::to_string(::getpid()));
         fs::remove_all(root);
         data = root / "D1";
@@ -72,7 +72,8 @@ protected:
         std::memcpy(allgpf.familyCatalogue[0], "K.731", 5);
         commal.familyIndex = 1;
         commal.actionState = 3;
-        services::SetMessageObserver([this](const korvane::window::MessageBoxRequest& r) { messages += r.text + "\n"; });
+        services::SetMessageObserver(
+            [this](const korvane::window::MessageBoxRequest& r) { messages += r.text + "\n"; });
 
         // Position 1 of the plan, handed over in "arbi", its work file calculated in "arb1".
         std::string record(400, ' ');
@@ -86,19 +87,20 @@ protected:
         std::memcpy(flags, "10000000000000000000", 20);
         std::int16_t status[15] = {};
         float reals[15] = {};
-        const std::string name = rt::fixed("STUETZE 1", 16), t50 = rt::fixed("", 50), t34 = rt::fixed("", 34),
-                          f1 = rt::fixed("dat0001.001", 14), f2 = rt::fixed("dat0001.002", 14),
-                          f3 = rt::fixed("dat0001.003", 14), stem = rt::fixed("dat0001.", 14), b = rt::fixed("", 14);
-        Plsir(7, name.c_str(), 1, 1, flags, status, reals, t50.c_str(), t50.c_str(), t34.c_str(), f1.c_str(), "K.731",
-              "K.731", t50.c_str(), f3.c_str(), f2.c_str(), stem.c_str(), 1, 2, 0, "", 1, " ", b.c_str());
+        const std::string name = rt::fixed("STUETZE 1", 16), t50 = rt::fixed("", 50),
+                          t34 = rt::fixed("", 34), f1 = rt::fixed("dat0001.001", 14),
+                          f2 = rt::fixed("dat0001.002", 14), f3 = rt::fixed("dat0001.003", 14),
+                          stem = rt::fixed("dat0001.", 14), b = rt::fixed("", 14);
+        Plsir(7, name.c_str(), 1, 1, flags, status, reals, t50.c_str(), t50.c_str(), t34.c_str(),
+              f1.c_str(), "K.731", "K.731", t50.c_str(), f3.c_str(), f2.c_str(), stem.c_str(), 1, 2,
+              0, "", 1, " ", b.c_str());
         Write(work / "arb1", "calculated input");
         Write(work / "arb0", "described\r\n");
         Write(data / "dat0001.001", "old input");
         compos.number = 1;
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         RegisterIppa(nullptr);
         services::SetMessageObserver(nullptr);
         rt::close_all_units();
@@ -112,8 +114,7 @@ protected:
     std::string TemporaryMark() { return Read(data / "plann").substr(85, 10); }
 };
 
-TEST_F(DefaultSave, SavesThePositionAsTemporaryAndClearsTheFlag)
-{
+TEST_F(DefaultSave, SavesThePositionAsTemporaryAndClearsTheFlag) {
     RegisterDefaultIppa();
     try {
         Ippa();

@@ -28,8 +28,7 @@ class ProgressWindow : public MaskFixture {
 protected:
     std::vector<std::string> messages;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         MaskFixture::SetUp();
         ResetAllgpf();
         ResetCommal();
@@ -40,11 +39,11 @@ protected:
         SetPathEntry(4, static_cast<int>(w.size()), w.c_str(), static_cast<int>(w.size()));
         std::memcpy(compos.name, rt::fixed("STUETZE 4", 16).data(), 16);
         maske.colours[10] = kBarPixel;
-        services::SetMessageObserver([this](const korvane::window::MessageBoxRequest& r) { messages.push_back(r.text); });
+        services::SetMessageObserver(
+            [this](const korvane::window::MessageBoxRequest& r) { messages.push_back(r.text); });
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         services::SetMessageObserver(nullptr);
         ResetBatchWindow();
         MaskFixture::TearDown();
@@ -52,13 +51,13 @@ protected:
 
     // "stap" as the header mask leaves it: 60 filler records, then the batch's records, each with
     // its status field ("" = not yet taken into work).
-    void WriteBatchList(const std::vector<std::pair<std::string, std::string>>& positions)
-    {
+    void WriteBatchList(const std::vector<std::pair<std::string, std::string>>& positions) {
         const std::string filler = std::string(16, 'x') + "xxxxx" + "xxxx" + std::string(11, ' ');
         std::vector<std::string> records(60, filler);
         for (std::size_t k = 0; k < positions.size(); ++k)
-            records[k] = rt::fixed(positions[k].first, 16) + "K.731" + rt::fixed(std::to_string(k + 1), 4) +
-                         rt::fixed(positions[k].second, 4) + std::string(7, ' ');
+            records[k] = rt::fixed(positions[k].first, 16) + "K.731" +
+                         rt::fixed(std::to_string(k + 1), 4) + rt::fixed(positions[k].second, 4) +
+                         std::string(7, ' ');
         std::string bytes;
         for (const std::string& r : records) bytes += r;
         WriteFile(work / "stap", bytes);
@@ -67,8 +66,7 @@ protected:
     static std::string Line(const std::string& utf8) { return rt::fixed(rt::oem(utf8), 25); }
 
     // The columns of row 18 in which the bar's top line (y2 - 10) has the bar's colour.
-    static int BarPixels()
-    {
+    static int BarPixels() {
         int x1, x2, y1, y2;
         Lmxypi(14, 50, x1, x2, 18, y1, y2);
         const auto& s = korvane::window::programWindow().surface();
@@ -79,8 +77,7 @@ protected:
     }
 };
 
-TEST_F(ProgressWindow, BatchOfFourWithTwoTakenShowsAQuarterDone)
-{
+TEST_F(ProgressWindow, BatchOfFourWithTwoTakenShowsAQuarterDone) {
     WriteBatchList({{"STUETZE 4", "   0"}, {"WAND 2", "   1"}, {"RIEGEL", ""}, {"DECKE", ""}});
     berwin(Line("Eingabedaten umspeichern"), Line(""));
     EXPECT_EQ(batchWindow.listed, 4);
@@ -105,8 +102,7 @@ TEST_F(ProgressWindow, BatchOfFourWithTwoTakenShowsAQuarterDone)
     EXPECT_NE(s.getPixel(x1 + 1, y2 - 11), kBarPixel);
 }
 
-TEST_F(ProgressWindow, SinglePositionShowsNoWindowOfTheBatch)
-{
+TEST_F(ProgressWindow, SinglePositionShowsNoWindowOfTheBatch) {
     WriteBatchList({{"STUETZE 4", "   0"}});
     berwin(Line("Eingabedaten umspeichern"), Line(""));
     EXPECT_EQ(batchWindow.listed, 1);
@@ -116,8 +112,7 @@ TEST_F(ProgressWindow, SinglePositionShowsNoWindowOfTheBatch)
     EXPECT_EQ(BarPixels(), 0);
 }
 
-TEST_F(ProgressWindow, TextLinesAloneAndTheListReadOncePerRun)
-{
+TEST_F(ProgressWindow, TextLinesAloneAndTheListReadOncePerRun) {
     WriteBatchList({{"STUETZE 4", "   0"}, {"WAND 2", ""}});
     berwin(Line("Eingabedaten umspeichern"), Line(""));
     EXPECT_EQ(batchWindow.share, 0);
@@ -139,8 +134,7 @@ TEST_F(ProgressWindow, TextLinesAloneAndTheListReadOncePerRun)
     EXPECT_EQ(batchWindow.share, 33);
 }
 
-TEST_F(ProgressWindow, PlanFormsAreLabelledByPlanNumber)
-{
+TEST_F(ProgressWindow, PlanFormsAreLabelledByPlanNumber) {
     programFlags.planForm = 1;
     WriteBatchList({{"PLAN 1", "   0"}, {"PLAN 2", ""}});
     berwin(Line("a"), Line("b"));
@@ -148,8 +142,7 @@ TEST_F(ProgressWindow, PlanFormsAreLabelledByPlanNumber)
     EXPECT_EQ(Row(16).substr(28), " Berechnete Plan Nr.");
 }
 
-TEST_F(ProgressWindow, MissingBatchListEndsTheProgram)
-{
+TEST_F(ProgressWindow, MissingBatchListEndsTheProgram) {
     bool ended = false;
     try {
         berwin(Line("a"), Line("b"));
@@ -160,13 +153,13 @@ TEST_F(ProgressWindow, MissingBatchListEndsTheProgram)
     EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST(BatchShare, CasesOfTheShareDone)
-{
+TEST(BatchShare, CasesOfTheShareDone) {
     struct Case {
         int s, r, share;
     };
-    for (const Case& c : {Case{2, 4, 25}, Case{1, 1, 0}, Case{3, 3, 66}, Case{4, 4, 75}, Case{1, 7, 0},
-                          Case{0, 3, 0}, Case{9, 4, 100}, Case{0, 0, 0}, Case{1, 0, 0}}) {
+    for (const Case& c :
+         {Case{2, 4, 25}, Case{1, 1, 0}, Case{3, 3, 66}, Case{4, 4, 75}, Case{1, 7, 0},
+          Case{0, 3, 0}, Case{9, 4, 100}, Case{0, 0, 0}, Case{1, 0, 0}}) {
         EXPECT_EQ(BatchShare(c.s, c.r), c.share) << c.s << " of " << c.r;
     }
 }

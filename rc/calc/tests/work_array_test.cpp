@@ -19,8 +19,8 @@ struct Store {
     // Position of the first element with the key, 0 when none.
     int Find(std::vector<int> key, int from = 1, int* next = nullptr) {
         int P = 0, data = 0, ilen = 0, cnt = 0, high = 0, nx = 0, st = 0;
-        Esinft(kWorkCells, A.data(), 0, D, 1, used(), kKeyChars, key.data(), 1, from, P, data,
-               ilen, cnt, high, nx, st);
+        Esinft(kWorkCells, A.data(), 0, D, 1, used(), kKeyChars, key.data(), 1, from, P, data, ilen,
+               cnt, high, nx, st);
         if (next) *next = nx;
         return P;
     }
@@ -71,24 +71,24 @@ TEST(WorkArray, ReadStatuses) {
 
     int keyLen = kKeyChars, key[kKeyChars], K, cnt, high, chars, word = 2049, dpos = 0, status = 0;
     float one = -1.0f;
-    Eginft(kWorkCells, s.A.data(), s.D, P, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt,
-           high, status);
+    Eginft(kWorkCells, s.A.data(), s.D, P, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt, high,
+           status);
     EXPECT_EQ(status, 3);
     EXPECT_EQ(one, -1.0f);
     word = 6;
-    Eginft(kWorkCells, s.A.data(), s.D, P, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt,
-           high, status);
+    Eginft(kWorkCells, s.A.data(), s.D, P, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt, high,
+           status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(one, 7.0f);
     EXPECT_EQ(word, 48);
     EXPECT_EQ(dpos, pos + 5);
     keyLen = 4;
-    Eginft(kWorkCells, s.A.data(), s.D, P, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt,
-           high, status);
+    Eginft(kWorkCells, s.A.data(), s.D, P, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt, high,
+           status);
     EXPECT_EQ(status, 4);
     keyLen = kKeyChars;
-    Eginft(kWorkCells, s.A.data(), s.D, P + 1, keyLen, key, 1, dpos, word, chars, &one, 1, K,
-           cnt, high, status);
+    Eginft(kWorkCells, s.A.data(), s.D, P + 1, keyLen, key, 1, dpos, word, chars, &one, 1, K, cnt,
+           high, status);
     EXPECT_EQ(status, 2);
 
     // More than an entry holds is refused.
@@ -106,7 +106,8 @@ TEST(WorkArray, LocatingInputElements) {
     const int key[kKeyChars] = {0, 0, 0, 1, 0, 3, 0, 0};
     const float words[3] = {1.0f, 2.0f, 3.0f};
     int low = 0, U = s.used(), P = 0, mode = 0, data = 0, st = 0;
-    Ebinft(kWorkCells, s.A.data(), 0, s.D, low, U, P, kKeyChars, key, 1, mode, 3, 0, words, data, st);
+    Ebinft(kWorkCells, s.A.data(), 0, s.D, low, U, P, kKeyChars, key, 1, mode, 3, 0, words, data,
+           st);
     Rsba22(kWorkCells, s.A.data(), s.D, 1, 0, 3, 0, 0, pos, len, IERR);
     EXPECT_EQ(len, 3);
     EXPECT_EQ(s.A[pos - 1], 1.0f);
@@ -128,18 +129,21 @@ TEST(WorkArray, BarAreaLayoutPerCut) {
     const int counts[20] = {};
     Rsbias(counts, 1, 3, cuts, A.data(), bars, none, circles, none, starts, total);
     EXPECT_EQ(starts[0], 1);
-    EXPECT_EQ(starts[1], 2);                // cut 1: one word
+    EXPECT_EQ(starts[1], 2);                   // cut 1: one word
     EXPECT_EQ(starts[2], 2 + 1 + 3 + 2 + 24);  // cut 2: 1 + 3 bars + 2 circles x 13
-    EXPECT_EQ(total, 32);  // and cut 3 one word again
+    EXPECT_EQ(total, 32);                      // and cut 3 one word again
 }
 
 TEST(WorkArray, SignTests) {
     EXPECT_EQ(Isig(0.0f), 1);
     EXPECT_EQ(Isig(-0.5f), -1);
-    struct Case { float a, b, c, d; int expected; };
+    struct Case {
+        float a, b, c, d;
+        int expected;
+    };
     const Case cases[] = {
-        {1, 1, 2, 3, 1}, {1, -1, 2, -3, 1}, {1, -1, -2, -3, 0}, {1, -1, 2, 3, 0},
-        {0, 0, 5, 0, 1}, {0, 0, 5, -1, 0},  // a = b = 0: true exactly when d >= 0
+        {1, 1, 2, 3, 1},   {1, -1, 2, -3, 1}, {1, -1, -2, -3, 0}, {1, -1, 2, 3, 0},
+        {0, 0, 5, 0, 1},   {0, 0, 5, -1, 0},  // a = b = 0: true exactly when d >= 0
         {0, -1, 5, -2, 1}, {-1, 0, -3, 9, 1}, {-1, 0, 3, 9, 0},
     };
     for (const Case& c : cases)

@@ -6,8 +6,7 @@
 #include "platform/window/program_window.h"
 #include "rc/input/main_routine.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     SetProgramArguments(argc, argv);
     return korvane::window::run([] {
         Vrako1();

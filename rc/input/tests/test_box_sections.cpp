@@ -8,21 +8,20 @@
 
 namespace {
 
-TEST(BoxSections, VariantsAndCornerCounts)
-{
+TEST(BoxSections, VariantsAndCornerCounts) {
     struct Case {
         float d1, d2, e1, e2;
         int variant, corners;
     };
     const Case cases[] = {
         {0.5F, 0.5F, 0.0F, 0.0F, 1, 9},
-        {0.7F, 0.5F, 0.1F, 0.0F, 2, 13},   // (0.7 - 0.5) / 2 - 0.1: symmetric
+        {0.7F, 0.5F, 0.1F, 0.0F, 2, 13},  // (0.7 - 0.5) / 2 - 0.1: symmetric
         {0.5F, 0.7F, 0.0F, 0.1F, 3, 13},
         {0.5F, 0.5F, 0.1F, 0.1F, 4, 15},
         {0.7F, 0.5F, 0.0F, 0.0F, 5, 13},
         {0.7F, 0.5F, 0.2F, 0.0F, 6, 15},
-        {0.5F, 0.5F, 0.0F, 0.1F, 7, 17},   // one extra alone is asymmetric
-        {0.7F, 0.5F, 0.3F, 0.3F, 7, 17},   // both extras and asymmetric: 7, not 8
+        {0.5F, 0.5F, 0.0F, 0.1F, 7, 17},  // one extra alone is asymmetric
+        {0.7F, 0.5F, 0.3F, 0.3F, 7, 17},  // both extras and asymmetric: 7, not 8
         {0.000009F, 0.5F, 0.1F, 0.1F, 0, 0},
     };
     for (const Case& c : cases) {
@@ -39,8 +38,7 @@ TEST(BoxSections, VariantsAndCornerCounts)
     }
 }
 
-TEST(BoxSections, FindsTheNthSectionOfType7Or8)
-{
+TEST(BoxSections, FindsTheNthSectionOfType7Or8) {
     sbcom = Sbcom{};
     const int types[5] = {2, 7, 10, 8, 7};
     sbcom.sectionCount = 5;
@@ -62,8 +60,7 @@ TEST(BoxSections, FindsTheNthSectionOfType7Or8)
 
 namespace {
 
-TEST(BoxSections, ChecksOnLeavingForward)
-{
+TEST(BoxSections, ChecksOnLeavingForward) {
     sbcom = Sbcom{};
     sbcom.sectionCount = 2;
     CrossSection& i = sbcom.section(1);

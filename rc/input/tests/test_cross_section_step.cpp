@@ -10,8 +10,7 @@
 namespace {
 
 // Sections of the given types; one row per given section number, each row its own cut.
-void Position(std::initializer_list<int> types, std::initializer_list<int> rowSections)
-{
+void Position(std::initializer_list<int> types, std::initializer_list<int> rowSections) {
     sbcom = Sbcom{};
     int i = 0;
     for (int t : types) {
@@ -32,15 +31,13 @@ void Position(std::initializer_list<int> types, std::initializer_list<int> rowSe
     sbcom.cutCount = r;
 }
 
-std::vector<int> RowSections()
-{
+std::vector<int> RowSections() {
     std::vector<int> v;
     for (int r = 1; r <= sbcom.rowCount; ++r) v.push_back(RoundCode(sbcom.row(r).R(1)));
     return v;
 }
 
-void EdgeBar(int cut, int firstCorner, int lastCorner, int kind = 2)
-{
+void EdgeBar(int cut, int firstCorner, int lastCorner, int kind = 2) {
     ReinforcementEntry& e = sbcom.entry(++sbcom.entryCount);
     e.B(1) = static_cast<float>(cut);
     e.B(2) = static_cast<float>(kind);
@@ -48,8 +45,7 @@ void EdgeBar(int cut, int firstCorner, int lastCorner, int kind = 2)
     e.B(5) = static_cast<float>(lastCorner);
 }
 
-TEST(CrossSectionStep, DeletingRenumbersTheForceRows)
-{
+TEST(CrossSectionStep, DeletingRenumbersTheForceRows) {
     Position({2, 3, 5, 10}, {1, 2, 3, 4, 2});
     EXPECT_TRUE(DeleteSection(2));
     EXPECT_EQ(sbcom.sectionCount, 3);
@@ -68,8 +64,7 @@ TEST(CrossSectionStep, DeletingRenumbersTheForceRows)
     EXPECT_EQ(RowSections(), (std::vector<int>{1}));
 }
 
-TEST(CrossSectionStep, CopyingMovesTheLaterRowsUp)
-{
+TEST(CrossSectionStep, CopyingMovesTheLaterRowsUp) {
     Position({2, 3, 5}, {1, 2, 3, 2});
     EXPECT_TRUE(InsertSectionCopy(2));
     EXPECT_EQ(sbcom.sectionCount, 4);
@@ -89,8 +84,7 @@ TEST(CrossSectionStep, CopyingMovesTheLaterRowsUp)
     EXPECT_EQ(RowSections(), (std::vector<int>{8}));
 }
 
-TEST(CrossSectionStep, PolygonCounterCountsTheNewLine)
-{
+TEST(CrossSectionStep, PolygonCounterCountsTheNewLine) {
     Position({}, {});
     EXPECT_EQ(PolygonSectionCount(), 0);
     sbcom.section(1).sectionType() = 10.0F;  // the new line of an empty list
@@ -99,8 +93,7 @@ TEST(CrossSectionStep, PolygonCounterCountsTheNewLine)
     EXPECT_EQ(PolygonSectionCount(), 2);  // a full list has no new line
 }
 
-TEST(CrossSectionStep, CornerReferencesOfEdgeBars)
-{
+TEST(CrossSectionStep, CornerReferencesOfEdgeBars) {
     // Cut 1 on the hexagon (section 1), cut 2 on the rectangle (section 2).
     Position({9, 2}, {1, 2});
     sbcom.section(1).dim(5) = 6.0F;
@@ -124,8 +117,7 @@ TEST(CrossSectionStep, CornerReferencesOfEdgeBars)
 
 namespace {
 
-TEST(CrossSectionStep, ChecksOnLeavingForward)
-{
+TEST(CrossSectionStep, ChecksOnLeavingForward) {
     int section = -1;
     Position({}, {});
     EXPECT_EQ(CheckSectionListOnLeaving(section), 15);
@@ -173,8 +165,7 @@ TEST(CrossSectionStep, ChecksOnLeavingForward)
 
 namespace {
 
-TEST(CrossSectionStep, TypeKeys)
-{
+TEST(CrossSectionStep, TypeKeys) {
     sbcom = Sbcom{};
     const char keys[] = "PRTUKGIBVA";
     for (int k = 0; k < 10; ++k) sbcom.sectionTypeKeys[k] = keys[k];

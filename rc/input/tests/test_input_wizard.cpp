@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(InputWizard, PackedRecordSizeLimit)
-{
+TEST(InputWizard, PackedRecordSizeLimit) {
     sbcom = Sbcom{};
     // The largest position: 9 sections, 45 rows, 9 cuts, 50 entries.
     sbcom.sectionCount = 9;
@@ -48,10 +47,10 @@ class DefaultsFile : public ::testing::Test {
 protected:
     fs::path root, work;
 
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("korvane-vrako1-defaults-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("korvane-vrako1-defaults-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         work = root / "c" / "KORVANE" / "VRAKO";
         fs::create_directories(work);
@@ -65,15 +64,13 @@ protected:
         for (int k = 0; k < 10; ++k) comfilgr.folder[k] = k + 1;
         commal.unitWork = 7;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         rt::close_all_units();
         rt::set_end_program_throws(false);
         rt::clear_drive_map();
         fs::remove_all(root);
     }
-    std::string Bytes()
-    {
+    std::string Bytes() {
         std::ifstream in(work / "VRAKO1.DFT", std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
@@ -81,8 +78,7 @@ protected:
     }
 };
 
-TEST_F(DefaultsFile, StoredWordIsTheOnlyRecord)
-{
+TEST_F(DefaultsFile, StoredWordIsTheOnlyRecord) {
     WriteDefaultOptionWord(0x12345678);
     WriteDefaultOptionWord(270450180);  // a second store replaces the first
     EXPECT_EQ(Bytes(), std::string("\x4b\x04\x04\xbe\x1e\x10\x04\x82", 8));
@@ -91,8 +87,7 @@ TEST_F(DefaultsFile, StoredWordIsTheOnlyRecord)
     EXPECT_EQ(word, 270450180);
 }
 
-TEST_F(DefaultsFile, NewPositionStartsWithTheStoredWordAndTheDefaults)
-{
+TEST_F(DefaultsFile, NewPositionStartsWithTheStoredWordAndTheDefaults) {
     WriteDefaultOptionWord(40578);
     // What the last position left in memory.
     sbcom = Sbcom{};
@@ -134,9 +129,6 @@ TEST_F(DefaultsFile, NewPositionStartsWithTheStoredWordAndTheDefaults)
     EXPECT_FLOAT_EQ(sbcom.torsionEdgeDistance, 3.0f);
 }
 
-TEST_F(DefaultsFile, MissingFileEndsTheProgram)
-{
-    EXPECT_THROW(Sbcini(), rt::ProgramEnded);
-}
+TEST_F(DefaultsFile, MissingFileEndsTheProgram) { EXPECT_THROW(Sbcini(), rt::ProgramEnded); }
 
 }  // namespace

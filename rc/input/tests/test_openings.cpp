@@ -13,8 +13,7 @@ struct Hole {
 };
 
 // Section 1 of the given type and dimensions with its openings switched on.
-void Section(int type, std::initializer_list<float> dims, std::initializer_list<Hole> holes)
-{
+void Section(int type, std::initializer_list<float> dims, std::initializer_list<Hole> holes) {
     sbcom = Sbcom{};
     sbcom.sectionCount = 1;
     CrossSection& s = sbcom.section(1);
@@ -36,16 +35,14 @@ void Section(int type, std::initializer_list<float> dims, std::initializer_list<
 }
 
 // The check on the openings of section 1: 0 passed, -n n openings outside, 10 k + m overlap.
-int Check()
-{
+int Check() {
     int first = -1, second = -1;
     const int count = RoundCode(sbcom.section(1).openingCount());
     if (CheckSectionOpenings(1, count, first, second)) return 0;
     return second == 0 ? -first : 10 * first + second;
 }
 
-TEST(Openings, InsideASection)
-{
+TEST(Openings, InsideASection) {
     struct Case {
         const char* what;
         int type;
@@ -59,7 +56,11 @@ TEST(Openings, InsideASection)
     const Case cases[] = {
         {"rectangle well inside", 2, rect, {1, 0.05F, 0.05F, 0.1F, 0.1F, 0}, 0},
         {"rectangle on the left edge", 2, rect, {1, 0.0F, 0.05F, 0.1F, 0.1F, 0}, -1},
-        {"turned rectangle leaving the section", 2, rect, {1, 0.05F, 0.05F, 0.1F, 0.1F, 135.0F}, -1},
+        {"turned rectangle leaving the section",
+         2,
+         rect,
+         {1, 0.05F, 0.05F, 0.1F, 0.1F, 135.0F},
+         -1},
         {"circle over the left edge", 2, rect, {2, 0.04F, 0.25F, 0, 0.1F, 0}, -1},
         {"circle inside", 2, rect, {2, 0.06F, 0.25F, 0, 0.1F, 0}, 0},
         {"no height", 2, rect, {2, 0.1F, 0.25F, 0, 0.0F, 0}, -1},
@@ -70,7 +71,11 @@ TEST(Openings, InsideASection)
         {"rectangle over the inner corner", 3, tee, {1, 0.25F, 0.05F, 0.1F, 0.1F, 0}, -1},
         {"circle in the web", 3, tee, {2, 0.4F, 0.4F, 0, 0.1F, 0}, 0},
         {"rectangle in the far flange", 4, tee, {1, -0.2F, 0.52F, 0.5F, 0.05F, 0}, 0},
-        {"rectangle over the inner corner of type 4", 4, tee, {1, -0.05F, 0.45F, 0.1F, 0.1F, 0}, -1},
+        {"rectangle over the inner corner of type 4",
+         4,
+         tee,
+         {1, -0.05F, 0.45F, 0.1F, 0.1F, 0},
+         -1},
         // A circle of 5 m radius: the border counts as inside (3-4-5 triangles keep it exact).
         {"corners on the circle", 5, circle, {1, -3.0F, -4.0F, 6.0F, 8.0F, 0}, 0},
         {"corners beyond the circle", 5, circle, {1, -3.0F, -4.0F, 6.01F, 8.0F, 0}, -1},
@@ -83,18 +88,18 @@ TEST(Openings, InsideASection)
     }
 }
 
-TEST(Openings, OutsideOnesAreAllListed)
-{
+TEST(Openings, OutsideOnesAreAllListed) {
     Section(2, {0.3F, 0.5F},
-            {{1, 0.05F, 0.05F, 0.1F, 0.1F, 0}, {2, 0.0F, 0.2F, 0, 0.1F, 0}, {1, 0.1F, 0.45F, 0.1F, 0.1F, 0}});
+            {{1, 0.05F, 0.05F, 0.1F, 0.1F, 0},
+             {2, 0.0F, 0.2F, 0, 0.1F, 0},
+             {1, 0.1F, 0.45F, 0.1F, 0.1F, 0}});
     EXPECT_EQ(Check(), -2);
     EXPECT_EQ(OpeningsOutside()[0], 2);
     EXPECT_EQ(OpeningsOutside()[1], 3);
     EXPECT_EQ(OpeningsOutside()[2], 0);
 }
 
-TEST(Openings, Overlaps)
-{
+TEST(Openings, Overlaps) {
     struct Case {
         const char* what;
         Hole a, b;
@@ -106,8 +111,14 @@ TEST(Openings, Overlaps)
         {"corner inside", {1, 0.05F, 0.05F, 0.1F, 0.1F, 0}, {1, 0.1F, 0.1F, 0.1F, 0.1F, 0}, 12},
         // A plus sign: no corner of either inside the other.
         {"crossing", {1, 0.1F, 0.2F, 0.1F, 0.02F, 0}, {1, 0.14F, 0.15F, 0.02F, 0.1F, 0}, 0},
-        {"circle near the corner", {1, 0.1F, 0.1F, 0.1F, 0.1F, 0}, {2, 0.07F, 0.07F, 0, 0.08F, 0}, 12},
-        {"circle beyond the grown box", {1, 0.1F, 0.1F, 0.1F, 0.1F, 0}, {2, 0.05F, 0.25F, 0, 0.08F, 0}, 0},
+        {"circle near the corner",
+         {1, 0.1F, 0.1F, 0.1F, 0.1F, 0},
+         {2, 0.07F, 0.07F, 0, 0.08F, 0},
+         12},
+        {"circle beyond the grown box",
+         {1, 0.1F, 0.1F, 0.1F, 0.1F, 0},
+         {2, 0.05F, 0.25F, 0, 0.08F, 0},
+         0},
         {"circles touching", {2, 0.1F, 0.25F, 0, 0.1F, 0}, {2, 0.2F, 0.25F, 0, 0.1F, 0}, 0},
         {"circles overlapping", {2, 0.1F, 0.25F, 0, 0.1F, 0}, {2, 0.19F, 0.25F, 0, 0.1F, 0}, 12},
     };
@@ -117,12 +128,13 @@ TEST(Openings, Overlaps)
     }
     // The first overlapping pair is reported.
     Section(2, {0.3F, 0.5F},
-            {{1, 0.02F, 0.02F, 0.05F, 0.05F, 0}, {1, 0.1F, 0.1F, 0.1F, 0.1F, 0}, {1, 0.15F, 0.15F, 0.1F, 0.1F, 0}});
+            {{1, 0.02F, 0.02F, 0.05F, 0.05F, 0},
+             {1, 0.1F, 0.1F, 0.1F, 0.1F, 0},
+             {1, 0.15F, 0.15F, 0.1F, 0.1F, 0}});
     EXPECT_EQ(Check(), 23);
 }
 
-TEST(Openings, NothingToCheck)
-{
+TEST(Openings, NothingToCheck) {
     Section(2, {0.3F, 0.5F}, {{1, 0.0F, 0.0F, 1.0F, 1.0F, 0}});
     sbcom.section(1).openingsOn() = 0.0F;
     EXPECT_EQ(Check(), 0);

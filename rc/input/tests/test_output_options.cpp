@@ -6,15 +6,13 @@
 
 namespace {
 
-std::int32_t Word(std::initializer_list<int> bits)
-{
+std::int32_t Word(std::initializer_list<int> bits) {
     std::int32_t w = 0;
     for (int b : bits) w |= OptionBit(b);
     return w;
 }
 
-TEST(OutputOptions, PresetsSetTheirBitsAndKeepTheOtherGroup)
-{
+TEST(OutputOptions, PresetsSetTheirBitsAndKeepTheOtherGroup) {
     struct Case {
         int button;
         std::int32_t before;
@@ -40,15 +38,13 @@ TEST(OutputOptions, PresetsSetTheirBitsAndKeepTheOtherGroup)
         EXPECT_EQ(ApplyPreset(c.before, c.button, c.serviceRow), c.after) << "button " << c.button;
 }
 
-TEST(OutputOptions, OptionWordOnEntryFollowsTheServiceRows)
-{
+TEST(OutputOptions, OptionWordOnEntryFollowsTheServiceRows) {
     EXPECT_EQ(OptionWordOnEntry(Word({2, 14, 28}), false), Word({2, 14}));
     EXPECT_EQ(OptionWordOnEntry(Word({2, 14}), true), Word({2, 14, 28}));
     EXPECT_EQ(OptionWordOnEntry(Word({4, 9}), true), Word({4, 9}));
 }
 
-TEST(OutputOptions, RefusedCombinations)
-{
+TEST(OutputOptions, RefusedCombinations) {
     // Input data only together with no reinforcement list, either way round.
     EXPECT_EQ(RefusedChange(ApplyPreset(Word({7}), 3, false), 3, false), 84);
     EXPECT_EQ(RefusedChange(ApplyPreset(Word({3}), 7, false), 7, false), 84);
@@ -64,8 +60,7 @@ TEST(OutputOptions, RefusedCombinations)
     EXPECT_EQ(RefusedChange(Word({4, 28}), 28, true), 0);
 }
 
-TEST(OutputOptions, DetailsOnlyWithTheirChoicePreset)
-{
+TEST(OutputOptions, DetailsOnlyWithTheirChoicePreset) {
     for (int b = 9; b <= 20; ++b) {
         EXPECT_FALSE(DetailSwitchable(Word({1, 8}), b)) << b;
         EXPECT_TRUE(DetailSwitchable(Word({4, 5}), b)) << b;
@@ -78,26 +73,23 @@ TEST(OutputOptions, DetailsOnlyWithTheirChoicePreset)
     }
 }
 
-TEST(OutputOptions, LeavingNeedsSomethingToList)
-{
+TEST(OutputOptions, LeavingNeedsSomethingToList) {
     struct Case {
         std::int32_t word, modeOr;
         int message;
     };
     const Case cases[] = {
-        {Word({4, 9}), 0, 0},
-        {Word({8, 21}), 0, 0},
-        {Word({4, 14}), 0x2, 0},          // design listing with a design row
-        {Word({4, 14}), 0x4, 92},         // no row of that mode
-        {Word({4, 19}), 0x10, 0},
-        {Word({4, 20}), 0x10, 92},
-        {Word({4, 14, 23}), 0x3, 0},      // steel details need a row of mode bit 0
-        {Word({4, 14, 23}), 0x2, 93},
-        {Word({4, 14, 23}), 0x1, 92},
+        {Word({4, 9}), 0, 0},         {Word({8, 21}), 0, 0},
+        {Word({4, 14}), 0x2, 0},   // design listing with a design row
+        {Word({4, 14}), 0x4, 92},  // no row of that mode
+        {Word({4, 19}), 0x10, 0},     {Word({4, 20}), 0x10, 92},
+        {Word({4, 14, 23}), 0x3, 0},  // steel details need a row of mode bit 0
+        {Word({4, 14, 23}), 0x2, 93}, {Word({4, 14, 23}), 0x1, 92},
         {Word({4, 8}), 0x3F, 92},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FinalCheck(c.word, c.modeOr), c.message) << std::hex << c.word << " modes " << c.modeOr;
+        EXPECT_EQ(FinalCheck(c.word, c.modeOr), c.message)
+            << std::hex << c.word << " modes " << c.modeOr;
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace {
 
 using Points = std::vector<std::pair<float, float>>;
 
-int Load(const Points& p)
-{
+int Load(const Points& p) {
     sbcom = Sbcom{};
     sbcom.sectionCount = 1;
     CrossSection& s = sbcom.section(1);
@@ -26,15 +25,14 @@ int Load(const Points& p)
     return static_cast<int>(p.size());
 }
 
-Points Stored(int n)
-{
+Points Stored(int n) {
     Points p;
-    for (int j = 1; j <= n; ++j) p.emplace_back(sbcom.section(1).S(2 * j + 3), sbcom.section(1).S(2 * j + 4));
+    for (int j = 1; j <= n; ++j)
+        p.emplace_back(sbcom.section(1).S(2 * j + 3), sbcom.section(1).S(2 * j + 4));
     return p;
 }
 
-TEST(PolygonEntry, ChecksOnLeaving)
-{
+TEST(PolygonEntry, ChecksOnLeaving) {
     struct Case {
         const char* what;
         Points points;
@@ -59,8 +57,7 @@ TEST(PolygonEntry, ChecksOnLeaving)
     }
 }
 
-TEST(PolygonEntry, OutlineOfTheOtherSenseIsReversed)
-{
+TEST(PolygonEntry, OutlineOfTheOtherSenseIsReversed) {
     const Points ccw = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
     const int n = Load(ccw);
     int flag = 9;
@@ -79,8 +76,7 @@ TEST(PolygonEntry, OutlineOfTheOtherSenseIsReversed)
     EXPECT_EQ(Stored(m), expected);
 }
 
-TEST(PolygonEntry, EdgesThatOnlyTouchAtACornerPass)
-{
+TEST(PolygonEntry, EdgesThatOnlyTouchAtACornerPass) {
     // Edge 2 ends at (1, 1), where edge 4 begins after edge 3 left it: the two touch at the
     // corner only.
     const int n = Load({{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 1}, {0, 0}});
@@ -89,8 +85,7 @@ TEST(PolygonEntry, EdgesThatOnlyTouchAtACornerPass)
     EXPECT_FALSE(PolygonEdgesDisjoint(1, m));
 }
 
-TEST(PolygonEntry, StartCorner)
-{
+TEST(PolygonEntry, StartCorner) {
     struct Case {
         Points points;
         int corner;
@@ -114,8 +109,7 @@ TEST(PolygonEntry, StartCorner)
 
 namespace {
 
-TEST(PolygonEntry, DeleteAndInsertPoints)
-{
+TEST(PolygonEntry, DeleteAndInsertPoints) {
     int n = Load({{0, 0}, {0, 1}, {5, 5}, {1, 1}, {1, 0}, {0, 0}});
     EXPECT_TRUE(DeletePolygonPoint(1, 3, n));
     EXPECT_EQ(n, 5);

@@ -7,8 +7,8 @@
 
 namespace {
 
-CrossSection& Typed(int i, int type, std::initializer_list<float> dims, float e1 = 0, float e2 = 0)
-{
+CrossSection& Typed(int i, int type, std::initializer_list<float> dims, float e1 = 0,
+                    float e2 = 0) {
     CrossSection& s = sbcom.section(i);
     s.sectionType() = static_cast<float>(type);
     int k = 1;
@@ -18,24 +18,24 @@ CrossSection& Typed(int i, int type, std::initializer_list<float> dims, float e1
     return s;
 }
 
-TEST(SectionDimensions, FieldChecks)
-{
+TEST(SectionDimensions, FieldChecks) {
     struct Case {
         int group;
         float value;
         bool accepted;
     };
     const Case cases[] = {
-        {1, 30.0F, true}, {2, 0.0F, false}, {3, -1.0F, false}, {4, 0.01F, true},
-        {5, 5.0F, false}, {5, 6.0F, true},  {5, 49.0F, true},  {5, 50.0F, false},
-        {6, 89.9F, true}, {6, -89.9F, true}, {6, 90.0F, false}, {6, -90.0F, false}, {6, 0.0F, true},
+        {1, 30.0F, true}, {2, 0.0F, false},  {3, -1.0F, false}, {4, 0.01F, true},
+        {5, 5.0F, false}, {5, 6.0F, true},   {5, 49.0F, true},  {5, 50.0F, false},
+        {6, 89.9F, true}, {6, -89.9F, true}, {6, 90.0F, false}, {6, -90.0F, false},
+        {6, 0.0F, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DimensionValueAccepted(c.group, c.value), c.accepted) << c.group << " " << c.value;
+        EXPECT_EQ(DimensionValueAccepted(c.group, c.value), c.accepted)
+            << c.group << " " << c.value;
 }
 
-TEST(SectionDimensions, FieldSetsByType)
-{
+TEST(SectionDimensions, FieldSetsByType) {
     // Rectangle: dim1, dim2, dim6 and openings; ring dim1 and dim2; polygon, I and box none here.
     EXPECT_EQ(SectionFieldSet(2), 1 | 2 | 32 | 64);
     EXPECT_EQ(SectionFieldSet(6), 1 | 2);
@@ -46,8 +46,7 @@ TEST(SectionDimensions, FieldSetsByType)
     EXPECT_EQ(SectionFieldSet(0), 0);
 }
 
-TEST(SectionDimensions, NewSectionProposals)
-{
+TEST(SectionDimensions, NewSectionProposals) {
     sbcom = Sbcom{};
     CrossSection& first = Typed(1, 3, {0.3F, 0.6F, 0.15F, 1.2F, 0.0F, 0.0F});
     first.openingsOn() = 1.0F;
@@ -78,8 +77,7 @@ TEST(SectionDimensions, NewSectionProposals)
     EXPECT_FLOAT_EQ(SectionProposal(4), 0.77F);
 }
 
-TEST(SectionDimensions, CompletenessInTheList)
-{
+TEST(SectionDimensions, CompletenessInTheList) {
     struct Case {
         int type;
         std::initializer_list<float> dims;
@@ -92,7 +90,7 @@ TEST(SectionDimensions, CompletenessInTheList)
         {3, {0.3F, 0.6F, 0.15F, 0.3F}, false},  // flange not wider than the web
         {4, {0.3F, 0.6F, 0.6F, 1.2F}, false},   // flange as thick as the section is high
         {6, {0.1F, 0.5F}, true},
-        {6, {0.25F, 0.5F}, false},              // wall as thick as half the diameter
+        {6, {0.25F, 0.5F}, false},  // wall as thick as half the diameter
         {9, {0.0F, 0.5F, 0.0F, 0.0F, 6.0F, 59.0F}, true},
         {9, {0.0F, 0.5F, 0.0F, 0.0F, 6.0F, 75.0F}, false},  // passes the field, not 360 / 6
         {9, {0.0F, 0.5F, 0.0F, 0.0F, 0.0F, 0.0F}, false},   // no corner count yet
@@ -107,8 +105,7 @@ TEST(SectionDimensions, CompletenessInTheList)
     }
 }
 
-TEST(SectionDimensions, CompletenessOfTypes7And8)
-{
+TEST(SectionDimensions, CompletenessOfTypes7And8) {
     struct Case {
         int type;
         std::initializer_list<float> dims;

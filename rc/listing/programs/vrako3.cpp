@@ -45,7 +45,7 @@ constexpr int kDataFolder = 2;
 struct HandOver {
     int number = 0, line5 = 0, familyIndex = 0;
     char catalogue[5], title[50];
-    char fileName[3][14];          // the first: the position's listing file
+    char fileName[3][14];  // the first: the position's listing file
     int pathLength = 0;
     char path[80];
     int nextLength = 0;
@@ -58,16 +58,16 @@ void Blank(char* text, std::size_t n) { std::memset(text, ' ', n); }
 
 void Clock(int mode) { Lmgpma(1, 5, mode); }
 
-void Progress(const char* line1, bool first)
-{
+void Progress(const char* line1, bool first) {
     const std::string t1 = rt::fixed(rt::oem(line1), 25), t2 = rt::fixed("", 25);
-    if (first) berwin(t1, t2);
-    else BatchProgressText(t1, t2);
+    if (first)
+        berwin(t1, t2);
+    else
+        BatchProgressText(t1, t2);
 }
 
 // The work file into sbcom.
-void ReadWorkFile()
-{
+void ReadWorkFile() {
     int status = 0;
     Stbarb(status);
     Stbcit(commal.unitWork, status);
@@ -75,8 +75,7 @@ void ReadWorkFile()
 }
 
 // Position header and the input listing.
-void ListInput()
-{
+void ListInput() {
     int status = 0;
     Potxa(status, 0, 0, 1, " ");
     Fnwz7(1, " ");
@@ -84,23 +83,20 @@ void ListInput()
     stbls2();
 }
 
-void OpenListing(int unit, const char* name)
-{
+void OpenListing(int unit, const char* name) {
     int status = 0;
-    Openan(unit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted, kAccessSequential, 0,
-           kDataFolder, 0);
+    Openan(unit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
+           kAccessSequential, 0, kDataFolder, 0);
 }
 
-void ControlLine(int command, int value)
-{
+void ControlLine(int command, int value) {
     int out = 0;
     Zeilzn(command, value, out, 1, " ");
 }
 
 }  // namespace
 
-int Vrako3()
-{
+int Vrako3() {
     RegisterDefaultIppa();
 
     // 1. The identity of a follow-on program.
@@ -114,15 +110,16 @@ int Vrako3()
     std::memcpy(date, "01.01.1992", 10);
 
     // 2. The library start.
-    Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date, family, 0, 2);
+    Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date,
+           family, 0, 2);
 
     // 3. The position handed over, locked for this user.
     HandOver h;
     Blank(h.last, sizeof h.last);
-    Pllir(commal.unitWork, compos.name, h.number, h.line5, compos.fileFlags, compos.status, compos.text1,
-          compos.text2, compos.text3, compos.file1Name, compos.familyCode, h.catalogue, h.title, h.fileName[0],
-          h.fileName[1], h.fileName[2], h.familyIndex, h.pathLength, h.path, h.nextLength, h.next, h.lastLength,
-          h.last);
+    Pllir(commal.unitWork, compos.name, h.number, h.line5, compos.fileFlags, compos.status,
+          compos.text1, compos.text2, compos.text3, compos.file1Name, compos.familyCode,
+          h.catalogue, h.title, h.fileName[0], h.fileName[1], h.fileName[2], h.familyIndex,
+          h.pathLength, h.path, h.nextLength, h.next, h.lastLength, h.last);
     compos.number = h.number;
     commal.familyIndex = h.familyIndex;
     int status = 0;
@@ -174,10 +171,11 @@ int Vrako3()
         // The plan entry: the listing file is there now.
         Zeilzn(6, -1, outputMode, 1, " ");
         status = 0;
-        Openan(commal.unitPlan, status, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, kDataFolder, 0);
+        Openan(commal.unitPlan, status, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400,
+               kDataFolder, 0);
         compos.fileFlags[2] = '1';
-        Plwr(compos.number, commal.unitPlan, compos.fileFlags, compos.status, compos.reals, compos.text1,
-             compos.text2, compos.text3, compos.name, compos.familyCode);
+        Plwr(compos.number, commal.unitPlan, compos.fileFlags, compos.status, compos.reals,
+             compos.text1, compos.text2, compos.text3, compos.name, compos.familyCode);
         CloseUnit(commal.unitPlan, status);
 
         Blank(h.next, sizeof h.next);
@@ -187,10 +185,10 @@ int Vrako3()
     }
 
     // 8. "arbi" for the next program; the position's lock is released.
-    Plsir(commal.unitWork, compos.name, compos.number, h.line5, compos.fileFlags, compos.status, compos.reals,
-          compos.text1, compos.text2, compos.text3, compos.file1Name, compos.familyCode, h.catalogue, h.title,
-          h.fileName[0], h.fileName[1], h.fileName[2], h.familyIndex, pathSelector, h.pathLength, h.path,
-          h.nextLength, h.next, h.last);
+    Plsir(commal.unitWork, compos.name, compos.number, h.line5, compos.fileFlags, compos.status,
+          compos.reals, compos.text1, compos.text2, compos.text3, compos.file1Name,
+          compos.familyCode, h.catalogue, h.title, h.fileName[0], h.fileName[1], h.fileName[2],
+          h.familyIndex, pathSelector, h.pathLength, h.path, h.nextLength, h.next, h.last);
     CloseUnit(commal.unitWork, status);
 
     // 9., 10. The text viewer on the listing, or the batch program.
@@ -199,8 +197,7 @@ int Vrako3()
     Chai30(next);
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     SetProgramArguments(argc, argv);
     return korvane::window::run([] { return Vrako3(); });
 }

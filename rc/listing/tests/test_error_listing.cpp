@@ -13,8 +13,7 @@ namespace {
 
 class ErrorListing : public ListingFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ListingFixture::SetUp();
         fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sberr.msk", work / "sberr.msk",
                       fs::copy_options::overwrite_existing);
@@ -26,14 +25,12 @@ protected:
         ResetResults();
     }
     int q156 = 0, q155 = 0;
-    void Print(int t, int j, int r, int mask = 0)
-    {
+    void Print(int t, int j, int r, int mask = 0) {
         int state = 1;
         Stberr(1, 0, t, j, mask, r, q156, q155, state);
     }
     // The listing's lines without their CR LF.
-    std::vector<std::string> Lines()
-    {
+    std::vector<std::string> Lines() {
         std::vector<std::string> lines;
         std::istringstream in(Listing());
         for (std::string l; std::getline(in, l);) {
@@ -44,14 +41,13 @@ protected:
     }
 };
 
-TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes)
-{
+TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes) {
     AddError(1, 161, 1, 155, {0.0012f, 0.0034f});
     AddError(1, 161, 1, 151, {1.0f, 2.0f});
     AddError(1, 161, 1, 151, {1.0f, 2.0f});
     AddError(1, 161, 1, 166);
     AddError(1, 161, 1, 170, {1.0f, 2.0f, 3.0f, 4.0f});
-    AddError(1, 161, 2, 157);   // another row
+    AddError(1, 161, 2, 157);  // another row
     Print(16, 1, 1);
     const std::vector<std::string> l = Lines();
     ASSERT_EQ(l.size(), 12u);
@@ -68,11 +64,10 @@ TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes)
     EXPECT_EQ(std::string(sbcom.scratchText, 80), std::string(80, ' '));
 }
 
-TEST_F(ErrorListing, ShearRowsTakeSelectorTwoAndCode223ItsPreface)
-{
-    sbcom.row(2).R(5) = 10.0f;   // Qz: selector 2
+TEST_F(ErrorListing, ShearRowsTakeSelectorTwoAndCode223ItsPreface) {
+    sbcom.row(2).R(5) = 10.0f;  // Qz: selector 2
     AddError(1, 212, 2, 223, {1.0f, 2.0f});
-    AddError(1, 211, 2, 210, {1.0f, 2.0f, 3.0f});   // selector 1: not this row's
+    AddError(1, 211, 2, 210, {1.0f, 2.0f, 3.0f});  // selector 1: not this row's
     Print(21, 2, 2);
     const std::vector<std::string> l = Lines();
     ASSERT_EQ(l.size(), 6u);
@@ -81,8 +76,7 @@ TEST_F(ErrorListing, ShearRowsTakeSelectorTwoAndCode223ItsPreface)
     EXPECT_EQ(l[2].rfind("Schubbereich 3:", 0), 0u) << l[2];
 }
 
-TEST_F(ErrorListing, QuestionsPrintNothing)
-{
+TEST_F(ErrorListing, QuestionsPrintNothing) {
     AddError(1, 161, 1, 156, {1.0f, 2.0f});
     AddError(1, 161, 1, 167);
     int state = 66, a156 = 0, a155 = 0;
@@ -108,8 +102,7 @@ TEST_F(ErrorListing, QuestionsPrintNothing)
     EXPECT_TRUE(Lines().empty());
 }
 
-TEST_F(ErrorListing, Code171OnlyWithCrackControl)
-{
+TEST_F(ErrorListing, Code171OnlyWithCrackControl) {
     AddError(1, 195, 1, 171, {400000.0f});
     int state = 1;
     Stberr(1, 5, 19, 1, 0, 1, q156, q155, state);

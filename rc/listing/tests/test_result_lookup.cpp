@@ -10,23 +10,21 @@ namespace {
 class ResultLookup : public ResultFixture {
 protected:
     int found = 0, status = 0;
-    int Row(int i, int r, int j)
-    {
+    int Row(int i, int r, int j) {
         int pos = -7;
-        FindRowResult(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL, found, status, i, r, j,
-                      pos);
+        FindRowResult(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL,
+                      found, status, i, r, j, pos);
         return pos;
     }
-    int Bars(int i, int r, int j)
-    {
+    int Bars(int i, int r, int j) {
         int pos = -7;
-        Stbnel(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL, found, status, i, r, j, pos);
+        Stbnel(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL, found,
+               status, i, r, j, pos);
         return pos;
     }
 };
 
-TEST_F(ResultLookup, RowIsFoundUnderTheCombinationOfItsShearAndTorsion)
-{
+TEST_F(ResultLookup, RowIsFoundUnderTheCombinationOfItsShearAndTorsion) {
     SetSection(1, 2);
     SetCut(1, 1, 4, 1);
     std::vector<float> three(3 * 24, 0.0f);
@@ -48,19 +46,18 @@ TEST_F(ResultLookup, RowIsFoundUnderTheCombinationOfItsShearAndTorsion)
     EXPECT_EQ(found, 0);
 }
 
-TEST_F(ResultLookup, FindResultElementUsesTheEntryLengthOfItsType)
-{
+TEST_F(ResultLookup, FindResultElementUsesTheEntryLengthOfItsType) {
     const int data = AddResult(21, 10, 1, std::vector<float>(100, 0.0f));
     int pos = 0;
-    FindResultElement(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL, found, status, 3,
-                      21, 10, 1, pos);
+    FindResultElement(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL,
+                      found, status, 3, 21, 10, 1, pos);
     EXPECT_EQ(pos, data - 1 + 50);
-    for (auto [t, len] : std::vector<std::pair<int, int>>{{16, 24}, {17, 24}, {18, 12}, {19, 12}, {20, 8}, {21, 25}, {26, 0}})
+    for (auto [t, len] : std::vector<std::pair<int, int>>{
+             {16, 24}, {17, 24}, {18, 12}, {19, 12}, {20, 8}, {21, 25}, {26, 0}})
         EXPECT_EQ(ResultEntryLength(t), len) << t;
 }
 
-TEST_F(ResultLookup, BarResultsOfACutFollowTheEarlierCuts)
-{
+TEST_F(ResultLookup, BarResultsOfACutFollowTheEarlierCuts) {
     // Cut 1: rectangle with a kind-1 entry of four bars and a kind-4 entry (4 corners);
     // cut 2: circle with a kind-4 entry (13 words) and a kind-6 entry.
     SetSection(1, 2);
@@ -88,16 +85,28 @@ TEST_F(ResultLookup, BarResultsOfACutFollowTheEarlierCuts)
     EXPECT_EQ(idx, 54);
 }
 
-TEST_F(ResultLookup, BarPositionsByKindSubKindAndSection)
-{
+TEST_F(ResultLookup, BarPositionsByKindSubKindAndSection) {
     SetSection(1, 9, 0.5f, 6.0f);
-    struct Case { int kind, sub, type, positions; };
-    for (const Case& c : std::vector<Case>{{1, 0, 2, 1}, {2, 1, 2, 2}, {3, 2, 3, 2}, {1, 3, 2, 4}, {4, 0, 5, 13},
-                                           {5, 0, 6, 13}, {4, 0, 9, 6}, {4, 0, 2, 4}, {5, 0, 3, 8}, {4, 0, 7, 12},
-                                           {4, 0, 10, 0}, {6, 0, 2, 1}, {8, 0, 5, 1}}) {
+    struct Case {
+        int kind, sub, type, positions;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 2, 1},
+                                           {2, 1, 2, 2},
+                                           {3, 2, 3, 2},
+                                           {1, 3, 2, 4},
+                                           {4, 0, 5, 13},
+                                           {5, 0, 6, 13},
+                                           {4, 0, 9, 6},
+                                           {4, 0, 2, 4},
+                                           {5, 0, 3, 8},
+                                           {4, 0, 7, 12},
+                                           {4, 0, 10, 0},
+                                           {6, 0, 2, 1},
+                                           {8, 0, 5, 1}}) {
         sbcom.entryCount = 0;
         AddEntry(1, c.kind, c.sub);
-        EXPECT_EQ(BarPositions(1, 1, c.type), c.positions) << c.kind << " " << c.sub << " " << c.type;
+        EXPECT_EQ(BarPositions(1, 1, c.type), c.positions)
+            << c.kind << " " << c.sub << " " << c.type;
     }
 }
 

@@ -52,7 +52,8 @@ protected:
         const fs::path expected = fs::path(KORVANE_TEST_DIR) / "data" / expectedName;
         const std::string want = ReadFile(expected);
         if (actual != want) {
-            std::ofstream(fs::temp_directory_path() / (expectedName + ".actual"), std::ios::binary) << actual;
+            std::ofstream(fs::temp_directory_path() / (expectedName + ".actual"), std::ios::binary)
+                << actual;
         }
         EXPECT_EQ(actual, want) << "differs from " << expected;
     }

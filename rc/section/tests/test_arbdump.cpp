@@ -10,8 +10,7 @@ namespace {
 TEST(Arbdump, PrintsTheGoldenWorkFile) {
     const std::filesystem::path exe = std::filesystem::path(KORVANE_BIN_DIR) / "arbdump";
     if (!std::filesystem::exists(exe)) GTEST_SKIP() << "arbdump is not built";
-    const std::string command =
-        exe.string() + " " + KORVANE_SOURCE_DIR + "/tests/data/golden/ARB1";
+    const std::string command = exe.string() + " " + KORVANE_SOURCE_DIR + "/tests/data/golden/ARB1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

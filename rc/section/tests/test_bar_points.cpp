@@ -230,10 +230,10 @@ TEST(BarPoints, PolygonInEitherSense) {
 
 TEST(BarPoints, CircleRingRegularPolygonAndSlab) {
     ClearPosition();
-    SetSection(1, 6, {0.1f, 0.5f});     // ring: wall 0.1, diameter 0.5
-    SetSection(2, 5, {0.0f, 0.4f});     // circle
+    SetSection(1, 6, {0.1f, 0.5f});              // ring: wall 0.1, diameter 0.5
+    SetSection(2, 5, {0.0f, 0.4f});              // circle
     SetSection(3, 9, {0, 0.5f, 0, 0, 6.0f, 0});  // hexagon with a flat top
-    SetSection(4, 1, {0, 0.2f});        // slab strip 0.2 thick
+    SetSection(4, 1, {0, 0.2f});                 // slab strip 0.2 thick
     Cuts({1, 2, 3, 4});
     RunCases({
         {"ring, bars round it", {4, 0.05f, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
@@ -256,13 +256,13 @@ TEST(BarPoints, EntriesThatReferToNothing) {
     Cuts({1});
     EXPECT_EQ(Check({1, 0, 0, 0, 0.1f, 0.1f, 0, 0, 0, 0}), 0);  // cut 0
     EXPECT_EQ(Check({1, 0, 0, 0, 0.1f, 0.1f, 0, 0, 0, 2}), 0);  // a cut not there
-    sbcom.row(1).R(1) = 4.0f;                                  // a section not there
+    sbcom.row(1).R(1) = 4.0f;                                   // a section not there
     EXPECT_EQ(Check({1, 0, 0, 0, 0.1f, 0.1f}), 0);
     sbcom.row(1).R(1) = 1.0f;
-    SetSection(1, 0, {});                                      // a section not yet typed
+    SetSection(1, 0, {});  // a section not yet typed
     EXPECT_EQ(Check({1, 0, 0, 0, 0.1f, 0.1f}), 0);
     int status = -1;
-    Sbkou(7, status);                                          // an entry not there
+    Sbkou(7, status);  // an entry not there
     EXPECT_EQ(status, 0);
 }
 

@@ -88,7 +88,7 @@ TEST(DimensionLines, OpeningsArePlacedOnlyInTheListing) {
     s.S(3) = 2;
     s.O(1, 2) = -0.05f;  // y <= 0: the line ends at the centre
     s.O(1, 3) = 0.1f;
-    s.O(2, 2) = 0;       // no y line, and it does not count
+    s.O(2, 2) = 0;  // no y line, and it does not count
     s.O(2, 3) = -0.08f;
     float X[50] = {120, 40}, Y[50] = {90}, XH[5] = {}, YH[5] = {};
     Lines screen, list;
@@ -123,8 +123,8 @@ TEST(DimensionLines, TSectionKeepsSlotsForTheOpeningLinesInTheListing) {
     Prkot(X, Y, list.sx, list.sy, XH, YH, list.la, 1, list.count, 7, 100);
     ASSERT_EQ(screen.count, 4);
     ASSERT_EQ(list.count, 6);
-    EXPECT_FLOAT_EQ(screen.sy[1], Y[0] + 7);      // top width one slot up on the screen
-    EXPECT_FLOAT_EQ(list.sy[1], Y[0] + 14);       // two in the listing: the y line below it
+    EXPECT_FLOAT_EQ(screen.sy[1], Y[0] + 7);  // top width one slot up on the screen
+    EXPECT_FLOAT_EQ(list.sy[1], Y[0] + 14);   // two in the listing: the y line below it
     EXPECT_FLOAT_EQ(screen.sx[3], X[7] - 7);
     EXPECT_FLOAT_EQ(list.sx[3], X[7] - 14);
     EXPECT_FLOAT_EQ(list.sy[4], Y[0] + 7);

@@ -136,7 +136,8 @@ TEST_F(InputListing, SectionWithThreeOpeningsBetweenTwoRectangles) {
     sbcom.optionWord = 1 << 21;
     stbls1(2);
     const std::string text = Listing();
-    const auto a = text.find("dat0007.102"), b = text.find("dat0007.103"), c = text.find("dat0007.104");
+    const auto a = text.find("dat0007.102"), b = text.find("dat0007.103"),
+               c = text.find("dat0007.104");
     ASSERT_NE(c, std::string::npos) << text;
     // Large, large, small.
     EXPECT_NE(text.rfind("\\  24  24", a), std::string::npos);

@@ -143,7 +143,9 @@ TEST_F(ReinforcementPicture, SingleBarWithBothSymmetriesNumbersItselfThenTheImag
     // axis z = 0.25 and both; each a square of radius 1 drawn with 90-degree steps.
     ExpectPoints(Centres(items), {{55, 55}, {75, 55}, {55, 95}, {75, 95}});
     for (const Item& i : items) {
-        if (i.record == 15) { EXPECT_EQ(i.text.substr(0, 4), "90. "); }
+        if (i.record == 15) {
+            EXPECT_EQ(i.text.substr(0, 4), "90. ");
+        }
     }
     // Labels 1.5 to the right of each bar, numbered in drawing order.
     ExpectPoints(Points(items, 4), {{56.5f, 55}, {76.5f, 55}, {56.5f, 95}, {76.5f, 95}});
@@ -189,7 +191,8 @@ TEST_F(ReinforcementPicture, RowBetweenTwoPointsAndLinkLineWithTwoColumnNumbers)
     // The link line: the inset corners, closed, and its four sides numbered 5 to 8.
     ExpectPoints({moves[6], draws[2], draws[3], draws[4], draws[5]},
                  {{53, 97}, {53, 53}, {77, 53}, {77, 97}, {53, 97}});
-    ExpectPoints({moves[7], moves[8], moves[9], moves[10]}, {{54.5f, 76}, {66.5f, 54}, {78.5f, 76}, {66.5f, 98}});
+    ExpectPoints({moves[7], moves[8], moves[9], moves[10]},
+                 {{54.5f, 76}, {66.5f, 54}, {78.5f, 76}, {66.5f, 98}});
     EXPECT_EQ(t[4], "5  ");
 }
 
@@ -230,7 +233,10 @@ TEST_F(ReinforcementPicture, NotesOfAreasAndRatiosUnlessTheCutsFirstRowHidesThem
     const struct {
         float kind, value;
         const char* note;
-    } cases[] = {{6, 1.5f, "  1.50%"}, {7, 12.5f, " 12.50cm2"}, {8, 25000, "  2.50m2"}, {9, 25000, "  2.50m2"}};
+    } cases[] = {{6, 1.5f, "  1.50%"},
+                 {7, 12.5f, " 12.50cm2"},
+                 {8, 25000, "  2.50m2"},
+                 {9, 25000, "  2.50m2"}};
     for (const auto& c : cases) {
         Entry(1, {1, c.kind, 0, 0, 0, 0, 0, 0, 0, 0, 0, c.value, 1, 0, 0});
         sbcom.row(1).setModeWord(4);
@@ -263,8 +269,9 @@ TEST_F(ReinforcementPicture, BarsOnTheCircleOfARing) {
         const std::vector<P> centres = Centres(items);
         ASSERT_EQ(centres.size(), static_cast<std::size_t>(c.second + 1)) << c.first;
         // The first bar on the horizontal to the right, the next one step further round.
-        ExpectPoints({centres[0], centres[1]},
-                     {{145, 90}, {120 + 25 * std::cos(6.2831855f / c.second), 90 + 25 * std::sin(6.2831855f / c.second)}});
+        ExpectPoints({centres[0], centres[1]}, {{145, 90},
+                                                {120 + 25 * std::cos(6.2831855f / c.second),
+                                                 90 + 25 * std::sin(6.2831855f / c.second)}});
         // The bar circle last, dashed in pen 1, through the bars.
         ExpectPoints({centres.back()}, {{120, 90}});
         const std::vector<std::string> t = Texts(items);

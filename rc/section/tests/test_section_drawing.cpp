@@ -25,10 +25,11 @@ protected:
         // The family's mask file: the title element of mask 42 (row 2, column 3, width 30, the
         // cut number from column 22) and the reinforcement step's mask 41.
         WriteFile(work / "SB.MSK",
-                  "Masks of the reinforcement step\r\n#\r\n   41\r\n    0*\r\n2 3 1 30\r\nBewehrung\r\n#\r\n"
+                  "Masks of the reinforcement step\r\n#\r\n   41\r\n    0*\r\n2 3 1 "
+                  "30\r\nBewehrung\r\n#\r\n"
                   "   42\r\n    0*\r\n2 3 1 30 22\r\nBewehrung im Schnitt\r\n#\r\n");
-        maske.colours[0] = 15;    // drawing colour 1: white
-        maske.colours[15] = 12;   // colour 16 of the bars: light red
+        maske.colours[0] = 15;   // drawing colour 1: white
+        maske.colours[15] = 12;  // colour 16 of the bars: light red
     }
 
     // The rectangle with a bar mirrored about both axes and a row along the bottom edge
@@ -96,7 +97,9 @@ protected:
     static void ExpectFile(const std::string& actual, const std::string& name) {
         const fs::path expected = fs::path(KORVANE_TEST_DIR) / "data" / name;
         const std::string want = ReadFile(expected);
-        if (actual != want) std::ofstream(fs::temp_directory_path() / (name + ".actual"), std::ios::binary) << actual;
+        if (actual != want)
+            std::ofstream(fs::temp_directory_path() / (name + ".actual"), std::ios::binary)
+                << actual;
         EXPECT_EQ(actual, want) << "differs from " << expected;
     }
 };
@@ -112,18 +115,24 @@ TEST_F(SectionDrawing, RectangleWithBarsOnTheHeadlessWindow) {
     EXPECT_NE(Screen().screenText()[1].find("Bewehrung im Schnitt  1"), std::string::npos);
 
     // Page point to pixel, as the screen plotter maps the drawing page.
-    auto px = [](float x) { return static_cast<int>(std::lround((x - olicom.xmin) * olicom.scale + olicom.vx1)); };
-    auto py = [](float y) {
-        return metcom.screen[1] - static_cast<int>(std::lround((y - olicom.ymin) * olicom.scale + olicom.vy1));
+    auto px = [](float x) {
+        return static_cast<int>(std::lround((x - olicom.xmin) * olicom.scale + olicom.vx1));
     };
-    auto near = [&](float x, float y, int c) { return Count(px(x) - 2, py(y) - 2, px(x) + 2, py(y) + 2, c); };
+    auto py = [](float y) {
+        return metcom.screen[1] -
+               static_cast<int>(std::lround((y - olicom.ymin) * olicom.scale + olicom.vy1));
+    };
+    auto near = [&](float x, float y, int c) {
+        return Count(px(x) - 2, py(y) - 2, px(x) + 2, py(y) + 2, c);
+    };
     // The outline (page 86.1 .. 156.9 by 29 .. 147) in white on all four sides.
     EXPECT_GT(near(120, 147, 15), 0);
     EXPECT_GT(near(120, 29, 15), 0);
     EXPECT_GT(near(86.1f, 90, 15), 0);
     EXPECT_GT(near(156.9f, 90, 15), 0);
     // The bar and its three images, and the row with its image, in the bars' colour.
-    for (const auto& [x, y] : {std::pair{97.9f, 40.8f}, {145.1f, 40.8f}, {97.9f, 135.2f}, {145.1f, 135.2f}})
+    for (const auto& [x, y] :
+         {std::pair{97.9f, 40.8f}, {145.1f, 40.8f}, {97.9f, 135.2f}, {145.1f, 135.2f}})
         EXPECT_GT(near(x, y, 12), 0) << x << "," << y;
     EXPECT_GT(near(110, 40.8f, 12), 0);
     EXPECT_GT(near(110, 135.2f, 12), 0);
@@ -155,7 +164,8 @@ TEST_F(SectionDrawing, CoordinateTableOfAPolygonInColumnsOf25) {
         sbcom.unitFactor = c.unit == 1 ? 0.01f : 1.0f;
         CrossSection& p = SetSection(1, 10, {static_cast<float>(c.corners + 1)});
         for (int k = 0; k <= c.corners; ++k) {
-            const float a = 6.2831855f * static_cast<float>(k % c.corners) / static_cast<float>(c.corners);
+            const float a =
+                6.2831855f * static_cast<float>(k % c.corners) / static_cast<float>(c.corners);
             p.S(2 * (k + 1) + 3) = 0.5f + 0.4f * std::cos(a);
             p.S(2 * (k + 1) + 4) = 0.5f - 0.4f * std::sin(a);
         }
@@ -165,7 +175,8 @@ TEST_F(SectionDrawing, CoordinateTableOfAPolygonInColumnsOf25) {
         for (const std::string& s : t) {
             headers += s == "  i   y(i)   z(i)";
             units += s == (c.unit == 1 ? "      (cm)   (cm)" : "       (m)   (m)");
-            if (s.size() == 17 && s[0] == ' ' && s[3] == ' ' && s.find('(') == std::string::npos) last = s;
+            if (s.size() == 17 && s[0] == ' ' && s[3] == ' ' && s.find('(') == std::string::npos)
+                last = s;
         }
         EXPECT_EQ(headers, c.columns) << c.corners;
         EXPECT_EQ(units, c.columns) << c.corners;
@@ -178,7 +189,8 @@ TEST_F(SectionDrawing, CoordinateTableOfAPolygonInColumnsOf25) {
         // A polygon gets no dimension lines but its corner numbers, 1 to the last corner.
         EXPECT_NE(std::find(t.begin(), t.end(), " 1"), t.end());
         EXPECT_NE(std::find(t.begin(), t.end(), std::to_string(c.corners)), t.end());
-        for (const std::string& v : Values(DrawIntoMetafile(1, 1), 15)) EXPECT_NE(v.rfind("60. ", 0), 0u) << v;
+        for (const std::string& v : Values(DrawIntoMetafile(1, 1), 15))
+            EXPECT_NE(v.rfind("60. ", 0), 0u) << v;
     }
 }
 
@@ -198,14 +210,16 @@ TEST_F(SectionDrawing, AngleMarksOfTurnedSections) {
     };
     for (const auto& c : cases) {
         ClearPosition();
-        CrossSection& s = c.type == 2 ? SetSection(1, 2, {0.3f, 0.5f}) : SetSection(1, 9, {0, 0.6f});
+        CrossSection& s =
+            c.type == 2 ? SetSection(1, 2, {0.3f, 0.5f}) : SetSection(1, 9, {0, 0.6f});
         s.S(9) = c.angle;
         if (c.type == 9) s.S(8) = 6;
         const std::string met = DrawIntoMetafile(1, 1);
         const std::vector<std::string> t = Texts(met);
         char text[16];
         std::snprintf(text, sizeof text, "ALPHA=%3d grd", static_cast<int>(c.angle));
-        EXPECT_EQ(std::find(t.begin(), t.end(), text) != t.end(), c.mark) << c.type << " " << c.angle;
+        EXPECT_EQ(std::find(t.begin(), t.end(), text) != t.end(), c.mark)
+            << c.type << " " << c.angle;
         if (!c.mark) continue;
         // The arc of radius L15 - 5 = 10.
         bool found = false;
@@ -230,10 +244,10 @@ TEST_F(SectionDrawing, OpeningsOnlyWhenSwitchedOnAndOfTheirTypes) {
         int circles;
         float countAfter;
     } cases[] = {
-        {2, 1, 1, 1},   // a rectangle shows its opening
-        {2, 0, 0, 0},   // switched off: none, and the count is cleared
-        {1, 1, 0, 1},   // a slab strip never shows openings
-        {7, 1, 0, 1},   // nor a double-T
+        {2, 1, 1, 1},  // a rectangle shows its opening
+        {2, 0, 0, 0},  // switched off: none, and the count is cleared
+        {1, 1, 0, 1},  // a slab strip never shows openings
+        {7, 1, 0, 1},  // nor a double-T
     };
     for (const auto& c : cases) {
         ClearPosition();
@@ -245,7 +259,8 @@ TEST_F(SectionDrawing, OpeningsOnlyWhenSwitchedOnAndOfTheirTypes) {
         s.O(1, 3) = 0.25f;
         s.O(1, 5) = 0.1f;
         int circles = 0;
-        for (const std::string& v : Values(DrawIntoMetafile(1, 1), 15)) circles += v.rfind("2. ", 0) == 0;
+        for (const std::string& v : Values(DrawIntoMetafile(1, 1), 15))
+            circles += v.rfind("2. ", 0) == 0;
         EXPECT_EQ(circles, c.circles) << c.type << " " << c.on;
         EXPECT_FLOAT_EQ(sbcom.section(1).S(3), c.countAfter) << c.type << " " << c.on;
     }
@@ -256,7 +271,8 @@ TEST_F(SectionDrawing, RoundSectionsHaveNoCornerNumbers) {
         ClearPosition();
         SetSection(1, type, {0.1f, 0.6f});
         const std::vector<std::string> t = Texts(DrawIntoMetafile(1, 1));
-        for (const char* number : {" 1", " 2"}) EXPECT_EQ(std::find(t.begin(), t.end(), number), t.end()) << type;
+        for (const char* number : {" 1", " 2"})
+            EXPECT_EQ(std::find(t.begin(), t.end(), number), t.end()) << type;
     }
 }
 

@@ -161,8 +161,10 @@ TEST(SectionGeometry, InsetCornerPoint) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind("message box: ", 0) == 0) boxes.push_back(line);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "message box: Matrix | !!! ERROR in DAJ3YZ !!! | ok/cancel | answer cancel (script)");
-    EXPECT_EQ(boxes[1], "message box: Matrix | !!! ERROR in DAJ3YZ !!! | ok/cancel | answer ok (script)");
+    EXPECT_EQ(boxes[0],
+              "message box: Matrix | !!! ERROR in DAJ3YZ !!! | ok/cancel | answer cancel (script)");
+    EXPECT_EQ(boxes[1],
+              "message box: Matrix | !!! ERROR in DAJ3YZ !!! | ok/cancel | answer ok (script)");
     std::filesystem::remove_all(out);
 }
 
@@ -173,10 +175,10 @@ TEST(SectionGeometry, PointInPolygon) {
         int result;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 3}, {0.3f, 0.5f, 3},  // corners
-        {0.0f, 0.25f, 2}, {0.15f, 0.5f, 2},  // edges
-        {0.15f, 0.25f, 1},                   // inside
-        {0.5f, 0.25f, 0}, {0.15f, -0.1f, 0},  // beyond the box
+        {0.0f, 0.0f, 3},   {0.3f, 0.5f, 3},    // corners
+        {0.0f, 0.25f, 2},  {0.15f, 0.5f, 2},   // edges
+        {0.15f, 0.25f, 1},                     // inside
+        {0.5f, 0.25f, 0},  {0.15f, -0.1f, 0},  // beyond the box
     };
     for (const Case& c : cases) {
         int result = -1;
@@ -195,13 +197,13 @@ TEST(SectionGeometry, BoxCornerCounts) {
         int corners;
     };
     const Case cases[] = {
-        {1.0f, 0.0f, 0.0f, 8},    // 1: no overhangs, vertical walls
-        {0.6f, 0.0f, 0.0f, 12},   // 2: inclined walls
-        {1.4f, 0.0f, 0.2f, 12},   // 4: bottom overhang, vertical walls
-        {0.8f, 0.0f, 0.2f, 14},   // 8: bottom overhang, inclined walls
-        {0.6f, 0.2f, 0.0f, 12},   // 16: top overhang, vertical walls
-        {1.2f, 0.2f, 0.0f, 14},   // 32: top overhang, inclined walls
-        {1.0f, 0.2f, 0.2f, 16},   // 64: both overhangs
+        {1.0f, 0.0f, 0.0f, 8},   // 1: no overhangs, vertical walls
+        {0.6f, 0.0f, 0.0f, 12},  // 2: inclined walls
+        {1.4f, 0.0f, 0.2f, 12},  // 4: bottom overhang, vertical walls
+        {0.8f, 0.0f, 0.2f, 14},  // 8: bottom overhang, inclined walls
+        {0.6f, 0.2f, 0.0f, 12},  // 16: top overhang, vertical walls
+        {1.2f, 0.2f, 0.0f, 14},  // 32: top overhang, inclined walls
+        {1.0f, 0.2f, 0.2f, 16},  // 64: both overhangs
     };
     for (const Case& c : cases) {
         ClearPosition();

@@ -50,17 +50,44 @@ TEST(FixedOutline, PointsOfEachTypeClockwiseFromTheOrigin) {
         {1, {0, 0.2f}, {{0, 0}, {1, 0}, {1, -0.2f}, {0, -0.2f}, {0, 0}}},
         {2, {0.3f, 0.5f}, {{0, 0}, {0.3f, 0}, {0.3f, -0.5f}, {0, -0.5f}, {0, 0}}},
         // T with the flange on top: web 0.3, depth 0.6, flange 0.15 x 0.8.
-        {3, {0.3f, 0.6f, 0.15f, 0.8f},
-         {{0, 0}, {0.8f, 0}, {0.8f, -0.15f}, {0.55f, -0.15f}, {0.55f, -0.6f}, {0.25f, -0.6f},
-          {0.25f, -0.15f}, {0, -0.15f}, {0, 0}}},
-        {4, {0.3f, 0.6f, 0.15f, 0.8f},
-         {{0, 0}, {0.3f, 0}, {0.3f, -0.45f}, {0.55f, -0.45f}, {0.55f, -0.6f}, {-0.25f, -0.6f},
-          {-0.25f, -0.45f}, {0, -0.45f}, {0, 0}}},
+        {3,
+         {0.3f, 0.6f, 0.15f, 0.8f},
+         {{0, 0},
+          {0.8f, 0},
+          {0.8f, -0.15f},
+          {0.55f, -0.15f},
+          {0.55f, -0.6f},
+          {0.25f, -0.6f},
+          {0.25f, -0.15f},
+          {0, -0.15f},
+          {0, 0}}},
+        {4,
+         {0.3f, 0.6f, 0.15f, 0.8f},
+         {{0, 0},
+          {0.3f, 0},
+          {0.3f, -0.45f},
+          {0.55f, -0.45f},
+          {0.55f, -0.6f},
+          {-0.25f, -0.6f},
+          {-0.25f, -0.45f},
+          {0, -0.45f},
+          {0, 0}}},
         // I: flanges 0.6 x 0.1 and 0.4 x 0.2, depth 1.0, web 0.2.
-        {7, {0.6f, 0.4f, 1.0f, 0.1f, 0.2f, 0.2f},
-         {{0, 0}, {0.6f, 0}, {0.6f, -0.1f}, {0.4f, -0.1f}, {0.4f, -0.8f}, {0.5f, -0.8f},
-          {0.5f, -1.0f}, {0.1f, -1.0f}, {0.1f, -0.8f}, {0.2f, -0.8f}, {0.2f, -0.1f},
-          {0, -0.1f}, {0, 0}}},
+        {7,
+         {0.6f, 0.4f, 1.0f, 0.1f, 0.2f, 0.2f},
+         {{0, 0},
+          {0.6f, 0},
+          {0.6f, -0.1f},
+          {0.4f, -0.1f},
+          {0.4f, -0.8f},
+          {0.5f, -0.8f},
+          {0.5f, -1.0f},
+          {0.1f, -1.0f},
+          {0.1f, -0.8f},
+          {0.2f, -0.8f},
+          {0.2f, -0.1f},
+          {0, -0.1f},
+          {0, 0}}},
     };
     for (const Case& c : cases) {
         ClearPosition();
@@ -91,12 +118,8 @@ TEST(FixedOutline, RoomForDimensionLinesAndTypesWithoutFixedOutline) {
         float x0, y0, w, h;  // after spacing 7 from (10, 20, 200, 100)
     };
     const Case cases[] = {
-        {1, 0, 0, 10, 27, 193, 93},
-        {2, 0, 0, 10, 27, 193, 93},
-        {3, 0, 0, 17, 27, 186, 86},
-        {7, 0, 0, 17, 27, 186, 86},
-        {8, 0, 0, 17, 27, 186, 86},
-        {8, 0.1f, 0, 17, 27, 186, 79},
+        {1, 0, 0, 10, 27, 193, 93},       {2, 0, 0, 10, 27, 193, 93}, {3, 0, 0, 17, 27, 186, 86},
+        {7, 0, 0, 17, 27, 186, 86},       {8, 0, 0, 17, 27, 186, 86}, {8, 0.1f, 0, 17, 27, 186, 79},
         {8, 0.1f, 0.1f, 17, 34, 186, 72},
     };
     for (const Case& c : cases) {
@@ -132,13 +155,26 @@ TEST(FixedOutline, BoxCornersRemovedAndItsCell) {
     SetSection(1, 8, {1.0f, 0.6f, 1.0f, 0.2f, 0.2f, 0.15f, 0.1f, 0.05f});
     Picture p = Draw();
     ExpectOutline(p.X, p.Y, p.n,
-                  {{0, 0}, {1, 0}, {1, -0.2f}, {0.9f, -0.2f}, {0.75f, -0.8f}, {0.8f, -0.8f},
-                   {0.8f, -1}, {0.2f, -1}, {0.2f, -0.8f}, {0.25f, -0.8f}, {0.1f, -0.2f},
-                   {0, -0.2f}, {0, 0}},
+                  {{0, 0},
+                   {1, 0},
+                   {1, -0.2f},
+                   {0.9f, -0.2f},
+                   {0.75f, -0.8f},
+                   {0.8f, -0.8f},
+                   {0.8f, -1},
+                   {0.2f, -1},
+                   {0.2f, -0.8f},
+                   {0.25f, -0.8f},
+                   {0.1f, -0.2f},
+                   {0, -0.2f},
+                   {0, 0}},
                   "full box");
     const float e = 0.15f / std::sin(std::atan(0.6f / 0.15f));
     ExpectOutline(p.XH, p.YH, 5,
-                  {{0.1f + e, -0.2f}, {0.25f + e, -0.8f}, {0.75f - e, -0.8f}, {0.9f - e, -0.2f},
+                  {{0.1f + e, -0.2f},
+                   {0.25f + e, -0.8f},
+                   {0.75f - e, -0.8f},
+                   {0.9f - e, -0.2f},
                    {0.1f + e, -0.2f}},
                   "cell");
 
@@ -147,10 +183,10 @@ TEST(FixedOutline, BoxCornersRemovedAndItsCell) {
     SetSection(1, 8, {0.8f, 0.8f, 1.0f, 0.2f, 0.25f, 0.15f, 0, 0});
     p = Draw();
     ExpectOutline(p.X, p.Y, p.n, {{0, 0}, {0.8f, 0}, {0.8f, -1}, {0, -1}, {0, 0}}, "rectangle");
-    ExpectOutline(p.XH, p.YH, 5,
-                  {{0.15f, -0.2f}, {0.15f, -0.75f}, {0.65f, -0.75f}, {0.65f, -0.2f},
-                   {0.15f, -0.2f}},
-                  "rectangular cell");
+    ExpectOutline(
+        p.XH, p.YH, 5,
+        {{0.15f, -0.2f}, {0.15f, -0.75f}, {0.65f, -0.75f}, {0.65f, -0.2f}, {0.15f, -0.2f}},
+        "rectangular cell");
 
     // No top overhang and walls that continue the top slab's sides straight down: that corner
     // and its mirror corner go, 9 points.
@@ -158,8 +194,15 @@ TEST(FixedOutline, BoxCornersRemovedAndItsCell) {
     SetSection(1, 8, {0.6f, 1.0f, 1.0f, 0.2f, 0.2f, 0.15f, 0, 0.2f});
     p = Draw();
     ExpectOutline(p.X, p.Y, p.n,
-                  {{0, 0}, {0.6f, 0}, {0.6f, -0.8f}, {0.8f, -0.8f}, {0.8f, -1}, {-0.2f, -1},
-                   {-0.2f, -0.8f}, {0, -0.8f}, {0, 0}},
+                  {{0, 0},
+                   {0.6f, 0},
+                   {0.6f, -0.8f},
+                   {0.8f, -0.8f},
+                   {0.8f, -1},
+                   {-0.2f, -1},
+                   {-0.2f, -0.8f},
+                   {0, -0.8f},
+                   {0, 0}},
                   "straight walls");
 
     // The same with the bottom: walls that run straight into the bottom slab's sides.
@@ -167,8 +210,15 @@ TEST(FixedOutline, BoxCornersRemovedAndItsCell) {
     SetSection(1, 8, {1.0f, 0.6f, 1.0f, 0.2f, 0.2f, 0.15f, 0.2f, 0});
     p = Draw();
     ExpectOutline(p.X, p.Y, p.n,
-                  {{0, 0}, {1, 0}, {1, -0.2f}, {0.8f, -0.2f}, {0.8f, -1}, {0.2f, -1},
-                   {0.2f, -0.2f}, {0, -0.2f}, {0, 0}},
+                  {{0, 0},
+                   {1, 0},
+                   {1, -0.2f},
+                   {0.8f, -0.2f},
+                   {0.8f, -1},
+                   {0.2f, -1},
+                   {0.2f, -0.2f},
+                   {0, -0.2f},
+                   {0, 0}},
                   "straight walls below");
 }
 
@@ -227,13 +277,14 @@ TEST(OutlineList, CalculationCornersWithZNegatedAndClosed) {
         int m = 0;
         SectionOutlinePoints(1, c.type, m);
         const int outer = c.type == 8 ? m - 4 : m;
-        const std::string what = "type " + std::to_string(c.type) + " angle " +
-                                 std::to_string(s.S(9));
+        const std::string what =
+            "type " + std::to_string(c.type) + " angle " + std::to_string(s.S(9));
         ASSERT_EQ(n, outer) << what;
         EXPECT_EQ(list[0], 0.0f) << what;
         EXPECT_EQ(list[1], 0.0f) << what;
         for (int k = 0; k < n; ++k) {
-            EXPECT_NEAR(list[2 * k], sbcom.outlinePoints[2 * k], 2e-6) << what << " corner " << k + 1;
+            EXPECT_NEAR(list[2 * k], sbcom.outlinePoints[2 * k], 2e-6)
+                << what << " corner " << k + 1;
             EXPECT_NEAR(list[2 * k + 1], -sbcom.outlinePoints[2 * k + 1], 2e-6)
                 << what << " corner " << k + 1;
         }

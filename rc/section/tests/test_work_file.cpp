@@ -186,7 +186,7 @@ TEST(WorkFile, ShearRowAndServiceRows) {
     auto e10 = Find(10);
     ASSERT_EQ(e10.size(), 1u);
     const std::vector<float> want10 = {0.03f, -500.0f, -120.0f, -15.0f, 80.0f, 0.0f, 0.0f,
-                                       0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+                                       0.0f,  0.0f,    1.0f,    0.0f,   0.0f,  0.0f, 0.0f};
     EXPECT_EQ(e10[0].words, want10);
     auto e9 = Find(9);
     ASSERT_EQ(e9.size(), 2u);  // row 2 of cut 1 counts
@@ -212,7 +212,8 @@ TEST(WorkFile, GoldenOneSectionFile) {
     const fs::path path = TempFile("golden.arb1");
     ASSERT_EQ(WriteWorkFile(path), 0);
     const fs::path golden = fs::path(KORVANE_SOURCE_DIR) / "tests/data/golden/ARB1";
-    if (std::getenv("KORVANE_UPDATE_GOLDEN")) fs::copy_file(path, golden, fs::copy_options::overwrite_existing);
+    if (std::getenv("KORVANE_UPDATE_GOLDEN"))
+        fs::copy_file(path, golden, fs::copy_options::overwrite_existing);
     ASSERT_TRUE(fs::exists(golden));
     EXPECT_EQ(Bytes(path), Bytes(golden));
 }
@@ -239,9 +240,19 @@ TEST(WorkFile, RingPolygonAndMirroredBars) {
     }
     sbcom.entryCount = 2;
     ReinforcementEntry& ring = sbcom.entry(1);
-    ring.B(1) = 1; ring.B(2) = 4; ring.B(3) = 0.05f; ring.B(12) = 10.0f; ring.B(13) = 1; ring.B(14) = 1;
+    ring.B(1) = 1;
+    ring.B(2) = 4;
+    ring.B(3) = 0.05f;
+    ring.B(12) = 10.0f;
+    ring.B(13) = 1;
+    ring.B(14) = 1;
     ReinforcementEntry& bar = sbcom.entry(2);
-    bar.B(1) = 3; bar.B(2) = 1; bar.B(6) = 0.05f; bar.B(7) = 0.05f; bar.B(13) = 2; bar.B(14) = 1;
+    bar.B(1) = 3;
+    bar.B(2) = 1;
+    bar.B(6) = 0.05f;
+    bar.B(7) = 0.05f;
+    bar.B(13) = 2;
+    bar.B(14) = 1;
     bar.B(15) = 3;
     const fs::path path = TempFile("rich.arb1");
     ASSERT_EQ(WriteWorkFile(path), 0);
@@ -289,9 +300,17 @@ TEST(WorkFile, RichPositionRoundTrip) {
     sbcom.userSteelValues[2][1] = 550.0f;
     SetSection(1, 2, {0.3f, 0.6f, 0, 0, 0, 15.0f});
     CrossSection& s1 = sbcom.section(1);
-    s1.S(2) = 1; s1.S(3) = 2;
-    s1.O(1, 1) = 1; s1.O(1, 2) = 0.1f; s1.O(1, 3) = 0.1f; s1.O(1, 4) = 0.05f; s1.O(1, 5) = 0.05f;
-    s1.O(2, 1) = 2; s1.O(2, 2) = 0.2f; s1.O(2, 3) = 0.4f; s1.O(2, 5) = 0.04f;
+    s1.S(2) = 1;
+    s1.S(3) = 2;
+    s1.O(1, 1) = 1;
+    s1.O(1, 2) = 0.1f;
+    s1.O(1, 3) = 0.1f;
+    s1.O(1, 4) = 0.05f;
+    s1.O(1, 5) = 0.05f;
+    s1.O(2, 1) = 2;
+    s1.O(2, 2) = 0.2f;
+    s1.O(2, 3) = 0.4f;
+    s1.O(2, 5) = 0.04f;
     CrossSection& poly = SetSection(2, 10, {50.0f});
     for (int j = 1; j <= 49; ++j) {
         const float a = 6.2831855f * static_cast<float>(j - 1) / 49.0f;
@@ -300,7 +319,9 @@ TEST(WorkFile, RichPositionRoundTrip) {
     }
     poly.S(103) = poly.S(5);
     poly.S(104) = poly.S(6);
-    poly.S(105) = 1; poly.S(106) = 0.5f; poly.S(107) = 0;
+    poly.S(105) = 1;
+    poly.S(106) = 0.5f;
+    poly.S(107) = 0;
     SetSection(3, 8, {1.0f, 0.8f, 1.0f, 0.2f, 0.2f, 0.1f, 0.0f, 0.2f});
     sbcom.rowCount = 6;
     const int modes[6] = {2 | 1, 4 | 64, 8, 16 | 128, 32, 2 | 128};
@@ -323,10 +344,18 @@ TEST(WorkFile, RichPositionRoundTrip) {
         e.B(1) = static_cast<float>((b - 1) / 3 + 1);
         e.B(2) = static_cast<float>(b);
         e.B(3) = 0.04f;
-        e.B(4) = 1; e.B(5) = 2;
-        e.B(6) = 0.05f; e.B(7) = 0.05f; e.B(8) = 0.1f; e.B(9) = 0.1f;
-        e.B(10) = 1; e.B(11) = 5; e.B(12) = 2;
-        e.B(13) = 1; e.B(14) = 1; e.B(15) = static_cast<float>(b % 4);
+        e.B(4) = 1;
+        e.B(5) = 2;
+        e.B(6) = 0.05f;
+        e.B(7) = 0.05f;
+        e.B(8) = 0.1f;
+        e.B(9) = 0.1f;
+        e.B(10) = 1;
+        e.B(11) = 5;
+        e.B(12) = 2;
+        e.B(13) = 1;
+        e.B(14) = 1;
+        e.B(15) = static_cast<float>(b % 4);
         SetCellWord(e.B(16), (1 << 14) | b);
     }
     sbcom.regularDesign = 0;

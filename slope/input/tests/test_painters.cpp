@@ -18,8 +18,7 @@ namespace {
 
 class Painters : public DrawingFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DrawingFixture::SetUp();
         FillSmallSlope();
         GraphicsState();
@@ -44,23 +43,21 @@ protected:
     static std::pair<float, float> Page(float x, float y) { return {Grafbx(x), Grafby(y)}; }
     // The window pixel of a world point of the current screen picture: the page point as the
     // screen plotter puts it on the 640 x 350 window (pixel rows grow downward).
-    static std::pair<int, int> Pixel(float x, float y)
-    {
+    static std::pair<int, int> Pixel(float x, float y) {
         const float px = (Grafbx(x) - olicom.xmin) * olicom.scale + olicom.vx1;
         const float py = (Grafby(y) - olicom.ymin) * olicom.scale + olicom.vy1;
         return {static_cast<int>(std::lround(px)), 349 - static_cast<int>(std::lround(py))};
     }
 };
 
-TEST_F(Painters, SystemPictureOfTheListing)
-{
+TEST_F(Painters, SystemPictureOfTheListing) {
     gracom.maskState = 3;
     Grawou(0, "geoma.met", kUnit, 25, 1);
     Pgeoma();
     // The model's points: ground line, both layer lines, the anchor head, the loaded ground.
     Drawing d = Read("geoma.met");
-    const float points[][2] = {{0, 10}, {10, 10}, {20, 5}, {30, 5}, {0, 6}, {15, 4}, {30, 2}, {0, 0}, {30, 0},
-                               {22, 5}, {2, 10}, {8, 10}};
+    const float points[][2] = {{0, 10}, {10, 10}, {20, 5}, {30, 5}, {0, 6},  {15, 4},
+                               {30, 2}, {0, 0},   {30, 0}, {22, 5}, {2, 10}, {8, 10}};
     for (const auto& p : points) {
         const auto [px, py] = Page(p[0], p[1]);
         EXPECT_GE(Touching(d, px, py, 0.002f), 1) << p[0] << "," << p[1];
@@ -69,7 +66,8 @@ TEST_F(Painters, SystemPictureOfTheListing)
     std::vector<std::string> texts;
     for (const PlacedText& t : d.texts) {
         texts.push_back(t.text);
-        EXPECT_TRUE(t.x >= metcom.xmin && t.x <= metcom.xmax && t.y >= metcom.ymin && t.y <= metcom.page[0])
+        EXPECT_TRUE(t.x >= metcom.xmin && t.x <= metcom.xmax && t.y >= metcom.ymin &&
+                    t.y <= metcom.page[0])
             << t.text;
     }
     for (const char* want : {"Systembild", "1", "2", "[m]", "10.00", "0.0", "30.0"})
@@ -79,7 +77,8 @@ TEST_F(Painters, SystemPictureOfTheListing)
     // Layer 1 is thickest (5.2) at the sample x = 9: ground 10, line 1 4.8 (at 10.5 only 5.15).
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
     const auto [lx, ly] = Page(9.0f - ux / 2, (10.0f + 4.8f) / 2 - uy / 2);
-    const auto one = std::find_if(d.texts.begin(), d.texts.end(), [](const PlacedText& t) { return t.text == "1"; });
+    const auto one = std::find_if(d.texts.begin(), d.texts.end(),
+                                  [](const PlacedText& t) { return t.text == "1"; });
     ASSERT_NE(one, d.texts.end());
     EXPECT_NEAR(one->x, lx, 0.01f);
     EXPECT_NEAR(one->y, ly, 0.01f);
@@ -87,12 +86,12 @@ TEST_F(Painters, SystemPictureOfTheListing)
     Graclo(0);
     // KORVANE_WRITE_EXPECTED=1 writes the picture as the new expected file.
     const fs::path expected = fs::path(KORVANE_TEST_DIR) / "data/draw_small_slope.met";
-    if (std::getenv("KORVANE_WRITE_EXPECTED")) fs::copy_file(work / "geoma.met", expected, fs::copy_options::overwrite_existing);
+    if (std::getenv("KORVANE_WRITE_EXPECTED"))
+        fs::copy_file(work / "geoma.met", expected, fs::copy_options::overwrite_existing);
     EXPECT_EQ(ReadFile(work / "geoma.met"), ReadFile(expected));
 }
 
-TEST_F(Painters, SurfaceLoadPictureOnTheScreen)
-{
+TEST_F(Painters, SurfaceLoadPictureOnTheScreen) {
     // The picture window of a mask beside its fields: rows 2 to 12, columns 40 to 80.
     Grawin(14, 40);
     Plober();
@@ -103,7 +102,8 @@ TEST_F(Painters, SurfaceLoadPictureOnTheScreen)
     const fs::path png = work / "plober.png";
     ASSERT_TRUE(Screen().writePng(png));
     EXPECT_GT(fs::file_size(png), 100u);
-    if (const char* keep = std::getenv("KORVANE_KEEP_PNG")) fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("KORVANE_KEEP_PNG"))
+        fs::copy_file(png, keep, fs::copy_options::overwrite_existing);
 
     // The ground line in its colour where the model puts it (pen colour 3 = 10), a few pixels
     // of tolerance for the screen plotter's rounding.
@@ -111,16 +111,18 @@ TEST_F(Painters, SurfaceLoadPictureOnTheScreen)
         const auto [px, py] = Pixel(x, y);
         return Count(px - 3, py - 3, px + 3, py + 3, colour) > 0;
     };
-    for (const auto& p : {std::pair{1.0f, 10.0f}, {15.0f, 7.5f}, {25.0f, 5.0f}}) EXPECT_TRUE(near(p.first, p.second, 10));
+    for (const auto& p : {std::pair{1.0f, 10.0f}, {15.0f, 7.5f}, {25.0f, 5.0f}})
+        EXPECT_TRUE(near(p.first, p.second, 10));
     // Load arrows (pen colour 6 = 13) above the crest, none on the mask side of the screen.
     EXPECT_TRUE(near(5, 10, 13));
     EXPECT_EQ(Lit(0, 0, 300, 349), 0);
     EXPECT_EQ(Lit(0, 170, 639, 349), 0);
-    EXPECT_GT(Lit(gracom.viewX0, gracom.viewY0, gracom.viewX0 + gracom.viewWidth, gracom.viewY0 + gracom.viewHeight), 500);
+    EXPECT_GT(Lit(gracom.viewX0, gracom.viewY0, gracom.viewX0 + gracom.viewWidth,
+                  gracom.viewY0 + gracom.viewHeight),
+              500);
 }
 
-TEST_F(Painters, HighlightAndEnlargedMargins)
-{
+TEST_F(Painters, HighlightAndEnlargedMargins) {
     // The layer-line picture draws the edited line in colour 12 with its point numbers.
     gracom.HighlightLine = 1;
     Grawin(14, 40);
@@ -151,8 +153,7 @@ TEST_F(Painters, HighlightAndEnlargedMargins)
     Graclo(0);
 }
 
-TEST_F(Painters, CirclesAnchorsAndSegments)
-{
+TEST_F(Painters, CirclesAnchorsAndSegments) {
     auto paint = [&](auto&& painter) {
         Grawou(0, "p.met", kUnit, 25, 1);
         Grascl(-5, 35, -5, 25);
@@ -177,7 +178,7 @@ TEST_F(Painters, CirclesAnchorsAndSegments)
         }
         longest = std::max(longest, std::hypot(s.x2 - s.x1, s.y2 - s.y1));
     }
-    EXPECT_GT(longest, 5 * (Grafbx(4 * 0.0175f) - Grafbx(0)));   // the chord across the notch
+    EXPECT_GT(longest, 5 * (Grafbx(4 * 0.0175f) - Grafbx(0)));  // the chord across the notch
     FillSmallSlope();
     GraphicsState();
 
@@ -200,4 +201,4 @@ TEST_F(Painters, CirclesAnchorsAndSegments)
     EXPECT_GT(z.segments[1].x1, Grafbx(12));
 }
 
-} // namespace
+}  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 class PictureExtent : public ::testing::Test {
- protected:
+protected:
     void SetUp() override {
         FillSmallSlope();
         // A 640 x 350 window with the picture window of the layer-line mask (row 14, column 40).
@@ -25,9 +25,9 @@ TEST_F(PictureExtent, ListingFramesAreTheSlopeWithRoomAbove) {
         float xmin, xmax, ymin, ymax;
     } cases[] = {
         {-1, 0, 30, 0, 10},
-        {-2, 0, 30, 0, 15},     // half the height above the slope
+        {-2, 0, 30, 0, 15},  // half the height above the slope
         {-4, 0, 30, 0, 20},
-        {-11, 0, 30, 0, 20},    // up to the grid's upper corner
+        {-11, 0, 30, 0, 20},  // up to the grid's upper corner
     };
     tirvcm.GridY[3] = 20;
     for (const Case& c : cases) {
@@ -101,13 +101,12 @@ TEST_F(PictureExtent, PointAgainstTheGroundLine) {
         float x, y;
         int result;
     } cases[] = {
-        {5, 12, 0},        // above
-        {5, 10.00005f, 1}, // on it within 0.0001
-        {15, 7.5f, 1},
-        {15, 7, 2},        // below
-        {-1, 0, 0},        // left of the ground line
-        {31, 0, 0},        // right of it
-        {20, 5, 1},        // on a vertex
+        {5, 12, 0},                     // above
+        {5, 10.00005f, 1},              // on it within 0.0001
+        {15, 7.5f, 1},     {15, 7, 2},  // below
+        {-1, 0, 0},                     // left of the ground line
+        {31, 0, 0},                     // right of it
+        {20, 5, 1},                     // on a vertex
         {30, 4, 2},
     };
     for (const Case& c : cases) {

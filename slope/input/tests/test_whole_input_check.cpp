@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
 // Records the messages and masks; answers every check message with `answer`, and leaves a
 // reopened mask with `maskEnd`.
 class ScriptHost : public CheckHost {
- public:
+public:
     void Winerr(int first, int last) override { Show(first, last, -1); }
     void Winern(int first, int last, int number) override { Show(first, last, number); }
     int RunMask(CheckMask mask) override {
@@ -46,7 +46,7 @@ class ScriptHost : public CheckHost {
 };
 
 class WholeInputCheck : public ::testing::Test {
- protected:
+protected:
     void SetUp() override {
         FillSmallSlope();
         SetCheckHost(&host);
@@ -75,25 +75,49 @@ TEST_F(WholeInputCheck, EachFaultShowsItsTexts) {
         std::function<void(Tirvcm&)> fault;
         std::vector<Shown> expected;
     } cases[] = {
-        {"second line's end short of the ground line", [](Tirvcm& m) { m.LineX[2][2] = 29; }, {{182, 183, 2}}},
+        {"second line's end short of the ground line",
+         [](Tirvcm& m) { m.LineX[2][2] = 29; },
+         {{182, 183, 2}}},
         {"unsorted points (the line then also crosses the ground line)",
-         [](Tirvcm& m) { m.LineX[1][2] = 35; m.LineX[1][3] = 30; }, {{184, 185, 1}, {186, 188, 1}}},
+         [](Tirvcm& m) {
+             m.LineX[1][2] = 35;
+             m.LineX[1][3] = 30;
+         },
+         {{184, 185, 1}, {186, 188, 1}}},
         {"one point only (and so no end at the ground line's end)",
-         [](Tirvcm& m) { m.PointCount[2] = 1; }, {{179, 181, 2}, {182, 183, 2}}},
+         [](Tirvcm& m) { m.PointCount[2] = 1; },
+         {{179, 181, 2}, {182, 183, 2}}},
         {"layer line above the ground line",
-         [](Tirvcm& m) { m.LineY[1][3] = 5.002f; }, {{186, 188, 1}}},
+         [](Tirvcm& m) { m.LineY[1][3] = 5.002f; },
+         {{186, 188, 1}}},
         {"soil without values", [](Tirvcm& m) { m.SoilValue[2][1] = -1; }, {{191, 192, -1}}},
         {"friction value 5 above 1", [](Tirvcm& m) { m.SoilValue[1][5] = 1.5f; }, {{195, 196, -1}}},
-        {"water line below the last layer line", [](Tirvcm& m) { m.WaterY[2][2] = -1; }, {{204, 205, 2}}},
-        {"water line not over the whole ground line", [](Tirvcm& m) { m.WaterX[1][2] = 25; }, {{200, 201, -1}}},
-        {"zone lines reversed", [](Tirvcm& m) { m.WaterZone[1] = 2; m.WaterZone[2] = 1; }, {{208, 210, -1}}},
-        {"surface load outside the ground line", [](Tirvcm& m) { m.SurfLoadX[1][2] = 31; }, {{231, 232, 1}}},
-        {"surface load end not right of start", [](Tirvcm& m) { m.SurfLoadX[1][2] = 2; }, {{233, 234, 1}}},
+        {"water line below the last layer line",
+         [](Tirvcm& m) { m.WaterY[2][2] = -1; },
+         {{204, 205, 2}}},
+        {"water line not over the whole ground line",
+         [](Tirvcm& m) { m.WaterX[1][2] = 25; },
+         {{200, 201, -1}}},
+        {"zone lines reversed",
+         [](Tirvcm& m) {
+             m.WaterZone[1] = 2;
+             m.WaterZone[2] = 1;
+         },
+         {{208, 210, -1}}},
+        {"surface load outside the ground line",
+         [](Tirvcm& m) { m.SurfLoadX[1][2] = 31; },
+         {{231, 232, 1}}},
+        {"surface load end not right of start",
+         [](Tirvcm& m) { m.SurfLoadX[1][2] = 2; },
+         {{233, 234, 1}}},
         {"anchor pointing right", [](Tirvcm& m) { m.AnchorDir[1][1] = 1; }, {{243, 244, 1}}},
         {"anchor without length", [](Tirvcm& m) { m.AnchorLength[1] = 0; }, {{245, 246, 1}}},
-        {"pass-through point above the ground", [](Tirvcm& m) { m.PassPointY = 8; }, {{283, 283, -1}}},
+        {"pass-through point above the ground",
+         [](Tirvcm& m) { m.PassPointY = 8; },
+         {{283, 283, -1}}},
         {"calculation type 5", [](Tirvcm& m) { m.CalcType = 5; }, {{284, 284, -1}}},
-        {"strip as wide as two ground segments", [](Tirvcm& m) { m.StripWidth = 20; },
+        {"strip as wide as two ground segments",
+         [](Tirvcm& m) { m.StripWidth = 20; },
          {{455, 457, -1}, {455, 457, -1}}},
     };
     for (const Case& c : cases) {
@@ -207,9 +231,9 @@ TEST_F(WholeInputCheck, SlipCircleTests) {
     tirvcm.CircleValue[2] = 6;  // one fifth of the width
     EXPECT_EQ(Findings(), std::vector<Shown>{});
 
-    tirvcm.CirclePointY[1] = 6;   // above the ground line
+    tirvcm.CirclePointY[1] = 6;  // above the ground line
     tirvcm.CircleValue[2] = 6.5f;
-    tirvcm.CircleY[2] = 2;        // centre below the ground line
+    tirvcm.CircleY[2] = 2;  // centre below the ground line
     host = ScriptHost();
     EXPECT_EQ(Findings(), (std::vector<Shown>{{265, 266, 2}, {271, 272, 2}, {273, 274, 1}}));
 }

@@ -23,7 +23,7 @@ namespace {
 constexpr int kUnit = 17;
 
 class WorkFile : public ::testing::Test {
- protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("korvane-arb1-" + std::to_string(getpid()));
         fs::create_directories(dir_);
@@ -42,12 +42,15 @@ class WorkFile : public ::testing::Test {
     }
     static void Store(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     // Writes the model (without the check) and returns the file's bytes.
     std::vector<std::uint8_t> Write(int skipCheck = 1) {
         fs::remove(path_);
-        EXPECT_EQ(rt::open_unit(kUnit, path_.string(), {rt::OpenStatus::Unknown, rt::Form::Unformatted}), 0);
+        EXPECT_EQ(
+            rt::open_unit(kUnit, path_.string(), {rt::OpenStatus::Unknown, rt::Form::Unformatted}),
+            0);
         Datout(kUnit, skipCheck);
         rt::close_unit(kUnit);
         return Load(path_);
@@ -59,7 +62,8 @@ class WorkFile : public ::testing::Test {
     }
     int Read(const std::vector<std::uint8_t>& bytes) {
         Store(path_, bytes);
-        EXPECT_EQ(rt::open_unit(kUnit, path_.string(), {rt::OpenStatus::Old, rt::Form::Unformatted}), 0);
+        EXPECT_EQ(
+            rt::open_unit(kUnit, path_.string(), {rt::OpenStatus::Old, rt::Form::Unformatted}), 0);
         const int status = Datinp(kUnit);
         rt::close_unit(kUnit);
         return status;
@@ -112,20 +116,22 @@ TEST_F(WorkFile, CircleBlocksFollowTheSwitches) {
     const std::size_t before = 3 + 1 + 2 + 12 + 2 + 10;
     struct Case {
         int s9, s10;
-        std::vector<std::size_t> sizes;  // the records between the switches and the calculation type
+        std::vector<std::size_t>
+            sizes;  // the records between the switches and the calculation type
     } cases[] = {
-        {2, 2, {28}},      // grid record only
-        {2, 1, {28, 8}},   // grid and pass-through point
-        {3, 1, {8}},       // pass-through point
-        {3, 2, {4}},       // condition value only
-        {4, 1, {}},        // no circle block
+        {2, 2, {28}},     // grid record only
+        {2, 1, {28, 8}},  // grid and pass-through point
+        {3, 1, {8}},      // pass-through point
+        {3, 2, {4}},      // condition value only
+        {4, 1, {}},       // no circle block
     };
     for (const Case& c : cases) {
         tirvcm.Switch[9] = c.s9;
         tirvcm.Switch[10] = c.s10;
         const std::vector<rt::Record> records = Records();
         ASSERT_EQ(records.size(), before + c.sizes.size() + 8) << c.s9 << c.s10;
-        for (std::size_t k = 0; k < c.sizes.size(); ++k) EXPECT_EQ(records[before + k].size(), c.sizes[k]);
+        for (std::size_t k = 0; k < c.sizes.size(); ++k)
+            EXPECT_EQ(records[before + k].size(), c.sizes[k]);
     }
     tirvcm.Switch[9] = 3;
     tirvcm.Switch[10] = 2;
@@ -196,7 +202,7 @@ TEST_F(WorkFile, DamagedAndOutOfBoundsFilesAreRefused) {
 
 // Counts the check's messages.
 class CountingHost : public CheckHost {
- public:
+public:
     void Winerr(int first, int) override { shown.push_back(first); }
     void Winern(int first, int, int) override { shown.push_back(first); }
     std::vector<int> shown;

@@ -18,28 +18,26 @@ struct Segment {
 };
 
 struct PlacedText {
-    float x, y;      // page point
-    float angle;     // text angle of the last character size
+    float x, y;   // page point
+    float angle;  // text angle of the last character size
     std::string text;
 };
 
 struct Drawing {
     std::vector<Segment> segments;
     std::vector<PlacedText> texts;
-    std::vector<int> records;   // record numbers in order
+    std::vector<int> records;  // record numbers in order
 };
 
 class DrawingFixture : public PlotFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlotFixture::SetUp();
         GraphicsState();
     }
 
     // The graphics state as the main program sets it.
-    static void GraphicsState()
-    {
+    static void GraphicsState() {
         ResetGracom();
         ResetParacm();
         ResetWincom();
@@ -51,8 +49,7 @@ protected:
     }
 
     // The segments and texts of a metafile in the work folder.
-    Drawing Read(const std::string& name)
-    {
+    Drawing Read(const std::string& name) {
         rt::close_all_units();
         std::istringstream in(ReadFile(work / name));
         std::vector<std::string> l;
@@ -84,8 +81,7 @@ protected:
     }
 
     // Segments touching the page point (x, y) within tol.
-    static int Touching(const Drawing& d, float x, float y, float tol = 0.01f)
-    {
+    static int Touching(const Drawing& d, float x, float y, float tol = 0.01f) {
         int n = 0;
         for (const Segment& s : d.segments)
             n += (std::fabs(s.x1 - x) <= tol && std::fabs(s.y1 - y) <= tol) ||

@@ -18,8 +18,7 @@
 
 class SlopeMaskFixture : public FieldsFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FieldsFixture::SetUp();
         ResetAllgpf();
         ResetCommal();
@@ -34,11 +33,11 @@ protected:
     }
 
     // Opens a text pool whose text n is texts[n - 1].
-    void Pool(const std::vector<std::string>& texts)
-    {
+    void Pool(const std::vector<std::string>& texts) {
         const fs::path dir = work / "settings";
         std::string count = std::to_string(texts.size());
-        std::ofstream(dir / "tirv.sqn", std::ios::binary) << std::string(5 - count.size(), ' ') << count << "\r\n";
+        std::ofstream(dir / "tirv.sqn", std::ios::binary)
+            << std::string(5 - count.size(), ' ') << count << "\r\n";
         std::ofstream rnn(dir / "tirv.rnn", std::ios::binary);
         for (std::string r : texts) {
             r.resize(80, '\0');

@@ -14,16 +14,15 @@ namespace {
 
 class DialogEngine : public SlopeMaskFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SlopeMaskFixture::SetUp();
         ResetDialogEngine();
         ResetFieldEditor();
-        Pool({"BOESCHUNG", "Hoehe", "Anzahl", "Name", "Wert zu klein", "ja", "nein", "Sand", "Kies", "Ton"});
+        Pool({"BOESCHUNG", "Hoehe", "Anzahl", "Name", "Wert zu klein", "ja", "nein", "Sand", "Kies",
+              "Ton"});
     }
 
-    static void Field(int k, int type, int row, int col, const char* format)
-    {
+    static void Field(int k, int type, int row, int col, const char* format) {
         txtbrk.ftyp[k] = type;
         txtbrk.frow[k] = row;
         txtbrk.fcol[k] = col;
@@ -35,8 +34,7 @@ protected:
 
     // The mask as a slope mask describes itself: three texts under a title, a real, an
     // integer and a text field, and a choice of soils.
-    static void Describe()
-    {
+    static void Describe() {
         txtbrk.ntxt = 5;
         const int no[] = {0, 1, 2, 3, 4, 0};
         const int row[] = {0, 3, 6, 7, 8, 9};
@@ -56,7 +54,8 @@ protected:
         std::strcpy(txtbrk.fstr[3], "alt");
         txtbrk.freal[4] = 8010.0f;
         txtbrk.fint[4] = 1;
-        Bral01(500, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown, txtbrk.fnoval);
+        Bral01(500, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown,
+               txtbrk.fnoval);
         txtbrk.flim[1] = 2.0f;
         txtbrk.titlebox = 1;
         txtbrk.curpos = 0;
@@ -64,8 +63,7 @@ protected:
 
     // The mask's own driver: the first pass, then editing with the bound check of field 1; the
     // mask's end code (3 Esc, 0 PgDn).
-    static int Drive(int& refusals)
-    {
+    static int Drive(int& refusals) {
         int mode = 1;
         int counter = 0;
         for (int guard = 0; guard < 100; ++guard) {
@@ -75,14 +73,16 @@ protected:
             if (code == 1 && mode == 2) return 0;
             int error = 0;
             if (txtbrk.fseq[txtbrk.curpos] == 1)
-                Bral03(1, 5, 5, error, 10, 1, "+---", txtbrk.fon, txtbrk.ftyp, txtbrk.fint, txtbrk.freal,
-                       txtbrk.fdbl, txtbrk.flim, mode, counter);
+                Bral03(1, 5, 5, error, 10, 1, "+---", txtbrk.fon, txtbrk.ftyp, txtbrk.fint,
+                       txtbrk.freal, txtbrk.fdbl, txtbrk.flim, mode, counter);
             if (error != 0) {
                 ++refusals;
                 continue;  // the field stays current
             }
-            if (code == 2) txtbrk.curpos = std::max(txtbrk.curpos - 1, 1);
-            else ++txtbrk.curpos;
+            if (code == 2)
+                txtbrk.curpos = std::max(txtbrk.curpos - 1, 1);
+            else
+                ++txtbrk.curpos;
             if (txtbrk.curpos > txtbrk.nfld) {
                 if (mode == 1) Endc(mode, code);
                 txtbrk.curpos = 1;
@@ -92,11 +92,11 @@ protected:
     }
 };
 
-TEST_F(DialogEngine, TypedValuesLandInTheFieldsAndTheBoundRefuses)
-{
+TEST_F(DialogEngine, TypedValuesLandInTheFieldsAndTheBoundRefuses) {
     int refusals = 0, end = -1;
-    RunScript({"screen first", "type 1", "key Enter", "screen refused", "key Enter", "type 12.5", "key Enter",
-               "type 7", "key Enter", "type Hang", "key Enter", "type 2", "key Enter", "screen done", "key PgDn"},
+    RunScript({"screen first", "type 1", "key Enter", "screen refused", "key Enter", "type 12.5",
+               "key Enter", "type 7", "key Enter", "type Hang", "key Enter", "type 2", "key Enter",
+               "screen done", "key PgDn"},
               [&] {
                   Describe();
                   end = Drive(refusals);
@@ -116,13 +116,13 @@ TEST_F(DialogEngine, TypedValuesLandInTheFieldsAndTheBoundRefuses)
     EXPECT_NE(ScreenRow("first", 7).find("Sand"), std::string::npos);
     // The refusal shows the numbered text.
     bool shown = false;
-    for (int r = 1; r <= 25; ++r) shown = shown || ScreenRow("refused", r).find("Wert zu klein") != std::string::npos;
+    for (int r = 1; r <= 25; ++r)
+        shown = shown || ScreenRow("refused", r).find("Wert zu klein") != std::string::npos;
     EXPECT_TRUE(shown);
     EXPECT_NE(ScreenRow("done", 7).find("Kies"), std::string::npos);
 }
 
-TEST_F(DialogEngine, EscLeavesWithEndCode3AndKeepsTheValue)
-{
+TEST_F(DialogEngine, EscLeavesWithEndCode3AndKeepsTheValue) {
     int refusals = 0, end = -1;
     RunScript({"type 9", "key Esc"}, [&] {
         Describe();
@@ -132,8 +132,7 @@ TEST_F(DialogEngine, EscLeavesWithEndCode3AndKeepsTheValue)
     EXPECT_FLOAT_EQ(txtbrk.freal[1], 1.5f);
 }
 
-TEST_F(DialogEngine, NumberLeftWithTheArrowIsNotStored)
-{
+TEST_F(DialogEngine, NumberLeftWithTheArrowIsNotStored) {
     int refusals = 0, end = -1;
     RunScript({"type 33", "key Down", "key Esc"}, [&] {
         Describe();
@@ -144,8 +143,7 @@ TEST_F(DialogEngine, NumberLeftWithTheArrowIsNotStored)
     EXPECT_FLOAT_EQ(txtbrk.freal[1], 1.5f);
 }
 
-TEST_F(DialogEngine, HiddenFieldsAreBlankedFrozenFieldsKept)
-{
+TEST_F(DialogEngine, HiddenFieldsAreBlankedFrozenFieldsKept) {
     RunScript({"screen hidden", "key Esc"}, [&] {
         Describe();
         int mode = 1;
@@ -163,8 +161,7 @@ TEST_F(DialogEngine, HiddenFieldsAreBlankedFrozenFieldsKept)
     EXPECT_NE(ScreenRow("hidden", 6).find("alt"), std::string::npos);
 }
 
-TEST_F(DialogEngine, SwitchHotkeysFollowTheEditOrder)
-{
+TEST_F(DialogEngine, SwitchHotkeysFollowTheEditOrder) {
     RunScript({"screen sw", "key Esc", "screen one", "key Esc"}, [&] {
         txtbrk.ntxt = 0;
         txtbrk.nfld = 27;
@@ -173,7 +170,8 @@ TEST_F(DialogEngine, SwitchHotkeysFollowTheEditOrder)
         Field(27, 11, 10, 30, "(I1)");
         txtbrk.fint[27] = 1;
         Bral04();
-        Bral01(500, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown, txtbrk.fnoval);
+        Bral01(500, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown,
+               txtbrk.fnoval);
         txtbrk.curpos = 27;
         int mode = 2;
         RunMask(nullptr, 0, mode, 0);
@@ -191,8 +189,7 @@ TEST_F(DialogEngine, SwitchHotkeysFollowTheEditOrder)
     EXPECT_EQ(txtbrk.fshown[27], 3);
 }
 
-TEST(FieldEditorBoundCheck, ReportsOnlyWhatIsChecked)
-{
+TEST(FieldEditorBoundCheck, ReportsOnlyWhatIsChecked) {
     ResetTxtbrk();
     txtbrk.ftyp[1] = 1;
     txtbrk.fon[1] = 1;
@@ -204,11 +201,12 @@ TEST(FieldEditorBoundCheck, ReportsOnlyWhatIsChecked)
         int before;
         int error;
     };
-    for (const Case c : {Case{1, 10, 2, "+", 0, 1}, Case{2, 10, 2, "+", 0, 0}, Case{1, 10, 2, "-", 0, 0},
-                         Case{1, 10, 1, "+", 0, 0}, Case{1, 9, 2, "+", 0, 0}}) {
+    for (const Case c :
+         {Case{1, 10, 2, "+", 0, 1}, Case{2, 10, 2, "+", 0, 0}, Case{1, 10, 2, "-", 0, 0},
+          Case{1, 10, 1, "+", 0, 0}, Case{1, 9, 2, "+", 0, 0}}) {
         int error = 0, counter = 3;  // a fourth error: no message box
-        Bral03(c.kind, 5, 5, error, c.minimum, 1, c.check, txtbrk.fon, txtbrk.ftyp, txtbrk.fint, txtbrk.freal,
-               txtbrk.fdbl, txtbrk.flim, c.mode, counter);
+        Bral03(c.kind, 5, 5, error, c.minimum, 1, c.check, txtbrk.fon, txtbrk.ftyp, txtbrk.fint,
+               txtbrk.freal, txtbrk.fdbl, txtbrk.flim, c.mode, counter);
         EXPECT_EQ(error, c.error) << c.kind << c.check << c.mode << c.minimum;
         EXPECT_EQ(counter, 3 + c.error);
     }

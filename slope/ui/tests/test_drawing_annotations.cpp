@@ -11,30 +11,26 @@ namespace {
 class DrawingAnnotations : public DrawingFixture {
 protected:
     // A screen-sized listing picture from column 41 into "a.met", world window as given.
-    void Open(float wx1, float wx2, float wy1, float wy2)
-    {
+    void Open(float wx1, float wx2, float wy1, float wy2) {
         Grawou(0, "a.met", kUnit, 25, 41);
         Grascl(wx1, wx2, wy1, wy2);
     }
-    Drawing Close()
-    {
+    Drawing Close() {
         Graclo(0);
         return Read("a.met");
     }
-    static std::vector<std::string> Texts(const Drawing& d)
-    {
+    static std::vector<std::string> Texts(const Drawing& d) {
         std::vector<std::string> t;
         for (const PlacedText& p : d.texts) t.push_back(p.text);
         return t;
     }
-    static bool Inside(const PlacedText& t)
-    {
-        return t.x >= metcom.xmin && t.x <= metcom.xmax && t.y >= metcom.ymin && t.y <= metcom.page[0];
+    static bool Inside(const PlacedText& t) {
+        return t.x >= metcom.xmin && t.x <= metcom.xmax && t.y >= metcom.ymin &&
+               t.y <= metcom.page[0];
     }
 };
 
-TEST_F(DrawingAnnotations, ExtentFittedToTheAspectRatio)
-{
+TEST_F(DrawingAnnotations, ExtentFittedToTheAspectRatio) {
     struct Case {
         int maskState;
         float in[4], out[4];
@@ -59,15 +55,15 @@ TEST_F(DrawingAnnotations, ExtentFittedToTheAspectRatio)
     }
 }
 
-TEST_F(DrawingAnnotations, AxisTicksAtRoundValues)
-{
+TEST_F(DrawingAnnotations, AxisTicksAtRoundValues) {
     // 0 .. 37 in a window less than 50 wide: ex = 1, the step 10 halved to 5, ticks 0 .. 35.
     Open(-4, 44, -10, 40);
     float xmin = 0, ymin = 0;
     graaxe(1, xmin, 37, ymin, 30, 0.5f, 0.5f, 14);
     Drawing d = Close();
     std::vector<std::string> t = Texts(d);
-    const std::vector<std::string> x = {"0.0", "5.0", "10.0", "15.0", "20.0", "25.0", "30.0", "35.0"};
+    const std::vector<std::string> x = {"0.0",  "5.0",  "10.0", "15.0",
+                                        "20.0", "25.0", "30.0", "35.0"};
     ASSERT_GE(t.size(), x.size());
     EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 8), x);
     // The x labels stand turned by 90 degrees, the y labels horizontal.
@@ -88,7 +84,7 @@ TEST_F(DrawingAnnotations, AxisTicksAtRoundValues)
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "0.0");
     for (const PlacedText& p : d.texts) EXPECT_NEAR(p.angle, 3.1415925f / 2, 1e-5);
-    EXPECT_FLOAT_EQ(xmin, -12);   // returned only in mode 1
+    EXPECT_FLOAT_EQ(xmin, -12);  // returned only in mode 1
 
     // A degenerate range comes back: one unit is added to it.
     Open(4, 7, 4, 7);
@@ -99,8 +95,7 @@ TEST_F(DrawingAnnotations, AxisTicksAtRoundValues)
     EXPECT_FALSE(d.texts.empty());
 }
 
-TEST_F(DrawingAnnotations, LoadArrowsAndTheirLabels)
-{
+TEST_F(DrawingAnnotations, LoadArrowsAndTheirLabels) {
     // Equal values: one centred horizontal label; a span under 4g gives an arrow at each end.
     Open(0, 40, 0, 30);
     Gralas(1, 10, 5, 13, 5, 10, 10, 0, 1, 0.5f, 6);
@@ -118,7 +113,7 @@ TEST_F(DrawingAnnotations, LoadArrowsAndTheirLabels)
     Gralas(1, 10, 5, 20, 5, 4, 8, 0, 1, 0.5f, 6);
     d = Close();
     EXPECT_EQ(Texts(d), (std::vector<std::string>{"4.00", "8.00"}));
-    EXPECT_EQ(d.segments.size(), 5u * 4u + 2u);   // (20 - 10) / 2 = 5 arrows
+    EXPECT_EQ(d.segments.size(), 5u * 4u + 2u);  // (20 - 10) / 2 = 5 arrows
     for (const PlacedText& p : d.texts) EXPECT_TRUE(Inside(p)) << p.text;
     Open(0, 40, 0, 30);
     Gralas(-4, 10, 5, 20, 5, 4, 8, 0.5f, 1, 0.5f, 6);
@@ -141,4 +136,4 @@ TEST_F(DrawingAnnotations, LoadArrowsAndTheirLabels)
     EXPECT_TRUE(d.texts.empty());
 }
 
-} // namespace
+}  // namespace

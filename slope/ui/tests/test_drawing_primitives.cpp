@@ -12,8 +12,7 @@ class DrawingPrimitives : public DrawingFixture {
 protected:
     // A listing picture in "p.met" with a world window equal to a page window of 0..64 x 0..32,
     // so that page points of the upper halves are exactly the world points.
-    void ExactPage()
-    {
+    void ExactPage() {
         Grawou(0, "p.met    ", kUnit, 25, 1);
         metcom.xmin = 0;
         metcom.xmax = 64;
@@ -21,15 +20,13 @@ protected:
         metcom.page[0] = 32;
         Grascl(0, 64, 0, 32);
     }
-    Drawing Close()
-    {
+    Drawing Close() {
         Graclo(0);
         return Read("p.met");
     }
 };
 
-TEST_F(DrawingPrimitives, WindowsViewportsAndScales)
-{
+TEST_F(DrawingPrimitives, WindowsViewportsAndScales) {
     struct Probe : PictureHost {
         std::vector<int> calls;
         void Winclr(int w, int r) override { calls.push_back(w * 10 + r); }
@@ -48,11 +45,11 @@ TEST_F(DrawingPrimitives, WindowsViewportsAndScales)
     EXPECT_EQ(wincom.firstColumn[5], 41);
     EXPECT_EQ(wincom.lastColumn[5], 80);
     EXPECT_EQ(metcom.direct, 1);
-    EXPECT_FLOAT_EQ(metcom.xmin, 120);        // 40 columns of 3 page units
+    EXPECT_FLOAT_EQ(metcom.xmin, 120);  // 40 columns of 3 page units
     EXPECT_FLOAT_EQ(metcom.xmax, 237);
-    EXPECT_TRUE(probe.calls.empty());         // only a full-height picture from the left clears
+    EXPECT_TRUE(probe.calls.empty());  // only a full-height picture from the left clears
     Graclo(1);
-    EXPECT_EQ(probe.calls, (std::vector<int>{-1}));   // the prompt box before closing
+    EXPECT_EQ(probe.calls, (std::vector<int>{-1}));  // the prompt box before closing
     EXPECT_EQ(wincom.lastColumn[5], 0);
 
     Grawin(25, 1);
@@ -76,7 +73,7 @@ TEST_F(DrawingPrimitives, WindowsViewportsAndScales)
     gracom.windowHeight = 750;
     EXPECT_EQ(Grapix(640), 960);
     EXPECT_EQ(Grapiy(350), 750);
-    EXPECT_EQ(Grapiy(15), 32);                // 32.14 rounded
+    EXPECT_EQ(Grapiy(15), 32);  // 32.14 rounded
     gracom.viewX0 = 100;
     gracom.viewY0 = 50;
     gracom.viewWidth = 200;
@@ -84,7 +81,7 @@ TEST_F(DrawingPrimitives, WindowsViewportsAndScales)
     Grascl(0, 20, 5, 15);
     EXPECT_FLOAT_EQ(Grafix(100), 0);
     EXPECT_FLOAT_EQ(Grafix(200), 10);
-    EXPECT_FLOAT_EQ(Grafiy(150), 5);          // bottom row of the viewport
+    EXPECT_FLOAT_EQ(Grafiy(150), 5);  // bottom row of the viewport
     EXPECT_FLOAT_EQ(Grafiy(50), 15);
     metcom.xmin = 10;
     metcom.xmax = 50;
@@ -95,21 +92,20 @@ TEST_F(DrawingPrimitives, WindowsViewportsAndScales)
     EXPECT_FLOAT_EQ(Grafby(10), 30);
 }
 
-TEST_F(DrawingPrimitives, LinesAreClippedToThePageWindow)
-{
+TEST_F(DrawingPrimitives, LinesAreClippedToThePageWindow) {
     // The clip rectangle is 0..64 across and 1..30.9 upward.
     struct Case {
         float from[2], to[2];
         bool drawn;
         float out[4];
     } cases[] = {
-        {{40, 20}, {50, 25}, true, {40, 20, 50, 25}},          // inside
-        {{-16, 10}, {48, 26}, true, {0, 14, 48, 26}},          // from the left edge crossing
-        {{10, 31}, {60, 40}, false, {}},                       // wholly above
-        {{70, 5}, {80, 20}, false, {}},                        // wholly right
-        {{32, -10}, {32, 50}, true, {32, 1, 32, 30.9f}},       // vertical, clamped
-        {{-8, 16}, {80, 16}, true, {0, 16, 64, 16}},           // horizontal, clamped
-        {{-20, 28}, {8, 40}, false, {}},                       // past the upper left corner
+        {{40, 20}, {50, 25}, true, {40, 20, 50, 25}},     // inside
+        {{-16, 10}, {48, 26}, true, {0, 14, 48, 26}},     // from the left edge crossing
+        {{10, 31}, {60, 40}, false, {}},                  // wholly above
+        {{70, 5}, {80, 20}, false, {}},                   // wholly right
+        {{32, -10}, {32, 50}, true, {32, 1, 32, 30.9f}},  // vertical, clamped
+        {{-8, 16}, {80, 16}, true, {0, 16, 64, 16}},      // horizontal, clamped
+        {{-20, 28}, {8, 40}, false, {}},                  // past the upper left corner
     };
     for (const Case& c : cases) {
         ExactPage();
@@ -126,7 +122,7 @@ TEST_F(DrawingPrimitives, LinesAreClippedToThePageWindow)
             EXPECT_NEAR(s.y1, c.out[1], 1e-3);
             EXPECT_NEAR(s.x2, c.out[2], 1e-3);
             EXPECT_NEAR(s.y2, c.out[3], 1e-3);
-            EXPECT_EQ(maske.colours[14], 14);   // the colour went into mask colour 15
+            EXPECT_EQ(maske.colours[14], 14);  // the colour went into mask colour 15
             EXPECT_EQ(metcom.colour, 15);
         }
     }
@@ -142,21 +138,19 @@ TEST_F(DrawingPrimitives, LinesAreClippedToThePageWindow)
     EXPECT_EQ(metcom.lineType, 1);
 }
 
-TEST_F(DrawingPrimitives, CircleHasSeventyTwoChordsAndFillsThePolygon)
-{
+TEST_F(DrawingPrimitives, CircleHasSeventyTwoChordsAndFillsThePolygon) {
     ExactPage();
     Gracrc(48, 20, 4, 10, 0, 0);
     const Drawing d = Close();
     EXPECT_EQ(d.segments.size(), 72u);
     EXPECT_NEAR(gracom.polyX[72], 52, 1e-3);
     EXPECT_NEAR(gracom.polyY[72], 20, 1e-3);
-    EXPECT_NEAR(gracom.polyX[18], 48, 1e-3);   // 90 degrees
+    EXPECT_NEAR(gracom.polyX[18], 48, 1e-3);  // 90 degrees
     EXPECT_NEAR(gracom.polyY[18], 24, 1e-3);
-    EXPECT_NEAR(d.segments[0].x1, 52, 1e-3);   // from (x + r, y)
+    EXPECT_NEAR(d.segments[0].x1, 52, 1e-3);  // from (x + r, y)
 }
 
-TEST_F(DrawingPrimitives, PolygonFillsAndOutlines)
-{
+TEST_F(DrawingPrimitives, PolygonFillsAndOutlines) {
     auto square = [] {
         const float x[5] = {0, 36, 60, 60, 36}, y[5] = {0, 16, 16, 24, 24};
         for (int k = 1; k <= 4; ++k) {
@@ -176,7 +170,7 @@ TEST_F(DrawingPrimitives, PolygonFillsAndOutlines)
     square();
     Grapfl(4, -1, 12, 11);
     Drawing d = Close();
-    ASSERT_EQ(d.segments.size(), 15u);   // 8 / 0.5142857 truncated
+    ASSERT_EQ(d.segments.size(), 15u);  // 8 / 0.5142857 truncated
     for (std::size_t i = 0; i < d.segments.size(); ++i) {
         const Segment& s = d.segments[i];
         EXPECT_NEAR(s.y1, 16 + 0.5142857f * static_cast<float>(i + 1), 1e-3);
@@ -197,19 +191,19 @@ TEST_F(DrawingPrimitives, PolygonFillsAndOutlines)
     }
 }
 
-TEST_F(DrawingPrimitives, ScanLineThroughAVertex)
-{
+TEST_F(DrawingPrimitives, ScanLineThroughAVertex) {
     // The scan line 8 passes exactly through the vertex V of each polygon.
     const float yv = 16.0f + 0.5142857f * 8.0f;
     struct Case {
         const char* what;
         std::vector<std::pair<float, float>> points;
-        std::vector<std::pair<float, float>> spans;   // what the scan line through V draws
+        std::vector<std::pair<float, float>> spans;  // what the scan line through V draws
     } cases[] = {
         // The left boundary passes V going on downward: crossed once.
         {"vertex on the way", {{36, 16}, {60, 16}, {60, 24}, {36, 24}, {40, yv}}, {{40, 60}}},
         // A notch in the upper boundary, V its lowest point: crossed twice (both edges).
-        {"local minimum", {{36, 16}, {60, 16}, {60, 24}, {52, 24}, {48, yv}, {44, 24}, {36, 24}},
+        {"local minimum",
+         {{36, 16}, {60, 16}, {60, 24}, {52, 24}, {48, yv}, {44, 24}, {36, 24}},
          {{36, 48}, {48, 60}}},
     };
     for (const Case& c : cases) {
@@ -233,8 +227,7 @@ TEST_F(DrawingPrimitives, ScanLineThroughAVertex)
     }
 }
 
-TEST_F(DrawingPrimitives, TextsAtWorldPointsAndPixelOffsets)
-{
+TEST_F(DrawingPrimitives, TextsAtWorldPointsAndPixelOffsets) {
     ExactPage();
     gracom.viewX0 = 1;
     gracom.viewY0 = 15;
@@ -245,7 +238,7 @@ TEST_F(DrawingPrimitives, TextsAtWorldPointsAndPixelOffsets)
     Gratxt(0, 0, 0, 0, 1, "Titel", 4, 1, 1);
     const Drawing d = Close();
     ASSERT_EQ(d.texts.size(), 2u);
-    EXPECT_EQ(d.texts[0].text, "12.5");          // up to the end mark
+    EXPECT_EQ(d.texts[0].text, "12.5");  // up to the end mark
     EXPECT_NEAR(d.texts[0].x, 40, 1e-3);
     EXPECT_NEAR(d.texts[0].y, 20, 1e-3);
     EXPECT_NEAR(d.texts[0].angle, 3.1415925f / 2, 1e-5);
@@ -258,4 +251,4 @@ TEST_F(DrawingPrimitives, TextsAtWorldPointsAndPixelOffsets)
     EXPECT_EQ(NumberText(7, true), "7");
 }
 
-} // namespace
+}  // namespace

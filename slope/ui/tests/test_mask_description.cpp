@@ -10,8 +10,7 @@ namespace {
 
 class MaskDescription : public SlopeMaskFixture {
 protected:
-    static void Field(int k, int type, int row, int col, const char* format)
-    {
+    static void Field(int k, int type, int row, int col, const char* format) {
         txtbrk.ftyp[k] = type;
         txtbrk.frow[k] = row;
         txtbrk.fcol[k] = col;
@@ -19,23 +18,22 @@ protected:
         std::memset(txtbrk.ffmt[k], ' ', 80);
         std::memcpy(txtbrk.ffmt[k], format, std::strlen(format));
     }
-    static int CellPixel(int row, int col)
-    {
+    static int CellPixel(int row, int col) {
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         Lmxypi(col, 1, x1, x2, row, y1, y2);
         return korvane::window::programWindow().surface().getPixel((x1 + x2) / 2, (y1 + y2) / 2);
     }
 };
 
-TEST_F(MaskDescription, BoxTableFromFormats)
-{
+TEST_F(MaskDescription, BoxTableFromFormats) {
     struct Case {
         int type;
         const char* format;
         int width;
     };
-    const Case cases[] = {{2, "(F11.2)", 11}, {1, "(I3)", 3}, {4, "(19A1)", 19}, {2, "(E12.4)", 12},
-                          {4, "(A)", 0},      {5, "(F7.3)", 2}, {11, "(I9)", 4}, {26, "(A)", 4}};
+    const Case cases[] = {{2, "(F11.2)", 11}, {1, "(I3)", 3}, {4, "(19A1)", 19},
+                          {2, "(E12.4)", 12}, {4, "(A)", 0},  {5, "(F7.3)", 2},
+                          {11, "(I9)", 4},    {26, "(A)", 4}};
     txtbrk.nfld = 8;
     for (int k = 1; k <= 8; ++k) Field(k, cases[k - 1].type, 5 + k, 10, cases[k - 1].format);
     txtbrk.ftyp[9] = 7;
@@ -51,8 +49,7 @@ TEST_F(MaskDescription, BoxTableFromFormats)
     EXPECT_EQ(gracom.pictureEnlarged, 0);
 }
 
-TEST_F(MaskDescription, StartValuesOfTheFields)
-{
+TEST_F(MaskDescription, StartValuesOfTheFields) {
     txtbrk.nfld = 3;
     const int order[] = {0, 2, 3, 1};
     for (int k = 1; k <= 3; ++k) {
@@ -61,7 +58,8 @@ TEST_F(MaskDescription, StartValuesOfTheFields)
         txtbrk.fshown[k] = 3;
     }
     wincom.lastRow[kPictureSlot] = 14;
-    Bral01(700, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown, txtbrk.fnoval);
+    Bral01(700, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown,
+           txtbrk.fnoval);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(txtbrk.fhelp[k], 700);
         EXPECT_EQ(txtbrk.fon[k], 1);
@@ -73,8 +71,7 @@ TEST_F(MaskDescription, StartValuesOfTheFields)
     EXPECT_EQ(wincom.lastRow[kPictureSlot], 0);
 }
 
-TEST_F(MaskDescription, BoxesOfAOneRowTableReachTheEmptyRows)
-{
+TEST_F(MaskDescription, BoxesOfAOneRowTableReachTheEmptyRows) {
     RunScript({}, [] {
         auto& s = korvane::window::programWindow().surface();
         const int from = MaskColour(5), to = MaskColour(2);
@@ -89,7 +86,7 @@ TEST_F(MaskDescription, BoxesOfAOneRowTableReachTheEmptyRows)
         EXPECT_EQ(CellPixel(6, 10), to);
         EXPECT_EQ(CellPixel(6, 14), to);
         EXPECT_EQ(CellPixel(6, 16), from);
-        EXPECT_EQ(CellPixel(22, 21), to);   // last empty table row: screen rows - 3
+        EXPECT_EQ(CellPixel(22, 21), to);  // last empty table row: screen rows - 3
         EXPECT_EQ(CellPixel(23, 21), from);
         EXPECT_EQ(CellPixel(2, 41), to);
         EXPECT_EQ(CellPixel(3, 41), from);
@@ -107,8 +104,7 @@ TEST_F(MaskDescription, BoxesOfAOneRowTableReachTheEmptyRows)
     });
 }
 
-TEST_F(MaskDescription, RowListOverInsertsAndDeletes)
-{
+TEST_F(MaskDescription, RowListOverInsertsAndDeletes) {
     for (int s = 1; s <= 100; ++s) txtbrk.rowslot[s] = -99999;
     // Insert at 3: slot 3 and the first untouched slot from 3 on (3 itself was just touched: 4).
     Bral06(3, +1);

@@ -10,16 +10,14 @@ namespace {
 
 class MessageWindows : public SlopeMaskFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SlopeMaskFixture::SetUp();
-        Pool({"Erster Text", "Zweiter Text", "Der Wert $(I2) ist falsch", "Vierter", "Fuenfter", "ja", "nein",
-              "Eintrag eins", "Eintrag zwei", "Eintrag drei"});
+        Pool({"Erster Text", "Zweiter Text", "Der Wert $(I2) ist falsch", "Vierter", "Fuenfter",
+              "ja", "nein", "Eintrag eins", "Eintrag zwei", "Eintrag drei"});
     }
 };
 
-TEST_F(MessageWindows, BoxOfFiveTextsWaitsForAKey)
-{
+TEST_F(MessageWindows, BoxOfFiveTextsWaitsForAKey) {
     RunScript({"screen box", "key Enter", "screen after"}, [] {
         Winerr(1, 5);
         Lmtama();
@@ -33,15 +31,14 @@ TEST_F(MessageWindows, BoxOfFiveTextsWaitsForAKey)
     EXPECT_EQ(ScreenRow("after", 16).find("Erster Text"), std::string::npos);
 }
 
-TEST_F(MessageWindows, PromptOnlyBoxOnRow24)
-{
+TEST_F(MessageWindows, PromptOnlyBoxOnRow24) {
     RunScript({"screen box", "key Enter"}, [] { Winerr(0, 0); });
     EXPECT_EQ(ScreenRow("box", 24).find("Weiter mit einer Taste"), 28u);
-    for (int r = 1; r <= 23; ++r) EXPECT_EQ(ScreenRow("box", r).find("Weiter"), std::string::npos) << r;
+    for (int r = 1; r <= 23; ++r)
+        EXPECT_EQ(ScreenRow("box", r).find("Weiter"), std::string::npos) << r;
 }
 
-TEST_F(MessageWindows, NumberWrittenAtTheDollar)
-{
+TEST_F(MessageWindows, NumberWrittenAtTheDollar) {
     RunScript({"screen box", "key Enter"}, [] { Winern(3, 3, 7); });
     const std::string row = ScreenRow("box", 20);
     const std::size_t at = row.find("Der Wert ");
@@ -49,8 +46,7 @@ TEST_F(MessageWindows, NumberWrittenAtTheDollar)
     EXPECT_EQ(row.substr(at, 25), "Der Wert 7     ist falsch");
 }
 
-TEST_F(MessageWindows, CheckModeEscAnswersSkipAll)
-{
+TEST_F(MessageWindows, CheckModeEscAnswersSkipAll) {
     txtbrk.checkAnswer = 1;
     RunScript({"screen box", "key Esc"}, [] { Winerr(1, 1); });
     EXPECT_EQ(txtbrk.checkAnswer, 3);
@@ -58,8 +54,7 @@ TEST_F(MessageWindows, CheckModeEscAnswersSkipAll)
     EXPECT_NE(ScreenRow("box", 22).find("korrigieren"), std::string::npos);
 }
 
-TEST_F(MessageWindows, CentralMessageBoxShowsAndClears)
-{
+TEST_F(MessageWindows, CentralMessageBoxShowsAndClears) {
     RunScript({"screen shown", "key Enter", "screen cleared"}, [] {
         Locate(8, "", 2);
         Wrtext(8, "Liste wird erstellt");
@@ -71,13 +66,13 @@ TEST_F(MessageWindows, CentralMessageBoxShowsAndClears)
     });
     const std::string row = ScreenRow("shown", 12);
     EXPECT_EQ(row.find("Liste wird erstellt"), 17u) << row;
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(ScreenRow("shown", r).find("nicht hier"), std::string::npos);
+    for (int r = 1; r <= 25; ++r)
+        EXPECT_EQ(ScreenRow("shown", r).find("nicht hier"), std::string::npos);
     EXPECT_EQ(ScreenRow("cleared", 12).find("Liste"), std::string::npos);
     EXPECT_EQ(msgwin.boxRow, 0);
 }
 
-TEST_F(MessageWindows, EntriesOfTextRanges)
-{
+TEST_F(MessageWindows, EntriesOfTextRanges) {
     struct Case {
         int p, q;
         int count, width, yesNo;

@@ -12,16 +12,14 @@ namespace {
 
 class TableInput : public SlopeMaskFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SlopeMaskFixture::SetUp();
         ResetDialogEngine();
         rdmskKept = Rdmsk{};
         Pool({"PUNKTE", "Nr.     x [m]     y [m]", "-----------------------"});
     }
     // Title on row 3, header on rows 5 and 6 (the second a line of dashes), row fields on 8.
-    static void Describe(int headerColumn)
-    {
+    static void Describe(int headerColumn) {
         txtbrk.ntxt = 3;
         const int row[] = {0, 3, 5, 6};
         for (int i = 1; i <= 3; ++i) {
@@ -45,8 +43,7 @@ protected:
     }
 };
 
-TEST_F(TableInput, HeaderColumnsRowsAndButtons)
-{
+TEST_F(TableInput, HeaderColumnsRowsAndButtons) {
     int ins = 0, del = 0, buttonRow = 0, first = 0;
     RunScript({"screen table", "key Esc"}, [&] {
         Describe(10);
@@ -55,8 +52,8 @@ TEST_F(TableInput, HeaderColumnsRowsAndButtons)
     });
     // The dashes under the header are no header line and are not drawn.
     EXPECT_EQ(txtbrk.txtno[3], 0);
-    EXPECT_EQ(txtbrk.txtno[2], 0);   // drawn by the table, not by the engine
-    EXPECT_EQ(txtbrk.txtno[1], 1);   // the title is no header row
+    EXPECT_EQ(txtbrk.txtno[2], 0);  // drawn by the table, not by the engine
+    EXPECT_EQ(txtbrk.txtno[1], 1);  // the title is no header row
     // Header row 3 (description row 5); the table from column 8 to the last field column 33 + 3.
     EXPECT_EQ(rdmskKept.params[0], 3);
     EXPECT_EQ(rdmskKept.params[1], 8);
@@ -76,8 +73,7 @@ TEST_F(TableInput, HeaderColumnsRowsAndButtons)
     EXPECT_NE(ScreenRow("table", 23).find("LOE"), std::string::npos);
 }
 
-TEST_F(TableInput, NoButtonsAndTheLeftEdge)
-{
+TEST_F(TableInput, NoButtonsAndTheLeftEdge) {
     int ins = -1, del = -1, buttonRow = 0, first = 0;
     RunScript({"screen table", "key Esc"}, [&] {
         Describe(2);
@@ -90,8 +86,7 @@ TEST_F(TableInput, NoButtonsAndTheLeftEdge)
     EXPECT_EQ(ScreenRow("table", buttonRow).find("EINFG"), std::string::npos);
 }
 
-TEST_F(TableInput, ElementLimits)
-{
+TEST_F(TableInput, ElementLimits) {
     settxt(24, "letzte");
     settxt(25, "zu viel");
     setpar(15, 7);

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TextPool : public ::testing::Test {
- protected:
+protected:
     void SetUp() override {
         // Short: the file opener takes full names of at most 70 characters.
         dir_ = fs::temp_directory_path() / ("kpool" + std::to_string(getpid()));
@@ -83,7 +83,9 @@ class TextPool : public ::testing::Test {
 };
 
 TEST_F(TextPool, TextsByNumberFromFileAndCache) {
-    WritePool({std::string("Erste Zeile\0Rest", 16), std::string(1, '\0'), "Dritte\xff" "danach",
+    WritePool({std::string("Erste Zeile\0Rest", 16), std::string(1, '\0'),
+               "Dritte\xff"
+               "danach",
                std::string(79, 'L') + '\0'});
     ASSERT_EQ(Open(), 0);
     EXPECT_EQ(txtbrk.textCount, 4);
@@ -101,8 +103,12 @@ TEST_F(TextPool, TextsByNumberFromFileAndCache) {
     EXPECT_EQ(txtbrk.textIndex[3], 14);
     EXPECT_EQ(txtbrk.cacheFill, 12 + 1 + 7 + 80);
     // The check-mode button labels are set, "ü" in code page 850.
-    EXPECT_EQ(std::string(txtbrk.skipLabel, 11), " \x81" "bergehen ");
-    EXPECT_EQ(std::string(txtbrk.skipAllLabel, 16), " alle \x81" "bergehen ");
+    EXPECT_EQ(std::string(txtbrk.skipLabel, 11),
+              " \x81"
+              "bergehen ");
+    EXPECT_EQ(std::string(txtbrk.skipAllLabel, 16),
+              " alle \x81"
+              "bergehen ");
 }
 
 TEST_F(TextPool, NumbersWithoutTextAreEmpty) {
@@ -201,7 +207,9 @@ TEST_F(TextPool, MissingFilesAndTheTextLimitStop) {
 
 TEST(TextRoutines, StrlenAndInistr) {
     EXPECT_EQ(Strlen(std::string_view("abc\0def", 7)), 3);
-    EXPECT_EQ(Strlen("ab\xff" "c"), 2);
+    EXPECT_EQ(Strlen("ab\xff"
+                     "c"),
+              2);
     EXPECT_EQ(Strlen(std::string(300, 'a')), 255);
     char text[6] = "abcde";
     Inistr(text, 3, ' ');
@@ -231,7 +239,8 @@ TEST(ProgramTexts, FilesAgreeWithTheirSourceList) {
     std::getline(sqn, count);
     EXPECT_EQ(std::stoi(count.substr(0, 5)), highest);
     std::ifstream rnn(data / "tirv.rnn", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(rnn)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(rnn)),
+                            std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), static_cast<std::size_t>(highest) * 80);
     for (int n = 1; n <= highest; ++n) {
         const std::string record = bytes.substr(static_cast<std::size_t>(n - 1) * 80, 80);

@@ -76,6 +76,6 @@ int BoltBearingFactor(const ColumnInput& input, CaseWork& work, float e, float e
 
 // Fills the error record and returns -1.
 inline int KernelFail(KernelError& error, int stage, int code, int subcode) {
-  error = {4, stage, code, subcode};
-  return -1;
+    error = {4, stage, code, subcode};
+    return -1;
 }

@@ -3,8 +3,7 @@
 #include "platform/window/program_window.h"
 #include "steel/column/main_program.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     SetProgramArguments(argc, argv);
     return korvane::window::run([] {
         Gremul2();

@@ -52,8 +52,7 @@ struct ProfileRecord {
 };
 
 // Load 0 as the input program stores it when the column has no self weight as a load.
-inline Load SelfWeight()
-{
+inline Load SelfWeight() {
     Load l;
     l.action = 0;
     l.position = ' ';
@@ -70,8 +69,8 @@ struct Column {
     std::vector<Hole> profileHoles;
     std::vector<Plate> plates;
     std::vector<Part> parts;
-    std::vector<Load> loads;        // loads 1 to n; load 0 first when version > 4
-    Load selfWeight = SelfWeight(); // load 0 of versions above 4
+    std::vector<Load> loads;              // loads 1 to n; load 0 first when version > 4
+    Load selfWeight = SelfWeight();       // load 0 of versions above 4
     std::vector<ProfileRecord> profiles;  // part count + 1 records
     std::vector<Action> actions;
     std::vector<Case> cases;
@@ -80,8 +79,7 @@ struct Column {
 };
 
 // A pinned HEB 200, 4 m long, material values in N/mm2, one action, one load case.
-inline Column PinnedHeb200()
-{
+inline Column PinnedHeb200() {
     Column c;
     c.IW(1) = 1;
     c.IW(2) = 3;
@@ -105,8 +103,8 @@ inline Column PinnedHeb200()
     l.axial = 500;
     c.loads = {l};
     ProfileRecord p;
-    const float v[] = {0.007808f, 0, 0, 0, 0.00005696f, 0.00002003f, 0, 0, 0, 0, 0.1f, 0.1f, 0.2f, 0.2f,
-                       0.009f, 0.015f, 0.018f};
+    const float v[] = {0.007808f, 0,    0,    0,    0.00005696f, 0.00002003f, 0,      0,     0,
+                       0,         0.1f, 0.1f, 0.2f, 0.2f,        0.009f,      0.015f, 0.018f};
     for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
     c.profiles = {p};
     Action a;
@@ -119,8 +117,7 @@ inline Column PinnedHeb200()
 }
 
 // The records of the column as the input program writes them.
-inline std::vector<rt::Record> Records(const Column& c)
-{
+inline std::vector<rt::Record> Records(const Column& c) {
     std::vector<rt::Record> out;
     rt::RecordWriter r1;
     r1.i32(c.version).f32(3.1f);
@@ -129,9 +126,14 @@ inline std::vector<rt::Record> Records(const Column& c)
     for (int32_t v : c.iw) r2.i32(v);
     for (float v : c.rw) r2.f32(v);
     for (int k = 0; k < 8; ++k) r2.i32(0);
-    r2.text(std::string(1, c.kind), 1).text(c.profileName, 16).text(c.plateName, 16).text(c.mixedName, 16);
+    r2.text(std::string(1, c.kind), 1)
+        .text(c.profileName, 16)
+        .text(c.plateName, 16)
+        .text(c.mixedName, 16);
     r2.f32(c.profileAngle).i32(0).i32(0).i32(static_cast<int32_t>(c.plates.size())).i32(0).i32(0);
-    r2.i32(static_cast<int32_t>(c.parts.size())).i32(0).i32(static_cast<int32_t>(c.profileHoles.size()));
+    r2.i32(static_cast<int32_t>(c.parts.size()))
+        .i32(0)
+        .i32(static_cast<int32_t>(c.profileHoles.size()));
     out.push_back(r2.record());
     if (!c.profileHoles.empty()) {
         rt::RecordWriter h;
@@ -161,8 +163,17 @@ inline std::vector<rt::Record> Records(const Column& c)
     }
     rt::RecordWriter loads;
     auto load = [&](const Load& l) {
-        loads.i32(l.action).text(l.code, 2).text(std::string(1, l.direction), 1).text(std::string(1, l.position), 1);
-        loads.f32(l.a).f32(l.l).f32(l.lineStart).f32(l.lineEnd).f32(l.axial).f32(l.transverse).f32(l.fourth);
+        loads.i32(l.action)
+            .text(l.code, 2)
+            .text(std::string(1, l.direction), 1)
+            .text(std::string(1, l.position), 1);
+        loads.f32(l.a)
+            .f32(l.l)
+            .f32(l.lineStart)
+            .f32(l.lineEnd)
+            .f32(l.axial)
+            .f32(l.transverse)
+            .f32(l.fourth);
     };
     if (c.version > 4) load(c.selfWeight);
     for (const Load& l : c.loads) load(l);
@@ -205,10 +216,9 @@ inline std::vector<rt::Record> Records(const Column& c)
 }
 
 // The stored input's bytes.
-inline std::string Bytes(const Column& c)
-{
+inline std::string Bytes(const Column& c) {
     const std::vector<std::uint8_t> b = rt::encode_unformatted(Records(c));
     return std::string(b.begin(), b.end());
 }
 
-} // namespace arb1_fixture
+}  // namespace arb1_fixture

@@ -20,11 +20,10 @@ class ResultListingFixture : public PlotFixture {
 protected:
     static constexpr int kPrintUnit = 10;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         PlotFixture::SetUp();
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sstaus_results.txt", work / "sstaus.msk",
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sstaus_results.txt",
+                      work / "sstaus.msk", fs::copy_options::overwrite_existing);
         ResetSstein();
         sstaus = Sstaus{};
         // The pinned HEB 200 of the kernel input text: L = 4 m, action 1 (G, 500 kN axial at the
@@ -37,7 +36,8 @@ protected:
         sstein.RW(2) = 240;
         sstein.RW(7) = 4;
         sstein.IW(9) = 1;
-        sstein.IW(16) = (1 << 0) | (1 << 3) | (1 << 4) | (1 << 8) | (1 << 9) | (1 << 11) | (1 << 13);
+        sstein.IW(16) =
+            (1 << 0) | (1 << 3) | (1 << 4) | (1 << 8) | (1 << 9) | (1 << 11) | (1 << 13);
         sstein.IW(44) = 1;
         sstein.IW(45) = 1;
         sstein.action(1).number = 1;
@@ -52,15 +52,13 @@ protected:
         comdru.printUnit = kPrintUnit;
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         ReleaseRarray();
         PlotFixture::TearDown();
     }
 
-    static void SetLoad(int s, int action, char direction, float a, float l, float axial, float transverse,
-                        float fourth)
-    {
+    static void SetLoad(int s, int action, char direction, float a, float l, float axial,
+                        float transverse, float fourth) {
         SstLoads& q = sstein.loads;
         q.action[s] = action;
         q.direction[s] = direction;
@@ -71,25 +69,24 @@ protected:
         q.fourth[s] = fourth;
     }
 
-    static std::string KernelText(const std::string& name)
-    {
+    static std::string KernelText(const std::string& name) {
         return ReadFile(fs::path(KORVANE_SOURCE_DIR) / "steel/column/kernel/tests/data" / name);
     }
 
     // Runs the kernel on the text in the work folder and reads its result file into RARRAY.
-    void Calculate(const std::string& text)
-    {
+    void Calculate(const std::string& text) {
         WriteFile(work / "ARB1", text);
         RunColumnCalculation();
         ASSERT_EQ(LoadRarray((work / "arb8").string()), 0);
     }
 
     // Byte offset d's block as a word offset and the word there, for setting up result words.
-    static void SetReal(int32_t k, float v) { std::memcpy(&RARRAY.at(static_cast<std::size_t>(k - 1)), &v, 4); }
+    static void SetReal(int32_t k, float v) {
+        std::memcpy(&RARRAY.at(static_cast<std::size_t>(k - 1)), &v, 4);
+    }
     static void SetWord(int32_t k, int32_t v) { RARRAY.at(static_cast<std::size_t>(k - 1)) = v; }
 
-    std::vector<std::string> Listing()
-    {
+    std::vector<std::string> Listing() {
         rt::close_unit(kPrintUnit);
         std::vector<std::string> lines;
         std::istringstream in(ReadFile(work / "LISTE"));
@@ -100,8 +97,7 @@ protected:
         return lines;
     }
 
-    static std::string Join(const std::vector<std::string>& lines)
-    {
+    static std::string Join(const std::vector<std::string>& lines) {
         std::string s;
         for (const auto& l : lines) s += l + "\n";
         return s;

@@ -11,8 +11,7 @@ class BaseSummaryListing : public ResultListingFixture {
 protected:
     // The section part at word 300 (bounding values y -0.1 to 0.1, z -0.1 to 0.1), block F at
     // 400 with two cases, block H at 500 with gb.
-    void MakeResults(int gb)
-    {
+    void MakeResults(int gb) {
         RARRAY.assign(600, 0);
         SetWord(15, 4 * 300);
         SetWord(23, 4 * 400);
@@ -22,7 +21,8 @@ protected:
         SetReal(352, -0.1f);
         SetReal(353, 0.1f);
         for (int c = 1; c <= 2; ++c)
-            for (int j = 1; j <= 5; ++j) SetReal(400 + 5 * (c - 1) + j, static_cast<float>(10 * c + j));
+            for (int j = 1; j <= 5; ++j)
+                SetReal(400 + 5 * (c - 1) + j, static_cast<float>(10 * c + j));
         SetWord(502, gb);
         sstein.IW(45) = 2;
         sstein.IW(3) = 1;
@@ -30,8 +30,7 @@ protected:
         sstein.loadCase(2).code[0] = 'A';
         sstein.loadCase(2).code[1] = ' ';
     }
-    std::vector<std::string> TextLines()
-    {
+    std::vector<std::string> TextLines() {
         std::vector<std::string> out;
         for (const auto& l : Listing())
             if (!l.empty() && l[0] != '\\') out.push_back(l);
@@ -39,8 +38,7 @@ protected:
     }
 };
 
-TEST_F(BaseSummaryListing, AllCases)
-{
+TEST_F(BaseSummaryListing, AllCases) {
     MakeResults(1);
     Sst_a_fs();
     const std::vector<std::string> want = {
@@ -58,8 +56,7 @@ TEST_F(BaseSummaryListing, AllCases)
     EXPECT_NE(Join(Listing()).find("\\   9   7   1"), std::string::npos);
 }
 
-TEST_F(BaseSummaryListing, GoverningCaseOnlyAndDesign)
-{
+TEST_F(BaseSummaryListing, GoverningCaseOnlyAndDesign) {
     MakeResults(1);
     sstein.IW(25) = 1;
     sstein.IW(19) = 1;

@@ -12,8 +12,7 @@ class BucklingListing : public ResultListingFixture {
 protected:
     // A result array of `cases` load cases made by hand: block X at word 200, A at 300, B at 900,
     // C at 1200, the section part at 1300 (offsets in bytes in words 15 to 20).
-    void MakeResults(int cases)
-    {
+    void MakeResults(int cases) {
         RARRAY.assign(2000, 0);
         SetWord(15, 4 * 1300);
         SetWord(17, 4 * 200);
@@ -21,9 +20,9 @@ protected:
         SetWord(19, 4 * 900);
         SetWord(20, 4 * 1200);
         SetWord(6, cases);
-        SetReal(201, 4);   // L
-        SetReal(205, 1);   // beta y
-        SetReal(206, 1);   // beta z
+        SetReal(201, 4);  // L
+        SetReal(205, 1);  // beta y
+        SetReal(206, 1);  // beta z
         SetWord(210, 'b');
         SetWord(211, 'c');
         SetReal(1311, 0.0078f);
@@ -33,21 +32,19 @@ protected:
         for (int c = 1; c <= cases; ++c) {
             SetStates(c, 1, 2, 2);
             SetStates(c, 2, 2, 2);
-            SetReal(300 + 115 * (c - 1) + 46, -100);   // N of point 1
-            SetReal(300 + 115 * (c - 1) + 47, -100);   // N of point 2
-            SetReal(300 + 115 * (c - 1) + 95, 1700);   // Npl,d of point 1
+            SetReal(300 + 115 * (c - 1) + 46, -100);  // N of point 1
+            SetReal(300 + 115 * (c - 1) + 47, -100);  // N of point 2
+            SetReal(300 + 115 * (c - 1) + 95, 1700);  // Npl,d of point 1
             SetReal(300 + 115 * (c - 1) + 96, 1700);
         }
     }
     static int32_t Rec(int c, int i) { return 900 + 46 * (c - 1) + 23 * (i - 1); }
-    void SetStates(int c, int i, int s1, int s2)
-    {
+    void SetStates(int c, int i, int s1, int s2) {
         SetWord(Rec(c, i) + 1, s1);
         SetWord(Rec(c, i) + 2, s2);
     }
     // The lines of the two tables of cases (between the control lines 14 and 15).
-    std::vector<std::string> TableRows(int table)
-    {
+    std::vector<std::string> TableRows(int table) {
         std::vector<std::string> rows;
         int seen = 0;
         bool in = false;
@@ -67,8 +64,7 @@ protected:
 // L = 4 m, beta 1 both ways; curves b (y) and c (z) of an HEB 200; Npl,d = 1703.6 kN;
 // lambda-y = sqrt(Npl,d / Nki,d,y) = 0.504 with Nki,d,y = pi^2 E Iy / (1.1 L^2), kappa-y 0.882;
 // lambda-z 0.850, kappa-z 0.631; n = 675 / (kappa Npl,d) = 0.449 and 0.628; axial force alone.
-TEST_F(BucklingListing, PinnedHeb200)
-{
+TEST_F(BucklingListing, PinnedHeb200) {
     Calculate(KernelText("pinned_heb200.txt"));
     SST_KN();
     const std::string want =
@@ -115,21 +111,21 @@ TEST_F(BucklingListing, PinnedHeb200)
     EXPECT_EQ(Join(Listing()), want);
 }
 
-TEST_F(BucklingListing, VerificationTypes)
-{
-    const int32_t table[][3] = {{2, 2, 1},  {4, 2, 2},   {2, 4, 3},   {4, 4, 4},   {3, 3, 5},  {5, 3, 6},
-                                {3, 5, 7},  {5, 5, 8},   {1, 0, 9},   {0, 1, 10},  {9, 9, 11}, {10, 10, 12},
-                                {11, 11, 13}, {0, 0, 14}, {6, 6, 15}, {2, 5, 0},   {1, 1, 0},  {4, 3, 0}};
+TEST_F(BucklingListing, VerificationTypes) {
+    const int32_t table[][3] = {{2, 2, 1},  {4, 2, 2},    {2, 4, 3},    {4, 4, 4},  {3, 3, 5},
+                                {5, 3, 6},  {3, 5, 7},    {5, 5, 8},    {1, 0, 9},  {0, 1, 10},
+                                {9, 9, 11}, {10, 10, 12}, {11, 11, 13}, {0, 0, 14}, {6, 6, 15},
+                                {2, 5, 0},  {1, 1, 0},    {4, 3, 0}};
     for (const auto& r : table) EXPECT_EQ(NWTYP(r[0], r[1]), r[2]) << r[0] << "," << r[1];
 }
 
-TEST_F(BucklingListing, RoundedComparisonWithOne)
-{
+TEST_F(BucklingListing, RoundedComparisonWithOne) {
     const struct {
         float u;
         char sign;
         int32_t exceeded;
-    } cases[] = {{1.0004f, '<', 0}, {1.0006f, '>', 1}, {0.9996f, '<', 0}, {1.0f, '<', 0}, {2.0f, '>', 1}};
+    } cases[] = {
+        {1.0004f, '<', 0}, {1.0006f, '>', 1}, {0.9996f, '<', 0}, {1.0f, '<', 0}, {2.0f, '>', 1}};
     for (const auto& c : cases) {
         char sign = ' ';
         int32_t exceeded = -1;
@@ -141,8 +137,7 @@ TEST_F(BucklingListing, RoundedComparisonWithOne)
 
 // Only the governing cases: g1 = 4, g2 = 1 (0-based) lists cases 2 and 5 in this order; g1 = g2
 // lists that case once.
-TEST_F(BucklingListing, GoverningCasesOnly)
-{
+TEST_F(BucklingListing, GoverningCasesOnly) {
     const struct {
         int32_t g1, g2;
         std::vector<std::string> numbers;
@@ -165,8 +160,7 @@ TEST_F(BucklingListing, GoverningCasesOnly)
 // An exceeded utilisation prints ">" and the note; a biaxial check (type 4 both ways) leaves an
 // empty line for z in both tables and no note for it; state pair (2, 5) lists type 0 with
 // text line 7; numbered axes for section type 14.
-TEST_F(BucklingListing, LinesOfACase)
-{
+TEST_F(BucklingListing, LinesOfACase) {
     MakeResults(2);
     SetStates(1, 1, 4, 4);
     SetStates(1, 2, 4, 4);
@@ -179,7 +173,7 @@ TEST_F(BucklingListing, LinesOfACase)
     SST_KN();
     const auto rows1 = TableRows(1);
     ASSERT_EQ(rows1.size(), 4u);
-    EXPECT_EQ(rows1[0].substr(0, 20), "   1 N+My+Mz        ");   // label blanked for type 4
+    EXPECT_EQ(rows1[0].substr(0, 20), "   1 N+My+Mz        ");  // label blanked for type 4
     EXPECT_EQ(rows1[1], "");
     EXPECT_EQ(rows1[2].substr(0, 20), "   2      Nachweis 1");
     EXPECT_EQ(rows1[3].substr(0, 20), "     N             2");

@@ -11,8 +11,7 @@ namespace {
 class ForcesListing : public ResultListingFixture {
 protected:
     // The data lines of the listing (no control lines, no empty lines).
-    std::vector<std::string> DataLines()
-    {
+    std::vector<std::string> DataLines() {
         std::vector<std::string> out;
         for (const auto& l : Listing())
             if (!l.empty() && l[0] != '\\') out.push_back(l);
@@ -26,8 +25,7 @@ protected:
 // the head is free axially; N = -675 kN at the governing point; Npl,d = 240000 x 0.0078081 / 1.1,
 // Vpl,y,d = 2 x 0.2 x 0.015 x 240000 / (1.1 sqrt 3), Vpl,z,d = 0.185 x 0.009 x the same factor,
 // Mpl,z,d limited = 1.25 x Iz / 0.1 x 240000 / 1.1.
-TEST_F(ForcesListing, PinnedHeb200)
-{
+TEST_F(ForcesListing, PinnedHeb200) {
     Calculate(KernelText("pinned_heb200.txt"));
     Sst_a_au();
     Sst_a_sg();
@@ -81,8 +79,7 @@ TEST_F(ForcesListing, PinnedHeb200)
 
 // Concentrated single loads on a support add to that end's reactions where it is held (the
 // member-end forces of the run stay as they are: 500 kN at either end once both are held).
-TEST_F(ForcesListing, SingleLoadsAtTheSupports)
-{
+TEST_F(ForcesListing, SingleLoadsAtTheSupports) {
     Calculate(KernelText("pinned_heb200.txt"));
     struct Case {
         const char* what;
@@ -129,8 +126,7 @@ TEST_F(ForcesListing, SingleLoadsAtTheSupports)
 
 // The points of a load case: each listed once where its place differs from those listed before;
 // point 3 only when it exists (Npl,d of point 3 positive); the governing-case selection.
-TEST_F(ForcesListing, PointsOfACase)
-{
+TEST_F(ForcesListing, PointsOfACase) {
     struct Case {
         const char* what;
         float x1, x2, x3, npl3;
@@ -162,7 +158,9 @@ TEST_F(ForcesListing, PointsOfACase)
         const auto lines = DataLines();
         // Heading of 2 lines, the rows, then the second table's heading.
         int rows = 0;
-        for (std::size_t k = 2; k < lines.size() && lines[k].rfind("QUERSCHNITT", 0) != 0 && lines[k].find("Npl,d") == std::string::npos; ++k)
+        for (std::size_t k = 2; k < lines.size() && lines[k].rfind("QUERSCHNITT", 0) != 0 &&
+                                lines[k].find("Npl,d") == std::string::npos;
+             ++k)
             ++rows;
         EXPECT_EQ(rows, c.lines) << c.what;
         if (c.lines >= 4 && c.only == 0) {
@@ -175,8 +173,7 @@ TEST_F(ForcesListing, PointsOfACase)
 
 // A load-case code that is none of "G1", "G2", "A " takes the fourth combination text; with only
 // the governing cases listed every line of a case keeps its number and text.
-TEST_F(ForcesListing, CombinationTexts)
-{
+TEST_F(ForcesListing, CombinationTexts) {
     Calculate(KernelText("pinned_heb200.txt"));
     sstein.loadCase(1).code[0] = 'Q';
     sstein.loadCase(1).code[1] = ' ';

@@ -12,8 +12,7 @@ namespace {
 class LateralBucklingListing : public ResultListingFixture {
 protected:
     // Block X at word 200, A at 300, B at 900, D at 1200, E at 1300; gl = governing.
-    void MakeResults(int cases, int gl)
-    {
+    void MakeResults(int cases, int gl) {
         RARRAY.assign(1500, 0);
         SetWord(6, cases);
         SetWord(17, 4 * 200);
@@ -30,24 +29,22 @@ protected:
             SetCase(c, 2, 2, 0.5f);
         }
     }
-    void SetCase(int c, int s1, int s2, float u)
-    {
+    void SetCase(int c, int s1, int s2, float u) {
         const int d = 1200 + 23 * (c - 1);
         SetWord(d + 1, 1);
         SetWord(d + 2, s1);
         SetWord(d + 3, s2);
         SetReal(d + 22, u);
     }
-    int Tables()
-    {
+    int Tables() {
         const auto lines = Listing();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [](const std::string& l) { return l.rfind("\\  13", 0) == 0; }));
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("\\  13", 0) == 0;
+        }));
     }
 };
 
-TEST_F(LateralBucklingListing, NothingWithoutAResult)
-{
+TEST_F(LateralBucklingListing, NothingWithoutAResult) {
     MakeResults(0, 10000);
     Sst_a_dn();
     EXPECT_TRUE(Listing().empty());
@@ -59,11 +56,10 @@ TEST_F(LateralBucklingListing, NothingWithoutAResult)
     EXPECT_TRUE(Listing().empty());
 }
 
-TEST_F(LateralBucklingListing, KindsOfCheck)
-{
-    const int32_t table[][4] = {{2, 2, 1, 1},  {2, 3, 5, 1},  {3, 2, 4, 1}, {3, 3, 6, 1},  {1, 0, 3, 1},
-                                {0, 1, -3, 20}, {9, 0, 2, 1}, {0, 9, -2, 20}, {6, 6, 7, 1}, {5, 7, 8, 1},
-                                {7, 5, 8, 1},  {4, 4, 0, 1}};
+TEST_F(LateralBucklingListing, KindsOfCheck) {
+    const int32_t table[][4] = {{2, 2, 1, 1}, {2, 3, 5, 1},   {3, 2, 4, 1}, {3, 3, 6, 1},
+                                {1, 0, 3, 1}, {0, 1, -3, 20}, {9, 0, 2, 1}, {0, 9, -2, 20},
+                                {6, 6, 7, 1}, {5, 7, 8, 1},   {7, 5, 8, 1}, {4, 4, 0, 1}};
     for (const auto& r : table) {
         int32_t k = 0;
         EXPECT_EQ(LtbCaseType(r[0], r[1], k), r[2]) << r[0] << "," << r[1];
@@ -73,8 +69,7 @@ TEST_F(LateralBucklingListing, KindsOfCheck)
 
 // The member values, the first and second tables where the kinds ask for them, and the third
 // table always: 2 tables without, 3 with the first only, 4 with both.
-TEST_F(LateralBucklingListing, TablesChosenByTheLastCase)
-{
+TEST_F(LateralBucklingListing, TablesChosenByTheLastCase) {
     const struct {
         const char* what;
         int s1a, s2a, s1b, s2b;
@@ -96,17 +91,18 @@ TEST_F(LateralBucklingListing, TablesChosenByTheLastCase)
     }
 }
 
-TEST_F(LateralBucklingListing, KindTextsAndComparison)
-{
+TEST_F(LateralBucklingListing, KindTextsAndComparison) {
     MakeResults(3, 2);
     SetCase(1, 0, 1, 1.0006f);  // kind -3: its text from column 20
     SetCase(2, 3, 2, 0.9996f);  // kind 4: both tables
     SetCase(3, 6, 6, 2.0f);     // kind 7: its text only
     Sst_a_dn();
     const auto lines = Listing();
-    auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
-    EXPECT_TRUE(has("   1 nur N"));                 // second table: columns 18 to 80 blank
-    EXPECT_TRUE(has("   3 kein Biegedrillknicken")); // every table
+    auto has = [&](const std::string& l) {
+        return std::find(lines.begin(), lines.end(), l) != lines.end();
+    };
+    EXPECT_TRUE(has("   1 nur N"));                   // second table: columns 18 to 80 blank
+    EXPECT_TRUE(has("   3 kein Biegedrillknicken"));  // every table
     EXPECT_TRUE(has("   1 nur N            0.000     0.000     0.000     1.001>"));
     EXPECT_TRUE(has("   2 My               0.000     0.000     0.000     1.000<"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "     Nachweis nicht erfuellt!"), 1);
@@ -117,7 +113,8 @@ TEST_F(LateralBucklingListing, KindTextsAndComparison)
     sstein.IW(25) = 1;
     Sst_a_dn();
     int rows = 0;
-    for (const auto& l : Listing()) rows += l.size() > 4 && l.rfind("   ", 0) == 0 && l[3] >= '0' && l[3] <= '9' && l[4] == ' ';
+    for (const auto& l : Listing())
+        rows += l.size() > 4 && l.rfind("   ", 0) == 0 && l[3] >= '0' && l[3] <= '9' && l[4] == ' ';
     EXPECT_EQ(rows, 1);
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 class ResultListing : public ResultListingFixture {
 protected:
-    std::vector<std::string> TextLines()
-    {
+    std::vector<std::string> TextLines() {
         std::vector<std::string> out;
         for (const auto& l : Listing())
             if (l.empty() || l[0] != '\\') out.push_back(l);
@@ -18,8 +17,7 @@ protected:
     }
 };
 
-TEST_F(ResultListing, WordsOfTheFile)
-{
+TEST_F(ResultListing, WordsOfTheFile) {
     // 9 bytes: two words, the ninth byte is not held.
     WriteFile(work / "arb8", std::string("\x04\x00\x00\x00\x00\x00\x80\x3f\x07", 9));
     ASSERT_EQ(LoadRarray((work / "arb8").string()), 0);
@@ -33,8 +31,7 @@ TEST_F(ResultListing, WordsOfTheFile)
     EXPECT_EQ(RarraySize(), 0);
 }
 
-TEST_F(ResultListing, GoverningCases)
-{
+TEST_F(ResultListing, GoverningCases) {
     Calculate(KernelText("pinned_heb200.txt"));
     FillGoverningCases(0);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(sstaus(k), 0);
@@ -56,13 +53,13 @@ TEST_F(ResultListing, GoverningCases)
     EXPECT_EQ(sstaus(3), 0);
 }
 
-TEST_F(ResultListing, KernelErrorMessage)
-{
+TEST_F(ResultListing, KernelErrorMessage) {
     const std::string messages =
         "Meldungen des Rechenkerns\r\n"
         "   3  4  2   aus einem anderen Modul\r\n"
         "   4  1  3   Lager verschieblich\r\n"
-        "0004  4  2   erste Meldung zu Stufe 4, Code 2, deren Text laenger als sechsundsechzig Zeichen ist\r\n"
+        "0004  4  2   erste Meldung zu Stufe 4, Code 2, deren Text laenger als sechsundsechzig "
+        "Zeichen ist\r\n"
         "   4  4  2   zweite Meldung\r\n";
     const struct {
         const char* what;
@@ -71,7 +68,9 @@ TEST_F(ResultListing, KernelErrorMessage)
         std::vector<std::string> lines;
     } cases[] = {
         {"no error", {0, 4, 2, 0}, 0, {}},
-        {"first of two, leading zeros, cut at 66", {4, 4, 2, 1}, 1,
+        {"first of two, leading zeros, cut at 66",
+         {4, 4, 2, 1},
+         1,
          {"", "erste Meldung zu Stufe 4, Code 2, deren Text laenger als sechsunds"}},
         {"blank-led module", {4, 1, 3, 0}, 1, {"", "Lager verschieblich"}},
         {"no matching line", {4, 9, 9, 0}, 1, {}},

@@ -19,8 +19,7 @@ namespace {
 class StoredInputTest : public ::testing::Test {
 protected:
     fs::path dir, previous;
-    void SetUp() override
-    {
+    void SetUp() override {
         previous = fs::current_path();
         dir = fs::temp_directory_path() / ("korvane-sst-" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -28,14 +27,12 @@ protected:
         ResetSstein();
         ResetQuerVmx();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         rt::close_all_units();
         fs::current_path(previous);
         fs::remove_all(dir);
     }
-    void Read(const arb1_fixture::Column& c)
-    {
+    void Read(const arb1_fixture::Column& c) {
         std::ofstream(dir / "ARB1", std::ios::binary) << arb1_fixture::Bytes(c);
         rt::OpenOptions o;
         o.status = rt::OpenStatus::Old;
@@ -46,8 +43,7 @@ protected:
     }
 };
 
-TEST_F(StoredInputTest, Version4BuildsActionsFromItsLoadsAndAddsTheSelfWeight)
-{
+TEST_F(StoredInputTest, Version4BuildsActionsFromItsLoadsAndAddsTheSelfWeight) {
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.version = 4;
     c.IW(22) = 1;
@@ -83,8 +79,7 @@ TEST_F(StoredInputTest, Version4BuildsActionsFromItsLoadsAndAddsTheSelfWeight)
     EXPECT_FLOAT_EQ(sstein.RW(30), 24.0f);
 }
 
-TEST_F(StoredInputTest, Version6SetsNoSketchesAndTakesItsCaseMasks)
-{
+TEST_F(StoredInputTest, Version6SetsNoSketchesAndTakesItsCaseMasks) {
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.version = 6;
     c.IW(35) = 1;
@@ -103,8 +98,7 @@ TEST_F(StoredInputTest, Version6SetsNoSketchesAndTakesItsCaseMasks)
     EXPECT_EQ(quer_vmx.slots[0].element(1).kindCode, 1);
 }
 
-TEST_F(StoredInputTest, MixedSectionKindVIsReadAsGWithOneProfileRecordPerPart)
-{
+TEST_F(StoredInputTest, MixedSectionKindVIsReadAsGWithOneProfileRecordPerPart) {
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.kind = 'V';
     arb1_fixture::Part plate;

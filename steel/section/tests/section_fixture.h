@@ -12,8 +12,7 @@
 
 class SectionFixture : public PlotFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PlotFixture::SetUp();
         ResetQuerVmx();
         int status = 0;
@@ -21,16 +20,14 @@ protected:
         ASSERT_EQ(status, 0);
     }
 
-    static void SetName(char* field, std::size_t n, const std::string& text)
-    {
+    static void SetName(char* field, std::size_t n, const std::string& text) {
         for (std::size_t i = 0; i < n; ++i) field[i] = i < text.size() ? text[i] : ' ';
     }
 
     // A profile record into `profil`: shape, values 11 to 21 (ys, zs, b, h, s, t, r1, r2, r3, fs %,
     // ws %) and the area.
-    static void SetProfile(const std::string& series, const std::string& name, int shape, float area,
-                           std::initializer_list<float> v11to21)
-    {
+    static void SetProfile(const std::string& series, const std::string& name, int shape,
+                           float area, std::initializer_list<float> v11to21) {
         vmx::profil = Profil{};
         SetName(vmx::profil.seriesName, 10, series);
         SetName(vmx::profil.name, 16, name);
@@ -42,8 +39,7 @@ protected:
     }
 
     // IPE 300: parallel flanges, root radius 15 mm, reference point at the centre.
-    static void SetIpe300()
-    {
+    static void SetIpe300() {
         SetProfile("IPE", "IPE 300", 1, 0.005381f,
                    {0.075f, 0.15f, 0.15f, 0.3f, 0.0071f, 0.0107f, 0.015f, 0, 0, 0, 0});
     }
@@ -51,8 +47,7 @@ protected:
     static VmxSlot& Slot() { return quer_vmx.slots[0]; }
 
     // Plate s of an "S" section (element record s + 1).
-    static void SetPlate(VmxElement& e, float b, float t, float y, float z, float angle)
-    {
+    static void SetPlate(VmxElement& e, float b, float t, float y, float z, float angle) {
         e = VmxElement{};
         e.b = b;
         e.t = t;

@@ -9,29 +9,30 @@
 #include <cmath>
 #include <string>
 
-TEST(NumberRoutines, SignWithTolerance)
-{
-    struct Case { float x; int sign; };
-    const Case cases[] = {{0.000009f, 0}, {-0.000009f, 0}, {-0.00001f, -1}, {0.00001f, 1}, {0, 0}, {3, 1}};
+TEST(NumberRoutines, SignWithTolerance) {
+    struct Case {
+        float x;
+        int sign;
+    };
+    const Case cases[] = {{0.000009f, 0}, {-0.000009f, 0}, {-0.00001f, -1},
+                          {0.00001f, 1},  {0, 0},          {3, 1}};
     for (const Case& c : cases) EXPECT_EQ(Ird(c.x), c.sign) << c.x;
     EXPECT_EQ(SignWithToleranceDouble(0.0000009), 0);
     EXPECT_EQ(SignWithToleranceDouble(-0.000002), -1);
 }
 
-TEST(NumberRoutines, RoundedComparisonMarksExceededUtilisation)
-{
+TEST(NumberRoutines, RoundedComparisonMarksExceededUtilisation) {
     EXPECT_FALSE(L_u(1.004f, 1.001f, 2));  // both 100
     EXPECT_TRUE(L_u(1.004f, 1.001f, 3));
-    EXPECT_TRUE(L_u(1.0006f, 1.0f, 3));    // 1001 against 1000: exceeded
-    EXPECT_FALSE(L_u(1.0004f, 1.0f, 3));   // 1000 against 1000
-    EXPECT_FALSE(L_u(-2.5f, -2.4f, 0));    // -3 against -2: half away from zero
+    EXPECT_TRUE(L_u(1.0006f, 1.0f, 3));   // 1001 against 1000: exceeded
+    EXPECT_FALSE(L_u(1.0004f, 1.0f, 3));  // 1000 against 1000
+    EXPECT_FALSE(L_u(-2.5f, -2.4f, 0));   // -3 against -2: half away from zero
     EXPECT_TRUE(L_u(-2.4f, -2.5f, 0));
     EXPECT_FLOAT_EQ(PowerOfTen(-1), 1);
     EXPECT_FLOAT_EQ(PowerOfTen(3), 1000);
 }
 
-TEST(NumberRoutines, Bits)
-{
+TEST(NumberRoutines, Bits) {
     EXPECT_EQ(BitIsSet(0x10, 4), 1);
     EXPECT_EQ(BitIsSet(0x10, 36), 1);  // modulo 32
     EXPECT_EQ(BitIsClear(0x10, 3), 1);
@@ -41,15 +42,18 @@ TEST(NumberRoutines, Bits)
     EXPECT_EQ(SetBitTo(0x2001, 2, 0), 0x2000);  // any flag but 1 clears
 }
 
-TEST(NumberRoutines, NumberPictures)
-{
+TEST(NumberRoutines, NumberPictures) {
     std::string picture;
     Susing(picture, "F7.2");
     EXPECT_EQ(picture, "####.##");
     Susing(picture, "I5.0");
     EXPECT_EQ(picture, "#####");
 
-    struct Case { const char* text; float value; const char* shown; };
+    struct Case {
+        const char* text;
+        float value;
+        const char* shown;
+    };
     const Case cases[] = {
         {"A=####.## m", -0.5f, "A=  -0.50 m"},
         {"A=####.## m", 0.25f, "A=   0.25 m"},
@@ -65,14 +69,12 @@ TEST(NumberRoutines, NumberPictures)
     }
 }
 
-TEST(NumberRoutines, ConstantBlock)
-{
+TEST(NumberRoutines, ConstantBlock) {
     InitKorInc();
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(kor_inc.k[i], i);
 }
 
-TEST(NumberRoutines, PolarOffsetAndLineDistance)
-{
+TEST(NumberRoutines, PolarOffsetAndLineDistance) {
     float x = 0, y = 0;
     PolarOffset(0, 2, x, y, 0);
     EXPECT_NEAR(x, 0, 1e-6);
@@ -89,8 +91,7 @@ TEST(NumberRoutines, PolarOffsetAndLineDistance)
     EXPECT_NEAR(SignedLineDistance(0, 0, 1, 1, 1, 0), -std::sqrt(0.5f), 1e-6);
 }
 
-TEST(NumberRoutines, PolygonRelation)
-{
+TEST(NumberRoutines, PolygonRelation) {
     const float big[] = {0, 0, 4, 0, 4, 4, 0, 4, 0, 0};
     const float small[] = {1, 1, 2, 1, 2, 2, 1, 2, 1, 1};
     const float beside[] = {5, 0, 7, 0, 7, 2, 5, 2, 5, 0};
@@ -104,8 +105,7 @@ TEST(NumberRoutines, PolygonRelation)
     EXPECT_EQ(Prienik(big, 10, touching, 10), 4);
 }
 
-TEST(NumberRoutines, DrawingWindowHoldsTheOrigin)
-{
+TEST(NumberRoutines, DrawingWindowHoldsTheOrigin) {
     float xmin = 2, xmax = 5, ymin = 1, ymax = 2;
     SetDrawingWindow(xmin, xmax, ymin, ymax, 0);
     EXPECT_FLOAT_EQ(xmin, -1);

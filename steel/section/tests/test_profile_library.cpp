@@ -14,8 +14,7 @@ class ProfileLibrary : public SectionFixture {
 protected:
     static constexpr int kLibrary = 35;
 
-    void OpenLibrary(const fs::path& file)
-    {
+    void OpenLibrary(const fs::path& file) {
         rt::OpenOptions o;
         o.status = rt::OpenStatus::Old;
         o.form = rt::Form::Unformatted;
@@ -26,8 +25,8 @@ protected:
 
     // A library of the given series: (name, shape code, number of profiles); profile j of a series
     // has b = j / 10 and s = j / 100.
-    void WriteLibrary(const fs::path& file, const std::vector<std::tuple<std::string, int, int>>& series)
-    {
+    void WriteLibrary(const fs::path& file,
+                      const std::vector<std::tuple<std::string, int, int>>& series) {
         std::vector<std::string> records(2, std::string(128, '\0'));
         int next = 3;
         for (std::size_t i = 0; i < series.size(); ++i) {
@@ -56,8 +55,7 @@ protected:
     }
 };
 
-TEST_F(ProfileLibrary, SeriesIndexOfTheSuiteLibrary)
-{
+TEST_F(ProfileLibrary, SeriesIndexOfTheSuiteLibrary) {
     OpenLibrary(fs::path(KORVANE_SOURCE_DIR) / "data/profiles/qwerte_n.bib");
     Pr_lese(kLibrary);
     ASSERT_EQ(prnam.count, 3);
@@ -89,8 +87,7 @@ TEST_F(ProfileLibrary, SeriesIndexOfTheSuiteLibrary)
     EXPECT_NEAR(vmx::profil.value(11), 0.1f, 1e-7);
 }
 
-TEST_F(ProfileLibrary, AProfileBeyondTheLibraryEndsTheProgram)
-{
+TEST_F(ProfileLibrary, AProfileBeyondTheLibraryEndsTheProgram) {
     OpenLibrary(fs::path(KORVANE_SOURCE_DIR) / "data/profiles/qwerte_n.bib");
     Pr_lese(kLibrary);
     // Record 72, after HEB 1000, belongs to no series and is not in the file.
@@ -99,9 +96,9 @@ TEST_F(ProfileLibrary, AProfileBeyondTheLibraryEndsTheProgram)
     EXPECT_THROW(ReadLibraryProfileName(name, 16, 72, kLibrary), rt::ProgramEnded);
 }
 
-TEST_F(ProfileLibrary, UnknownShapesAreSkippedWithoutAGap)
-{
-    WriteLibrary(work / "lib.bib", {{"ROHR", 4, 2}, {"SONDER", 0, 1}, {"ANDERE", 8, 1}, {"Z", 7, 3}});
+TEST_F(ProfileLibrary, UnknownShapesAreSkippedWithoutAGap) {
+    WriteLibrary(work / "lib.bib",
+                 {{"ROHR", 4, 2}, {"SONDER", 0, 1}, {"ANDERE", 8, 1}, {"Z", 7, 3}});
     OpenLibrary(work / "lib.bib");
     Pr_lese(kLibrary);
     ASSERT_EQ(prnam.count, 2);
@@ -123,8 +120,7 @@ TEST_F(ProfileLibrary, UnknownShapesAreSkippedWithoutAGap)
     EXPECT_NEAR(vmx::profil.value(11), 0.2f - 0.01f, 1e-7);
 }
 
-TEST_F(ProfileLibrary, EmptyIndex)
-{
+TEST_F(ProfileLibrary, EmptyIndex) {
     WriteLibrary(work / "empty.bib", {});
     OpenLibrary(work / "empty.bib");
     prnam.count = 5;

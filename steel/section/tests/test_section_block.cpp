@@ -9,8 +9,7 @@
 
 class SectionBlock : public SectionFixture {};
 
-TEST_F(SectionBlock, ProfileRecordLayoutAndRoundTrip)
-{
+TEST_F(SectionBlock, ProfileRecordLayoutAndRoundTrip) {
     SetIpe300();
     vmx::profil.typeWords[9] = -2;
     Pr_tmp(36, 1, 2);
@@ -38,8 +37,7 @@ TEST_F(SectionBlock, ProfileRecordLayoutAndRoundTrip)
     EXPECT_FLOAT_EQ(vmx::profil.value(14), 0.3f);
 }
 
-TEST_F(SectionBlock, WritingKeepsTheTailOfARecord)
-{
+TEST_F(SectionBlock, WritingKeepsTheTailOfARecord) {
     std::vector<std::uint8_t> bytes(256, 0xAB);
     ASSERT_EQ(rt::write_direct(36, 1, bytes), 0);
     SetIpe300();
@@ -50,8 +48,7 @@ TEST_F(SectionBlock, WritingKeepsTheTailOfARecord)
     EXPECT_EQ(bytes[255], 0xAB);
 }
 
-TEST_F(SectionBlock, ReadingAMissingRecordEndsTheProgram)
-{
+TEST_F(SectionBlock, ReadingAMissingRecordEndsTheProgram) {
     SetIpe300();
     Pr_tmp(36, 1, 1);
     try {
@@ -62,9 +59,12 @@ TEST_F(SectionBlock, ReadingAMissingRecordEndsTheProgram)
     }
 }
 
-TEST_F(SectionBlock, UnitOfThePrintedDimensions)
-{
-    struct Case { float factor; int offsetBefore; int offset; };
+TEST_F(SectionBlock, UnitOfThePrintedDimensions) {
+    struct Case {
+        float factor;
+        int offsetBefore;
+        int offset;
+    };
     const Case cases[] = {{1000.4f, 3, 1}, {100, 1, 2}, {1, 1, 3}, {10, 2, 2}, {0.4f, 1, 1}};
     for (const Case& c : cases) {
         quer_vmx.unitOffset = c.offsetBefore;
@@ -74,8 +74,7 @@ TEST_F(SectionBlock, UnitOfThePrintedDimensions)
     }
 }
 
-TEST_F(SectionBlock, SlotAddressing)
-{
+TEST_F(SectionBlock, SlotAddressing) {
     EXPECT_EQ(VmxSlotOf(1), &quer_vmx.slots[0]);
     EXPECT_EQ(VmxSlotOf(0), nullptr);
     EXPECT_EQ(VmxSlotOf(kVmxSlots + 1), nullptr);

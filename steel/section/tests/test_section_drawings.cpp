@@ -15,8 +15,7 @@ protected:
     static constexpr int kPlot = 21;
 
     // Opens the metafile "sect.met" on the box of the slot in the upper twelve text rows.
-    void OpenDrawing(int boxMode)
-    {
+    void OpenDrawing(int boxMode) {
         Winini(0, 0, 13, 0, 2);
         float xmax = 0, ymax = 0, xmin = 0, ymin = 0;
         int32_t m = boxMode;
@@ -26,25 +25,24 @@ protected:
         ASSERT_EQ(unit, kPlot);
     }
 
-    std::string Close()
-    {
+    std::string Close() {
         Metend();
         return ReadFile(work / "sect.met");
     }
 
     // Number of records with the given record number: its number on a line of its own, written
     // "(I2)" (the colour record 140 and the text lines never read as such).
-    static int Records(const std::string& metafile, int number)
-    {
+    static int Records(const std::string& metafile, int number) {
         const std::string mark = "\n" + rt::format_one("(I2)", number) + "\r\n";
         int n = 0;
-        for (std::size_t at = metafile.find(mark); at != std::string::npos; at = metafile.find(mark, at + 1)) ++n;
+        for (std::size_t at = metafile.find(mark); at != std::string::npos;
+             at = metafile.find(mark, at + 1))
+            ++n;
         return n;
     }
 };
 
-TEST_F(SectionDrawings, RolledProfileWithAHoleMatchesTheExpectedMetafile)
-{
+TEST_F(SectionDrawings, RolledProfileWithAHoleMatchesTheExpectedMetafile) {
     Slot().kind[0] = 'W';
     SetIpe300();
     Pr_tmp(36, 1, 1);
@@ -60,8 +58,7 @@ TEST_F(SectionDrawings, RolledProfileWithAHoleMatchesTheExpectedMetafile)
     if (got != expected) WriteFile(fs::path(KORVANE_TEST_DIR) / "data/ipe300.got.met", got);
 }
 
-TEST_F(SectionDrawings, FilletsOfParallelAndTaperedFlanges)
-{
+TEST_F(SectionDrawings, FilletsOfParallelAndTaperedFlanges) {
     // Parallel flanges: only the four root fillets; a tapered flange adds the four toe fillets.
     Mwscal(-1, 1, -1, 1, 0, 240, 0, 180, 0);
     Metini(kPlot, "a.met", 5, 0, 0, 0, 0);
@@ -74,15 +71,19 @@ TEST_F(SectionDrawings, FilletsOfParallelAndTaperedFlanges)
     EXPECT_EQ(Records(ReadFile(work / "b.met"), 15), 8);
     // A channel has toe fillets also with parallel flanges.
     Metini(kPlot, "c.met", 5, 0, 0, 0, 0);
-    DrawChannelOutline(0.02f, 0.075f, 0.2f, 0.0085f, 0.0115f, 0.0115f, 0.006f, 0.0375f, 0, 120, 90, 0);
+    DrawChannelOutline(0.02f, 0.075f, 0.2f, 0.0085f, 0.0115f, 0.0115f, 0.006f, 0.0375f, 0, 120, 90,
+                       0);
     Metend();
     EXPECT_EQ(Records(ReadFile(work / "c.met"), 15), 4);
 }
 
-TEST_F(SectionDrawings, HoleRectangles)
-{
+TEST_F(SectionDrawings, HoleRectangles) {
     // b = 0.2, h = 0.3, s = 0.01, t = 0.02, flange slope 14 %.
-    struct Case { int shape, code; float pos, len; float cx, cy, w, h; };
+    struct Case {
+        int shape, code;
+        float pos, len;
+        float cx, cy, w, h;
+    };
     const float gfI = 0.05f * 0.14f + 0.02f;
     const Case cases[] = {
         {1, 1, 0, 0.05f, 0.1f, 0.3f - gfI / 2, 0.05f, gfI},
@@ -93,7 +94,8 @@ TEST_F(SectionDrawings, HoleRectangles)
     };
     for (const Case& c : cases) {
         float x = 0, y = 0, w = 0, hh = 0;
-        HoleRectangle(c.shape, 0.195f, 0.2f, 0.3f, 0.01f, 0.02f, 0, 0.14f, 0, 0.4f, c.code, c.pos, c.len, x, y, w, hh);
+        HoleRectangle(c.shape, 0.195f, 0.2f, 0.3f, 0.01f, 0.02f, 0, 0.14f, 0, 0.4f, c.code, c.pos,
+                      c.len, x, y, w, hh);
         EXPECT_NEAR(x + w / 2, c.cx, 1e-6) << c.shape << "/" << c.code;
         EXPECT_NEAR(y + hh / 2, c.cy, 1e-6) << c.shape << "/" << c.code;
         EXPECT_NEAR(w, c.w, 1e-6);
@@ -106,8 +108,7 @@ TEST_F(SectionDrawings, HoleRectangles)
     EXPECT_EQ(hh, 0);
 }
 
-TEST_F(SectionDrawings, PlateSections)
-{
+TEST_F(SectionDrawings, PlateSections) {
     Slot().kind[0] = 'S';
     Slot().plateCount = 2;
     // Wholly right of the z axis: no axis arrows, but the centroid mark.
@@ -129,12 +130,13 @@ TEST_F(SectionDrawings, PlateSections)
     EXPECT_EQ(Records(met, 5), 12);
     // Colour records: the centroid mark's two, and the hole's colour and colour 1 again.
     int colours = 0;
-    for (std::size_t at = met.find(" 140\r\n"); at != std::string::npos; at = met.find(" 140\r\n", at + 1)) ++colours;
+    for (std::size_t at = met.find(" 140\r\n"); at != std::string::npos;
+         at = met.find(" 140\r\n", at + 1))
+        ++colours;
     EXPECT_EQ(colours, 4);
 }
 
-TEST_F(SectionDrawings, WindowOfAFlatBox)
-{
+TEST_F(SectionDrawings, WindowOfAFlatBox) {
     Winini(0, 0, 13, 0, 2);
     int32_t unit = kPlot;
     Fenster("flat.met", 8, unit, 0, -1, 1, 0, 0);

@@ -7,9 +7,11 @@
 
 class SectionGeometry : public SectionFixture {
 protected:
-    struct Box { float xmin, xmax, ymin, ymax; int mode; };
-    static Box BoxOf(int mode)
-    {
+    struct Box {
+        float xmin, xmax, ymin, ymax;
+        int mode;
+    };
+    static Box BoxOf(int mode) {
         Box b{};
         int32_t m = mode;
         SectionBoundingBox(1, b.xmax, b.ymax, b.xmin, b.ymin, m);
@@ -18,8 +20,7 @@ protected:
     }
 };
 
-TEST_F(SectionGeometry, SinglePlateAlongYAndAlongZ)
-{
+TEST_F(SectionGeometry, SinglePlateAlongYAndAlongZ) {
     Slot().kind[0] = 'S';
     Slot().plateCount = 1;
     SetPlate(Slot().element(2), 0.2f, 0.01f, 0, 0, 0);
@@ -37,8 +38,7 @@ TEST_F(SectionGeometry, SinglePlateAlongYAndAlongZ)
     EXPECT_FLOAT_EQ(b.ymax, 0.1f);
 }
 
-TEST_F(SectionGeometry, EmptyAndDegenerateBoxes)
-{
+TEST_F(SectionGeometry, EmptyAndDegenerateBoxes) {
     Box b = BoxOf(2);  // no plates
     EXPECT_FLOAT_EQ(b.xmin, -10);
     EXPECT_FLOAT_EQ(b.xmax, 10);
@@ -62,8 +62,7 @@ TEST_F(SectionGeometry, EmptyAndDegenerateBoxes)
     EXPECT_EQ(m, -1);
 }
 
-TEST_F(SectionGeometry, RotatedProfileRectangle)
-{
+TEST_F(SectionGeometry, RotatedProfileRectangle) {
     float xmax = 0, xmin = 0, ymax = 0, ymin = 0;
     RotatedProfileExtents(0.1f, 0.2f, 0.05f, 0.1f, 3.1415927f / 2, xmax, xmin, ymax, ymin);
     EXPECT_NEAR(xmin, -0.1f, 1e-6);
@@ -78,8 +77,7 @@ TEST_F(SectionGeometry, RotatedProfileRectangle)
     EXPECT_NEAR(ymax, 0.2f, 1e-6);
 }
 
-TEST_F(SectionGeometry, RolledProfileSection)
-{
+TEST_F(SectionGeometry, RolledProfileSection) {
     Slot().kind[0] = 'W';
     SetIpe300();
     Pr_tmp(36, 1, 1);
@@ -106,12 +104,11 @@ TEST_F(SectionGeometry, RolledProfileSection)
     EXPECT_NEAR(b.xmax - b.xmin, 2 * (0.055f - 0.00325f), 1e-6);
 }
 
-TEST_F(SectionGeometry, PlateSectionCentroid)
-{
+TEST_F(SectionGeometry, PlateSectionCentroid) {
     Slot().kind[0] = 'S';
     Slot().plateCount = 2;
-    SetPlate(Slot().element(2), 0.2f, 0.02f, 0, 0, 0);     // A = 0.004
-    SetPlate(Slot().element(3), 0.3f, 0.01f, 0, 0.16f, 90); // A = 0.003
+    SetPlate(Slot().element(2), 0.2f, 0.02f, 0, 0, 0);       // A = 0.004
+    SetPlate(Slot().element(3), 0.3f, 0.01f, 0, 0.16f, 90);  // A = 0.003
     float ys = 1, zs = 1;
     Vmx_sspu(1, ys, zs);
     EXPECT_NEAR(ys, 0, 1e-7);
@@ -127,8 +124,7 @@ TEST_F(SectionGeometry, PlateSectionCentroid)
     EXPECT_FLOAT_EQ(zs, 0);
 }
 
-TEST_F(SectionGeometry, MixedSectionOfProfileAndPlates)
-{
+TEST_F(SectionGeometry, MixedSectionOfProfileAndPlates) {
     // An IPE 300 with a cover plate 200 x 10 under its lower flange and a plate part whose profile
     // record exists but whose kind code makes it a plate.
     Slot().kind[0] = 'G';

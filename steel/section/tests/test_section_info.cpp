@@ -23,11 +23,10 @@ class SectionInfoTest : public SectionFixture {
 protected:
     static constexpr int kPrintUnit = 10;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         SectionFixture::SetUp();
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/volmxaus.msk", work / "volmxaus.msk",
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/volmxaus.msk",
+                      work / "volmxaus.msk", fs::copy_options::overwrite_existing);
         const std::string entry = "C:\\KORVANE\\p1w\\";
         char text[80];
         std::memset(text, ' ', sizeof text);
@@ -43,8 +42,7 @@ protected:
     }
 
     // Runs the block and returns the listing's lines without trailing blanks and line ends.
-    std::vector<std::string> Run(int p, int picture, int number)
-    {
+    std::vector<std::string> Run(int p, int picture, int number) {
         int status = 0;
         Vmx_i(p, status, picture, number);
         rt::close_unit(kPrintUnit);
@@ -58,21 +56,20 @@ protected:
         return lines;
     }
 
-    static void ExpectFile(const std::string& actual, const std::string& expectedName)
-    {
+    static void ExpectFile(const std::string& actual, const std::string& expectedName) {
         const fs::path expected = fs::path(KORVANE_TEST_DIR) / "data" / expectedName;
         const std::string want = ReadFile(expected);
         if (actual != want)
-            std::ofstream(fs::temp_directory_path() / (expectedName + ".actual"), std::ios::binary) << actual;
+            std::ofstream(fs::temp_directory_path() / (expectedName + ".actual"), std::ios::binary)
+                << actual;
         EXPECT_EQ(actual, want) << "differs from " << expected;
     }
 
-    static bool Has(const std::vector<std::string>& lines, const std::string& line)
-    {
+    static bool Has(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    static const std::string* Find(const std::vector<std::string>& lines, const std::string& start)
-    {
+    static const std::string* Find(const std::vector<std::string>& lines,
+                                   const std::string& start) {
         for (const auto& l : lines)
             if (l.rfind(start, 0) == 0) return &l;
         return nullptr;
@@ -80,13 +77,11 @@ protected:
     // Profile record k of the table from the shared record.
     static void WriteRecord(int k) { Pr_tmp(Vmx_data.scratchUnit, 1, k); }
 
-    static void AddHole(VmxElement& e, int code, float position, float length)
-    {
+    static void AddHole(VmxElement& e, int code, float position, float length) {
         e.holes[e.holeCount++] = VmxHole{code, position, length};
     }
 
-    static void SetCircularHollow()
-    {
+    static void SetCircularHollow() {
         SetProfile("RO", "RO 193.7x8", kShapeTube, 0.004670f,
                    {0.09685f, 0.09685f, 0.1937f, 0.1937f, 0.008f, 0.008f, 0, 0, 0, 0, 0});
     }
@@ -95,8 +90,7 @@ protected:
 };
 
 // An IPE 300 in millimetres with a hole in the web and one in the lower flange, and its picture.
-TEST_F(SectionInfoTest, RolledProfileWithHolesAndPicture)
-{
+TEST_F(SectionInfoTest, RolledProfileWithHolesAndPicture) {
     SetIpe300();
     WriteRecord(1);
     Qs_abmes(1000);
@@ -118,8 +112,7 @@ TEST_F(SectionInfoTest, RolledProfileWithHolesAndPicture)
 }
 
 // A welded I of three plates in centimetres: holes in the upper flange only.
-TEST_F(SectionInfoTest, PlateSectionWithHoles)
-{
+TEST_F(SectionInfoTest, PlateSectionWithHoles) {
     Qs_abmes(100);
     VmxSlot& s = Slot();
     SetName(s.kind, 4, "S");
@@ -138,8 +131,7 @@ TEST_F(SectionInfoTest, PlateSectionWithHoles)
 
 // A rolled profile without holes lists only its heading; slot 2 writes no heading entry and
 // starts with (9, 1); the numbered heading variant prints the number.
-TEST_F(SectionInfoTest, ProfileWithoutHolesInSecondSlot)
-{
+TEST_F(SectionInfoTest, ProfileWithoutHolesInSecondSlot) {
     SetIpe300();
     WriteRecord(ProfileTableRecord(2));
     VmxSlot& s = quer_vmx.slots[1];
@@ -157,8 +149,7 @@ TEST_F(SectionInfoTest, ProfileWithoutHolesInSecondSlot)
 }
 
 // A profile chosen from a series shows the series name before its own name.
-TEST_F(SectionInfoTest, AutoProfileHeadingShowsTheSeries)
-{
+TEST_F(SectionInfoTest, AutoProfileHeadingShowsTheSeries) {
     SetIpe300();
     WriteRecord(1);
     VmxSlot& s = Slot();
@@ -166,12 +157,12 @@ TEST_F(SectionInfoTest, AutoProfileHeadingShowsTheSeries)
     SetName(s.profileName, 16, "auto 300");
     s.element(1).angle = -89.6f;
     const auto lines = Run(1, 0, 0);
-    EXPECT_TRUE(Has(lines, " Querschnitt: Walzprofil IPE auto 300           Winkel -90 Grad")) << raw;
+    EXPECT_TRUE(Has(lines, " Querschnitt: Walzprofil IPE auto 300           Winkel -90 Grad"))
+        << raw;
 }
 
 // Holes round a circular hollow section are listed by their angle, without the part column.
-TEST_F(SectionInfoTest, CircularHollowSectionHolesInDegrees)
-{
+TEST_F(SectionInfoTest, CircularHollowSectionHolesInDegrees) {
     SetCircularHollow();
     WriteRecord(1);
     Qs_abmes(1000);
@@ -186,8 +177,7 @@ TEST_F(SectionInfoTest, CircularHollowSectionHolesInDegrees)
 }
 
 // A plate section without holes has no hole table.
-TEST_F(SectionInfoTest, PlateSectionWithoutHolesHasNoHoleTable)
-{
+TEST_F(SectionInfoTest, PlateSectionWithoutHolesHasNoHoleTable) {
     VmxSlot& s = Slot();
     SetName(s.kind, 4, "S");
     SetName(s.plateName, 16, "Flach");
@@ -196,14 +186,17 @@ TEST_F(SectionInfoTest, PlateSectionWithoutHolesHasNoHoleTable)
     const auto lines = Run(1, 0, 0);
     EXPECT_TRUE(Has(lines, "   1       0.0       0.0     200.0      10.0      Y")) << raw;
     EXPECT_EQ(Find(lines, "\\   9   6"), nullptr) << raw;
-    EXPECT_EQ(Find(lines, "L\x94" "cher"), nullptr) << raw;
+    EXPECT_EQ(Find(lines,
+                   "L\x94"
+                   "cher"),
+              nullptr)
+        << raw;
 }
 
 // The parts of a mixed section: a plate part shows no name and no angle, a profile part no b, t
 // and direction; holes of a hollow-section part are whole degrees, the part number only on each
 // part's first hole line.
-TEST_F(SectionInfoTest, MixedSectionPartsAndHoles)
-{
+TEST_F(SectionInfoTest, MixedSectionPartsAndHoles) {
     Qs_abmes(1000);
     VmxSlot& s = Slot();
     SetName(s.kind, 4, "G");
@@ -231,7 +224,8 @@ TEST_F(SectionInfoTest, MixedSectionPartsAndHoles)
 
     const auto lines = Run(1, 0, 0);
     EXPECT_TRUE(Has(lines, " Querschnitt: zusammengesetzt Stuetze A")) << raw;
-    EXPECT_TRUE(Has(lines, "  1    B                       0.0  -100.0       250.0    15.0  Y")) << raw;
+    EXPECT_TRUE(Has(lines, "  1    B                       0.0  -100.0       250.0    15.0  Y"))
+        << raw;
     EXPECT_TRUE(Has(lines, "  2    W  RO 193.7x8           0.0     4.3  90")) << raw;
     EXPECT_TRUE(Has(lines, "\\  14   1   1")) << raw;
     EXPECT_TRUE(Has(lines, "   1      1  Blech                50.0        20.0")) << raw;

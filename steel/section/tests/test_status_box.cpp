@@ -9,8 +9,7 @@ namespace {
 
 class StatusBoxTest : public MaskFixture {};
 
-TEST_F(StatusBoxTest, DrawsTheBoxThenRewritesItsLines)
-{
+TEST_F(StatusBoxTest, DrawsTheBoxThenRewritesItsLines) {
     WriteFile(work / "box.msk", "#\r\n    7\r\n    1*\r\n6 21 1 14\r\nBerechnung von\r\n#\r\n");
     std::memset(compos.name, ' ', sizeof compos.name);
     std::memcpy(compos.name, "STUETZE 12", 10);

@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 class Standins : public ::testing::Test {
 protected:
     fs::path root, record;
-    void SetUp() override
-    {
+    void SetUp() override {
         root = fs::temp_directory_path() / ("korvane-standins-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "c" / "Haus");
@@ -25,11 +24,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    std::string Run(const std::string& program, const std::string& args)
-    {
-        const std::string command = "KORVANE_FRONTEND=headless KORVANE_STANDIN_LOG='" + record.string() +
-                                    "' KORVANE_SETTINGS='" + root.string() + "' '" +
-                                    (fs::path(KORVANE_BIN_DIR) / program).string() + "' " + args;
+    std::string Run(const std::string& program, const std::string& args) {
+        const std::string command = "KORVANE_FRONTEND=headless KORVANE_STANDIN_LOG='" +
+                                    record.string() + "' KORVANE_SETTINGS='" + root.string() +
+                                    "' '" + (fs::path(KORVANE_BIN_DIR) / program).string() + "' " +
+                                    args;
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(record, std::ios::binary);
         std::stringstream s;
@@ -38,27 +37,27 @@ protected:
     }
 };
 
-TEST_F(Standins, RecordTheCall)
-{
+TEST_F(Standins, RecordTheCall) {
     EXPECT_EQ(Run("QXMAN.EXE", "/s VRAKO2"), "QXMAN.EXE \"/s\" \"VRAKO2\"\n");
     EXPECT_EQ(Run("STAPEL", ""), "QXMAN.EXE \"/s\" \"VRAKO2\"\nSTAPEL\n");
     fs::remove(record);
     EXPECT_EQ(Run("tirv2", "'a \"b\"'"), "tirv2 \"a \\\"b\\\"\"\n");
 }
 
-TEST_F(Standins, ViewerCopiesTheListingHeadless)
-{
-    std::ofstream(root / "c" / "Haus" / "DECKE 1", std::ios::binary) << "Zeile 1\r\nGr\x94\xe1" "e\r\n";
+TEST_F(Standins, ViewerCopiesTheListingHeadless) {
+    std::ofstream(root / "c" / "Haus" / "DECKE 1", std::ios::binary) << "Zeile 1\r\nGr\x94\xe1"
+                                                                        "e\r\n";
     std::ofstream(root / "korvane.ini") << "[Drives]\r\nC=" << (root / "c").string() << "\r\n";
     const std::string log = Run("Nvedit32", "/p /s VRAKO2 /prj 'C:\\Haus' /pos 'DECKE 1'");
-    EXPECT_EQ(log, "Nvedit32 \"/p\" \"/s\" \"VRAKO2\" \"/prj\" \"C:\\\\Haus\" \"/pos\" \"DECKE 1\"\n"
-                   "| Zeile 1\n| Größe\n");
+    EXPECT_EQ(log,
+              "Nvedit32 \"/p\" \"/s\" \"VRAKO2\" \"/prj\" \"C:\\\\Haus\" \"/pos\" \"DECKE 1\"\n"
+              "| Zeile 1\n| Größe\n");
     fs::remove(record);
-    EXPECT_NE(Run("Nvedit32", "/prj 'C:\\Haus' /pos fehlt").find("| listing not found"), std::string::npos);
+    EXPECT_NE(Run("Nvedit32", "/prj 'C:\\Haus' /pos fehlt").find("| listing not found"),
+              std::string::npos);
 }
 
-TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan)
-{
+TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan) {
     // Project "HAUS AM SEE" is W3; its plan holds "DECKE 1" in slot 2, whose listing is index 3.
     const fs::path data = root / "c" / "KORVANE" / "W3" / "D1";
     fs::create_directories(data);
@@ -73,7 +72,8 @@ TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan)
     const std::string log = Run("Nvedit32", "/s VRAKO1.EXE /prj 'C:\\HAUS AM SEE' /pos 'DECKE 1'");
     EXPECT_NE(log.find("| Liste der Decke\n"), std::string::npos) << log;
     fs::remove(record);
-    EXPECT_NE(Run("Nvedit32", "/prj 'C:\\HAUS AM SEE' /pos 'DECKE 9'").find("| listing not found"), std::string::npos);
+    EXPECT_NE(Run("Nvedit32", "/prj 'C:\\HAUS AM SEE' /pos 'DECKE 9'").find("| listing not found"),
+              std::string::npos);
 }
 
-} // namespace
+}  // namespace

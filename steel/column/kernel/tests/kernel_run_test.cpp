@@ -15,162 +15,171 @@ namespace fs = std::filesystem;
 namespace {
 
 struct RunFolder {
-  fs::path dir, old;
-  explicit RunFolder(const std::string& text) {
-    old = fs::current_path();
-    dir = fs::temp_directory_path() / ("steelkernel_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    if (!text.empty()) std::ofstream(dir / "ARB1") << text;
-    fs::current_path(dir);
-  }
-  ~RunFolder() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-  std::vector<unsigned char> Result() const {
-    std::ifstream f(dir / "arb8", std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
+    fs::path dir, old;
+    explicit RunFolder(const std::string& text) {
+        old = fs::current_path();
+        dir = fs::temp_directory_path() /
+              ("steelkernel_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (!text.empty()) std::ofstream(dir / "ARB1") << text;
+        fs::current_path(dir);
+    }
+    ~RunFolder() {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    std::vector<unsigned char> Result() const {
+        std::ifstream f(dir / "arb8", std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
 };
 
 std::string ReadData(const std::string& name) {
-  std::ifstream f(std::string(KORVANE_TEST_DIR) + "/data/" + name);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
+    std::ifstream f(std::string(KORVANE_TEST_DIR) + "/data/" + name);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
 }
 
 std::int32_t Word(const std::vector<unsigned char>& b, std::size_t offset) {
-  return static_cast<std::int32_t>(b.at(offset) | (b.at(offset + 1) << 8) | (b.at(offset + 2) << 16) |
-                                   (static_cast<std::uint32_t>(b.at(offset + 3)) << 24));
+    return static_cast<std::int32_t>(b.at(offset) | (b.at(offset + 1) << 8) |
+                                     (b.at(offset + 2) << 16) |
+                                     (static_cast<std::uint32_t>(b.at(offset + 3)) << 24));
 }
 float Real(const std::vector<unsigned char>& b, std::size_t offset) {
-  std::int32_t w = Word(b, offset);
-  float f;
-  std::memcpy(&f, &w, 4);
-  return f;
+    std::int32_t w = Word(b, offset);
+    float f;
+    std::memcpy(&f, &w, 4);
+    return f;
 }
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-  auto at = s.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) s.replace(at, from.size(), to);
-  return s;
+    auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
 }
 
 }  // namespace
 
 TEST(ColumnKernel, PinnedColumnFlexuralBuckling) {
-  RunFolder run(ReadData("pinned_heb200.txt"));
-  RunColumnCalculation();
-  auto b = run.Result();
-  ASSERT_GE(b.size(), 136u);
-  EXPECT_EQ(Word(b, 0), 0);
-  const std::int32_t n = Word(b, 20), m = Word(b, 24), X = Word(b, 64), S = Word(b, 56);
-  EXPECT_EQ(n, 1);
-  EXPECT_EQ(m, 0);
-  // Directory and size.
-  const std::int32_t A = X + 112, B = A + 460, C = B + 184, D = C + 12, E = D + 92, F = E + 8;
-  EXPECT_EQ(Word(b, 68), A);
-  EXPECT_EQ(Word(b, 68 + 4 * 16), F + 8);
-  EXPECT_EQ(b.size(), static_cast<std::size_t>(X + 112 + 736 + 28 + 56));
-  // Section values from the section part; effective length factor 1 both ways.
-  const double area = Real(b, S + 4 * 10), iz = Real(b, S + 4 * 17);
-  EXPECT_NEAR(area, 78.08e-4, 0.01e-4);
-  EXPECT_FLOAT_EQ(Real(b, X + 4 * 4), 1.0f);  // beta y
-  EXPECT_FLOAT_EQ(Real(b, X + 4 * 5), 1.0f);  // beta z
-  EXPECT_EQ(Word(b, X + 4 * 9), 'b');
-  EXPECT_EQ(Word(b, X + 4 * 10), 'c');
-  // The z check at the governing point: N = -1.35 x 500 everywhere.
-  const double npl = 240000.0 * area / 1.1;
-  const double nki = 9.8696044 * 2.1e8 * iz / (1.1 * 16.0);
-  const double lam = std::sqrt(npl / nki);
-  const double k = ((lam - 0.2) * 0.49 + lam * lam + 1) / 2;
-  const double kappa = 1 / (k + std::sqrt(k * k - lam * lam));
-  EXPECT_NEAR(Real(b, A + 4 * 45), -675.0f, 1e-3);   // force 1 (N) of the y point
-  EXPECT_NEAR(Real(b, B + 92 + 4 * 5), kappa, 1e-4);  // kappa z of the z record
-  EXPECT_NEAR(Real(b, B + 92 + 4 * 19), 675.0 / (kappa * npl), 1e-4);
-  EXPECT_EQ(Word(b, C), 0);  // no stability flag: utilisation below 1
+    RunFolder run(ReadData("pinned_heb200.txt"));
+    RunColumnCalculation();
+    auto b = run.Result();
+    ASSERT_GE(b.size(), 136u);
+    EXPECT_EQ(Word(b, 0), 0);
+    const std::int32_t n = Word(b, 20), m = Word(b, 24), X = Word(b, 64), S = Word(b, 56);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(m, 0);
+    // Directory and size.
+    const std::int32_t A = X + 112, B = A + 460, C = B + 184, D = C + 12, E = D + 92, F = E + 8;
+    EXPECT_EQ(Word(b, 68), A);
+    EXPECT_EQ(Word(b, 68 + 4 * 16), F + 8);
+    EXPECT_EQ(b.size(), static_cast<std::size_t>(X + 112 + 736 + 28 + 56));
+    // Section values from the section part; effective length factor 1 both ways.
+    const double area = Real(b, S + 4 * 10), iz = Real(b, S + 4 * 17);
+    EXPECT_NEAR(area, 78.08e-4, 0.01e-4);
+    EXPECT_FLOAT_EQ(Real(b, X + 4 * 4), 1.0f);  // beta y
+    EXPECT_FLOAT_EQ(Real(b, X + 4 * 5), 1.0f);  // beta z
+    EXPECT_EQ(Word(b, X + 4 * 9), 'b');
+    EXPECT_EQ(Word(b, X + 4 * 10), 'c');
+    // The z check at the governing point: N = -1.35 x 500 everywhere.
+    const double npl = 240000.0 * area / 1.1;
+    const double nki = 9.8696044 * 2.1e8 * iz / (1.1 * 16.0);
+    const double lam = std::sqrt(npl / nki);
+    const double k = ((lam - 0.2) * 0.49 + lam * lam + 1) / 2;
+    const double kappa = 1 / (k + std::sqrt(k * k - lam * lam));
+    EXPECT_NEAR(Real(b, A + 4 * 45), -675.0f, 1e-3);    // force 1 (N) of the y point
+    EXPECT_NEAR(Real(b, B + 92 + 4 * 5), kappa, 1e-4);  // kappa z of the z record
+    EXPECT_NEAR(Real(b, B + 92 + 4 * 19), 675.0 / (kappa * npl), 1e-4);
+    EXPECT_EQ(Word(b, C), 0);  // no stability flag: utilisation below 1
 }
 
 TEST(ColumnKernel, CantileverWithHeadLoad) {
-  // Head free in plane 2, foot fixed: beta y 2; 10 kN transverse at the head gives 40 kNm at
-  // the foot, as stored My of plane 2 negative, and shear 10 kN along the member.
-  std::string text = ReadData("pinned_heb200.txt");
-  text = Replace(text, " 1 0 0 1 1 0 0 0 1 1 0 1 0 1", " 1 0 1 1 0 0 0 0 0 0 0 1 0 1");
-  text = Replace(text, " 0. 0. 500.\n 0. 0. 0. 0. 0\n 0. 0. 0. 0. 0",
-                 " 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 10. 0. 0");
-  text = Replace(text, "1 G S 1.35 1.0", "1 G S 1.0 1.0");
-  RunFolder run(text);
-  RunColumnCalculation();
-  auto b = run.Result();
-  ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
-  const std::int32_t X = Word(b, 64), A = X + 112;
-  EXPECT_FLOAT_EQ(Real(b, X + 4 * 4), 2.0f);
-  // Block A end moments of My: at x = 0 and x = L.
-  EXPECT_NEAR(Real(b, A + 4 * 66), 0.0f, 1e-4);
-  EXPECT_NEAR(std::abs(Real(b, A + 4 * 67)), 40.0f, 1e-3);
-  // Block I: at the head the first point lies before the load (no shear yet); the foot
-  // carries the shear and the full moment.
-  const std::int32_t I = Word(b, 68 + 4 * 16);
-  EXPECT_NEAR(Real(b, I + 4 * 2), 0.0f, 1e-4);
-  EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 2)), 10.0f, 1e-4);
-  EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 3)), 40.0f, 1e-3);
+    // Head free in plane 2, foot fixed: beta y 2; 10 kN transverse at the head gives 40 kNm at
+    // the foot, as stored My of plane 2 negative, and shear 10 kN along the member.
+    std::string text = ReadData("pinned_heb200.txt");
+    text = Replace(text, " 1 0 0 1 1 0 0 0 1 1 0 1 0 1", " 1 0 1 1 0 0 0 0 0 0 0 1 0 1");
+    text = Replace(text, " 0. 0. 500.\n 0. 0. 0. 0. 0\n 0. 0. 0. 0. 0",
+                   " 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 10. 0. 0");
+    text = Replace(text, "1 G S 1.35 1.0", "1 G S 1.0 1.0");
+    RunFolder run(text);
+    RunColumnCalculation();
+    auto b = run.Result();
+    ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+    const std::int32_t X = Word(b, 64), A = X + 112;
+    EXPECT_FLOAT_EQ(Real(b, X + 4 * 4), 2.0f);
+    // Block A end moments of My: at x = 0 and x = L.
+    EXPECT_NEAR(Real(b, A + 4 * 66), 0.0f, 1e-4);
+    EXPECT_NEAR(std::abs(Real(b, A + 4 * 67)), 40.0f, 1e-3);
+    // Block I: at the head the first point lies before the load (no shear yet); the foot
+    // carries the shear and the full moment.
+    const std::int32_t I = Word(b, 68 + 4 * 16);
+    EXPECT_NEAR(Real(b, I + 4 * 2), 0.0f, 1e-4);
+    EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 2)), 10.0f, 1e-4);
+    EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 3)), 40.0f, 1e-3);
 }
 
 TEST(ColumnKernel, ErrorRecords) {
-  struct Case {
-    const char* what;
-    std::string text;
-    std::int32_t stage, code, subcode;
-  };
-  const std::string good = ReadData("pinned_heb200.txt");
-  const Case cases[] = {
-      {"no data line", " nur Kommentar\n", 0, 2, 1},
-      {"load line short", Replace(good, " 0. 0. 0. 0. 0\n Lastfaelle", " 0. 0. 0. 0.\n Lastfaelle"), 0, 3, 5},
-      {"both ends slide in plane 2", Replace(good, " 1 0 0 1 1 0 0 0 1 1 0 1 0 1", " 1 0 1 1 1 0 0 1 1 1 0 1 0 1"), 1, 3, 0},
-      {"load beyond the end", Replace(good, " 1 G S 1.35 1.0\n 0. 0.", " 1 G S 1.35 1.0\n 4.001 0."), 3, 4, 0},
-      {"unknown action letter", Replace(good, "1 G S", "1 X S"), 4, 2, 0},
-      {"unknown case kind", Replace(good, " 1 0. 0. 0. 0. 0. 1", " 7 0. 0. 0. 0. 0. 1"), 5, 2, 0},
-  };
-  for (const auto& c : cases) {
-    RunFolder run(c.text);
-    RunColumnCalculation();
-    auto b = run.Result();
-    ASSERT_GE(b.size(), 16u) << c.what;
-    EXPECT_EQ(Word(b, 0), 4) << c.what;
-    EXPECT_EQ(Word(b, 4), c.stage) << c.what;
-    EXPECT_EQ(Word(b, 8), c.code) << c.what;
-    EXPECT_EQ(Word(b, 12), c.subcode) << c.what;
-  }
+    struct Case {
+        const char* what;
+        std::string text;
+        std::int32_t stage, code, subcode;
+    };
+    const std::string good = ReadData("pinned_heb200.txt");
+    const Case cases[] = {
+        {"no data line", " nur Kommentar\n", 0, 2, 1},
+        {"load line short",
+         Replace(good, " 0. 0. 0. 0. 0\n Lastfaelle", " 0. 0. 0. 0.\n Lastfaelle"), 0, 3, 5},
+        {"both ends slide in plane 2",
+         Replace(good, " 1 0 0 1 1 0 0 0 1 1 0 1 0 1", " 1 0 1 1 1 0 0 1 1 1 0 1 0 1"), 1, 3, 0},
+        {"load beyond the end",
+         Replace(good, " 1 G S 1.35 1.0\n 0. 0.", " 1 G S 1.35 1.0\n 4.001 0."), 3, 4, 0},
+        {"unknown action letter", Replace(good, "1 G S", "1 X S"), 4, 2, 0},
+        {"unknown case kind", Replace(good, " 1 0. 0. 0. 0. 0. 1", " 7 0. 0. 0. 0. 0. 1"), 5, 2, 0},
+    };
+    for (const auto& c : cases) {
+        RunFolder run(c.text);
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u) << c.what;
+        EXPECT_EQ(Word(b, 0), 4) << c.what;
+        EXPECT_EQ(Word(b, 4), c.stage) << c.what;
+        EXPECT_EQ(Word(b, 8), c.code) << c.what;
+        EXPECT_EQ(Word(b, 12), c.subcode) << c.what;
+    }
 }
 
 TEST(ColumnKernel, MissingInputText) {
-  RunFolder run("");
-  RunColumnCalculation();
-  auto b = run.Result();
-  ASSERT_EQ(b.size(), 16u);
-  EXPECT_EQ(Word(b, 0), 4);
-  EXPECT_EQ(Word(b, 4), 0);
-  EXPECT_EQ(Word(b, 8), 1);
-  EXPECT_EQ(Word(b, 12), 0);
+    RunFolder run("");
+    RunColumnCalculation();
+    auto b = run.Result();
+    ASSERT_EQ(b.size(), 16u);
+    EXPECT_EQ(Word(b, 0), 4);
+    EXPECT_EQ(Word(b, 4), 0);
+    EXPECT_EQ(Word(b, 8), 1);
+    EXPECT_EQ(Word(b, 12), 0);
 }
 
 TEST(ColumnKernel, BucklingCurvesAndFactors) {
-  struct Row { float lam; char curve; float kappa; };
-  // Reduction factors of DIN 18800 part 2 for the four curves.
-  const Row rows[] = {{0.2f, 'b', 1.0f},     {1.0f, 'a', 0.6656f}, {1.0f, 'b', 0.5970f},
-                      {1.0f, 'c', 0.5399f},  {1.0f, 'd', 0.4671f}, {0.5f, 'c', 0.8430f},
-                      {2.0f, 'b', 0.2095f},  {3.5f, 'b', 0.0744f}};
-  for (const auto& r : rows)
-    EXPECT_NEAR(BucklingReductionFactor(r.lam, CurveImperfection(r.curve)), r.kappa, 5e-4)
-        << r.lam << r.curve;
-  EXPECT_EQ(RestraintCode(1, 0, 1, 0), 5);
-  EXPECT_EQ(RestraintCode(0, 0, 1, 1), 3);
-  EXPECT_FLOAT_EQ(EffectiveLengthFactor(1, 0, 1, 0), 2.0f);
-  EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 1, 1), 1.0f);
-  EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 1, 0), 0.7f);
-  EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 0, 0), 0.5f);
+    struct Row {
+        float lam;
+        char curve;
+        float kappa;
+    };
+    // Reduction factors of DIN 18800 part 2 for the four curves.
+    const Row rows[] = {{0.2f, 'b', 1.0f},    {1.0f, 'a', 0.6656f}, {1.0f, 'b', 0.5970f},
+                        {1.0f, 'c', 0.5399f}, {1.0f, 'd', 0.4671f}, {0.5f, 'c', 0.8430f},
+                        {2.0f, 'b', 0.2095f}, {3.5f, 'b', 0.0744f}};
+    for (const auto& r : rows)
+        EXPECT_NEAR(BucklingReductionFactor(r.lam, CurveImperfection(r.curve)), r.kappa, 5e-4)
+            << r.lam << r.curve;
+    EXPECT_EQ(RestraintCode(1, 0, 1, 0), 5);
+    EXPECT_EQ(RestraintCode(0, 0, 1, 1), 3);
+    EXPECT_FLOAT_EQ(EffectiveLengthFactor(1, 0, 1, 0), 2.0f);
+    EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 1, 0), 0.7f);
+    EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 0, 0), 0.5f);
 }
