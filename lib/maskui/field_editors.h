@@ -19,10 +19,5 @@ void FormatFieldLoadMark(char* mark, int length);
 void FindFreeLoadNumbers(int& negativeFree, int& positiveFree);
 void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int& negativeFree,
                          int& positiveFree);
-// The table of bound loads as FindFreeLoadNumbers reads it: the entries' load numbers and the
-// product of the table's three dimensions. The load-transfer bindings register it; without a
-// reader the table is empty.
-using BoundLoadTableReader = void (*)(std::vector<int>& loadNumbers, int& tableSize);
-void SetBoundLoadTableReader(BoundLoadTableReader reader);
 // Makes Fne (and the page-end question) edit through Numein and Alfein; Inimsk calls it.
 void InstallFieldEditors();

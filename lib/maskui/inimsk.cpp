@@ -4,6 +4,7 @@
 #include "lib/maskui/inimsk.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,7 +14,10 @@
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_grid.h"
+#include "lib/maskui/mask_elements.h"
+#include "lib/maskui/mask_files.h"
 #include "lib/maskui/window_setup.h"
+#include "lib/project/screen_reporter.h"
 #include "platform/services/messages.h"
 #include "platform/services/user.h"
 #include "platform/window/program_window.h"
@@ -38,7 +42,34 @@ std::string NextLine() {
     return line;
 }
 
+// The full-store message of the record store: one beep, the window image saved, the text in a
+// raised frame in the middle of the mask, a wait for a key or click, and the window image put
+// back. A command without a program window cannot show the frame nor wait for a key: it
+// reports the full store on its error stream.
+void ShowFullStoreFrame() {
+    if (!korvane::window::programWindow().frontEndRunning()) {
+        std::fputs("A C H T U N G  MAX. DATENANZAHL ERREICHT\n", stderr);
+        return;
+    }
+    Belmsk(1);
+    Lmpaco(0);
+    Lmphel(10, 19, 3, 42, 0);
+    Lmprin(17, 18, 20, 11, 40, "A C H T U N G  MAX. DATENANZAHL ERREICHT", 3);
+    Lmtama();
+    Lmpaco(1);
+}
+
+void ShowFramedMaskMessage(const char* file, int mask) { rdmsk(file, mask); }
+
+int FrameWindow() { return windowModule.frame; }
+
 }  // namespace
+
+// The project services reach the mask screen through these once the screen is set up.
+void InstallMaskScreenReporter() {
+    project::InstallScreenReporter(
+        project::ScreenReporter{Endmsk, ShowFullStoreFrame, ShowFramedMaskMessage, Lmtief, FrameWindow});
+}
 
 void Inimsk(int a1, int, int, int, int) {
     // 1. The settings file, by its plain name.
@@ -112,6 +143,7 @@ void Inimsk(int a1, int, int, int, int) {
     inimskFieldEndState = a1;
     // Fields of every mask are edited by the text and number editors from here on.
     InstallFieldEditors();
+    InstallMaskScreenReporter();
     // 11. The status line.
     Eas();
     // 12.

@@ -20,6 +20,7 @@
 #include "lib/maskui/pulldown_list.h"
 #include "lib/maskui/screen_grid.h"
 #include "lib/maskui/window_procedures.h"
+#include "lib/project/load_bindings.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
 #include "runtime/program_end.h"
@@ -42,7 +43,6 @@ bool OwnListShown(int row, int col) {
     return mpull.shown == 1 && mpull.row == row && mpull.col == col;
 }
 
-BoundLoadTableReader boundLoadTable = nullptr;
 
 // The value in the field's format, cut or padded to the width.
 std::string Shown(const std::string& format, bool integer, double value, int width) {
@@ -90,12 +90,10 @@ void FindFreeLoadNumbers(const std::vector<int>& loadNumbers, int tableSize, int
         }
 }
 
-void SetBoundLoadTableReader(BoundLoadTableReader reader) { boundLoadTable = reader; }
-
 void FindFreeLoadNumbers(int& negativeFree, int& positiveFree) {
     std::vector<int> numbers;
     int size = 0;
-    if (boundLoadTable != nullptr) boundLoadTable(numbers, size);
+    ReadBoundLoads(numbers, size);
     FindFreeLoadNumbers(numbers, size, negativeFree, positiveFree);
 }
 

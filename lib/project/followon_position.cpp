@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/maskui/mask_elements.h"
-#include "lib/maskui/window_setup.h"
+#include "lib/project/screen_reporter.h"
 #include "lib/project/allgpf.h"
 #include "lib/project/chain.h"
 #include "lib/project/comdru.h"
@@ -177,8 +176,8 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
         int locked = 0;
         IsPositionLocked(number, locked, DataFolderZ());
         if (locked == 1) {
-            Message_LockPosition(windowModule.frame);
-            Endmsk();
+            Message_LockPosition(project::ReportFrameWindow());
+            project::ReportEndScreen();
             Chai30(rt::fixed("STAPEL", 30));
         }
         std::string user;
@@ -196,7 +195,7 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
 void Ldatena(int& status) {
     if (programFlags.followOn) {
         const std::string text = rt::fixed(" " + std::string(compos.name, 16), 43);
-        Lmtief(25, 27, 43, text.c_str());
+        project::ReportStatusText(25, 27, 43, text.c_str());
     }
     Datu(compos.number, 1, 1, status);
 }

@@ -10,8 +10,7 @@
 #include <new>
 #include <string>
 
-#include "lib/maskui/field_editors.h"
-#include "lib/maskui/window_setup.h"
+#include "lib/project/screen_reporter.h"
 #include "lib/project/compos.h"
 #include "lib/project/loadcomm.h"
 #include "lib/project/path_table.h"
@@ -34,15 +33,6 @@ std::string ZeroTerminated(const char* text, std::size_t size) {
     return std::string(text, n);
 }
 
-// The load numbers of the table for the free-number search of the field editors.
-void ReadBoundLoads(std::vector<int>& loadNumbers, int& tableSize) {
-    loadNumbers.clear();
-    tableSize = 0;
-    if (!loadComm.allocated) return;
-    tableSize = loadComm.n1 * loadComm.n2 * loadComm.n3;
-    for (const LoadType& e : loadComm.entries)
-        if (e.loadNumber != 0) loadNumbers.push_back(e.loadNumber);
-}
 
 void ClearReference(LoadReference& r) {
     r.fill(' ');
@@ -75,11 +65,10 @@ void Allocate() {
         loadComm.words.assign(n, 0);
     } catch (const std::bad_alloc&) {
         ReportBindDataError(step, -1);
-        Endmsk();
+        project::ReportEndScreen();
         rt::end_program(1);
     }
     loadComm.allocated = true;
-    SetBoundLoadTableReader(ReadBoundLoads);
 }
 
 void Read(const std::string& file) {
@@ -237,4 +226,14 @@ void PositionBindData(int mode) {
     while (!fileName.empty() && (fileName.back() == ' ' || fileName.back() == '\0'))
         fileName.pop_back();
     Loadbind(mode, (name + fileName).c_str());
+}
+
+// The load numbers of the table for the free-number search of the field editors.
+void ReadBoundLoads(std::vector<int>& loadNumbers, int& tableSize) {
+    loadNumbers.clear();
+    tableSize = 0;
+    if (!loadComm.allocated) return;
+    tableSize = loadComm.n1 * loadComm.n2 * loadComm.n3;
+    for (const LoadType& e : loadComm.entries)
+        if (e.loadNumber != 0) loadNumbers.push_back(e.loadNumber);
 }

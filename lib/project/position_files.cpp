@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lib/maskui/mask_files.h"
-#include "lib/maskui/window_setup.h"
+#include "lib/project/screen_reporter.h"
 #include "lib/project/allgpf.h"
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
@@ -81,8 +80,8 @@ void Datu(int p, int k, int direction, int& status) {
         if (rt::host_path(PathEntry(2) + fileName, host) == rt::kIoOk && rt::fs::exists(host) &&
             rt::is_read_only(host)) {
             if (programFlags.followOn) {
-                rdmsk(rt::fixed("..\\hoft.msk", 12).c_str(), -401);
-                Endmsk();
+                project::ReportFramedMessage(rt::fixed("..\\hoft.msk", 12).c_str(), -401);
+                project::ReportEndScreen();
                 rt::end_program(kReadOnlyExitCode);
             }
             status = kPositionFileReadOnly;

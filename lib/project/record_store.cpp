@@ -13,10 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "lib/maskui/mask_elements.h"
-#include "lib/maskui/screen_grid.h"
+#include "lib/project/screen_reporter.h"
 #include "lib/project/zeid.h"
-#include "platform/window/program_window.h"
 #include "runtime/unformatted.h"
 #include "runtime/units.h"
 
@@ -61,22 +59,8 @@ void WriteHeader(int n, float* A, int P, int X, int L) {
     Zputa(P, n, A, kTagElement, 1, 1, X, L, 1, 0, 100, 0, 0, 1);
 }
 
-// The full-store message: one beep, the window image saved, the text in a raised frame in the
-// middle of the mask, a wait for a key or click, and the window image put back.
-void ShowFullStore() {
-    // A command without a program window (the calculation run by rc-calc, a tool) cannot show
-    // the frame nor wait for a key: it reports the full store on its error stream.
-    if (!korvane::window::programWindow().frontEndRunning()) {
-        std::fputs("A C H T U N G  MAX. DATENANZAHL ERREICHT\n", stderr);
-        return;
-    }
-    Belmsk(1);
-    Lmpaco(0);
-    Lmphel(10, 19, 3, 42, 0);
-    Lmprin(17, 18, 20, 11, 40, "A C H T U N G  MAX. DATENANZAHL ERREICHT", 3);
-    Lmtama();
-    Lmpaco(1);
-}
+// The full-store message, on the mask screen when there is one (see screen_reporter.h).
+void ShowFullStore() { project::ReportFullStore(); }
 
 }  // namespace
 

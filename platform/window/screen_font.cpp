@@ -1,10 +1,7 @@
 // The screen font. Glyphs are rendered once per cell size: box-drawing and block characters
 // from their geometry (lines through the cell's centre, reaching its edges, so that frames
-// join), all others with a monospace outline font through cairo, antialiasing off.
+// join), all others from the outline source that a program showing a window links.
 #include "platform/window/screen_font.h"
-
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -249,17 +246,9 @@ bool drawBlock(GlyphCanvas& c, int w, int h, char32_t u) {
     return true;
 }
 
-// cairo's font machinery is not used from two threads at once.
-std::mutex& renderMutex() {
-    static std::mutex m;
-    return m;
-}
-
-// The font machinery keeps caches for the process; they are given back at its end so that
-// leak checks of the tests see only our own memory.
-void releaseFontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
+OutlineGlyphSource& outlineSource() {
+    static OutlineGlyphSource source = nullptr;
+    return source;
 }
 
 }  // namespace
@@ -269,35 +258,8 @@ ScreenFont::ScreenFont(int width, int height)
     const std::size_t n = static_cast<std::size_t>(width_ * height_);
     for (auto& g : glyphs_) g.assign(n, 0);
 
-    std::lock_guard lock(renderMutex());
-    static const bool cleanupRegistered = std::atexit(releaseFontCaches) == 0;
-    (void)cleanupRegistered;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_);
-    cairo_t* cr = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    cairo_set_font_options(cr, options);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
-
-    // Size the font so that one advance fits the cell's width and ascent + descent its height.
-    cairo_set_font_size(cr, 100.0);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    double size = 100.0;
-    if (fe.max_x_advance > 0 && fe.ascent + fe.descent > 0)
-        size =
-            std::min(100.0 * width_ / fe.max_x_advance, 100.0 * height_ / (fe.ascent + fe.descent));
-    size = std::max(1.0, std::floor(size));
-    cairo_set_font_size(cr, size);
-    cairo_font_extents(cr, &fe);
-    const double baseline =
-        std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
-    const double left = std::floor((width_ - fe.max_x_advance) / 2.0 + 0.5);
-
+    std::vector<char32_t> outlineCodes;
+    std::vector<std::uint8_t*> outlineGlyphs;
     for (int code = 0; code < 256; ++code) {
         auto& bits = glyphs_[code];
         GlyphCanvas canvas(bits, width_, height_);
@@ -309,26 +271,19 @@ ScreenFont::ScreenFont(int width, int height)
         }
         if (drawBlock(canvas, width_, height_, u)) continue;
         if (u == U' ' || u == 0 || u == 0xA0) continue;
-
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        std::string utf8;
-        rt::append_utf8(utf8, u);
-        cairo_move_to(cr, left, baseline);
-        cairo_show_text(cr, utf8.c_str());
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (data[y * stride + x] >= 128) canvas.set(x, y, true);
+        outlineCodes.push_back(u);
+        outlineGlyphs.push_back(bits.data());
     }
-    cairo_font_options_destroy(options);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    // The characters without a geometry of their own come from the outline source, when a
+    // program links one; without it (commands that show no window) they stay blank.
+    if (OutlineGlyphSource source = outlineSource(); source && !outlineCodes.empty())
+        source(width_, height_, outlineCodes.data(), static_cast<int>(outlineCodes.size()),
+               outlineGlyphs.data());
 }
+
+void setOutlineGlyphSource(OutlineGlyphSource source) { outlineSource() = source; }
+
+bool haveOutlineGlyphSource() { return outlineSource() != nullptr; }
 
 std::shared_ptr<const ScreenFont> ScreenFont::forCell(int width, int height) {
     static std::mutex cacheMutex;

@@ -10,6 +10,14 @@
 
 namespace korvane::window {
 
+// Renders `count` characters (Unicode code points) into glyph bitmaps of width x height cells,
+// one byte a pixel, set pixels 1; the bitmaps come cleared.
+using OutlineGlyphSource = void (*)(int width, int height, const char32_t* codes, int count,
+                                    std::uint8_t* const* glyphs);
+// Installed by the window front-end library; fonts made before it is installed stay blank.
+void setOutlineGlyphSource(OutlineGlyphSource source);
+bool haveOutlineGlyphSource();
+
 class ScreenFont {
 public:
     // The font for cells of width x height pixels (both at least 1); shared and cached.

@@ -2,13 +2,13 @@
 // cell grid laid over it and the shadow of the characters written into the cells.
 #include "platform/window/surface.h"
 
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/window/palette.h"
+#include "platform/window/png_writer.h"
 #include "platform/window/screen_font.h"
 #include "runtime/codepage.h"
 
@@ -505,27 +505,14 @@ bool Surface::writePng(const std::filesystem::path& file) const {
         w = width_;
         h = height_;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return false;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < copy.size() && i * 3 + 2 < rgb.size(); ++i) {
+        const Rgb c = kPalette[copy[i] & 15];
+        rgb[i * 3] = c.red;
+        rgb[i * 3 + 1] = c.green;
+        rgb[i * 3 + 2] = c.blue;
     }
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const Rgb c = kPalette[copy[static_cast<std::size_t>(y) * w + x] & 15];
-            row[x] = (static_cast<std::uint32_t>(c.red) << 16) |
-                     (static_cast<std::uint32_t>(c.green) << 8) | c.blue;
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-    cairo_surface_destroy(surface);
-    return status == CAIRO_STATUS_SUCCESS;
+    return writeRgbPng(file, w, h, rgb);
 }
 
 }  // namespace korvane::window

@@ -13,7 +13,13 @@
 #include "rc/calc/error_list.h"
 #include "rc/calc/general_design.h"
 #include "rc/calc/materials.h"
-#include "rc/calc/pending_checks.h"
+#include "lib/project/screen_reporter.h"
+#include "rc/calc/prescribed_strains.h"
+#include "rc/calc/regular_design.h"
+#include "rc/calc/service_stress.h"
+#include "rc/calc/shear_checks.h"
+#include "rc/calc/shear_setup.h"
+#include "rc/calc/strain_check.h"
 #include "rc/calc/protocol.h"
 #include "rc/calc/result_elements.h"
 #include "rc/calc/rsbc14.h"
@@ -51,7 +57,7 @@ std::string ProgressLine1(int u) {
 void Progress(int u, const char* line2utf8) {
     std::string l2 = rt::utf8_to_cp850(line2utf8);
     l2.resize(25, ' ');
-    BatchProgressText(ProgressLine1(u), l2);
+    project::ReportProgress(ProgressLine1(u), l2);
 }
 
 // Stores the error list of a check and clears it.

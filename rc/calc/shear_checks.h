@@ -1,9 +1,10 @@
 // The shear checks of one cut (Rsbq01 and its steps) on the shear state rsbc14, by DIN 1045
 // (shear zones) or by the Eurocode (resistances VRD1 and VRD2), with the flange connections of
-// T and I shapes. Rsbq01 is declared with the other checks of the combination loop.
+// T and I shapes.
 #pragma once
 
-#include "rc/calc/pending_checks.h"
+// Shear and torsion checks of the current cut.
+void Rsbq01();
 
 // Error of a cut whose values allow no shear or torsion evaluation: a zero width, depth, lever
 // arm, steel strength or section modulus where a step divides by it (values: none). The check

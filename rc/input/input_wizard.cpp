@@ -17,7 +17,7 @@
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
 #include "lib/project/file_opener.h"
-#include "lib/project/position_save.h"
+#include "lib/projectui/position_save.h"
 #include "rc/input/defaults_file.h"
 #include "rc/input/wizard_steps.h"
 #include "rc/section/sbcom.h"

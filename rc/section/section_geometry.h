@@ -4,6 +4,8 @@
 // right and z downward with the origin at the section's reference corner.
 #pragma once
 
+#include "lib/geometry/plane_geometry.h"
+
 // pi and the angle constants the routines use.
 float PiValue();
 constexpr float kDegree = 0.017453292f;
@@ -20,13 +22,5 @@ void SectionOutlinePoints(int i, int type, int& n);
 // over the n corners of sbcom.outlinePoints.
 void DAJ3YZ(int k, float d1, float d2, int type, int n, float& y, float& z);
 
-// Point-in-polygon: points holds (y, z) pairs, n the number of coordinates (the last point
-// repeats the first). result 0 outside, 1 inside, 2 on an edge, 3 on a corner.
-void Lkpoin(const float* points, int n, float y, float z, float tol, int& result);
-void EdgeViewAngle(float y1, float z1, float y, float z, float y2, float z2, float& angle,
-                   int& code, float tol);
-void FootPointOnLine(float& yf, float& zf, float y1, float z1, float y2, float z2, float y,
-                     float z);
-void Zisuhl(float y1, float z1, float y2, float z2, float& angle);
 void stbfn3(int mode, int orientation, float& y, float& z, float y0, float z0);
 bool SectionClassMatch(int kind, int type, int group);

@@ -10,7 +10,7 @@
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mask_text_print.h"
 #include "lib/project/listing_control.h"
-#include "lib/project/transferred_loads.h"
+#include "lib/projectui/transferred_loads.h"
 #include "runtime/fixed_text.h"
 #include "steel/column/later_parts.h"
 #include "steel/column/print_line.h"

@@ -10,7 +10,7 @@
 
 #include "lib/maskui/mask_files.h"
 #include "lib/project/file_opener.h"
-#include "lib/project/transferred_loads.h"
+#include "lib/projectui/transferred_loads.h"
 #include "runtime/fixed_text.h"
 #include "runtime/units.h"
 #include "steel/column/input_listing.h"

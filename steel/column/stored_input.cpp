@@ -17,7 +17,7 @@
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mask_text_print.h"
 #include "lib/project/listing_control.h"
-#include "lib/project/transferred_loads.h"
+#include "lib/projectui/transferred_loads.h"
 #include "lib/project/file_opener.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "rc/section/section_geometry.h"
+#include "lib/geometry/plane_geometry.h"
 #include "runtime/format.h"
 #include "steel/section/kor_inc.h"
 

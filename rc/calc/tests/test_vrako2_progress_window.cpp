@@ -15,7 +15,7 @@
 #include "lib/project/compos.h"
 #include "lib/project/path_table.h"
 #include "platform/services/messages.h"
-#include "rc/calc/progress_window.h"
+#include "lib/projectui/progress_window.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 

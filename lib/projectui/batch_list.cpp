@@ -1,0 +1,237 @@
+// The batch list: the batch mask (name of a completely saved position of the family, the list
+// button, the output choice), then "STAP" with the position in entry 1, "arbi", "STAPCOM" and
+// "LPOSN", and the hand-over to the family's second program. "STAP" is written whole under a new
+// name and renamed into place, so that a crash never leaves half a batch list.
+#include "lib/projectui/batch_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lib/maskui/eas.h"
+#include "lib/maskui/field_editors.h"
+#include "lib/maskui/mask_elements.h"
+#include "lib/maskui/mask_files.h"
+#include "lib/maskui/screen_grid.h"
+#include "lib/maskui/status_line.h"
+#include "lib/maskui/window_setup.h"
+#include "lib/project/allgpf.h"
+#include "lib/project/chain.h"
+#include "lib/project/comdru.h"
+#include "lib/project/commal.h"
+#include "lib/project/compos.h"
+#include "lib/project/file_opener.h"
+#include "lib/project/followon_position.h"
+#include "lib/projectui/header_mask.h"
+#include "lib/project/listing_control.h"
+#include "lib/project/plan_file.h"
+#include "lib/project/position_files.h"
+#include "lib/projectui/position_lists.h"
+#include "platform/services/services.h"
+#include "platform/window/program_window.h"
+#include "runtime/file_names.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A record of "STAP": name 16, family code 5, number I4, "   0" and blanks (36 bytes).
+std::string BatchEntry(const char* name, const char* code, int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%4d", number);
+    std::string r =
+        std::string(name, 16) + std::string(code, 5) + std::string(digits).substr(0, 4) + "   0";
+    r.resize(36, ' ');
+    return r;
+}
+
+std::string EmptyEntry() {
+    return std::string(16, 'x') + std::string(5, 'x') + std::string(4, 'x') + std::string(11, ' ');
+}
+
+// "STAP" in the work folder (path entry 4) with the position in entry 1; false when it cannot be
+// written.
+bool WriteBatchList(const char* name, const char* code, int number) {
+    const int n = std::clamp<int>(allgpf.pathLength[3], 0, 80);
+    fs::path host;
+    if (rt::host_path(std::string(allgpf.pathText[3], static_cast<std::size_t>(n)) + "STAP",
+                      host) != 0)
+        return false;
+    const fs::path temporary = host.parent_path() / (host.filename().string() + ".new");
+    std::string bytes = BatchEntry(name, code, number);
+    for (int k = 2; k <= kBatchListEntries; ++k) bytes += EmptyEntry();
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code ec;
+    fs::rename(temporary, host, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
+}
+
+void ErrorBox(const char* text, int n) {
+    korvane::window::MessageBoxRequest request;
+    request.title = "Fehler";
+    request.text = std::string(text, static_cast<std::size_t>(n));
+    request.icon = korvane::window::MessageBoxIcon::Error;
+    korvane::window::programWindow().messageBox(request);
+}
+
+}  // namespace
+
+void Stapeiqw(int& /*status*/) {
+    HeaderMaskState& h = headerMask;
+    // 1. "POS_DUM", the plan, the batch mask and its texts.
+    int status = 0;
+    Openan(commal.unitPosList, status, 7, "POS_DUM", kOpenUnknown, kFormUnformatted, kAccessDirect,
+           36, 4, 0);
+    LoadPlanFile(1);
+    commal.passState = 2;
+    Eas();
+    rdmsk(HeaderMaskFile(), PlanFormMask(44));
+    char notFound[80], noFile[80];
+    msktxt(notFound, 7);
+    msktxt(noFile, 8);
+    // 2. Only positions of the family's first catalogue number.
+    char codes[5][5];
+    for (auto& c : codes) std::memcpy(c, allgpf.familyCatalogue[0], 5);
+    // 3. The preset name.
+    int index = 1, result = 2, number = 0;
+    char found[5];
+    std::memset(h.name, ' ', 16);
+    if (std::memcmp(compos.familyCode, allgpf.familyCatalogue[0], 5) == 0) {
+        Possr(commal.planPages, 4, result, number, found, compos.name, index, codes);
+        if (result == 0) std::memcpy(h.name, compos.name, 16);
+    }
+    // The labels of the buttons: the start button's arrow, the output choices.
+    const int width = std::clamp(mskpar(4), 3, 25);
+    char labels[6][26];
+    for (int k = 0; k < 6; ++k) {
+        char line[80];
+        msktxt(line, k + 1);
+        std::memcpy(labels[k], line, 25);
+        labels[k][25] = '\0';
+    }
+    labels[3][width - 3] = static_cast<char>(0xAF);
+    int choice = 2;
+    auto drawButtons = [&](int pressedStart) {
+        Lmknop(34, 6, 3, " * ", 2, 0);
+        Lmknop(15, 8, width, labels[3], width - 2, pressedStart);
+        for (int k = 0; k < 3; ++k)
+            Lmknop(15, 11 + k, width, labels[k], width - 1, choice == k ? 1 : 0);
+    };
+    drawButtons(0);
+    // 4., 5. The name field until a completely saved position with work file 1 is named, then
+    // the page end: start, or back to the name.
+    int collected = 0;
+    char flags[20], text1[50], text2[50], text3[34], name[16];
+    for (;;) {
+        int code = 0;
+        Alfein(15, 6, 16, h.name, h.name, code, 2, h.typed);
+        commal.exitCode = code;
+        if (code == 3 || code == 5) {
+            CloseUnit(commal.unitPosList, status);
+            ReleasePlanFile(1);
+            return;
+        }
+        if (code == 2) continue;
+        std::memcpy(h.name, h.typed, 16);
+        int position = 0;
+        Posz(h.name, 16, position);
+        if (position != 0) {
+            int count = 0;
+            FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
+            if (number == 0) continue;
+            Fnw(15, 6, 16, h.name);
+        }
+        Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
+        if (result != 0) {
+            ErrorBox(notFound, 26);
+            continue;
+        }
+        Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,
+             found);
+        if (flags[0] != '1') {
+            ErrorBox(noFile, 32);
+            continue;
+        }
+        Lmseti(6, 15, h.name, 16, 6, 5);
+        // The page end: 1 start, 2 and 5 back to the name, 3 leave, 4 ask again, others start.
+        int pass = 2;
+        do {
+            Endc(pass, code);
+        } while (code == 4);
+        if (code == 3) {
+            commal.exitCode = 3;
+            CloseUnit(commal.unitPosList, status);
+            ReleasePlanFile(1);
+            return;
+        }
+        if (code == 2 || code == 5) continue;
+        break;
+    }
+    // 5. The start button pressed.
+    drawButtons(1);
+    // 6., 7. The output choice: 0 batch output only, 1 print, 2 the viewer's window.
+    if (choice == 0) {
+        comdru.param[2] = 2;
+        for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 0;
+        comdru.switches[0] = 0;
+    } else if (choice == 1) {
+        for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;
+        comdru.param[2] = comdru.param[26] == 1 ? 1 : 0;
+    } else {
+        comdru.param[2] = 1;
+        for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;
+        comdru.switches[0] = 0;
+    }
+    // 8. The chosen position is the current one; "arbi" and its file 1.
+    std::memcpy(compos.fileFlags, flags, 20);
+    std::memcpy(compos.name, h.name, 16);
+    compos.number = number;
+    std::memcpy(compos.familyCode, found, 5);
+    std::memcpy(compos.text1, text1, 50);
+    std::memcpy(compos.text2, text2, 50);
+    std::memcpy(compos.text3, text3, 34);
+    char file2[14], file3[14], stem[14], line19[80];
+    Posnsr(number, 1, compos.file1Name);
+    Posnsr(number, 2, file2);
+    Posnsr(number, 3, file3);
+    std::memset(stem, ' ', 14);
+    std::memcpy(stem, compos.file1Name, 8);
+    std::memset(line19, ' ', sizeof line19);
+    std::memcpy(line19, allgpf.programNames[0], 12);
+    char blank14[14];
+    std::memset(blank14, ' ', 14);
+    commal.familyIndex = 1;
+    Plsir(commal.unitWork, compos.name, compos.number, 1, compos.fileFlags, compos.status,
+          compos.reals, compos.text1, compos.text2, compos.text3, compos.file1Name,
+          compos.familyCode, allgpf.catalogue, allgpf.title, file3, file2, stem, 1, 2, 0, "", 12,
+          line19, blank14);
+    Ldatena(status);
+    // 9. "STAP" with the position in entry 1.
+    if (!WriteBatchList(compos.name, compos.familyCode, compos.number)) {
+        // No batch list, no hand-over: back to the header mask.
+        ErrorBox("STAP", 4);
+        commal.exitCode = 3;
+        ReleasePlanFile(1);
+        CloseUnit(commal.unitPosList, status);
+        return;
+    }
+    // 10. The family's second program; the batch control file with the title as text 2.
+    std::string next(allgpf.programNames[1], 12);
+    while (!next.empty() && next.back() == ' ') next.pop_back();
+    commal.batchCounter1 = 1;
+    commal.batchCounter2 = 1;
+    WriteChainFiles(4, allgpf.title);
+    ReleasePlanFile(1);
+    CloseUnit(commal.unitPosList, status);
+    Endmsk();
+    Chai30(next);
+}
