@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/maske.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "lib/maskui/buttons.h"
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/maske.h"

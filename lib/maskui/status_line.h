@@ -6,6 +6,8 @@
 extern const char kStatusTexts[69];
 
 void DrawStatusLineRules();
+// Page start of the mask screen: the mask area and the status line.
+void Eas();
 void Endc(int& first, int& code);
 // Redraws the status-line clock field when its content changed.
 void Lmtime();

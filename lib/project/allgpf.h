@@ -1,5 +1,5 @@
 // Shared state block `allgpf`: the program's identity and the path table.
-// Filled by the start routine (Inialr) and by ReadPathTable; read by every Part of the library.
+// Filled by the start routine (Inialr) and by ReadPathTable; read by every routine of the library.
 // Texts are OEM code page 850 bytes, blank-padded to their fixed lengths, without a closing zero.
 #pragma once
 

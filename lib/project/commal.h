@@ -33,7 +33,7 @@ struct Commal {
 
 extern Commal commal;
 
-// Flags of the program run that the start routine sets and later Parts read.
+// Flags of the program run that the start routine sets and the other routines read.
 struct ProgramFlags {
     int followOn;        // 1 when the version came from the version table
     int planForm;        // 1 for the catalogue numbers "K.946" and "K.947"

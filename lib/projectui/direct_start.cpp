@@ -9,7 +9,7 @@
 #include <string>
 
 #include "lib/maskui/field_editors.h"
-#include "lib/maskui/later_parts.h"
+#include "lib/project/load_bindings.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/status_line.h"

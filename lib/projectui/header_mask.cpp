@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/intermediate_save.h"
-#include "lib/maskui/later_parts.h"
+#include "lib/project/load_bindings.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mpull.h"

@@ -1,7 +1,7 @@
 // Inialr, the program start (see program_start.h), in the order of its steps.
 #include "lib/projectui/program_start.h"
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/inimsk.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/allgpf.h"
@@ -11,7 +11,7 @@
 #include "lib/project/control_file.h"
 #include "lib/project/file_opener.h"
 #include "lib/project/handover_files.h"
-#include "lib/project/plannf.h"
+#include "lib/project/plan_file.h"
 #include "lib/project/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"

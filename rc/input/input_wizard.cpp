@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/intermediate_save.h"
 #include "lib/maskui/kor_mqw.h"

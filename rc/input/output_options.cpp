@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"

@@ -2,7 +2,7 @@
 // Every text comes from the text pool by its number.
 #include "slope/ui/message_windows.h"
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/metafile_writer.h"

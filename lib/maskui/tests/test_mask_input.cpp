@@ -3,7 +3,7 @@
 // written as text at the end matches the expected file beside the test.
 #include "lib/maskui/tests/fields_fixture.h"
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"

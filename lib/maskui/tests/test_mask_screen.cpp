@@ -2,7 +2,7 @@
 // status line with the clock fixed; the screen written as text matches the expected file.
 #include "lib/maskui/tests/mask_fixture.h"
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "platform/window/clock.h"

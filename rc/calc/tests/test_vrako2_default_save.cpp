@@ -18,7 +18,7 @@
 #include "lib/project/followon_position.h"
 #include "lib/project/kor_pos.h"
 #include "lib/project/path_table.h"
-#include "lib/project/plannf.h"
+#include "lib/project/plan_file.h"
 #include "lib/projectui/position_save.h"
 #include "platform/services/messages.h"
 #include "lib/projectui/default_save.h"

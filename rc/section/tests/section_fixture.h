@@ -46,7 +46,7 @@ inline void SetLabel(ForceRow& r, const char* text) {
     std::memcpy(r.rowLabel, text, std::strlen(text));
 }
 
-// The example: one rectangle 0.3 x 0.5 at angle 0 with the centroid flag, no openings,
+// The example position: one rectangle 0.3 x 0.5 at angle 0 with the centroid flag, no openings,
 // one cut with one design row and one single bar.
 inline void OneSectionExample() {
     ClearPosition();

@@ -1,4 +1,0 @@
-// Eas: page start of the mask screen (mask area and status line).
-#pragma once
-
-void Eas();
