@@ -207,7 +207,7 @@ void PictureOpenings(const CrossSection& sec, int type, float x1, float y1, floa
 void PictureCornerNumbers(const float* X, const float* Y, const float* XH, const float* YH, int n,
                           int type, float ch) {
     auto number = [&](float x, float y, int k) {
-        char t[8];
+        char t[12];
         std::snprintf(t, sizeof t, "%2d", k);
         PictureText(k < 10 ? x - 2.54f * ch / 4 : x, y, std::string(t).substr(0, 2));
     };
