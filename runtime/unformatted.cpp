@@ -1,4 +1,16 @@
 // The framing of unformatted sequential files in memory (layout in unformatted.h).
+//
+// Design notes:
+//  1. A framed file is mark 0x4B, then the records, then end mark 0x82; nothing follows the end.
+//  2. A record is a run of segments; every segment but the last holds exactly 128 data bytes and
+//     carries 0x81 before and after it; the last holds 0 to 128 bytes and carries its length
+//     before and after it. So a record of exactly 128 bytes is one segment of length 128, and an
+//     empty record is the two bytes 00 00.
+//  3. The two length bytes of a segment are equal; a reader that finds them different, a length
+//     byte above 128 other than 0x81 and 0x82, or a segment that runs past the end refuses the
+//     file (kIoBadFraming) and never returns a partial record as read.
+//  4. 0x82 where a length byte is expected is the end of the file, never a segment.
+//  5. Numbers inside records are little-endian, reals IEEE; the framing never looks at them.
 #include "runtime/unformatted.h"
 
 #include <cstring>

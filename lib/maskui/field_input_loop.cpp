@@ -2,6 +2,22 @@
 // cursor and the work text and reads event after event through Reakbd until an end key, and
 // leaves the field end code in `mskcom` (0 accept, 1 next page, 2/6 previous field, 3 leave the
 // mask, 4/7 next field, 5 previous page, 999 Tab or "+" in a numeric field).
+//
+// Design notes:
+//  1. Exactly one field is edited at a time: Strinp sets `mskcom`'s field row, column and cursor
+//     on entry, and every exit goes through step 12 (leaving the field), which redraws the field
+//     in its normal colours and leaves one end code.
+//  2. The driver state `maske.driverState` says why the field is entered: 1 by the mask's
+//     order, 2 by a click or hotkey on another place (the field is passed over unless it is the
+//     place chosen), 3 and 4 the copy of a field's text into another (take, then put).
+//  3. The work text is the field's text while it is edited; the shown text stays the stored
+//     value until the field is accepted, so a field left with Esc keeps what was shown.
+//  4. Reakbd returns one key at a time; the clock is redrawn while it waits; a click outside the
+//     field becomes a hotkey (step 9), a click on a list entry chooses it.
+//  5. A negative end code of a key action means "stay in the field" (-1 cursor only, -2 keep
+//     the edited state, others redraw); only end codes of 0 and above leave the field.
+//  6. A scrolling list (mpull.scrollState) or a value pick-up refills the list and returns to
+//     the event loop without leaving the field.
 #include "lib/maskui/field_input_loop.h"
 
 #include <algorithm>
@@ -32,8 +48,6 @@
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
 
-FieldEditState fieldEdit;
-LoadMenu loadMenu;
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 
-HelpDialogState helpDialogState;
 
 namespace {
 

@@ -24,7 +24,6 @@
 #include "runtime/program_end.h"
 #include "runtime/units.h"
 
-int inimskFieldEndState = 0;
 
 namespace {
 

@@ -23,8 +23,6 @@
 #include "runtime/format.h"
 #include "runtime/units.h"
 
-Rdmsk rdmskKept;
-Rdpull rdpullDefinitions;
 
 namespace {
 

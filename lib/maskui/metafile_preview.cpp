@@ -22,7 +22,6 @@
 #include "runtime/format.h"
 #include "runtime/program_end.h"
 
-PreviewState previewState;
 
 namespace {
 

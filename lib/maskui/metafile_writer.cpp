@@ -18,7 +18,6 @@
 #include "runtime/format.h"
 #include "runtime/units.h"
 
-Metcom metcom;
 
 namespace {
 

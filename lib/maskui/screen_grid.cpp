@@ -19,10 +19,6 @@
 #include "runtime/profile.h"
 #include "runtime/program_end.h"
 
-Maske maske;
-KorMqw kor_mqw;
-Mpull mpull;
-Mskcom mskcom;
 
 namespace {
 

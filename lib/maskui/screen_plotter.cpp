@@ -14,8 +14,6 @@
 #include "lib/maskui/screen_grid.h"
 #include "lib/maskui/stroke_font.h"
 
-Olicom olicom;
-Chvcom chvcom;
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "runtime/program_end.h"
 #include "runtime/units.h"
 
-Ogracom ogracom;
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "lib/maskui/status_line.h"
 #include "platform/services/table_offsets.h"
 
-Tabelle tabelleState;
 
 namespace {
 

@@ -19,8 +19,6 @@
 
 extern char** environ;
 
-WindowEventWords windowEvents;
-LoadTransferWords loadTransferWords;
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <map>
 
-WindowModule windowModule;
 
 namespace {
 

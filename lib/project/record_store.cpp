@@ -5,6 +5,21 @@
 // extension pairs, the info word I = P + 4 + 2X (K key cells, sub-record count, highest
 // number), the K key cells, then the sub-records (a length word and its data cells). The
 // element's last cell is P + 3 + 2X + L.
+//
+// Design notes:
+//  1. The store's directory D (`zeid`) holds the used length in D[6]; cells 1 .. D[6] hold whole
+//     elements one after the other, the rest is free. No element reaches past D[6].
+//  2. An element's header, extension pairs, info word and key always lie inside it; a reader
+//     that finds a tag other than +-19, a negative X, an L below 1 or a last cell past the
+//     store treats the cell as holding no element.
+//  3. A key is compared cell by cell; wildcards only in a search, never in a stored key.
+//  4. A sub-record is a length word followed by its data cells; sub-record numbers rise and
+//     never exceed 8191, a sub-record never holds more than 2048 cells.
+//  5. An element that must grow and is not the last one is copied behind the used part and
+//     its gap closed, so that rule 1 holds after every call. A store that would overflow is
+//     left unchanged: the call returns status 1 and shows the full-store message.
+//  6. A saved store file is one record with the cell count (a 16-bit integer, so at most 32767
+//     cells) and one record with the cells; a longer store is refused with status 1.
 #include "lib/project/record_store.h"
 
 #include <algorithm>

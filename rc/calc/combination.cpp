@@ -1,6 +1,21 @@
 // One load combination of the member over all its cuts: loading each cut's section, the design
 // materials and forces, the checks that the member and the cut request, the result and error
 // elements of every check, and the shear and torsion checks after the last cut.
+//
+// Design notes (Rsbst1):
+//  1. One call is one load combination u of one member; the cuts are taken in their order, and
+//     each cut's section, materials and forces are loaded before any check of the cut runs.
+//  2. The checks of a cut run in a fixed order (design, bearing capacity, the cut's shear data,
+//     strain check, prescribed strains, service stresses with crack control), each only when
+//     the member and the cut request it; each leaves its results in `comm1`, which go into the
+//     check's result block of the cut, and its errors in the error list.
+//  3. After each check its error list is stored as an error element of (cut, check, u) and
+//     cleared, so that no check sees an earlier check's errors.
+//  4. The shear and torsion checks need the bending values of every cut: Rsbc0 keeps them during
+//     the cut loop, and the checks run once after the last cut.
+//  5. The empty result elements of the combination are made before the first cut; one that
+//     cannot be made (or whose cut blocks would not lie inside it) sets IERR = 1 and ends the
+//     combination before any check fills it.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
