@@ -84,17 +84,7 @@ void BearingAngleSearch() {
     float a = c.DWINK;
     for (int k = 1; k <= 3; ++k) {
         a = static_cast<float>(k) * c.DWINK;
-        c.PHI = c.EPSO - 4.0f * a;
-        Rsbiie();
-        const float r1 = c.FX[0];
-        c.PHI = c.EPSO + 4.0f * a;
-        Rsbiie();
-        const float r2 = c.FX[0];
-        if (std::fabs(r1 - r2) > 1e-10f) {
-            const float an = 8.0f * a * r2 / (r1 - r2);
-            a = std::fabs(an) > 4.0f * std::fabs(a) ? Sign(r2 / (r1 - r2)) * a : an;
-            break;
-        }
+        if (FirstAngleStep(a)) break;
     }
 
     // 4. Back to the start angle.
@@ -105,15 +95,7 @@ void BearingAngleSearch() {
     int steps = 0, wild = 0;
     while ((std::fabs(c.FX[0]) > c.TOLFX[0] || std::fabs(c.FX[1]) > c.TOLFX[1]) && steps < 100) {
         ++steps;
-        c.FXALT[0] = c.FX[0];
-        c.PHI += a;
-        Rsbiie();
-        const float D = c.FXALT[0] - c.FX[0];
-        if (std::fabs(D) > 1e-10f) {
-            float an = c.FX[0] / D * a;
-            if (std::fabs(an) > 2.0f * std::fabs(a)) an = Sign(c.FX[0] / D) * 2.0f * a;
-            a = an;
-        }
+        SecantAngleStep(a, 2.0f, true);
         if (std::fabs(c.FX[0]) > kHalfPi && ++wild == 11) {
             CheckError(159, 2, c.EPSO, c.PHI);
             return;

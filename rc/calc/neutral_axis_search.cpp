@@ -127,3 +127,30 @@ void Rsbiie() {
     // 7. No convergence.
     if (c.ITZ == 50 && std::fabs(c.FX[1]) > 0.03f) CheckError(151, 2, c.FX[1], c.PN);
 }
+
+bool FirstAngleStep(float& a) {
+    Comm1& c = comm1;
+    c.PHI = c.EPSO - 4.0f * a;
+    Rsbiie();
+    const float r1 = c.FX[0];
+    c.PHI = c.EPSO + 4.0f * a;
+    Rsbiie();
+    const float r2 = c.FX[0];
+    if (std::fabs(r1 - r2) <= 1e-10f) return false;
+    const float an = 8.0f * a * r2 / (r1 - r2);
+    a = std::fabs(an) > 4.0f * std::fabs(a) ? Sign(r2 / (r1 - r2)) * a : an;
+    return true;
+}
+
+void SecantAngleStep(float& a, float limit, bool signedLimit) {
+    Comm1& c = comm1;
+    c.FXALT[0] = c.FX[0];
+    c.PHI += a;
+    Rsbiie();
+    const float D = c.FXALT[0] - c.FX[0];
+    if (std::fabs(D) <= 1e-10f) return;
+    float an = c.FX[0] / D * a;
+    if (std::fabs(an) > limit * std::fabs(a))
+        an = Sign(c.FX[0] / D) * limit * (signedLimit ? a : std::fabs(a));
+    a = an;
+}

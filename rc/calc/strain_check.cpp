@@ -69,31 +69,14 @@ void StrainCheckIteration() {
             Rsbiie();
             c.FX[0] = 0.0f;
         } else {
-            c.PHI = c.EPSO - 4.0f * a;
-            Rsbiie();
-            const float r1 = c.FX[0];
-            c.PHI = c.EPSO + 4.0f * a;
-            Rsbiie();
-            const float r2 = c.FX[0];
-            if (std::fabs(r2 - r1) > 1e-10f) {
-                const float an = 8.0f * a * r2 / (r1 - r2);
-                a = std::fabs(an) > 4.0f * std::fabs(a) ? Sign(r2 / (r1 - r2)) * a : an;
-            }
+            FirstAngleStep(a);
             c.PHI = c.EPSO;
             Rsbiie();
             for (int s = 0; s < kSteps; ++s) {
                 const float m = s >= 20 ? 3.0f : (s >= 10 ? 2.0f : 1.0f);
                 if (!(std::fabs(c.FX[0]) > m * c.TOLFX[0] || std::fabs(c.FX[1]) > m * c.TOLFX[1]))
                     break;
-                c.FXALT[0] = c.FX[0];
-                c.PHI += a;
-                Rsbiie();
-                const float D = c.FXALT[0] - c.FX[0];
-                if (std::fabs(D) > 1e-10f) {
-                    float an = c.FX[0] / D * a;
-                    if (std::fabs(an) > std::fabs(a)) an = Sign(c.FX[0] / D) * std::fabs(a);
-                    a = an;
-                }
+                SecantAngleStep(a, 1.0f, false);
             }
         }
         if (c.FX[2] * c.FXALT[2] < 0.0f) {
