@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831855f;
 constexpr int kTitleMask = 42;
 constexpr int kStepMask = 41;
 constexpr int kPoints = kOutlineListPoints;
@@ -77,21 +75,8 @@ void DrawSectionPicture(int section, float size, int cut) {
 
     // Regular polygon and polygon.
     float delta = 0, phi0 = 0;
-    if (type == 9) {
-        const float alpha = sec.S(9) * kPi / 180.0f;
-        const int corners = std::clamp(RoundCode(sec.S(8)), 3, kPoints - 1);
-        delta = kTwoPi / static_cast<float>(corners);
-        n = corners + 1;
-        phi0 = 4.712389f - delta / 2 + alpha;
-        XH[0] = 0;
-        YH[0] = 0;
-    }
+    PictureRegularOutlines(sec, type, X, Y, XH, YH, kPoints, n, delta, phi0);
     if (type == 10) {
-        n = std::clamp(RoundCode(sec.S(4)), 0, kPoints);
-        for (int i = 1; i <= n; ++i) {
-            X[i - 1] = sec.S(2 * i + 3);
-            Y[i - 1] = -sec.S(2 * i + 4);
-        }
         if (n >= 2) {
             // Coordinate table at the right of the box, 25 points a column.
             PictureCoordinateTable(sec, n, x0, y0, w, h, 0.8f * cw, ch, 5.588f * ch, 3.81f * ch,
@@ -111,39 +96,12 @@ void DrawSectionPicture(int section, float size, int cut) {
 
     // Scale and placement. A section without extent in one direction is drawn at the scale of
     // the other; without any extent nothing of it is drawn.
-    const float ex = xmax - xmin, ey = ymax - ymin;
-    if (!(ex > 0) && !(ey > 0)) return;
-    const float sx = ex > 0 ? w / ex : 1e30f, sy = ey > 0 ? h / ey : 1e30f;
-    float s;
-    if (sy > sx) {
-        s = sx;
-        y0 += (h - s * ey) / 2;
-        h = s * ey;
-    } else {
-        s = sy;
-        x0 += (w - s * ex) / 2;
-        w = s * ex;
-    }
-    auto toPage = [&](float& u, float& v) {
-        u = (u - xmin) * s + x0;
-        v = (v - ymin) * s + y0;
-    };
+    float s = 1;
+    if (!PictureScale(xmin, xmax, ymin, ymax, x0, y0, w, h, true, s)) return;
 
     // Outline.
     if (type != 5 && type != 6) {
-        for (int i = 0; i < n; ++i) toPage(X[i], Y[i]);
-        if (type == 8)
-            for (int i = 0; i < kInnerOutlinePoints; ++i) toPage(XH[i], YH[i]);
-        if (type == 9) {
-            toPage(XH[0], YH[0]);
-            float ax = xmin, ay = ymin, bx = xmax, by = ymax;
-            toPage(ax, ay);
-            toPage(bx, by);
-            XH[1] *= s;
-            Mltype(2);
-            Mcirc(2, (ax + bx) / 2, (ay + by) / 2, (by - ay) / 2, (by - ay) / 2, 0, kTwoPi, 0);
-            Mltype(1);
-        }
+        PictureOutlineOnPage(type, X, Y, n, XH, YH, xmin, xmax, ymin, ymax, x0, y0, s);
         Mpen(3);
         Mltype(1);
         if (type != 10)
@@ -153,20 +111,7 @@ void DrawSectionPicture(int section, float size, int cut) {
         if (type == 8) Mline(XH, YH, kInnerOutlinePoints);
         Mpen(1);
     } else {
-        float ax = xmin, ay = ymin, bx = xmax, by = ymax;
-        toPage(ax, ay);
-        toPage(bx, by);
-        X[0] = (ax + bx) / 2;
-        Y[0] = (ay + by) / 2;
-        const float R = (by - ay) / 2;
-        X[1] = R;
-        Mpen(3);
-        Mcirc(2, X[0], Y[0], R, R, 0, kTwoPi, 0);
-        if (type == 6) {
-            Mcirc(2, X[0], Y[0], R - sec.S(4) * s, R - sec.S(4) * s, 0, kTwoPi, 0);
-            X[2] = sec.S(4) * s;
-        }
-        Mpen(1);
+        PictureCircleOutline(sec, type, xmin, xmax, ymin, ymax, x0, y0, s, X, Y, false);
     }
 
     // Dimension lines, the length shown in metres.

@@ -7,6 +7,7 @@
 
 #include "lib/maskui/metafile_writer.h"
 #include "rc/section/section_geometry.h"
+#include "rc/section/section_outlines.h"
 
 namespace {
 
@@ -214,5 +215,81 @@ void PictureCornerNumbers(const float* X, const float* Y, const float* XH, const
     for (int k = 1; k <= n - 1; ++k) {
         if (type == 8 && k < 5) number(XH[k - 1], YH[k - 1], n + k - 1);
         number(X[k - 1], Y[k - 1], k);
+    }
+}
+
+void PictureRegularOutlines(const CrossSection& sec, int type, float* X, float* Y, float* XH,
+                            float* YH, int listPoints, int& n, float& delta, float& phi0) {
+    if (type == 9) {
+        const float alpha = sec.S(9) * 3.1415927f / 180.0f;
+        const int corners = std::clamp(RoundCode(sec.S(8)), 3, listPoints - 1);
+        delta = 6.2831855f / static_cast<float>(corners);
+        n = corners + 1;
+        phi0 = 4.712389f - delta / 2 + alpha;
+        XH[0] = 0;
+        YH[0] = 0;
+    }
+    if (type == 10) {
+        n = std::clamp(RoundCode(sec.S(4)), 0, listPoints);
+        for (int i = 1; i <= n; ++i) {
+            X[i - 1] = sec.S(2 * i + 3);
+            Y[i - 1] = -sec.S(2 * i + 4);
+        }
+    }
+}
+
+bool PictureScale(float xmin, float xmax, float ymin, float ymax, float& x0, float& y0, float& w,
+                  float& h, bool narrow, float& s) {
+    const float ex = xmax - xmin, ey = ymax - ymin;
+    if (!(ex > 0) && !(ey > 0)) return false;
+    const float sx = ex > 0 ? w / ex : 1e30f, sy = ey > 0 ? h / ey : 1e30f;
+    if (sy > sx) {
+        s = sx;
+        y0 += (h - s * ey) / 2;
+        if (narrow) h = s * ey;
+    } else {
+        s = sy;
+        x0 += (w - s * ex) / 2;
+        if (narrow) w = s * ex;
+    }
+    return true;
+}
+
+void PictureCircleOutline(const CrossSection& sec, int type, float xmin, float xmax, float ymin,
+                          float ymax, float x0, float y0, float s, float* X, float* Y, bool mark) {
+    const float ax = (xmin - xmin) * s + x0, ay = (ymin - ymin) * s + y0;
+    const float bx = (xmax - xmin) * s + x0, by = (ymax - ymin) * s + y0;
+    X[0] = (ax + bx) / 2;
+    Y[0] = (ay + by) / 2;
+    const float R = (by - ay) / 2;
+    X[1] = R;
+    if (mark) Mbox(X[0] - 1, Y[0] - 1, 2, 2, 0);
+    Mpen(3);
+    Mcirc(2, X[0], Y[0], R, R, 0, 6.2831855f, 0);
+    if (type == 6) {
+        Mcirc(2, X[0], Y[0], R - sec.S(4) * s, R - sec.S(4) * s, 0, 6.2831855f, 0);
+        X[2] = sec.S(4) * s;
+    }
+    Mpen(1);
+}
+
+void PictureOutlineOnPage(int type, float* X, float* Y, int n, float* XH, float* YH, float xmin,
+                          float xmax, float ymin, float ymax, float x0, float y0, float s) {
+    auto toPage = [&](float& u, float& v) {
+        u = (u - xmin) * s + x0;
+        v = (v - ymin) * s + y0;
+    };
+    for (int i = 0; i < n; ++i) toPage(X[i], Y[i]);
+    if (type == 8)
+        for (int i = 0; i < kInnerOutlinePoints; ++i) toPage(XH[i], YH[i]);
+    if (type == 9) {
+        toPage(XH[0], YH[0]);
+        float ax = xmin, ay = ymin, bx = xmax, by = ymax;
+        toPage(ax, ay);
+        toPage(bx, by);
+        XH[1] *= s;
+        Mltype(2);
+        Mcirc(2, (ax + bx) / 2, (ay + by) / 2, (by - ay) / 2, (by - ay) / 2, 0, 6.2831855f, 0);
+        Mltype(1);
     }
 }

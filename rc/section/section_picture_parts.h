@@ -57,3 +57,29 @@ void PictureOpenings(const CrossSection& sec, int type, float x1, float y1, floa
 // type-8 box, numbered after the outer corners); ch the character height.
 void PictureCornerNumbers(const float* X, const float* Y, const float* XH, const float* YH, int n,
                           int type, float ch);
+
+// The outline lists of regular polygons (type 9) and polygons (type 10) before the extent: for
+// type 9 the angle between two corners (delta), the angle of the first corner (phi0), the
+// corner count n + 1 (corners bounded by the outline list) and the centre XH[0], YH[0]; for type
+// 10 the n points of the section with z turned downwards (n bounded by the list).
+void PictureRegularOutlines(const CrossSection& sec, int type, float* X, float* Y, float* XH,
+                            float* YH, int listPoints, int& n, float& delta, float& phi0);
+
+// Scale and placement of the extent in the box x0, y0, w, h: the scale s at which the extent
+// fits, the box moved to centre it in the direction with room to spare (and narrowed to the
+// picture when `narrow`). A section without extent in one direction is drawn at the scale of the
+// other; false (nothing to draw) when it has no extent at all.
+bool PictureScale(float xmin, float xmax, float ymin, float ymax, float& x0, float& y0, float& w,
+                  float& h, bool narrow, float& s);
+
+// The outline of a full circle (type 5) or ring (type 6) on the page, the extent corners mapped
+// by (u - min) * s + box origin: X[0], Y[0] its centre, X[1] its radius, X[2] the ring's wall on
+// the page; `mark` adds the mark of the reference point at the centre.
+void PictureCircleOutline(const CrossSection& sec, int type, float xmin, float xmax, float ymin,
+                          float ymax, float x0, float y0, float s, float* X, float* Y, bool mark);
+
+// The outline points X, Y (n) and, for a type-8 box, the inner outline XH, YH mapped onto the
+// page by (u - min) * s + box origin; for a regular polygon (type 9) also its centre XH[0],
+// YH[0] and radius XH[1], and its circumscribed circle drawn dashed.
+void PictureOutlineOnPage(int type, float* X, float* Y, int n, float* XH, float* YH, float xmin,
+                          float xmax, float ymin, float ymax, float x0, float y0, float s);

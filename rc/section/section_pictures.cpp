@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr int kTitleMask = 24;
 constexpr int kPoints = kOutlineListPoints;
 
@@ -86,21 +85,9 @@ void DrawSection(int section, float size, float x0s, float y0s, float ws, float 
     Sbpr1(X, Y, XH, YH, L7, n, x0, y0, w, h, section);
 
     // Regular polygon and polygon.
-    float alpha = 0, delta = 0, phi0 = 0;
-    if (type == 9) {
-        alpha = sec.S(9) * kPi / 180.0f;
-        delta = (360.0f / sec.S(8)) * kPi / 180.0f;
-        n = static_cast<int>(sec.S(8) + 1);
-        phi0 = 4.712389f - delta / 2 + alpha;
-        XH[0] = 0;
-        YH[0] = 0;
-    }
+    float delta = 0, phi0 = 0;
+    PictureRegularOutlines(sec, type, X, Y, XH, YH, kPoints, n, delta, phi0);
     if (type == 10) {
-        n = std::clamp(static_cast<int>(sec.S(4)), 0, kPoints);
-        for (int i = 1; i <= n; ++i) {
-            X[i - 1] = sec.S(2 * i + 3);
-            Y[i - 1] = -sec.S(2 * i + 4);
-        }
         if ((sbcom.optionWord & 1024) == 0 && n >= 2) {
             // Coordinate table at the right of the box.
             PictureCoordinateTable(sec, n, x0, y0, w, h, 0.8f * cw, 0.8f * ch, 0.8f * ch * 5.08f,
@@ -123,36 +110,12 @@ void DrawSection(int section, float size, float x0s, float y0s, float ws, float 
     // Scale and placement. A section without extent in one direction is drawn at the scale of
     // the other; without any extent it is not drawn.
     const float ex = xmax - xmin, ey = ymax - ymin;
-    if (!(ex > 0) && !(ey > 0)) return;
-    const float sx = ex > 0 ? w / ex : 1e30f, sy = ey > 0 ? h / ey : 1e30f;
-    float s;
-    if (sy > sx) {
-        s = sx;
-        y0 += (h - s * ey) / 2;
-    } else {
-        s = sy;
-        x0 += (w - s * ex) / 2;
-    }
-    auto toPage = [&](float& u, float& v) {
-        u = (u - xmin) * s + x0;
-        v = (v - ymin) * s + y0;
-    };
+    float s = 1;
+    if (!PictureScale(xmin, xmax, ymin, ymax, x0, y0, w, h, false, s)) return;
 
     // Outline.
     if (type != 5 && type != 6) {
-        for (int i = 0; i < n; ++i) toPage(X[i], Y[i]);
-        if (type == 8)
-            for (int i = 0; i < kInnerOutlinePoints; ++i) toPage(XH[i], YH[i]);
-        if (type == 9) {
-            toPage(XH[0], YH[0]);
-            float ax = xmin, ay = ymin, bx = xmax, by = ymax;
-            toPage(ax, ay);
-            toPage(bx, by);
-            XH[1] *= s;
-            Mltype(2);
-            Mcirc(2, (ax + bx) / 2, (ay + by) / 2, (by - ay) / 2, (by - ay) / 2, 0, 2 * kPi, 0);
-            Mltype(1);
-        }
+        PictureOutlineOnPage(type, X, Y, n, XH, YH, xmin, xmax, ymin, ymax, x0, y0, s);
         Mpen(3);
         Mltype(1);
         if (type != 10) {
@@ -178,21 +141,7 @@ void DrawSection(int section, float size, float x0s, float y0s, float ws, float 
                         "=" + PictureLength6(a) + (sbcom.lengthUnit == 1 ? "cm" : " m"));
         }
     } else {
-        float ax = xmin, ay = ymin, bx = xmax, by = ymax;
-        toPage(ax, ay);
-        toPage(bx, by);
-        X[0] = (ax + bx) / 2;
-        Y[0] = (ay + by) / 2;
-        const float R = (by - ay) / 2;
-        X[1] = R;
-        Mbox(X[0] - 1, Y[0] - 1, 2, 2, 0);
-        Mpen(3);
-        Mcirc(2, X[0], Y[0], R, R, 0, 2 * kPi, 0);
-        if (type == 6) {
-            Mcirc(2, X[0], Y[0], R - sec.S(4) * s, R - sec.S(4) * s, 0, 2 * kPi, 0);
-            X[2] = sec.S(4) * s;
-        }
-        Mpen(1);
+        PictureCircleOutline(sec, type, xmin, xmax, ymin, ymax, x0, y0, s, X, Y, true);
     }
 
     // Dimension lines.
