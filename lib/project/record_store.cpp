@@ -53,7 +53,9 @@ bool ReadElement(int n, const float* A, int P, ElementView& v) {
     if (v.X < 0 || v.L < 1 || v.I > n) return false;
     Zkginf(v.I, A, v.K, v.count, v.high);
     v.last = P + 3 + 2 * v.X + v.L;
-    return v.last <= n;
+    // The key cells and the first length word lie inside the element, the element inside the
+    // array: a damaged header never sends a reader past either.
+    return v.last <= n && v.K >= 1 && v.I + v.K + 1 <= v.last;
 }
 
 void WriteHeader(int n, float* A, int P, int X, int L) {
@@ -295,7 +297,8 @@ void Esinft(int n, const float* A, int /*unused*/, const float* D, int start, in
     int stored[kMaxKeyChars];
     for (int at = first; at >= 1 && at <= last;) {
         ElementView v;
-        if (!ReadElement(n, A, at, v)) return;
+        // An element that reaches beyond the searched part is damaged: the search ends there.
+        if (!ReadElement(n, A, at, v) || v.last > last) return;
         const bool live = range > 0 ? v.tag == kTagElement : true;
         if (live && v.K * 4 == klen && v.K <= kMaxKeyChars / 4) {
             Zkgsch(v.I + 1, A, v.K, stored);

@@ -46,11 +46,11 @@ int WriteWorkFile(const fs::path& path) {
     return status;
 }
 
-void ReadWorkFile(const fs::path& path) {
+void ReadWorkFile(const fs::path& path, int expectedStatus = 0) {
     ASSERT_EQ(OpenWork(path, rt::OpenStatus::Old), 0);
     int status = -1;
     Stbcit(kUnit, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, expectedStatus) << path;
     rt::close_unit(kUnit);
 }
 
@@ -393,13 +393,13 @@ TEST(WorkFile, ClampedSwitchesAndMissingElement) {
     EXPECT_EQ(sbcom.strainInputMode, 0);
     EXPECT_EQ(sbcom.sectionCount, 0);
 
-    // A file without the input element leaves the block as it was.
+    // An empty file holds no store at all: it is refused, and the block stays as it was.
     const fs::path empty = TempFile("empty.arb1");
     fs::remove(empty);
     ASSERT_EQ(OpenWork(empty, rt::OpenStatus::New), 0);
     rt::close_unit(kUnit);
     sbcom.sectionCount = 4;
-    ReadWorkFile(empty);
+    ReadWorkFile(empty, 1);
     EXPECT_EQ(sbcom.sectionCount, 4);
 }
 
