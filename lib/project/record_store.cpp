@@ -297,8 +297,16 @@ void Esinft(int n, const float* A, int /*unused*/, const float* D, int start, in
     int stored[kMaxKeyChars];
     for (int at = first; at >= 1 && at <= last;) {
         ElementView v;
-        // An element that reaches beyond the searched part is damaged: the search ends there.
-        if (!ReadElement(n, A, at, v) || v.last > last) return;
+        // Cells that hold no element end the search; an element whose header, key or end
+        // reaches beyond itself or the searched part is damaged: the search ends with status 2.
+        if (!ReadElement(n, A, at, v)) {
+            if (v.tag == kTagElement || v.tag == -kTagElement) status = 2;
+            return;
+        }
+        if (v.last > last) {
+            status = 2;
+            return;
+        }
         const bool live = range > 0 ? v.tag == kTagElement : true;
         if (live && v.K * 4 == klen && v.K <= kMaxKeyChars / 4) {
             Zkgsch(v.I + 1, A, v.K, stored);

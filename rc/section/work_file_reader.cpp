@@ -59,7 +59,11 @@ void Stbcit(int unit, int& status) {
     int P = 0, data = 0, ilen = 0, count = 0, high = 0, next = 0;
     Esinft(kWorkStoreCells, A, 0, zeid.descriptor, 0, 0, 8, key, 0, 0, P, data, ilen, count, high,
            next, status);
-    if (P == 0 || status != 0) return;
+    if (status != 0) {
+        status = 1;  // a damaged element on the way
+        return;
+    }
+    if (P == 0) return;
     int number = 0, cells = 0, chars = 0;
     Zkgwsl(data - 1, A, number, cells, chars);
     // The data cells of the sub-record lie inside the element (which ends before next).
