@@ -48,24 +48,38 @@ std::vector<std::string> split_components(std::string_view rest) {
     return parts;
 }
 
-// Appends each component, matched case-insensitively against what exists.
-fs::path resolve_under(fs::path base, const std::vector<std::string>& parts) {
-    bool existing = true;
+// Appends each component, matched case-insensitively against what exists. ".." takes back the
+// component before it; at the base itself it stays there when the base is a drive's root (as
+// "C:\.." is "C:\"), so that no name leaves the drive's folder; a relative name may climb
+// from the current folder.
+fs::path resolve_under(const fs::path& base, const std::vector<std::string>& parts,
+                       bool driveRoot = false) {
+    std::vector<fs::path> taken;
+    std::vector<bool> found;  // whether each taken component exists as named
+    int climbed = 0;          // ".." above a relative base
     for (const std::string& c : parts) {
         if (c == "..") {
-            base /= "..";
+            if (!taken.empty()) {
+                taken.pop_back();
+                found.pop_back();
+            } else if (!driveRoot) {
+                ++climbed;
+            }
             continue;
         }
-        std::optional<fs::path> found;
-        if (existing) found = find_entry(base.empty() ? fs::path(".") : base, c);
-        if (found) {
-            base /= *found;
-        } else {
-            existing = false;
-            base /= cp850_to_utf8(c);
-        }
+        fs::path at = base;
+        for (int k = 0; k < climbed; ++k) at /= "..";
+        for (const fs::path& t : taken) at /= t;
+        const bool existing = std::find(found.begin(), found.end(), false) == found.end();
+        std::optional<fs::path> entry;
+        if (existing) entry = find_entry(at.empty() ? fs::path(".") : at, c);
+        taken.push_back(entry ? *entry : fs::path(cp850_to_utf8(c)));
+        found.push_back(entry.has_value());
     }
-    return base;
+    fs::path out = base;
+    for (int k = 0; k < climbed; ++k) out /= "..";
+    for (const fs::path& t : taken) out /= t;
+    return out;
 }
 
 }  // namespace
@@ -177,7 +191,7 @@ int host_path(std::string_view name, fs::path& out) {
     }
     const auto parts = split_components(rest);
     if (parts.empty() && base.empty()) return kIoBadName;
-    out = resolve_under(base, parts);
+    out = resolve_under(base, parts, !base.empty());
     return kIoOk;
 }
 

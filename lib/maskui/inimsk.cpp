@@ -21,6 +21,7 @@
 #include "platform/services/messages.h"
 #include "platform/services/user.h"
 #include "platform/window/program_window.h"
+#include "runtime/profile.h"
 #include "runtime/program_end.h"
 #include "runtime/units.h"
 
@@ -70,7 +71,34 @@ void InstallMaskScreenReporter() {
         project::ScreenReporter{Endmsk, ShowFullStoreFrame, ShowFramedMaskMessage, Lmtief, FrameWindow});
 }
 
+namespace maskui {
+
+// The screen settings of korvane.ini that the mask area is laid out from: the window (xpixels,
+// ypixels) and the mask area in it (x, y), at least one pixel per column and row and no larger
+// than a drawing surface can be. A value outside is a fault of the settings file: it is told with
+// the file's name and the setting, and the program ends.
+void CheckScreenSettings() {
+    constexpr int kLargest = 4096;
+    struct Setting {
+        const char* key;
+        int low;
+    };
+    const int x = rt::profile_get_int("korvane.ini", "Graphic", "x", 0);
+    const int y = rt::profile_get_int("korvane.ini", "Graphic", "y", 0);
+    const Setting settings[] = {{"x", 80}, {"y", 25}, {"xpixels", x}, {"ypixels", y}};
+    for (const Setting& s : settings) {
+        const int value = rt::profile_get_int("korvane.ini", "Graphic", s.key, 0);
+        if (value >= s.low && value <= kLargest) continue;
+        Error_Message(std::string("Fehlerhafte Bildschirmeinstellung in korvane.ini: [Graphic] ") +
+                      s.key + "=" + std::to_string(value));
+        rt::end_program(1);
+    }
+}
+
+}  // namespace maskui
+
 void Inimsk(int a1, int, int, int, int) {
+    maskui::CheckScreenSettings();
     // 1. The settings file, by its plain name.
     rt::OpenOptions options;
     options.status = rt::OpenStatus::Old;

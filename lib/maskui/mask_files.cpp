@@ -3,6 +3,7 @@
 #include "lib/maskui/mask_files.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -70,14 +71,41 @@ enum class MaskEnd { Done, EndOfFile, ReadError };
 
 struct Reader {
     int lineCounter = 0;
+    int fileLine = 0;  // the line of the file last read
     int status = 0;
     bool next(std::string& line) {
         status = rt::read_line(kUnit, line);
         if (status != 0) return false;
         ++lineCounter;
+        ++fileLine;
         return true;
     }
 };
+
+// Whether an element lies on the 80 x 25 screen: the text elements and pull-down lists by their
+// row, column, text count and width; the frame lines by their cell corners and pixel offsets.
+bool ElementOnScreen(int type, const int* p, char texts[24][80], int nTexts) {
+    if (type == 1 || type == 2 || type == 5) {
+        const int row = p[0], col = p[1], width = p[3];
+        return row >= 1 && row + std::max(nTexts, 1) - 1 <= 25 && col >= 1 && col <= 80 &&
+               width >= 0 && col + width - 1 <= 80;
+    }
+    if (type == 4) {
+        if (p[0] < 0) return false;
+        for (int i = p[0] + 1; i <= nTexts; ++i) {
+            int v[10] = {};
+            const std::string line(texts[i - 1], 80);
+            int pos = 1;
+            for (int& x : v) Lmrbco(80, line.c_str(), pos, x);
+            // Two cell corners (row, column) and their pixel offsets on the DOS screen.
+            for (int k = 0; k <= 2; k += 2)
+                if (v[k] < 0 || v[k] > 25 || v[k + 1] < 0 || v[k + 1] > 80) return false;
+            for (int k = 4; k <= 6; k += 2)
+                if (std::abs(v[k]) > 640 || std::abs(v[k + 1]) > 350) return false;
+        }
+    }
+    return true;
+}
 
 void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n) {
     auto text = [&](int i) { return texts[i - 1]; };
@@ -160,6 +188,11 @@ void rdmsk(const char* name, int n) {
                         " nicht gefunden!    ");
         rt::close_unit(kUnit);
     };
+    auto badElement = [&](int line) {
+        ShowMaskMessage(" Maskenfehler in " + file + " Zeile" + Number(line, 5) +
+                        " Nr.:" + Number(wanted, 4) + "  ");
+        rt::close_unit(kUnit);
+    };
     auto readError = [&] {
         ShowMaskMessage(" Lesefehler in " + file + " Nr.:" + Number(wanted, 4) + "/" +
                         Number(reader.lineCounter, 3) + " - ERROR= " + Number(reader.status, 5) +
@@ -194,6 +227,7 @@ void rdmsk(const char* name, int n) {
         }
         const bool flagged = Columns(line, 6, 6)[0] == '*';
         if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
+        const int parameterLine = reader.fileLine;
         int p[15] = {};
         const std::string params = rt::fixed(line, 80);
         for (int k = 1; k <= 15; ++k) Idp13(p[k - 1], k, 80, params.c_str());
@@ -214,6 +248,9 @@ void rdmsk(const char* name, int n) {
             std::memcpy(rdmskKept.texts, buffer, sizeof buffer);
             if (flagged) keptFixed = true;
         }
+        // An element outside the screen is a fault of the mask file: it is told with the file's
+        // line of the element's parameters, and the mask is not drawn further.
+        if (!ElementOnScreen(type, p, buffer, nTexts)) return badElement(parameterLine);
         if (type == 5) {
             if (rdpullDefinitions.count < 10) {
                 PullDefinition& d = rdpullDefinitions.definitions[rdpullDefinitions.count++];

@@ -180,9 +180,15 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
             project::ReportEndScreen();
             Chai30(rt::fixed("STAPEL", 30));
         }
+        // The lock itself decides: of two programs that asked at the same moment only one gets
+        // it, and a live program of the same user keeps its position.
         std::string user;
         get_name(user);
-        LockPosition(number, rt::fixed(user, 50), DataFolderZ());
+        if (LockPosition(number, rt::fixed(user, 50), DataFolderZ()) != 0) {
+            Message_LockPosition(project::ReportFrameWindow());
+            project::ReportEndScreen();
+            Chai30(rt::fixed("STAPEL", 30));
+        }
     }
 
     // 7. A position handed on for viewing only.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -48,7 +49,8 @@ bool ReadReal(int& unit, float& value) {
     }
     char* end = nullptr;
     const float v = std::strtof(field.c_str(), &end);
-    if (end != field.c_str() + field.size()) return false;
+    // A value that overflows a 4-byte real (or reads as infinity or NaN) is a conversion error.
+    if (end != field.c_str() + field.size() || !std::isfinite(v)) return false;
     value = v;
     return true;
 }

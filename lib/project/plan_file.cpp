@@ -88,8 +88,9 @@ int ReadWholeFile(const std::string& name, std::int64_t size, std::vector<char>&
     if (status == rt::kIoOk) {
         std::vector<std::uint8_t> record;
         status = rt::read_direct(kPlanUnit, 1, record);
-        if (status == rt::kIoOk)
-            std::memcpy(bytes.data(), record.data(), std::min(record.size(), bytes.size()));
+        // An empty or short file gives fewer bytes (possibly none): only those are taken.
+        const std::size_t n = std::min(record.size(), bytes.size());
+        if (status == rt::kIoOk && n > 0) std::memcpy(bytes.data(), record.data(), n);
     }
     rt::close_unit(kPlanUnit);
     return status;
@@ -126,7 +127,9 @@ int Load(const std::string& name) {
     if (status != 0) return status;
     std::vector<char> bytes;
     ReadWholeFile(name, kor_pos.fileSize, bytes);
-    std::memcpy(kor_pos.plan.data(), bytes.data(), std::min(bytes.size(), kor_pos.plan.size()));
+    // An empty plan (or one shorter than its records) has nothing to copy for the missing part.
+    const std::size_t n = std::min(bytes.size(), kor_pos.plan.size());
+    if (n > 0) std::memcpy(kor_pos.plan.data(), bytes.data(), n);
     return 0;
 }
 

@@ -66,7 +66,9 @@ bool ReadElement(int n, const float* A, int P, ElementView& v) {
     if (v.X < 0 || v.L < 1 || v.I > n) return false;
     Zkginf(v.I, A, v.K, v.count, v.high);
     v.last = P + 3 + 2 * v.X + v.L;
-    return v.last <= n;
+    // The key cells and the first length word lie inside the element, the element inside the
+    // array: a damaged header never sends a reader past either.
+    return v.last <= n && v.K >= 1 && v.I + v.K + 1 <= v.last;
 }
 
 void WriteHeader(int n, float* A, int P, int X, int L) {
@@ -294,7 +296,16 @@ void Esinft(int n, const float* A, int /*unused*/, const float* D, int start, in
     int stored[kMaxKeyChars];
     for (int at = first; at >= 1 && at <= last;) {
         ElementView v;
-        if (!ReadElement(n, A, at, v)) return;
+        // Cells that hold no element end the search; an element whose header, key or end
+        // reaches beyond itself or the searched part is damaged: the search ends with status 2.
+        if (!ReadElement(n, A, at, v)) {
+            if (v.tag == kTagElement || v.tag == -kTagElement) status = 2;
+            return;
+        }
+        if (v.last > last) {
+            status = 2;
+            return;
+        }
         const bool live = range > 0 ? v.tag == kTagElement : true;
         if (live && v.K * 4 == klen && v.K <= kMaxKeyChars / 4) {
             Zkgsch(v.I + 1, A, v.K, stored);

@@ -89,7 +89,9 @@ void Datput(int n, const float* A, int unused, const float* D, int& status, int 
 // from > 0 starts at that element cell. On a match P is the element's cell, data the first
 // data cell of its first sub-record, ilen 1, count and high from the info word, next the cell
 // after the element, and key receives the stored key; P = 0 when nothing matches.
-// status 0 (1 when range > 0 and from lies before start: nothing searched).
+// status 0 (1 when range > 0 and from lies before start: nothing searched; 2 when the search met a
+// damaged element, one whose key, first sub-record or end lies beyond the element, the array or
+// the searched part: P is 0 and nothing behind it is searched).
 void Esinft(int n, const float* A, int unused, const float* D, int start, int end, int klen,
             int* key, int range, int from, int& P, int& data, int& ilen, int& count, int& high,
             int& next, int& status);

@@ -5,6 +5,7 @@
 
 #include "runtime/units.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -85,7 +86,10 @@ void GetRealFromText(float& value, int k, int n, char* line) {
         std::string text(field, static_cast<std::size_t>(length));
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() + text.size()) value = static_cast<float>(v);
+        // A value beyond the range of a 4-byte real is no number: the value stays as it was.
+        if (end == text.c_str() + text.size() && std::isfinite(v) &&
+            std::isfinite(static_cast<float>(v)))
+            value = static_cast<float>(v);
         return;
     }
     int v = 0;

@@ -4,6 +4,7 @@
 // <loads>", then lines "S support name", "L load name", "R support load components" and
 // "C support load index code value name" (names in hex, values with 17 digits).
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -138,7 +139,8 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r) {
             Component* comp = in ? FindComponent(r, s, l, i) : nullptr;
             char* end = nullptr;
             const double v = std::strtod(value.c_str(), &end);
-            if (comp == nullptr || end == value.c_str() || *end != '\0' || !Unhex(hex, text))
+            if (comp == nullptr || end == value.c_str() || *end != '\0' || !std::isfinite(v) ||
+                !Unhex(hex, text))
                 return -3;
             comp->code = code;
             comp->value = v;

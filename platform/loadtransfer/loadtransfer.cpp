@@ -2,7 +2,9 @@
 #include "platform/loadtransfer/loadtransfer.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
@@ -20,7 +22,10 @@ void ReadNumber(const std::map<int, std::string>& values, int item, T& target) {
     while (last > first && last[-1] == ' ') --last;
     T v{};
     const auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec == std::errc() && ptr == last) target = v;
+    if (ec != std::errc() || ptr != last) return;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(v)) return;  // "inf" and "nan" are no values
+    target = v;
 }
 
 std::string Number(double v) {

@@ -5,6 +5,7 @@
 #include "platform/services/locks.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -99,6 +100,43 @@ int WriteOwnFile(const std::filesystem::path& lock, std::string_view user,
     return rt::kIoOk;
 }
 
+bool ProcessAlive(long process) {
+    if (process <= 0 || process > INT_MAX) return false;
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+// The parent of a process, from /proc; 0 when it cannot be read.
+long ParentOf(long process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return 0;
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the
+    // last closing parenthesis.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(text.substr(close + 1));
+    char state = 0;
+    long parent = 0;
+    rest >> state >> parent;
+    return parent;
+}
+
+// A lock of the same user may be taken over from a program that has ended, or from a program of
+// the chain that started this one (its parent, or a program further up that started the one in
+// between): the next program of a chain takes the position over. A live program on this host
+// outside the chain, or any holder on another host (whose programs cannot be asked), keeps it.
+bool MayTakeOver(const services::LockHolder& holder) {
+    if (holder.host != HostName()) return false;
+    if (holder.process == getpid()) return true;
+    if (!ProcessAlive(holder.process)) return true;
+    long at = getppid();
+    for (int depth = 0; depth < 64 && at > 1; ++depth) {
+        if (at == holder.process) return true;
+        at = ParentOf(at);
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace services {
@@ -155,7 +193,7 @@ int LockPosition(int position, std::string_view userName, std::string_view dataF
 
     // The lock exists: the same user takes it over, anybody else leaves it.
     services::LockHolder holder;
-    if (ReadHolder(lock, holder) && rt::equal_fixed(holder.user, user)) {
+    if (ReadHolder(lock, holder) && rt::equal_fixed(holder.user, user) && MayTakeOver(holder)) {
         if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
         ::unlink(own.c_str());
         return rt::kIoCannotWrite;

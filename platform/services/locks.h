@@ -3,8 +3,10 @@
 // user, the host and the process. The lock file is created whole in one step, so two programs
 // that lock at once cannot both get it, and a crash never leaves half a lock.
 //
-// A lock held by the same user is that user's to take over (the next program of a chain takes the
-// position over from the one before it); a program releases only the lock that it holds itself.
+// A lock held by the same user is that user's to take over when the program that holds it has
+// ended or started this one in the chain (the next program of a chain takes the position over
+// from the one before it); a live program of the same user outside the chain keeps it. A program
+// releases only the lock that it holds itself.
 #pragma once
 
 #include <string>
@@ -14,8 +16,8 @@
 void IsPositionLocked(int position, int& locked, std::string_view dataFolder);
 
 // Locks the position for the user. Returns 0 when the user now holds the lock, 1 when another
-// user holds it (nothing changes), or an I/O status when the lock file cannot be written.
-// The system's callers ignore the result; they asked IsPositionLocked first.
+// user or a live program of the same user outside the chain holds it (nothing changes), or an
+// I/O status when the lock file cannot be written.
 int LockPosition(int position, std::string_view userName, std::string_view dataFolder);
 
 // Releases the position's lock when this program holds it. Returns 0 when released or there

@@ -3,6 +3,7 @@
 // by the same rule as the kernel's (a data line starts with a digit, after at most one "-" and
 // one ".").
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -39,7 +40,8 @@ int ScanNumbers(const char* line, double* out, int n) {
     while (got < n) {
         char* end = nullptr;
         double v = std::strtod(p, &end);
-        if (end == p) break;
+        // A number that overflows (or infinity, NaN) ends the numbers of the line.
+        if (end == p || !std::isfinite(v) || !std::isfinite(static_cast<float>(v))) break;
         out[got++] = v;
         p = end;
     }

@@ -21,6 +21,40 @@ constexpr std::size_t kImageHeader = 14 + 40 + 256 * 4;
 constexpr double kPi = 3.14159265358979323846;
 
 int clampSide(int v) { return std::clamp(v, 1, kMaxSide); }
+
+// Coordinates this far outside any surface are clipped before a primitive steps through them, so
+// that no primitive loops over (or overflows on) a range far larger than the surface.
+constexpr long long kFar = 4LL * kMaxSide;
+
+// A coordinate as an int within [-kFar, kFar].
+int nearInt(double v) { return static_cast<int>(std::clamp(v, double(-kFar), double(kFar))); }
+
+// Liang-Barsky: clips the segment to the box [lo, hi] on both axes; false when nothing is left.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi,
+                 double yhi) {
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
 std::uint8_t colourByte(int c) { return static_cast<std::uint8_t>(c & 15); }
 }  // namespace
 
@@ -161,6 +195,17 @@ void Surface::styledPlot(int x, int y) {
 }
 
 void Surface::drawLine(int x1, int y1, int x2, int y2) {
+    // An end far outside the surface: the line is first clipped to a box around the surface.
+    auto far = [](int v) { return v < -kFar || v > kFar; };
+    if (far(x1) || far(y1) || far(x2) || far(y2)) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        if (!clipSegment(ax, ay, bx, by, -1.0, -1.0, width_, height_)) {
+            ++generation_;
+            return;
+        }
+        x1 = nearInt(std::lround(ax)), y1 = nearInt(std::lround(ay));
+        x2 = nearInt(std::lround(bx)), y2 = nearInt(std::lround(by));
+    }
     // Bresenham, both end points included.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -187,7 +232,8 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     if (y1 > y2) std::swap(y1, y2);
     const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
-    for (int y = fy1; y <= fy2; ++y)
+    // A rectangle outside the surface (or of negative size) fills no pixel.
+    for (int y = fy1; fx1 <= fx2 && y <= fy2; ++y)
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
                   pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1,
                   colourByte(colour));
@@ -233,27 +279,30 @@ namespace {
 // The outline pixels of the ellipse in a bounding box: for every row its two ends and for
 // every column its two ends, so that the outline has no gaps on flat or steep parts.
 template <typename Visit>
-void ellipseOutline(int x1, int y1, int x2, int y2, Visit visit) {
+void ellipseOutline(int x1, int y1, int x2, int y2, int width, int height, Visit visit) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-    const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+    const double cx = (double(x1) + x2) / 2.0, cy = (double(y1) + y2) / 2.0;
+    const double a = (double(x2) - x1) / 2.0, b = (double(y2) - y1) / 2.0;
+    // Only the rows and columns of the surface are stepped through.
+    const int ylo = std::max(y1, -1), yhi = std::min(y2, height);
+    const int xlo = std::max(x1, -1), xhi = std::min(x2, width);
     if (a <= 0 || b <= 0) {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) visit(x, y);
+        for (int y = ylo; y <= yhi; ++y)
+            for (int x = xlo; x <= xhi; ++x) visit(x, y);
         return;
     }
-    for (int y = y1; y <= y2; ++y) {
+    for (int y = ylo; y <= yhi; ++y) {
         const double t = (y - cy) / b;
         const double dx = a * std::sqrt(std::max(0.0, 1.0 - t * t));
-        visit(static_cast<int>(std::lround(cx - dx)), y);
-        visit(static_cast<int>(std::lround(cx + dx)), y);
+        visit(nearInt(std::round(cx - dx)), y);
+        visit(nearInt(std::round(cx + dx)), y);
     }
-    for (int x = x1; x <= x2; ++x) {
+    for (int x = xlo; x <= xhi; ++x) {
         const double t = (x - cx) / a;
         const double dy = b * std::sqrt(std::max(0.0, 1.0 - t * t));
-        visit(x, static_cast<int>(std::lround(cy - dy)));
-        visit(x, static_cast<int>(std::lround(cy + dy)));
+        visit(x, nearInt(std::round(cy - dy)));
+        visit(x, nearInt(std::round(cy + dy)));
     }
 }
 }  // namespace
@@ -263,23 +312,23 @@ void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
     if (filled) {
         if (x1 > x2) std::swap(x1, x2);
         if (y1 > y2) std::swap(y1, y2);
-        const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-        const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
-        for (int y = y1; y <= y2; ++y) {
+        const double cx = (double(x1) + x2) / 2.0, cy = (double(y1) + y2) / 2.0;
+        const double a = (double(x2) - x1) / 2.0, b = (double(y2) - y1) / 2.0;
+        for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1); ++y) {
             const double t = b > 0 ? (y - cy) / b : 0.0;
             const double dx = a * std::sqrt(std::max(0.0, 1.0 - t * t));
-            for (int x = static_cast<int>(std::lround(cx - dx));
-                 x <= static_cast<int>(std::lround(cx + dx)); ++x)
-                plot(x, y, colour_);
+            const int xa = std::max(nearInt(std::round(cx - dx)), 0);
+            const int xb = std::min(nearInt(std::round(cx + dx)), width_ - 1);
+            for (int x = xa; x <= xb; ++x) plot(x, y, colour_);
         }
     }
-    ellipseOutline(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, colour_); });
+    ellipseOutline(x1, y1, x2, y2, width_, height_, [&](int x, int y) { plot(x, y, colour_); });
     ++generation_;
 }
 
 void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
     std::lock_guard lock(mutex_);
-    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double cx = (double(x1) + x2) / 2.0, cy = (double(y1) + y2) / 2.0;
     // Angles counter-clockwise as seen on the screen (y grows downward).
     auto angle = [&](double x, double y) {
         double t = std::atan2(-(y - cy), x - cx);
@@ -288,7 +337,7 @@ void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye
     const double start = angle(xs, ys);
     double sweep = angle(xe, ye) - start;
     if (sweep <= 0) sweep += 2 * kPi;
-    ellipseOutline(x1, y1, x2, y2, [&](int x, int y) {
+    ellipseOutline(x1, y1, x2, y2, width_, height_, [&](int x, int y) {
         double d = angle(x, y) - start;
         if (d < 0) d += 2 * kPi;
         if (d <= sweep + 1e-9) plot(x, y, colour_);
@@ -317,12 +366,12 @@ void Surface::fillPolygon(const std::vector<Point>& points) {
             if (a.y == b.y) continue;
             const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
             if (sy < lo || sy >= hi) continue;
-            xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+            xs.push_back(a.x + (sy - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y));
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-            const int xa = static_cast<int>(std::ceil(xs[i] - 0.5));
-            const int xb = static_cast<int>(std::floor(xs[i + 1] - 0.5));
+            const int xa = std::max(nearInt(std::ceil(xs[i] - 0.5)), 0);
+            const int xb = std::min(nearInt(std::floor(xs[i + 1] - 0.5)), width_ - 1);
             for (int x = xa; x <= xb; ++x) plot(x, y, colour_);
         }
     }
@@ -367,7 +416,11 @@ void Surface::outText(int x, int y, std::string_view oem) {
     const int cw = f->width(), ch = f->height();
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(oem[i]);
-        const int gx = x + static_cast<int>(i) * cw;
+        // Characters wholly outside the surface draw nothing.
+        const long long at = static_cast<long long>(x) + static_cast<long long>(i) * cw;
+        if (at + cw <= 0 || at >= width_ || static_cast<long long>(y) + ch <= 0 || y >= height_)
+            continue;
+        const int gx = static_cast<int>(at);
         for (int py = 0; py < ch; ++py)
             for (int px = 0; px < cw; ++px) {
                 if (f->pixel(code, px, py))
@@ -401,8 +454,10 @@ void Surface::shadowPut(int row, int col, Cell c) {
 // --- Images ---------------------------------------------------------------------------------
 
 std::size_t Surface::imageSize(int x1, int y1, int x2, int y2) const {
-    const std::size_t w = static_cast<std::size_t>(std::abs(x2 - x1) + 1);
-    const std::size_t h = static_cast<std::size_t>(std::abs(y2 - y1) + 1);
+    const std::size_t w = static_cast<std::size_t>(
+        std::min<long long>(std::llabs(static_cast<long long>(x2) - x1) + 1, kMaxSide));
+    const std::size_t h = static_cast<std::size_t>(
+        std::min<long long>(std::llabs(static_cast<long long>(y2) - y1) + 1, kMaxSide));
     return kImageHeader + w * h;
 }
 
@@ -411,12 +466,15 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     Image image;
-    image.width = std::min(x2 - x1 + 1, kMaxSide);
-    image.height = std::min(y2 - y1 + 1, kMaxSide);
+    image.width =
+        static_cast<int>(std::min<long long>(static_cast<long long>(x2) - x1 + 1, kMaxSide));
+    image.height =
+        static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1 + 1, kMaxSide));
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
-            const int sx = x1 + x, sy = y1 + y;
+            const long long sx = static_cast<long long>(x1) + x,
+                            sy = static_cast<long long>(y1) + y;
             if (sx >= 0 && sy >= 0 && sx < width_ && sy < height_)
                 image.pixels[static_cast<std::size_t>(y) * image.width + x] =
                     pixels_[static_cast<std::size_t>(sy) * width_ + sx];
@@ -426,7 +484,8 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
         for (int c = 1; c <= kColumns; ++c) {
             const CellRect cr = cellRect(r, c);
             const int cx = (cr.x1 + cr.x2) / 2, cy = (cr.y1 + cr.y2) / 2;
-            if (cx >= x1 && cx < x1 + image.width && cy >= y1 && cy < y1 + image.height)
+            if (cx >= x1 && cx < static_cast<long long>(x1) + image.width && cy >= y1 &&
+                cy < static_cast<long long>(y1) + image.height)
                 image.cells.push_back(ImageCell{cx - x1, cy - y1, shadow_[r - 1][c - 1]});
         }
     return image;
@@ -438,10 +497,10 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
         image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
         return;
     for (int iy = 0; iy < image.height; ++iy) {
-        const int sy = y + iy;
+        const long long sy = static_cast<long long>(y) + iy;
         if (sy < 0 || sy >= height_) continue;
         for (int ix = 0; ix < image.width; ++ix) {
-            const int sx = x + ix;
+            const long long sx = static_cast<long long>(x) + ix;
             if (sx < 0 || sx >= width_) continue;
             std::uint8_t& dst = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
             const std::uint8_t src =
@@ -466,7 +525,11 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
     if (action == PutAction::Copy)
         for (const ImageCell& ic : image.cells) {
             int row, col;
-            if (cellAt(x + ic.x, y + ic.y, row, col)) shadowPut(row, col, ic.cell);
+            const long long cx = static_cast<long long>(x) + ic.x;
+            const long long cy = static_cast<long long>(y) + ic.y;
+            if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
+            if (cellAt(static_cast<int>(cx), static_cast<int>(cy), row, col))
+                shadowPut(row, col, ic.cell);
         }
     ++generation_;
 }

@@ -42,6 +42,7 @@ int CombinationSlot(int type) {
 void Rsbtb1(int n, float* A, float* D, ElementTables& t, int& IERR) {
     const int types[7] = {1, 2, 3, 4, 5, 7, 8};
     bool found[9] = {};
+    bool damaged = false;
     for (int type : types) {
         int pos = 0, len = 0;
         Rsba22(n, A, D, 1, 0, type, 0, 0, pos, len, IERR);
@@ -73,10 +74,19 @@ void Rsbtb1(int n, float* A, float* D, ElementTables& t, int& IERR) {
                 }
                 break;
             case 4:
+                // Every sub-shape (its point count included) lies inside the element; a damaged
+                // one refuses the run before any point list is built from it.
                 for (int off = 0; off < len;) {
                     int kind = 0, m = 0;
                     Mseqri(e[off], kind, m);
-                    off += SubShapeLength(kind, m);
+                    const int length = SubShapeLength(kind, m);
+                    const bool counted = std::abs(kind) == 1 || std::abs(kind) == 8;
+                    if ((counted && m < 0) || length < 1 || off + length > len) {
+                        TableError(n, A, D, 4, {4.0f, float(t.counts[3] + 1), float(m)});
+                        damaged = true;
+                        break;
+                    }
+                    off += length;
                     ++t.counts[3];
                 }
                 break;
@@ -91,6 +101,7 @@ void Rsbtb1(int n, float* A, float* D, ElementTables& t, int& IERR) {
         }
     }
     if (!found[8]) t.positions[7] = 1;
+    if (damaged) IERR = 999;
     for (int type : {1, 2, 3, 4, 5, 7}) {
         if (found[type]) continue;
         TableError(n, A, D, 0, {float(type)});
@@ -254,6 +265,31 @@ void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR) {
             nc > kCircleMax) {
             TableError(n, A, D, 6, {6.0f, float(s + 1), float(nb), float(nl), float(nc)});
             IERR = 999;
+        }
+    }
+    // Every bar, line, circle and ratio names one of the steel records of the steel element;
+    // another number would take its values from outside the records.
+    const int steelCount = t.counts[6];
+    auto steelAt = [&](int index) {  // 0-based cell of a packed (steel, rank) word
+        if (index < 0 || index >= n) return -1;
+        int steel = 0, rank = 0;
+        Mseqri(A[index], steel, rank);
+        return steel;
+    };
+    for (int s = 0; s < kMaxReinforcementSets; ++s) {
+        struct Kind {
+            int pos, words, word;
+        } kinds[] = {
+            {t.bars[s], 7, 6}, {t.lines[s], 9, 8}, {t.circles[s], 5, 5}, {t.ratios[s], 0, 4}};
+        for (const Kind& k : kinds) {
+            const int count = k.words == 0 ? std::min(items(k.pos), 1) : items(k.pos);
+            for (int i = 0; i < count; ++i) {
+                const int steel = steelAt(k.pos - 1 + k.words * i + k.word);
+                if (steel >= 1 && steel <= steelCount) continue;
+                TableError(n, A, D, 7, {7.0f, float(s + 1), float(steel)});
+                IERR = 999;
+                break;
+            }
         }
     }
     // Every combination element holds a block for each cut.

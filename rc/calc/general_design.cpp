@@ -22,6 +22,12 @@ constexpr float kPi = 3.1415925f;
 
 float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
 
+// A tolerance the iteration can meet: finite and above zero.
+bool Usable(float tolerance) { return std::isfinite(tolerance) && tolerance > 0.0f; }
+bool Finite3(const float* fx) {
+    return std::isfinite(fx[0]) && std::isfinite(fx[1]) && std::isfinite(fx[2]);
+}
+
 float LineLength(const float* yl, const float* zl, int j) {
     return std::hypot(yl[kLineTable + j] - yl[j], zl[kLineTable + j] - zl[j]);
 }
@@ -274,11 +280,18 @@ void GeneralDesignIteration() {
             c.FBIAX = -1.0f;
         }
 
-        // Ratio loop, restarted while it is not converged and not stuck.
+        // Ratio loop, restarted while it is not converged and not stuck. A tolerance that is not
+        // a finite positive number, or a residual that is not finite, can never be met: that is
+        // "no convergence" at once, and the restarts are bounded as well.
         int n = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0;
         float t = 1.0f;
         bool converged = false;
-        for (;;) {
+        const bool tolerable = Usable(c.TOLFX[0]) && Usable(c.TOLFX[1]) && Usable(c.TOLFX[2]);
+        for (int restart = 0;; ++restart) {
+            if (!tolerable || restart >= kSteps || !Finite3(c.FX)) {
+                n = kSteps;
+                break;
+            }
             t = 1.0f;
             n = c1 = c2 = c3 = c4 = 0;
             bool changed = false;
@@ -294,7 +307,7 @@ void GeneralDesignIteration() {
                 if (p + d < 1e-7f && c.IRGRZ == 1) ++c1;
                 c.BGIST = p + d;
                 while (c.BGIST < 1e-7f) {
-                    if (std::fabs(d / 2.0f) < 1e-7f) {
+                    if (!std::isfinite(d) || std::fabs(d / 2.0f) < 1e-7f) {
                         c1 = 8;
                         break;
                     }
@@ -352,14 +365,17 @@ void GeneralDesignIteration() {
                             return;
                         }
                     }
-                    if (c.BGIST > c.BGMAX && c.FX[2] > 0.0f) {
-                        ++c3;
-                        const int last = CheckLastError();
-                        if (last == 151 || last == 150) c3 += 4;
-                    }
                 } else {
                     c.FX[0] = 0.0f;
                     Rsbiie();
+                }
+                // A ratio above the maximum that still leaves a residual counts as an overshoot,
+                // with or without the angle search: a uniaxial design that cannot carry its load
+                // with the ranks taken in goes on to the next rank instead of running away.
+                if (c.BGIST > c.BGMAX && c.FX[2] > 0.0f) {
+                    ++c3;
+                    const int last = CheckLastError();
+                    if (last == 151 || last == 150) c3 += 4;
                 }
 
                 // Secant step on the ratio, narrowed once the residual has changed its sign.
@@ -381,7 +397,12 @@ void GeneralDesignIteration() {
                     break;
                 }
                 c4 += c.FX[2] >= 0.0f ? 1 : -1;
+                if (!Finite3(c.FX) || !std::isfinite(d)) {
+                    n = kSteps;
+                    break;
+                }
             }
+            if (n >= kSteps && (!Finite3(c.FX) || !std::isfinite(d))) break;
             if (!steel) break;
             Rsbiie();
             converged = std::fabs(c.FX[0]) < 2.0f * c.TOLFX[0] &&

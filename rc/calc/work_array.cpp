@@ -40,7 +40,11 @@ void Eginft(int n, const float* A, const float* /*D*/, int P, int& keyLen, int* 
     for (int s = I + K + 1; s <= last;) {
         int number, cells, ch;
         Zkgwsl(s, A, number, cells, ch);
-        if (cells < 0) break;
+        // A length word whose data would reach beyond the element is damaged.
+        if (cells < 0 || s + cells > last) {
+            status = 2;
+            return;
+        }
         if (number == entry) {
             if (word > 0) {
                 dataPos = s + word;

@@ -100,9 +100,7 @@ void Stbein(int& status) {
     if (commal.actionState == 1) {
         Sbcini();
     } else if (existing) {
-        Stbarb(status);
-        Stbcit(commal.unitWork, status);
-        CloseWorkFile(status);
+        ReadWorkFileOrEnd();
         choice = 1;
     }
 

@@ -42,9 +42,7 @@ void WriteInputListing(int& status) {
     Openan(printUnit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
            kAccessSequential, 0, comfilgr.folder[1], 0);
 
-    Stbarb(status);
-    Stbcit(commal.unitWork, status);
-    CloseWorkFile(status);
+    ReadWorkFileOrEnd();
 
     int clock = kClockPrinting;
     Lmgpma(1, 5, clock);

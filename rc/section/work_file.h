@@ -12,9 +12,15 @@ constexpr int kWorkStoreCells = 8000;
 void Stbzap(int unit, int& status);
 
 // Reads the open work file on unit into the record store and unpacks the packed input element
-// into `sbcom`. status 0 on entry; afterwards the status of the element search. A file without
-// the element leaves `sbcom` unchanged.
+// into `sbcom`. status 0: read (a store without the element leaves `sbcom` unchanged); 1: the
+// file holds no readable store, or the element is damaged (an element or sub-record reaching
+// beyond the store or the element, data shorter than its counts); `sbcom` is then unchanged.
 void Stbcit(int unit, int& status);
+
+// Reads "ARB1" of the work folder into the record store and `sbcom` (`Stbarb`, `Stbcit`). A
+// damaged work file is told to the user with the file's name and ends the program with exit 1:
+// nothing goes on with a position whose input could not be read.
+void ReadWorkFileOrEnd();
 
 // The record store of the two routines above (its descriptor is `zeid`).
 float* WorkStore();

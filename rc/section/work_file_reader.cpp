@@ -49,14 +49,28 @@ void Stbcit(int unit, int& status) {
     int U = 0, got = 0;
     Tbinit(kWorkStoreCells, A, 0, zeid.descriptor, got, U);
     Datget(kWorkStoreCells, A, 0, zeid.descriptor, got, U, unit);
+    // An empty, short or unreadable file holds no store: the position's input is damaged.
+    if (U <= 0) {
+        status = 1;
+        return;
+    }
 
     int key[8] = {0, 0, 0, 1, 0, 40, 0, 0};
     int P = 0, data = 0, ilen = 0, count = 0, high = 0, next = 0;
     Esinft(kWorkStoreCells, A, 0, zeid.descriptor, 0, 0, 8, key, 0, 0, P, data, ilen, count, high,
            next, status);
-    if (P == 0 || status != 0) return;
+    if (status != 0) {
+        status = 1;  // a damaged element on the way
+        return;
+    }
+    if (P == 0) return;
     int number = 0, cells = 0, chars = 0;
     Zkgwsl(data - 1, A, number, cells, chars);
+    // The data cells of the sub-record lie inside the element (which ends before next).
+    if (data - 1 + cells > next - 1) {
+        status = 1;
+        return;
+    }
     Reader r{&A[data - 1], &A[data - 1] + cells};
 
     // The element is unpacked into a copy, so that a damaged element leaves `sbcom` as it was.
@@ -104,7 +118,11 @@ void Stbcit(int unit, int& status) {
     r.pack(in.centroidReference, in.crackInput);
     r.pack(in.regularDesign, in.strainInputMode);
     r.raw(in.torsionEdgeDistance);
-    if (!r.ok()) return;
+    // An element shorter than its own counts say is damaged: `sbcom` stays as it was.
+    if (!r.ok()) {
+        status = 1;
+        return;
+    }
 
     if (in.crackInput > 1) in.crackInput = 1;
     if (in.regularDesign > 1) in.regularDesign = 0;

@@ -66,6 +66,37 @@ TEST_F(Names, LeadingBackslashIsTheRootOfTheCurrentDrive) {
     fs::current_path(before);
 }
 
+// ".." stops at the root of a drive, as "C:\.." is "C:\": no name of a drive leaves the drive's
+// folder, however many ".." it holds; within the drive ".." takes back the folder before it. A
+// relative name climbs from the current folder as before.
+TEST_F(Names, DotDotStopsAtTheDrivesRoot) {
+    fs::create_directories(dir_ / "escape");
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    struct Case {
+        const char* name;
+        fs::path expected;
+    } cases[] = {
+        {"C:\\..\\escape\\", dir_ / "c" / "escape"},
+        {"C:\\..\\..\\..\\..\\escape\\pos0001.lck", dir_ / "c" / "escape" / "pos0001.lck"},
+        {"C:..\\KORVANE\\W1", dir_ / "c" / "korvane" / "w1"},
+        {"C:\\KORVANE\\..\\..\\W1", dir_ / "c" / "W1"},
+        {"C:\\KORVANE\\W1\\..\\W1\\D1\\PLANN", dir_ / "c" / "korvane" / "w1" / "d1" / "PLANN"},
+        {"\\..\\..\\KORVANE", dir_ / "c" / "korvane"},
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);  // on no drive: a leading backslash is drive C's root
+    for (const Case& c : cases) {
+        fs::path p;
+        ASSERT_EQ(rt::host_path(c.name, p), rt::kIoOk) << c.name;
+        EXPECT_EQ(p, c.expected) << c.name;
+    }
+    fs::current_path(dir_ / "c" / "korvane");
+    fs::path p;
+    ASSERT_EQ(rt::host_path("..\\x", p), rt::kIoOk);
+    EXPECT_EQ(fs::weakly_canonical(p), fs::weakly_canonical(dir_ / "c" / "x"));
+    fs::current_path(before);
+}
+
 TEST_F(Names, NameInsideFolder) {
     const fs::path base = dir_ / "c" / "korvane";
     fs::path p;

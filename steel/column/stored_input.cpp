@@ -324,10 +324,8 @@ void Sstlfsor() {
             saved[j - 1].number = -1;
         }
     }
-    // 2., 3. The distinct action numbers of the single loads, in the order found.
-    int largest = 0;
-    for (int k = 1; k <= sstein.IW(9); ++k)
-        largest = std::max(largest, static_cast<int>(sstein.loads.action[k]));
+    // 2., 3. The distinct positive action numbers of the single loads, in the order found (one
+    // pass over the loads: the time does not grow with the size of the numbers).
     SstAction collected[kSstMaxActions];
     int count = 0;
     auto known = [&](int number) {
@@ -335,14 +333,15 @@ void Sstlfsor() {
             if (collected[i].number == number) return true;
         return false;
     };
-    for (int k = 1; k <= sstein.IW(9); ++k)
-        for (int l = 1; l <= largest; ++l)
-            if (l == sstein.loads.action[k] && !known(l) && count < kSstMaxActions) {
-                SstAction a;
-                a.number = l;
-                a.code[0] = 'G';
-                collected[count++] = a;
-            }
+    for (int k = 1; k <= sstein.IW(9); ++k) {
+        const int l = static_cast<int>(sstein.loads.action[k]);
+        if (l >= 1 && !known(l) && count < kSstMaxActions) {
+            SstAction a;
+            a.number = l;
+            a.code[0] = 'G';
+            collected[count++] = a;
+        }
+    }
     // 4. The self weight as action 0.
     if (sstein.IW(22) == 1 && count < kSstMaxActions) {
         SstAction a;

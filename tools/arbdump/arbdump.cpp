@@ -36,7 +36,17 @@ int main(int argc, char** argv) {
     Tbinit(kCells, A.data(), 0, D, status, U);
     Datget(kCells, A.data(), 0, D, status, U, kUnit);
     rt::close_unit(kUnit);
+    if (U <= 0) {
+        std::fprintf(stderr, "arbdump: %s holds no readable store\n", argv[1]);
+        return 1;
+    }
     std::printf("store of %d cells\n", U);
+    // A damaged element (its key, a sub-record or its end outside the element or the store) is
+    // reported and ends the dump with status 1: nothing outside the store is printed.
+    auto damaged = [&](int P, const char* what) {
+        std::printf("cell %d: damaged element (%s)\n", P, what);
+        return 1;
+    };
 
     for (int P = 1; P >= 1 && P + 4 <= U;) {
         int tag, units, second, X, L, w6, tens, w8, w2, e, f;
@@ -47,20 +57,23 @@ int main(int argc, char** argv) {
         }
         const int I = P + 4 + 2 * X;
         const int last = P + 3 + 2 * X + L;
+        if (last > U) return damaged(P, "it ends behind the store");
         int K, count, high;
         Zkginf(I, A.data(), K, count, high);
+        if (K < 1 || I + K + 1 > last) return damaged(P, "its key reaches behind the element");
         std::vector<int> key(4 * static_cast<std::size_t>(K));
         Zkgsch(I + 1, A.data(), K, key.data());
         std::printf("element at cell %d: tag %d, length %d, key (", P, tag, L);
         for (std::size_t k = 0; k < key.size(); ++k) std::printf(k ? ", %d" : "%d", key[k]);
         std::printf("), %d sub-record(s), highest %d\n", count, high);
-        for (int w = I + K + 1; w <= last && w <= U;) {
+        for (int w = I + K + 1; w <= last;) {
             int number, cells, chars;
             Zkgwsl(w, A.data(), number, cells, chars);
+            if (w + cells > last) return damaged(P, "a sub-record reaches behind the element");
             std::printf("  sub-record %d: %d cells", number, cells);
             if (chars > 0) std::printf(", text of %d characters", chars);
             std::printf("\n");
-            for (int c = 1; c <= cells && w + c <= U; ++c) {
+            for (int c = 1; c <= cells; ++c) {
                 const float& cell = A[static_cast<std::size_t>(w + c - 1)];
                 int lo, hi;
                 Mseqri(cell, lo, hi);

@@ -65,7 +65,8 @@ protected:
         ::setenv("KORVANE_FRONTEND", "gtk", 1);
         // Simulated input is sent as core X events, which GDK reads only in its core-device mode.
         ::setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
-        WriteFile(settings / "korvane.ini", "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\n");
+        WriteFile(settings / "korvane.ini",
+                  "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\nx=640\r\ny=350\r\n");
     }
 
     void TearDown() override {

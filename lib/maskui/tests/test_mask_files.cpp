@@ -114,4 +114,24 @@ TEST_F(MaskFiles, MissingFileShowsTheOpenError) {
     EXPECT_NE(row.find("- ERROR= "), std::string::npos);
 }
 
+// Elements outside the 80 x 25 screen (a negative or too large width, rows below the last,
+// frame-line offsets beyond the screen, a pull-down list in row 0): a message names the file and
+// the line of the element's parameters, and nothing of the element is drawn.
+TEST_F(MaskFiles, ElementOutsideTheScreenIsToldWithItsLine) {
+    Use("damaged/test.msk");
+    struct Case {
+        int mask, line;
+    } cases[] = {{1, 5}, {2, 11}, {3, 17}, {4, 25}, {5, 31}};
+    for (const Case& c : cases) {
+        const std::string row = MessageWhileWaiting(c.mask);
+        EXPECT_NE(
+            row.find("Maskenfehler in test.msk     Zeile" +
+                     std::string(5 - std::to_string(c.line).size(), ' ') + std::to_string(c.line)),
+            std::string::npos)
+            << c.mask << ": " << row;
+        EXPECT_FALSE(rt::is_unit_open(31));
+    }
+    EXPECT_EQ(Row(5), "") << "the element with the negative width is not drawn";
+}
+
 }  // namespace

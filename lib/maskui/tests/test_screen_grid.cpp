@@ -2,6 +2,11 @@
 // element helpers (filter, page end, field format, state accessor) and the start Inimsk.
 #include "lib/maskui/tests/mask_fixture.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/services/messages.h"
+
 #include "lib/maskui/inimsk.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/screen_grid.h"
@@ -166,6 +171,35 @@ TEST_F(MaskScreenGrid, StartReadsColoursMouseAndDrawsTheStatusLine) {
 
 TEST_F(MaskScreenGrid, StartWithoutSettingsEndsTheProgram) {
     EXPECT_THROW(Inimsk(0, 0, 0, 0, 0), rt::ProgramEnded);
+}
+
+// Screen settings outside what a window can show: each is told with the file's name and the
+// setting, and the program ends before anything is laid out from it.
+TEST_F(MaskScreenGrid, StartRefusesScreenSettingsOutsideTheScreen) {
+    struct Case {
+        const char* settings;
+        const char* told;
+    } cases[] = {
+        {"xpixels=0\r\nypixels=350\r\nx=640\r\ny=350", "xpixels=0"},
+        {"xpixels=1\r\nypixels=350\r\nx=640\r\ny=350", "xpixels=1"},
+        {"xpixels=-1\r\nypixels=350\r\nx=640\r\ny=350", "xpixels=-1"},
+        {"xpixels=100000\r\nypixels=350\r\nx=640\r\ny=350", "xpixels=100000"},
+        {"xpixels=640\r\nypixels=350\r\nx=65536\r\ny=350", "x=65536"},
+        {"xpixels=640\r\nypixels=350\r\nx=640", "y=0"},
+    };
+    std::vector<std::string> told;
+    services::SetMessageObserver(
+        [&](const korvane::window::MessageBoxRequest& r) { told.push_back(r.text); });
+    for (const Case& c : cases) {
+        told.clear();
+        WriteFile(work / "settings" / "korvane.ini",
+                  std::string("[Graphic]\r\n") + c.settings + "\r\n");
+        EXPECT_THROW(Inimsk(0, 0, 0, 0, 0), rt::ProgramEnded) << c.told;
+        ASSERT_EQ(told.size(), 1u) << c.told;
+        EXPECT_NE(told[0].find("korvane.ini"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+    }
+    services::SetMessageObserver({});
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // follow-on program takes when it reads and releases when it writes.
 #include "lib/project/followon_position.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "position_fixture.h"
 
 #include "lib/project/chain.h"
@@ -203,6 +206,50 @@ TEST_F(Followon, PositionHeldByAnotherUserHandsOverToTheBatchProgram) {
     services::LockHolder holder;
     ASSERT_TRUE(services::ReadLockHolder(12, data.string() + "/", holder));
     EXPECT_EQ(holder.user, "bernd");
+}
+
+}  // namespace
+
+namespace {
+
+// The same user's position held by a live program outside the chain (a second program started
+// on it): the lock is not taken, the user is told and the batch program takes over.
+TEST_F(Followon, PositionHeldByALiveProgramOfTheSameUserIsRefused) {
+    const Arbi a = Sample();
+    Write(a);
+    SetUser("anna");
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(gate[1]);
+        if (LockPosition(12, "anna", data.string() + "/") != 0) _exit(1);
+        char c;
+        while (read(gate[0], &c, 1) > 0) {}
+        _exit(0);
+    }
+    close(gate[0]);
+    services::LockHolder held;
+    for (int k = 0; k < 500 && !services::ReadLockHolder(12, data.string() + "/", held); ++k)
+        usleep(10000);
+    ASSERT_EQ(held.process, holder);
+
+    programFlags.followOn = 1;
+    bool worked = false;
+    try {
+        Read();
+        worked = true;
+    } catch (const rt::ProgramEnded&) {}
+    close(gate[1]);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_FALSE(worked);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0][0], "STAPEL");
+    EXPECT_EQ(messages.size(), 1u);
+    ASSERT_TRUE(services::ReadLockHolder(12, data.string() + "/", held));
+    EXPECT_EQ(held.process, holder) << "the lock stays the running program's";
 }
 
 }  // namespace

@@ -99,6 +99,31 @@ TEST_F(Handover, ShortBatchControlEndsWithTheOpenerMessage) {
     EXPECT_NE(MessageLog().find("stapcom"), std::string::npos);
 }
 
+// A real of "stapcom" that overflows a 4-byte real, or reads as infinity or NaN, is a conversion
+// error: the file is refused as a short one is.
+TEST_F(Handover, OverflowingRealInTheBatchControlIsRefused) {
+    for (const char* bad : {"1e400", "1e39", "inf", "nan", "-3e38e"}) {
+        BatchControl out;
+        out.realWord = 1.5f;
+        Open("stapcom", kOpenUnknown, 1);
+        WriteBatchControl(out, 1);
+        const fs::path file = root / "c" / "KORVANE" / "stapcom";
+        std::string text = ReadFile(file);
+        const std::size_t at = text.find("  1.500");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 7, (std::string(bad) + "       ").substr(0, 7));
+        WriteFile(file, text);
+        BatchControl in;
+        Open("stapcom", kOpenOld, 1);
+        try {
+            ReadBatchControl(in, 1);
+            ADD_FAILURE() << bad << " was taken as " << in.realWord;
+        } catch (const rt::ProgramEnded& e) {
+            EXPECT_NE(e.code, 0) << bad;
+        }
+    }
+}
+
 TEST_F(Handover, Steuern) {
     WriteFile(root / "c" / "KORVANE" / "W1" / "D1" / "steuern", "12\r\n2\r\n3\r\n4\r\n5\r\n");
     int pages = 0, l2 = 0, s3 = 0, l3 = 0, l4 = 0;

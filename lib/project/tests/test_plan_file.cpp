@@ -241,6 +241,26 @@ TEST_F(PlanFile, ANewPositionBeyondThePlanGrowsTheFile) {
     EXPECT_EQ(Col(PlanRecord(3), 346, 350), "THIRD");
 }
 
+// An empty plan, and one shorter than a record: loaded as a plan of no records (nothing is
+// copied from an empty read), and a position written to it grows the file.
+TEST_F(PlanFile, EmptyOrShortPlanLoadsWithoutRecords) {
+    for (const std::string& bytes : {std::string(), std::string(100, 'x')}) {
+        WriteFile(data / "plann", bytes);
+        plannf();
+        ASSERT_EQ(LoadPlanFile(1), 0) << bytes.size();
+        EXPECT_EQ(kor_pos.records, 0);
+        std::memset(flags, '0', 20);
+        std::memcpy(name, "FIRST           ", 16);
+        std::memcpy(code, "K.731", 5);
+        std::memset(text1, ' ', 50);
+        std::memset(text2, ' ', 50);
+        std::memset(text3, ' ', 34);
+        Plwr(1, 3, flags, status, reals, text1, text2, text3, name, code);
+        ReleasePlanFile(1);
+        EXPECT_EQ(Col(PlanRecord(1), 346, 350), "FIRST") << bytes.size();
+    }
+}
+
 TEST_F(PlanFile, NamedLoadAndReload) {
     WritePlan({Record("A", "K.731")});
     WriteFile(root / "other" / "plann", Record("B", "K.731") + Record("C", "K.731"));

@@ -72,9 +72,14 @@ TEST(TextNumbers, GetRealFromText) {
         int k;
         float value;
     } cases[] = {
-        {"0.729 ", 1, 0.729f},       {"12 ", 1, 12.0f},
+        {"0.729 ", 1, 0.729f},
+        {"12 ", 1, 12.0f},
         {"1 0.123456789 ", 2, 0.0f},  // nine decimals: read as an integer field, not a number
-        {"3 -1.5 ", 2, -1.5f},       {"3 ", 2, 0.0f},
+        {"3 -1.5 ", 2, -1.5f},
+        {"3 ", 2, 0.0f},
+        // Beyond the range of a 4-byte real: no number, read as 0 like a field without one.
+        {"1e400.0 ", 1, 0.0f},
+        {"400000000000000000000000000000000000000.0 ", 1, 0.0f},
     };
     for (auto c : cases) {
         std::string line = Line80(c.line);

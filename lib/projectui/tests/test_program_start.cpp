@@ -37,7 +37,9 @@ protected:
                 bconf += " \r\n";
         }
         WriteFile(work / "bconf", bconf);
-        WriteFile(settings / "korvane.ini", "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\n");
+        // A window of 640 x 350 with a mask area of half its size in the middle.
+        WriteFile(settings / "korvane.ini",
+                  "[Graphic]\r\nRes=0\r\nxpixels=640\r\nypixels=350\r\nx=320\r\ny=175\r\n");
         Office("");
         // The batch control file of a previous program: list the input of position 9.
         allgpf.pathLength[0] = 11;
@@ -117,7 +119,7 @@ TEST_F(ProgramStart, MainProgramRecordsItsVersion) {
     korvane::window::Surface& s = korvane::window::programWindow().surface();
     EXPECT_EQ(s.width(), 640);
     EXPECT_EQ(s.height(), 350);
-    EXPECT_EQ(s.getPixel(320, 200), 7);
+    EXPECT_EQ(s.getPixel(5, 5), 7) << "outside the mask area";
     EXPECT_EQ(korvane::window::programWindow().timerInterval(), 500);
     for (int item : {109, 110, 111}) {
         if (korvane::window::programWindow().menu().find(item)) {

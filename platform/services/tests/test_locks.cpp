@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,16 +51,66 @@ TEST_F(Locks, ReleasesOnlyItsOwnLock) {
     EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
 }
 
+std::string ThisHost() {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return host;
+}
+
+// A process number that has just ended.
+long EndedProcess() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return pid;
+}
+
 TEST_F(Locks, SameUserTakesOverTheLockOfTheProgramBefore) {
-    WriteFile(DataHost() / "pos0003.lck", "user=A\r\nhost=elsewhere\r\nprocess=1\r\n");
+    // The program before in the chain has ended, or it is the program that started this one.
+    for (const long process : {EndedProcess(), static_cast<long>(getppid())}) {
+        WriteFile(DataHost() / "pos0003.lck", "user=A\r\nhost=" + ThisHost() + "\r\nprocess=" +
+                                                  std::to_string(process) + "\r\n");
+        SetService("UserName", "A");
+        EXPECT_EQ(LockPosition(3, "A", kDataFolder), 0) << process;
+        services::LockHolder holder;
+        ASSERT_TRUE(services::ReadLockHolder(3, kDataFolder, holder));
+        EXPECT_EQ(holder.process, getpid());
+        EXPECT_EQ(UnLockPosition(3, kDataFolder), 0) << "now it is this program's own lock";
+        // No file of this process is left beside the lock.
+        for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
+    }
+}
+
+TEST_F(Locks, SameUserDoesNotTakeTheLockOfALiveProgramOutsideTheChain) {
+    // A second program of the same user on a position that a running program holds.
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(gate[1]);
+        char c;
+        while (read(gate[0], &c, 1) > 0) {}
+        _exit(0);
+    }
+    close(gate[0]);
+    const std::string lock =
+        "user=A\r\nhost=" + ThisHost() + "\r\nprocess=" + std::to_string(other) + "\r\n";
+    const std::string elsewhere = "user=A\r\nhost=elsewhere\r\nprocess=1\r\n";
     SetService("UserName", "A");
+    for (const std::string& text : {lock, elsewhere}) {
+        WriteFile(DataHost() / "pos0003.lck", text);
+        EXPECT_EQ(LockPosition(3, "A", kDataFolder), 1) << text;
+        std::ifstream in(DataHost() / "pos0003.lck", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "unchanged";
+    }
+    close(gate[1]);
+    int status = 0;
+    waitpid(other, &status, 0);
+    // Once that program has ended, its lock is the user's to take over.
+    WriteFile(DataHost() / "pos0003.lck", lock);
     EXPECT_EQ(LockPosition(3, "A", kDataFolder), 0);
-    services::LockHolder holder;
-    ASSERT_TRUE(services::ReadLockHolder(3, kDataFolder, holder));
-    EXPECT_EQ(holder.process, getpid());
-    EXPECT_EQ(UnLockPosition(3, kDataFolder), 0) << "now it is this program's own lock";
-    // No file of this process is left beside the lock.
-    for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
 }
 
 TEST_F(Locks, RefusesBadPositionsAndFolders) {

@@ -1,6 +1,9 @@
 // The surface: primitives read back as palette indexes, the cell grid, the cell shadow and images.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+
 #include "platform/window/screen_font.h"
 #include "platform/window/surface.h"
 #include "runtime/codepage.h"
@@ -207,4 +210,43 @@ TEST(ScreenFont, BoxDrawingCharactersReachTheCellEdges) {
         }
     EXPECT_GT(on, 8);
     EXPECT_EQ(blank, 0);
+}
+
+// Every primitive clips to the surface, whatever its coordinates: a fill of negative size or
+// wholly outside, lines, ellipses, polygons, text and images far outside or at the ends of the
+// integer range. Nothing outside is written and no primitive steps through the far range.
+TEST(Surface, EveryPrimitiveClipsFarOutsideCoordinates) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    Surface s(64, 32);
+    s.setColour(4);
+    const auto start = std::chrono::steady_clock::now();
+    s.fillRect(70, 0, 100, 10, 1);    // wholly to the right
+    s.fillRect(0, 40, 10, 50, 1);     // wholly below
+    s.fillRect(-20, -20, -5, -5, 1);  // wholly before
+    EXPECT_EQ(countColour(s, 1, 0, 0, 63, 31), 0);
+    s.fillRect(kMin, 3, kMax, 3, 2);  // the whole row 3
+    EXPECT_EQ(countColour(s, 2, 0, 0, 63, 31), 64);
+    s.line(kMin, 5, kMax, 5);  // the whole row 5
+    EXPECT_EQ(countColour(s, 4, 0, 5, 63, 5), 64);
+    s.line(-2000000000, -2000000000, 2000000000, 2000000000);  // the diagonal
+    EXPECT_EQ(s.getPixel(10, 10), 4);
+    s.line(kMax, kMax, kMax - 3, kMin);  // wholly outside
+    s.ellipse(kMin, kMin, kMax, kMax, true);
+    s.ellipse(-1000000000, 10, 1000000000, 20, false);
+    s.arc(kMin, kMin, kMax, kMax, 0, 0, 10, 10);
+    s.fillPolygon({{kMin, kMin}, {kMax, kMin}, {kMax, kMax}, {kMin, kMax}});
+    s.polygon({{kMin, 0}, {kMax, 31}, {0, kMax}});
+    s.outText(kMax - 5, 0, "text");
+    s.outText(kMin, 0, "text");
+    s.outText(0, kMax - 3, "text");
+    EXPECT_GT(s.imageSize(kMin, kMin, kMax, kMax), 0u);
+    const Image far = s.getImage(kMin, kMin, kMax, kMax);
+    EXPECT_GT(far.width, 0);
+    s.putImage(kMax - 2, kMax - 2, far, PutAction::Copy);
+    s.putImage(kMin, kMin, far, PutAction::Xor);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0) << "no primitive steps through the far range";
+    EXPECT_EQ(s.getPixel(64, 0), -1);
+    EXPECT_EQ(s.pixels().size(), 64u * 32u);
 }

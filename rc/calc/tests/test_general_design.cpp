@@ -165,3 +165,49 @@ TEST(GeneralDesign, SpreadingRatiosByRank) {
 }
 
 }  // namespace
+
+namespace {
+
+using calc2_test::Materials;
+
+// Design material values that no iteration can meet a tolerance with: a concrete partial factor
+// of 1e20 or more, a strength of 1e-30. The design ends, and not as a converged design.
+TEST(GeneralDesign, UnusableMaterialValuesEndWithoutConvergence) {
+    struct Case {
+        int word;  // 0-based word of the concrete record
+        float value;
+    } cases[] = {{1, 1e20f}, {1, 1e30f}, {1, 3e38f}, {5, 1e-30f}};
+    const Bar bars[2] = {{0.0f, -0.20f, 0, 0.004f, 0, 1}, {0.0f, 0.20f, 0, 0.004f, 0, 2}};
+    for (const Case& k : cases) {
+        LoadRectangle(bars, 2);
+        Materials m;
+        m.concrete[k.word] = k.value;
+        int steels[kBarMax] = {2, 2};
+        Rsbmat(9, 1, m.concrete, steels, steels, 0, m.steel);
+        comm1.SMY = 150.0f;
+        Rsbfeb1();
+        EXPECT_TRUE(HasError(150) || HasError(155)) << k.word << " " << k.value;
+    }
+}
+
+// A 30/50 rectangle under a moment that the bottom bars of rank 1 (at most 40 cm2) cannot carry
+// alone: rank 2 at the top is taken in. Equilibrium of the section (B 25: 0.85 x 17.5 MPa over
+// the parabola-rectangle block, BSt 420, gamma 1.75) gives 40 cm2 at the bottom and about 3.5
+// cm2 at the top for My = 248 to 260 kNm; the design must not end at the minimum.
+TEST(GeneralDesign, UniaxialOvershootTakesTheNextRank) {
+    for (const float my : {248.0f, 250.0f, 255.0f, 260.0f}) {
+        const Bar bars[2] = {{0.0f, -0.20f, 0, 0.004f, 0, 1}, {0.0f, 0.20f, 0, 0.004f, 0, 2}};
+        LoadRectangle(bars, 2);
+        comm1.SMY = my;
+        Rsbfeb1();
+        const Comm1& c = comm1;
+        EXPECT_NEAR(c.AS[0], 0.004f, 0.00004f) << my;
+        EXPECT_GT(c.AS[1], 0.0002f) << my;
+        EXPECT_LT(c.AS[1], 0.0006f) << my;
+        EXPECT_EQ(c.IRGRZ, 2) << my;
+        EXPECT_FALSE(HasError(156)) << my << ": not the minimum";
+        EXPECT_NEAR(c.MYU, my, 0.02f * my);
+    }
+}
+
+}  // namespace

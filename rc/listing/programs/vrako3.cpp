@@ -67,12 +67,7 @@ void Progress(const char* line1, bool first) {
 }
 
 // The work file into sbcom.
-void ReadWorkFile() {
-    int status = 0;
-    Stbarb(status);
-    Stbcit(commal.unitWork, status);
-    CloseWorkFile(status);
-}
+void ReadWorkFile() { ReadWorkFileOrEnd(); }
 
 // Position header and the input listing.
 void ListInput() {

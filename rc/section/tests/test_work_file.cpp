@@ -46,11 +46,11 @@ int WriteWorkFile(const fs::path& path) {
     return status;
 }
 
-void ReadWorkFile(const fs::path& path) {
+void ReadWorkFile(const fs::path& path, int expectedStatus = 0) {
     ASSERT_EQ(OpenWork(path, rt::OpenStatus::Old), 0);
     int status = -1;
     Stbcit(kUnit, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, expectedStatus) << path;
     rt::close_unit(kUnit);
 }
 
@@ -393,13 +393,13 @@ TEST(WorkFile, ClampedSwitchesAndMissingElement) {
     EXPECT_EQ(sbcom.strainInputMode, 0);
     EXPECT_EQ(sbcom.sectionCount, 0);
 
-    // A file without the input element leaves the block as it was.
+    // An empty file holds no store at all: it is refused, and the block stays as it was.
     const fs::path empty = TempFile("empty.arb1");
     fs::remove(empty);
     ASSERT_EQ(OpenWork(empty, rt::OpenStatus::New), 0);
     rt::close_unit(kUnit);
     sbcom.sectionCount = 4;
-    ReadWorkFile(empty);
+    ReadWorkFile(empty, 1);
     EXPECT_EQ(sbcom.sectionCount, 4);
 }
 
@@ -413,6 +413,35 @@ TEST(WorkFile, OversizedInputElementIsReported) {
     EXPECT_NE(WriteWorkFile(path), 0);
     EXPECT_EQ(fs::file_size(path), Bytes(path).size());
     EXPECT_LE(fs::file_size(path), 2u);  // at most the framing of an empty file
+}
+
+// Damaged work files: an element or its sub-record reaching beyond the store or the element, a
+// key longer than its element, and every cut-short copy of a good file (the empty file included).
+// Each is refused with status 1 and leaves the block as it was.
+TEST(WorkFile, DamagedFilesAreRefusedAndLeaveTheBlock) {
+    std::vector<fs::path> files;
+    for (const char* name : {"element_beyond_store.arb1", "subrecord_beyond_element.arb1",
+                             "key_beyond_element.arb1", "good_minimal.arb1"})
+        files.push_back(fs::path(KORVANE_TEST_DIR) / "data" / name);
+    const std::vector<char> golden = Bytes(fs::path(KORVANE_SOURCE_DIR) / "tests/data/golden/ARB1");
+    for (std::size_t n = 0; n < golden.size(); n += 7) {
+        const fs::path cut = TempFile(("cut" + std::to_string(n) + ".arb1").c_str());
+        std::ofstream(cut, std::ios::binary).write(golden.data(), static_cast<std::streamsize>(n));
+        files.push_back(cut);
+    }
+    for (const fs::path& file : files) {
+        ClearPosition();
+        sbcom.sectionCount = 4;
+        sbcom.unitFactor = 123.0f;
+        ReadWorkFile(file, 1);
+        EXPECT_EQ(sbcom.sectionCount, 4) << file;
+        EXPECT_EQ(sbcom.unitFactor, 123.0f) << file;
+    }
+    // The whole file reads.
+    const fs::path whole = TempFile("whole.arb1");
+    std::ofstream(whole, std::ios::binary)
+        .write(golden.data(), static_cast<std::streamsize>(golden.size()));
+    ReadWorkFile(whole, 0);
 }
 
 }  // namespace

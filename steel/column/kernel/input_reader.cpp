@@ -2,9 +2,33 @@
 // cross-section block through the section library. A data line starts with a digit, after at
 // most one "-" and then at most one "."; every other line is a comment.
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "steel/column/kernel/kernel.h"
+
+namespace {
+
+template <typename T>
+bool FiniteValue(const T* target) {
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isfinite(*target);
+    else
+        return true;
+}
+
+// sscanf that counts a real beyond the range of a 4-byte real (read as infinity), or infinity
+// and NaN themselves, as a failed conversion: the scan then reads as nothing.
+template <typename... T>
+int Scan(const char* line, const char* format, T*... targets) {
+    const int got = std::sscanf(line, format, targets...);
+    if (got == EOF) return got;
+    return (FiniteValue(targets) && ...) ? got : 0;
+}
+
+}  // namespace
 
 int ReadDataLine(std::FILE* file, char (&line)[161]) {
     while (std::fgets(line, sizeof line, file) != nullptr) {
@@ -39,22 +63,20 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
     float fv[5] = {};
     // Group 1: material.
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%f %f %f", &input.e, &input.thicknessLimit, &input.g) < 3)
-        return fail(3);
+    if (Scan(line, "%f %f %f", &input.e, &input.thicknessLimit, &input.g) < 3) return fail(3);
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%f %f %f %i", &input.fy, &input.strength2, &input.value3, &iv) < 4)
+    if (Scan(line, "%f %f %f %i", &input.fy, &input.strength2, &input.value3, &iv) < 4)
         return fail(3);
     input.typeCode = static_cast<std::int16_t>(iv);
     // Group 2: member.
     group = 2;
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%hi %hi %hi", &hv[0], &hv[1], &hv[2]) < 3) return fail(3);
+    if (Scan(line, "%hi %hi %hi", &hv[0], &hv[1], &hv[2]) < 3) return fail(3);
     input.restraintsLT = hv[0], input.restraints1 = hv[1], input.restraints2 = hv[2];
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%f %f %f", &input.betaLT, &input.betaY, &input.betaZ) < 3)
-        return fail(3);
+    if (Scan(line, "%f %f %f", &input.betaLT, &input.betaY, &input.betaZ) < 3) return fail(3);
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%f %hi %hi", &input.length, &hv[0], &hv[1]) < 3) return fail(3);
+    if (Scan(line, "%f %hi %hi", &input.length, &hv[0], &hv[1]) < 3) return fail(3);
     input.switchZ = hv[0], input.switchY = hv[1];
     // Group 3: the releases, 14 integers in the order of the line.
     group = 3;
@@ -65,7 +87,7 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
         input.releases = 0;
         for (int k = 0; k < 14; ++k) {
             int v = 0, used = 0;
-            if (std::sscanf(p, "%i%n", &v, &used) < 1) return fail(3);
+            if (Scan(p, "%i%n", &v, &used) < 1) return fail(3);
             p += used;
             if (v != 0)
                 input.releases = static_cast<std::uint16_t>(input.releases | (1u << kBits[k]));
@@ -88,7 +110,7 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
     group = 5;
     unsigned short count = 0;
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%hu", &count) < 1) return fail(3);
+    if (Scan(line, "%hu", &count) < 1) return fail(3);
     input.loadCount = count;
     input.loads.assign(count + 1u, SingleLoad{});
     for (int i = 0; i < count; ++i) {
@@ -96,29 +118,28 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
         char ca = ' ', cp = ' ';
         short act = 0;
         if (!next()) return fail(2);
-        if (std::sscanf(line, "%hi %c %c %f %f", &act, &ca, &cp, &ld.gamma, &ld.psi) < 5)
-            return fail(3);
+        if (Scan(line, "%hi %c %c %f %f", &act, &ca, &cp, &ld.gamma, &ld.psi) < 5) return fail(3);
         ld.action = act;
         ld.actionLetter = ca;
         ld.positionLetter = cp;
         if (!next()) return fail(2);
-        if (std::sscanf(line, "%f %f", &ld.a, &ld.l) < 2) return fail(3);
+        if (Scan(line, "%f %f", &ld.a, &ld.l) < 2) return fail(3);
         if (!next()) return fail(2);
-        if (std::sscanf(line, "%f %f %f", &ld.axialStart, &ld.axialEnd, &ld.axialForce) < 3)
+        if (Scan(line, "%f %f %f", &ld.axialStart, &ld.axialEnd, &ld.axialForce) < 3)
             return fail(3);
         if (!next()) return fail(2);
-        if (std::sscanf(line, "%f %f %f %f %i", &ld.line1Start, &ld.line1End, &ld.force1,
-                        &ld.moment1, &iv) < 5)
+        if (Scan(line, "%f %f %f %f %i", &ld.line1Start, &ld.line1End, &ld.force1, &ld.moment1,
+                 &iv) < 5)
             return fail(3);
         ld.ecc1 = static_cast<std::uint16_t>(iv & 0xFFFF);
         if (!next()) return fail(2);
-        if (std::sscanf(line, "%f %f %f %f %i", &ld.line2Start, &ld.line2End, &ld.force2,
-                        &ld.moment2, &iv) < 5)
+        if (Scan(line, "%f %f %f %f %i", &ld.line2Start, &ld.line2End, &ld.force2, &ld.moment2,
+                 &iv) < 5)
             return fail(3);
         ld.ecc2 = static_cast<std::uint16_t>(iv & 0xFFFF);
     }
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%hu", &count) < 1) return fail(3);
+    if (Scan(line, "%hu", &count) < 1) return fail(3);
     input.caseCount = count;
     input.cases.assign(count, LoadCase{});
     for (int c = 0; c < count; ++c) {
@@ -126,8 +147,8 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
         long mask = 0;
         short kind = 0;
         if (!next()) return fail(2);
-        if (std::sscanf(line, "%hi %f %f %f %f %f %li", &kind, &lc.zeta, &lc.betaMy, &lc.betaMz,
-                        &lc.betaMLTy, &lc.betaMLTz, &mask) < 7)
+        if (Scan(line, "%hi %f %f %f %f %f %li", &kind, &lc.zeta, &lc.betaMy, &lc.betaMz,
+                 &lc.betaMLTy, &lc.betaMLTz, &mask) < 7)
             return fail(3);
         lc.kind = kind;
         lc.mask = static_cast<std::int32_t>(mask);
@@ -135,19 +156,17 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
     // Group 6: the column base, four lines always.
     group = 6;
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%f", &input.concrete) < 1) return fail(3);
+    if (Scan(line, "%f", &input.concrete) < 1) return fail(3);
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%f %f %f %f %f", &fv[0], &fv[1], &fv[2], &fv[3], &fv[4]) < 5)
-        return fail(3);
+    if (Scan(line, "%f %f %f %f %f", &fv[0], &fv[1], &fv[2], &fv[3], &fv[4]) < 5) return fail(3);
     input.plateLength = fv[0], input.plateWidth = fv[1], input.plateThickness = fv[2];
     input.plateMax = fv[3], input.plateStep = fv[4];
     if (!next()) return fail(2);
-    if (std::sscanf(line, "%hi %f %f", &hv[0], &input.boltSz, &input.boltSy) < 3) return fail(3);
+    if (Scan(line, "%hi %f %f", &hv[0], &input.boltSz, &input.boltSy) < 3) return fail(3);
     input.boltCount = hv[0];
     if (!next()) return fail(2);
     unsigned short dia = 0;
-    if (std::sscanf(line, "%f %f %hu", &input.boltTension, &input.boltShear, &dia) < 3)
-        return fail(3);
+    if (Scan(line, "%f %f %hu", &input.boltTension, &input.boltShear, &dia) < 3) return fail(3);
     input.boltDiameter = dia;
     next();
     std::fclose(f);

@@ -198,7 +198,9 @@ int AssignBucklingCurves(const ColumnInput& in, ColumnResult& r, KernelError& er
 
 int SubdivideMember(const ColumnInput& in, CaseWork& work, ColumnResult& r, KernelError& error) {
     const float L = in.length;
-    if (L <= 0) return KernelFail(error, 3, 1, 0);
+    // The first point lies 1e-6 behind the foot: a member not longer than that (or a length that
+    // is no number) has no points to calculate and is refused like a length of zero.
+    if (!(L > 1e-6f) || !std::isfinite(L)) return KernelFail(error, 3, 1, 0);
     auto seg = [&](int n) { return n == 0 ? L : L / static_cast<float>(n + 1); };
     r.countLT = in.restraintsLT, r.count1 = in.restraints1, r.count2 = in.restraints2;
     r.segLT = seg(in.restraintsLT);
@@ -232,6 +234,7 @@ int SubdivideMember(const ColumnInput& in, CaseWork& work, ColumnResult& r, Kern
     }
     int keep = 0;
     while (keep < size && x[keep] <= L) ++keep;
+    if (keep < 2) return KernelFail(error, 3, 1, 0);
     x.resize(keep);
     work.x = std::move(x);
     work.pointCount = keep;
