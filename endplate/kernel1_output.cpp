@@ -191,6 +191,8 @@ void AusgabeResult_V1(const std::string& file_name) {
 }
 
 void AusgabeDatei_V1(const std::string& file_name) {
+    // A report named like the input file is not written: it would destroy the input.
+    if (SameFile(file_name, uvarsp.InputFile)) return;
     TextWriter out;
     if (!out.Open(file_name, TextWriter::Mode::Create)) return;
     const UVarSP& m = uvarsp;
