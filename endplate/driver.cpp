@@ -14,8 +14,7 @@ int16_t Rechnen() {
     Schweissnaht();
     if (m.Platte_Naht == Platte) {
         m.dp = 0;
-        const double z = m.h - m.t1 / 2 - m.t2 / 2;
-        if (z > 0) m.T = m.N / 2 + std::fabs(m.M * 1000) / z;
+        TensionFlangeForce();
         Schr_Nachweis();
         if (m.Thoms == 0) {
             Dast_Nachweis();

@@ -1,5 +1,6 @@
 // Fillet welds between beam and end plate in the 1.1 kernel: its rule for the weld lengths,
 // the shared design loop with its own stop rule, and the upper limits 0.7 s, 0.7 t1, 0.7 t2.
+#include "endplate/input_limits.h"
 #include "endplate/kernel1.h"
 #include "endplate/weld_design.h"
 
@@ -16,7 +17,8 @@ uint8_t Schweissnaht_V1() {
 
     // 2.-4. The welds left at 0 designed; the loop goes on while anything is designed.
     const welds::Outcome outcome =
-        welds::Design({3.0, m.h < 300 ? 4.0 : 5.0, welds::Stop::WhileDesigned, kMaxWeldPasses_V1});
+        welds::Design({limits::kLeastWebWeld, limits::LeastFlangeWeld(m.h),
+                       welds::Stop::WhileDesigned, kMaxWeldPasses_V1});
 
     // 5. Upper limits of given welds, when not both kinds were designed; only the last
     // matching one stands.

@@ -6,14 +6,15 @@
 #include <cmath>
 
 #include "endplate/calculation.h"
+#include "endplate/input_limits.h"
 #include "endplate/weld_design.h"
 
 namespace endplate {
 
 void Calc_amin_amax() {
     UVarSP& m = uvarsp;
-    m.asmin = 3;
-    m.af1min = m.af2min = m.Pr.h < 300 ? 4 : 5;
+    m.asmin = limits::kLeastWebWeld;
+    m.af1min = m.af2min = limits::LeastFlangeWeld(m.Pr.h);
     auto limits = [&](double part, double& lo, double& hi) {
         double thick = m.dp > 0 ? std::max(part, m.dp) : part;
         double thin = m.dp > 0 ? std::min(part, m.dp) : part;
