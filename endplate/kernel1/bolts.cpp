@@ -5,7 +5,7 @@
 
 #include "endplate/bolt_values.h"
 #include "endplate/calculation.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 
 namespace endplate {
 namespace {

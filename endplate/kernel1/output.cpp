@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 #include "endplate/output_file.h"
 #include "endplate/result_blocks.h"
 #include "endplate/text437.h"

@@ -7,7 +7,7 @@
 
 #include "endplate/command_line.h"
 #include "endplate/input_file.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 
 namespace endplate {
 namespace {

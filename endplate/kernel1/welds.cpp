@@ -1,7 +1,7 @@
 // Fillet welds between beam and end plate in the 1.1 kernel: its rule for the weld lengths,
 // the shared design loop with its own stop rule, and the upper limits 0.7 s, 0.7 t1, 0.7 t2.
 #include "endplate/input_limits.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 #include "endplate/weld_design.h"
 
 namespace endplate {

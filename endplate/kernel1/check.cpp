@@ -2,7 +2,7 @@
 // against its range, the keys that need not be given are let off, and the class of the run's
 // input errors follows from the flags of the last flagged key.
 #include "endplate/input_limits.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 #include "platform/dos/dos.h"
 
 namespace endplate {

@@ -5,7 +5,7 @@
 
 #include "endplate/calculation.h"
 #include "endplate/input_limits.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 
 namespace endplate {
 
