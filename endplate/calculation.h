@@ -20,6 +20,9 @@ void TensionFlangeForce();
 int16_t First();  // 0 ready, 1 section table missing, 2 section not in the table
 int16_t Check();  // 0 no error entry, 1 errors, 2 section table missing
 
+// The moments of inertia (cm⁴) of the web (`Iys`) and of the three plates of the section
+// (`Iy`) about the centroid `e1`/`e2`, without the root fillets.
+void PlateInertia();
 void Widerstandsmoment();
 void Fallunterscheidung();
 

@@ -17,11 +17,7 @@ void Widerstandsmoment_V1() {
     if (!(area > 0)) return;  // the checks let no such section through
     m.e1 = (F1 * m.t1 / 2 + W * (m.hs / 2 + m.t1) + F2 * (m.h - m.t2 / 2)) / area;
     m.e2 = m.h - m.e1;
-    m.Iys = (std::pow(m.e1 - m.t1, 3) + std::pow(m.e2 - m.t2, 3)) * m.s / 3 / 10000;
-    m.Iy = (m.b1 * std::pow(m.t1, 3) / 12 + m.b2 * std::pow(m.t2, 3) / 12 +
-            std::pow(m.e1 - m.t1 / 2, 2) * F1 + std::pow(m.e2 - m.t2 / 2, 2) * F2) /
-               10000 +
-           m.Iys;
+    PlateInertia();
 }
 
 void Fallunterscheidung_V1() {
