@@ -9,9 +9,20 @@
 
 namespace endplate {
 
+// Steps of the preparation that both kernels take: the working copies of the section (with
+// its clear web height and the end of the root radius); the load factor (1 unless the method
+// is plastic-plastic), the safety factor of the loads, the actions and the weld strength; the
+// force of the tension flange (left as it is when the lever arm is not positive).
+void SectionCopies();
+void LoadValues();
+void TensionFlangeForce();
+
 int16_t First();  // 0 ready, 1 section table missing, 2 section not in the table
 int16_t Check();  // 0 no error entry, 1 errors, 2 section table missing
 
+// The moments of inertia (cm⁴) of the web (`Iys`) and of the three plates of the section
+// (`Iy`) about the centroid `e1`/`e2`, without the root fillets.
+void PlateInertia();
 void Widerstandsmoment();
 void Fallunterscheidung();
 

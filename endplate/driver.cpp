@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "endplate/calculation.h"
+#include "endplate/weld_design.h"
 
 namespace endplate {
 
@@ -13,8 +14,7 @@ int16_t Rechnen() {
     Schweissnaht();
     if (m.Platte_Naht == Platte) {
         m.dp = 0;
-        const double z = m.h - m.t1 / 2 - m.t2 / 2;
-        if (z > 0) m.T = m.N / 2 + std::fabs(m.M * 1000) / z;
+        TensionFlangeForce();
         Schr_Nachweis();
         if (m.Thoms == 0) {
             Dast_Nachweis();
@@ -29,8 +29,15 @@ int16_t EvaluateChecks() {
     UVarSP& m = uvarsp;
     const double tol = 0.0001;
     int16_t mask = 0;
+    // A designed weld thicker than 0.7 of the thinner part it joins (with the plate the
+    // calculation chose) is no weld that meets the check, whatever it carries.
+    Calc_amin_amax();
+    welds::Outcome designed;
+    designed.web_designed = m.as_designed;
+    designed.flanges_designed = m.af_designed;
     if (std::fabs(m.Q) > m.VzRd + tol || std::fabs(m.N) > m.NRd + tol ||
-        std::fabs(m.M) > m.MyRd + tol)
+        std::fabs(m.M) > m.MyRd + tol ||
+        welds::DesignedAboveLimit(designed, m.asmaxDin, m.af1maxDin, m.af2maxDin))
         mask |= 32;
     if (m.Platte_Naht == Platte) {
         const double V = m.nq != 0 ? std::fabs(m.Q / m.nq) : 0;

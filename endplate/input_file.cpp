@@ -4,6 +4,7 @@
 #include "endplate/input_file.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -26,6 +27,8 @@ bool IsDigits(const std::string& s, size_t& i) {
     return i > start;
 }
 
+}  // namespace
+
 bool ParseReal(const std::string& text, double& number) {
     size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) return false;
@@ -44,9 +47,14 @@ bool ParseReal(const std::string& text, double& number) {
         if (!IsDigits(text, i)) return false;
     }
     if (i != text.size()) return false;
-    number = std::strtod(text.c_str() + start, nullptr);
+    // A number beyond the range of a real (1e400) is no number either.
+    const double x = std::strtod(text.c_str() + start, nullptr);
+    if (!std::isfinite(x)) return false;
+    number = x;
     return true;
 }
+
+namespace {
 
 // Steps common to the numeric types: the number text before the first "," (the caller's
 // value keeps the rest), an optional "[unit]" at its end.

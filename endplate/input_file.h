@@ -25,6 +25,10 @@ int16_t SetVar(std::string& value, std::string& target, size_t capacity = 255);
 // "SPB"/"SPS" or VERSION below 200.
 int16_t LeseDaten(const std::string& input_file);
 
+// A decimal real after leading blanks (point, optional exponent) and nothing else; a number
+// that overflows the range of a real is not read. Both kernels' readers use it.
+bool ParseReal(const std::string& text, double& number);
+
 // A signed decimal integer and nothing else (used for the "/a" value as well).
 bool ParseInteger(const std::string& text, long long& number);
 

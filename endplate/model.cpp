@@ -66,6 +66,7 @@ void DelData() {
     m.as = m.af1 = m.af2 = 0;
     m.Rund = 0;
     m.NRd = m.MyRd = 0;
+    m.as_designed = m.af_designed = false;
 }
 
 double MyInt(double x, int16_t n) {

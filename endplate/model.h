@@ -106,6 +106,8 @@ struct UVarSP {
     double l1 = 0, l2 = 0, l3 = 0, l4 = 0, l5 = 0, l6 = 0, v = 0, w = 0;
     double AwQ = 0, AwNS = 0, AwNF = 0, tauw = 0, sigw = 0, sigwv = 0, WplwS = 0, WplwF = 0;
     double VzRd = 0, NRdS = 0, NRdF = 0, NRd = 0, MyRdS = 0, MyRdF = 0, MyRd = 0;
+    // Which welds the calculation designed (their thickness was 0 in the input).
+    bool as_designed = false, af_designed = false;
 
     // Check results.
     bool Nachweis_Schraube_Abscheren = false, Nachweis_Schraube_Gebrauch = false,

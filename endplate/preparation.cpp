@@ -3,9 +3,42 @@
 #include <cmath>
 
 #include "endplate/calculation.h"
+#include "endplate/input_limits.h"
 #include "endplate/section_table.h"
 
 namespace endplate {
+
+void SectionCopies() {
+    UVarSP& m = uvarsp;
+    m.h = m.Pr.h;
+    m.b1 = m.Pr.b1;
+    m.b2 = m.Pr.b2;
+    m.t1 = m.Pr.t1;
+    m.t2 = m.Pr.t2;
+    m.s = m.Pr.s;
+    m.r = m.Pr.r;
+    m.c = m.Pr.r + m.Pr.t1;
+    m.hs = m.Pr.h - m.Pr.t1 - m.Pr.t2;
+    m.Pr.hs = m.hs;
+    m.Pr.c = m.c;
+}
+
+void LoadValues() {
+    UVarSP& m = uvarsp;
+    if (m.Nachweis != 2) m.la = 1;
+    if (m.u + 1 != 0) m.gf = (1.35 * m.u + 1.5) * m.la / (m.u + 1);
+    m.M = m.Myd * m.la;
+    m.Q = m.Vzd * m.la;
+    m.N = m.Nd * m.la;
+    if (m.Material == 0) m.sigwrd = 0.95 / m.gm * 24;
+    if (m.Material == 1) m.sigwrd = 0.8 / m.gm * 36;
+}
+
+void TensionFlangeForce() {
+    UVarSP& m = uvarsp;
+    const double z = m.h - m.t1 / 2 - m.t2 / 2;
+    if (z > 0) m.T = m.N / 2 + std::fabs(m.M * 1000) / z;
+}
 
 int16_t First() {
     UVarSP& m = uvarsp;
@@ -28,24 +61,8 @@ int16_t First() {
         if (r != 0) return r;
     }
     if (m.Pr.r == 0 || m.Material == 1) m.Rund = 0;
-    m.h = m.Pr.h;
-    m.b1 = m.Pr.b1;
-    m.b2 = m.Pr.b2;
-    m.t1 = m.Pr.t1;
-    m.t2 = m.Pr.t2;
-    m.s = m.Pr.s;
-    m.r = m.Pr.r;
-    m.c = m.Pr.r + m.Pr.t1;
-    m.hs = m.Pr.h - m.Pr.t1 - m.Pr.t2;
-    m.Pr.hs = m.hs;
-    m.Pr.c = m.c;
-    if (m.Nachweis != 2) m.la = 1;
-    if (m.u + 1 != 0) m.gf = (1.35 * m.u + 1.5) * m.la / (m.u + 1);
-    m.M = m.Myd * m.la;
-    m.Q = m.Vzd * m.la;
-    m.N = m.Nd * m.la;
-    if (m.Material == 0) m.sigwrd = 0.95 / m.gm * 24;
-    if (m.Material == 1) m.sigwrd = 0.8 / m.gm * 36;
+    SectionCopies();
+    LoadValues();
     m.Symmetrie = (m.Pr.b1 == m.Pr.b2 && m.Pr.t1 == m.Pr.t2) ? 1 : 0;
     if (m.Symmetrie == 1) {
         m.e1 = m.h / 2;
@@ -54,8 +71,7 @@ int16_t First() {
     if (m.Profil == Sonder || m.Profil == Blechtraeger) Widerstandsmoment();
     if (m.Platte_Naht == Platte) Fallunterscheidung();
     // Tension-flange force; a lever arm that is not positive is reported by the checks.
-    const double z = m.h - m.t1 / 2 - m.t2 / 2;
-    if (z > 0) m.T = m.N / 2 + std::fabs(m.M * 1000) / z;
+    TensionFlangeForce();
     m.Schr_art = kept;
     Calc_amin_amax();
     return 0;
@@ -86,11 +102,11 @@ int16_t Check() {
     set(2, plate && m.Buendig > 1);
     set(3, m.Nachweis > 2);
     set(4, m.Material > 1);
-    set(5, m.gm < 1.0);
+    set(5, limits::PartialFactorOutOfRange(m.gm));
     set(6, plate && m.Oben > 2);
     set(7, plate && m.Reihe > 1);
-    set(11, plate && m.u < 0);
-    set(12, m.Nachweis == 2 && (m.la < 1.0 || m.la > 1.25));
+    set(11, plate && limits::LoadRatioOutOfRange(m.u));
+    set(12, limits::LoadFactorOutOfRange(m.Nachweis, m.la));
     set(13, m.Profil > 2);
     set(14, built && (p.b1 <= 0 || (p.b1 - p.s) / 2 < p.r));
     set(15, built && p.t1 <= 0);
@@ -100,7 +116,7 @@ int16_t Check() {
     set(19, built && (p.b2 <= 0 || (p.b2 - p.s) / 2 < p.r));
     set(20, built && (p.h <= 0 || p.t1 + p.t2 > p.h));
     set(21, plate && m.Schr_art > 8);
-    set(22, plate && (m.dd < 0 || m.dd > 2));
+    set(22, plate && limits::HoleClearanceOutOfRange(m.dd));
     set(23, (m.as != 0 && m.as < m.asminDin) || m.as > m.asmaxDin, 100);
     set(23, m.as != 0 && m.as < m.asmin);
     set(24, (m.af1 != 0 && m.af1 < m.af1minDin) || m.af1 > m.af1maxDin, 100);
@@ -115,13 +131,14 @@ int16_t Check() {
     set(28, welded && m.dp < 0);
     set(29, m.Profil == Norm && ProfilWerte(m.ExeDir + "PROFIL.TXT", m.Pr) != 0);
     if (plate) {
-        set(40, m.ZugZone == Keine);
-        set(41, m.Symmetrie == 0 && m.DruckZone == Keine);
-        set(42, m.Buendig == 0 && m.Oben == 2 && (m.DruckZone == Unten || m.DruckZone == Oben_));
-        set(43, m.Buendig == 0 && m.Oben != 2 && m.DruckZone == Keine);
-        set(44, m.Berechn == Buendig_ && m.Thoms == 1);
-        set(45, m.Buendig == 1 && m.Thoms == 1);
-        set(46, 2.2 * m.dl > m.LB.e3);
+        const limits::CaseRestrictions r = limits::CaseAnalysisRestrictions();
+        set(40, r.no_tension_zone);
+        set(41, r.unsymmetric_both_tension);
+        set(42, r.both_ends_one_zone);
+        set(43, r.one_end_no_compression);
+        set(44, r.reversed_thomsen);
+        set(45, r.flush_thomsen);
+        set(46, limits::RowsTooClose());
         set(47, Calc_NahtLaengen() != 0);
         set(50, built && m.Iy != 0 && m.Iys / m.Iy > 0.24, 100);
     }

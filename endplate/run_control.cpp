@@ -67,11 +67,15 @@ void Main() {
     if (m.InputFile.empty()) dos::Halt(10);
     if (m.OutputFile.empty()) dos::Halt(20);
 
-    // 6. Header of the output file.
-    if (CreateOutputFile(m.OutputFile) != 0) dos::Halt(20);
-
-    // 7. The report file's name.
+    // 6./7. The report file's name; neither the output file nor a report that is to be
+    // written may be the input file, which would be overwritten before it is read.
     m.TempFile = ReportFileName(m.OutputFile);
+    if (SameFile(m.OutputFile, m.InputFile) ||
+        ((m.Ausgabe & op_File) != 0 && SameFile(m.TempFile, m.InputFile)))
+        dos::Halt(20);
+
+    // Header of the output file.
+    if (CreateOutputFile(m.OutputFile) != 0) dos::Halt(20);
 
     // 8. Defaults; an end-plate splice unless the input says otherwise.
     DelData();

@@ -3,6 +3,7 @@
 #include "endplate/section_table.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -15,7 +16,8 @@ namespace {
 double FieldValue(const std::string& field) {
     char* end = nullptr;
     double x = std::strtod(field.c_str(), &end);
-    return (end != nullptr && *end == '\0' && end != field.c_str()) ? x : 0.0;
+    // A field that is no number, or one beyond the range of a real, counts as 0.
+    return (end != nullptr && *end == '\0' && end != field.c_str() && std::isfinite(x)) ? x : 0.0;
 }
 
 std::string RowSize(const std::string& line) {

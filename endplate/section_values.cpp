@@ -6,6 +6,16 @@
 
 namespace endplate {
 
+void PlateInertia() {
+    UVarSP& m = uvarsp;
+    const double F1 = m.t1 * m.b1, F2 = m.t2 * m.b2;
+    m.Iys = (std::pow(m.e1 - m.t1, 3) + std::pow(m.e2 - m.t2, 3)) * m.s / 3 / 10000;
+    m.Iy = (m.b1 * std::pow(m.t1, 3) / 12 + m.b2 * std::pow(m.t2, 3) / 12 +
+            std::pow(m.e1 - m.t1 / 2, 2) * F1 + std::pow(m.e2 - m.t2 / 2, 2) * F2) /
+               10000 +
+           m.Iys;
+}
+
 void Widerstandsmoment() {
     UVarSP& m = uvarsp;
     m.t1 = m.Pr.t1;
@@ -28,11 +38,7 @@ void Widerstandsmoment() {
          (m.t1 + m.hs - r / 2) * S2 - (m.t1 + m.hs - 0.57559 * r) * Q2 + (m.h - m.t2 / 2) * F2) /
         (A * 100);
     m.e2 = m.h - m.e1;
-    m.Iys = (std::pow(m.e1 - m.t1, 3) + std::pow(m.e2 - m.t2, 3)) * m.s / 3 / 10000;
-    m.Iy = (m.b1 * std::pow(m.t1, 3) / 12 + m.b2 * std::pow(m.t2, 3) / 12 +
-            std::pow(m.e1 - m.t1 / 2, 2) * F1 + std::pow(m.e2 - m.t2 / 2, 2) * F2) /
-               10000 +
-           m.Iys;
+    PlateInertia();
     m.Iy = m.Iy + 2 * 0.056909706 * std::pow(r, 4) / 10000;
     m.Iy = m.Iy +
            (std::pow(m.e1 - m.t1 - r / 2, 2) * S2 - std::pow(m.e1 - m.t1 - 0.57559 * r, 2) * Q2 +

@@ -2,6 +2,7 @@
 #include "endplate/text_file.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -20,6 +21,13 @@ bool CanOpenForReading(const std::string& name) {
     if (name.empty()) return false;
     std::ifstream in(NativeName(name), std::ios::binary);
     return in.is_open();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(NativeName(a), NativeName(b), ec);
+    return !ec && same;
 }
 
 bool ReadTextLines(const std::string& name, std::vector<std::string>& lines) {

@@ -12,6 +12,9 @@ namespace endplate {
 std::string NativeName(const std::string& name);
 
 bool CanOpenForReading(const std::string& name);
+// True when both names, as the platform opens them, lead to one existing file (through links,
+// "." and ".." too): a kernel must not write its output over its own input.
+bool SameFile(const std::string& a, const std::string& b);
 
 // Reads every line of a text file; false when it cannot be opened. A line longer than 255
 // characters keeps its first 255; CR before LF and everything from a Ctrl-Z on are dropped.

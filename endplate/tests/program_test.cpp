@@ -127,6 +127,11 @@ TEST_F(ProgramTest, InputErrorsLeaveTheirStatesInTheOutputFile) {
         {{{"SCHR_ART", "1"}, {"AS", "2"}},
          32,
          "  Wert(e) außerhalb des zulässigen Bereichs\r\n  23\r\nEndError\r\n"},
+        // Numbers beyond the range of a real are no numbers (they would calculate as
+        // infinity and give NaN results).
+        {{{"MYD", "1e400"}}, 30, ""},
+        {{{"PR_H", "-1e400 [mm]"}}, 30, ""},
+        {{{"GM", "1.8e308, Teilsicherheitsbeiwert"}}, 30, ""},
     };
     for (const auto& c : cases) {
         Input(c.keys);
@@ -165,6 +170,66 @@ TEST_F(ProgramTest, WriteErrorOnTheOpenOutputFile) {
     Input({});
     EXPECT_EQ(Run("/i in.dat /o /dev/full"), 101);
     EXPECT_EQ(ExitCodeFile(), "ExitCode = 101\r\n");
+}
+
+// An output or report name that leads to the input file (the same name, another spelling, a
+// link) is refused with the output-file error before anything is written; the input stays.
+TEST_F(ProgramTest, OutputOrReportThatIsTheInputIsRefused) {
+    fs::create_directories(work / "sub");
+    struct Case {
+        const char* input;
+        const char* args;
+        int code;
+    } cases[] = {
+        {"in.dat", "/i in.dat /o in.dat", 20},
+        {"in.dat", "/i in.dat /o sub/../in.dat", 20},
+        {"in.dat", "/i in.dat /o link.dat", 20},
+        {"out.TMP", "/i out.TMP /o out.dat /a 2", 20},   // the report would overwrite it
+        {"OUT.TMP", "/i OUT.TMP /o OUT.dat /a 10", 20},  // report bit among others
+        {"out.TMP", "/i out.TMP /o out.dat /a 0", 0},    // no report: nothing to refuse
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove_all(work);
+        fs::create_directories(work / "sub");
+        Input({}, c.input);
+        fs::create_symlink("in.dat", work / "link.dat");
+        const std::string before = ReadBytes(Work(c.input));
+        EXPECT_EQ(Run(c.args), c.code);
+        EXPECT_EQ(ReadBytes(Work(c.input)), before);
+        EXPECT_EQ(ExitCodeFile(), c.code == 0 ? "ExitCode =   0\r\n" : "ExitCode =  20\r\n");
+        if (c.code != 0) {
+            EXPECT_FALSE(fs::exists(work / "out.dat"));
+        }
+    }
+}
+
+// Designed welds may carry the actions only by growing beyond 0.7 of the part they join: an
+// IPE 400 (s = 8.6 mm, t = 13.5 mm) under 600 kNm, more than twice its plastic moment, gets
+// 12 mm web and 19 mm flange welds. They do not meet the weld check; the hints stay.
+TEST_F(ProgramTest, DesignedWeldsAboveTheirGreatestThroatAreNotMet) {
+    Input({{"PROFIL", "0"}, {"PR_NAME", "IPE 400"}, {"MYD", "600"}});
+    EXPECT_EQ(Run("/i in.dat /o out.dat"), 50);
+    std::string out = Output();
+    EXPECT_NE(out.find("  Hinweis für den Benutzer\r\n    52\r\n    53\r\n    54\r\nEndError"),
+              std::string::npos);
+    EXPECT_NE(out.find("Nachweis_Gesamt =   0\r\n"), std::string::npos);
+    EXPECT_NE(out.find("Nachweis_Naht =     0\r\n"), std::string::npos);
+    // 0.7 x 8.6 and 0.7 x 13.5 mm.
+    EXPECT_NE(out.find("aSmaxDin  =      6.020\r\n"), std::string::npos);
+    EXPECT_NE(out.find("aF1maxDin =      9.450\r\n"), std::string::npos);
+    EXPECT_NE(out.find("aS        =     12.000\r\n"), std::string::npos);
+
+    // The same welds given in the input keep their hints and are checked by what they carry.
+    Input({{"PROFIL", "0"},
+           {"PR_NAME", "IPE 400"},
+           {"MYD", "600"},
+           {"AS", "12"},
+           {"AF1", "19"},
+           {"AF2", "19"}});
+    EXPECT_EQ(Run("/i in.dat /o out.dat"), 50);
+    out = Output();
+    EXPECT_NE(out.find("Nachweis_Naht =     1\r\n"), std::string::npos);
 }
 
 TEST_F(ProgramTest, ThickPlateWithASmallBoltIsAHint) {

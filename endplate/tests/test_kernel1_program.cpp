@@ -159,6 +159,64 @@ TEST_F(Kernel1Program, RestrictionEndsTheRunWithItsMessage) {
     EXPECT_FALSE(fs::exists(Work("out.TMP")));
 }
 
+// A number beyond the range of a real is unreadable like any other bad number: the run ends
+// with the list of class 30 and calculates nothing (1e400 used to give "FVerf = -nan").
+TEST_F(Kernel1Program, NumbersThatOverflowAreUnreadable) {
+    const char* keys[] = {"MYD", "VZD", "ND", "GM"};
+    const char* values[] = {"1e400", "-1e400", "1.8e308"};
+    for (const char* key : keys) {
+        for (const char* value : values) {
+            SCOPED_TRACE(std::string(key) + " = " + value);
+            EXPECT_EQ(RunInput({{key, value}}), 30);
+            EXPECT_EQ(Body(), std::string("\n30\n") + key + "\n\nEndError\n");
+        }
+    }
+}
+
+// An output file that leads to the input file is refused before it is created; a report
+// named like the input file is not written. The input stays as it was in both.
+TEST_F(Kernel1Program, OutputOrReportThatIsTheInputLeavesTheInput) {
+    Input({{"DATEI", "1"}});
+    const std::string input = ReadBytes(Work("in.dat"));
+    fs::create_directories(work / "sub");
+    fs::create_symlink("in.dat", work / "link.dat");
+    for (const char* args : {"/i in.dat /o in.dat", "/i in.dat /o sub/../in.dat",
+                             "/i link.dat /o in.dat", "/i in.dat /o link.dat"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Run(args), 20);
+        EXPECT_EQ(ReadBytes(Work("in.dat")), input);
+    }
+    fs::rename(work / "in.dat", work / "out.TMP");
+    EXPECT_EQ(Run("/i out.TMP /o out.dat"), 0);
+    EXPECT_EQ(ReadBytes(Work("out.TMP")), input);
+    EXPECT_NE(Output().find("Version  = 1.1 vom 20.07.95"), std::string::npos);
+}
+
+// Designed welds that reach 0.7 of the part they join are no weld that meets the check: an
+// IPE 400 (s = 8.6 mm, t = 13.5 mm) under 600 kNm, more than twice its plastic moment,
+// would get 12 mm web and 19 mm flange welds. The run ends with the weld message.
+TEST_F(Kernel1Program, DesignedWeldsAboveTheirLimitEndTheRun) {
+    const std::map<std::string, std::string> ipe400 = {
+        {"PR.H", "400"},   {"PR.B1", "180"}, {"PR.B2", "180"}, {"PR.T1", "13.5"},
+        {"PR.T2", "13.5"}, {"PR.S", "8.6"},  {"PR.R", "21"},   {"MYD", "600"}};
+    EXPECT_EQ(RunInput(ipe400), 40);
+    EXPECT_EQ(Body(),
+              "40:11\nVorgegeben Schweißnähte reichen nicht aus,\num Kräfte zu übertragen\n"
+              "Berechnung wird abgebrochen\n\nEndError\n");
+    // Only the web designed (the flange welds given within their limit): the web weld alone
+    // exceeds 0.7 s = 6.02 mm.
+    auto web_only = ipe400;
+    web_only["AF1"] = web_only["AF2"] = "9";
+    web_only["MYD"] = "200";
+    web_only["VZD"] = "900";
+    EXPECT_EQ(RunInput(web_only), 40);
+    EXPECT_EQ(Body().substr(0, 6), "40:11\n");
+    // Under 150 kNm the designed welds stay within the limits and the run is clean.
+    auto light = ipe400;
+    light["MYD"] = "150";
+    EXPECT_EQ(RunInput(light), 0);
+}
+
 TEST_F(Kernel1Program, WeldHintsStandBeforeEndErrorAndResultsFollow) {
     // 6 mm flange welds on 10.7 mm flanges (0.7 t = 7.49) pass; 8 mm exceed both limits.
     EXPECT_EQ(RunInput({{"AS", "4"}, {"AF1", "8"}, {"AF2", "8"}}), 50);

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "endplate/kernel1.h"
-#include "endplate/kernel1_screen.h"
+#include "endplate/kernel1/kernel1.h"
+#include "endplate/kernel1/screen.h"
 #include "test_files.h"
 
 namespace {

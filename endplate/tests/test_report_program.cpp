@@ -103,8 +103,9 @@ TEST_F(ReportRun, PlasticMethodWithProtocolPage) {
     ExpectReport("report_ipe300_plastic.txt");
 }
 
-// A welded splice whose designed welds exceed the recommended sizes (hints, exit code 50):
-// the welded form with its protocol page and the weld recommendation table.
+// A welded splice whose designed welds exceed the recommended sizes (hints, exit code 50, and
+// the weld check not met, since they exceed 0.7 t): the welded form with its protocol page
+// and the weld recommendation table.
 TEST_F(ReportRun, WeldedReportWithProtocolPage) {
     Input({{"PLATTE_NAHT", "1"}, {"MYD", "250.0"}});
     ASSERT_EQ(Run("/i in.dat /o out.dat /a 2"), 50);

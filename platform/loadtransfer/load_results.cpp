@@ -119,9 +119,11 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r) {
         in >> tag;
         if (tag == "S" || tag == "L") {
             int i = -1;
-            in >> i >> hex;
+            in >> i;
             const int limit = tag == "S" ? r.supports : r.loads;
-            if (!in || i < 0 || i >= limit || !Unhex(hex, text)) return -3;
+            if (!in || i < 0 || i >= limit) return -3;
+            in >> hex;  // an empty name is written as nothing after the number
+            if (!Unhex(hex, text)) return -3;
             (tag == "S" ? r.supportNames : r.loadNames)[static_cast<std::size_t>(i)] = text;
         } else if (tag == "R") {
             int s = -1, l = -1, count = -1;
@@ -135,8 +137,9 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r) {
         } else if (tag == "C") {
             int s = -1, l = -1, i = -1, code = 0;
             std::string value;
-            in >> s >> l >> i >> code >> value >> hex;
+            in >> s >> l >> i >> code >> value;
             Component* comp = in ? FindComponent(r, s, l, i) : nullptr;
+            in >> hex;  // an empty name is written as nothing after the value
             char* end = nullptr;
             const double v = std::strtod(value.c_str(), &end);
             if (comp == nullptr || end == value.c_str() || *end != '\0' || !std::isfinite(v) ||

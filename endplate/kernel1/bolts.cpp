@@ -2,10 +2,10 @@
 // the given size (M12 when none is given), whenever a check fails, and the plate runs through
 // the kernel's own list of thicknesses; only when M36 does not suffice is a failure flagged.
 #include <cmath>
-#include <numbers>
 
+#include "endplate/bolt_values.h"
 #include "endplate/calculation.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 
 namespace endplate {
 namespace {
@@ -30,33 +30,10 @@ bool NextBolt(bool& flag) {
     return true;
 }
 
-double TensionResistance() { return Schraube.As[uvarsp.Schr_art] / 100 * 100 / uvarsp.gm / 1.25; }
-double ShearResistance() {
-    return DN() * DN() * std::numbers::pi / 4 / 100 * 0.55 * 100 / uvarsp.gm;
-}
-
-// The tension-shear interaction when both flanges are in tension: true when it is met.
-bool InteractionMet() {
-    UVarSP& m = uvarsp;
-    if (m.DruckZone != Keine) return true;
-    m.Inakt = false;
-    const double zt = m.Zs / m.Z_Schr, vt = (std::fabs(m.Q) / m.nq) / m.VaRd;
-    if (zt >= 0.25 && vt >= 0.25) {
-        m.Inakt = true;
-        return zt * zt + vt * vt <= 1;
-    }
-    return true;
-}
-
-// Plastic moment (kNcm) of a plate strip of width x and thickness t (mm), yield strength f.
-double P(double x, double t, double f) { return 1.1 * x * t * t / 4 * f / uvarsp.gm / 1000; }
-
-// Required preload of a flush tension side.
-double FlushPreload() {
-    UVarSP& m = uvarsp;
-    m.hss = m.h - m.tD / 2 - m.az;
-    return (std::fabs(m.M) * 100 / (m.hss / 10) + m.N / 2) / m.gf / m.alpha;
-}
+using bolts::FlushPreload;
+using bolts::InteractionMet;
+using bolts::ShearResistance;
+using bolts::TensionResistance;
 
 }  // namespace
 
@@ -87,25 +64,15 @@ void Lochleibung_V1(bool& failed) {
 void Schr_Nachweis_V1() {
     UVarSP& m = uvarsp;
     UVarV1& v = uvarv1;
-    // 1. Bolts taking the shear.
-    const int n = m.Reihe + 1;
-    if (m.DruckZone == Unten || m.DruckZone == Oben_) {
-        if (m.Buendig == 0) m.nq = static_cast<int16_t>(m.Berechn == Buendig_ ? 4 * n : 2 * n);
-        if (m.Buendig == 1) m.nq = static_cast<int16_t>(2 * n);
-    } else if (m.DruckZone == Keine) {
-        m.nq = static_cast<int16_t>(m.Buendig == 0 ? 8 * n : 4 * n);
-    }
-    // 2./3. Least shank diameter and the shear search.
-    m.hilf = m.nq > 0
-                 ? std::sqrt(std::fabs(m.Q) / m.nq * m.gm / 0.55 * 4 / std::numbers::pi / 100) * 10
-                 : 0;
+    // 1.-3. Bolts taking the shear, least shank diameter and the shear search.
+    bolts::ShearBolts();
+    m.hilf = bolts::LeastShank();
     SearchFromCurrent();
     do {
         if (!NextBolt(v.Schr_Zu_Klein)) return;
     } while (DN() < m.hilf);
     // 4. Preload divisor.
-    if (m.Berechn == Ueber) m.alpha = m.Reihe == 0 ? 3.6 : 6.48;
-    if (m.Berechn == Buendig_) m.alpha = m.Reihe == 0 ? 1.8 : 3.24;
+    bolts::PreloadDivisor();
     // 5./6. Preload search.
     SearchFromCurrent();
     if (m.Berechn == Ueber) {
@@ -148,68 +115,14 @@ void Dast_Nachweis_V1() {
         Masse_V1(m.LB, DN());
         m.dl = DN() + m.dd;
         m.Z_Schr = TensionResistance();
-        const double d2 = Schraube.d2[m.Schr_art];
         for (;;) {
             // 2. Plate pass: the next thickness, raised further where the bearing needs it.
             m.BlechIndex = static_cast<int16_t>(m.BlechIndex + 1);
             m.dp = Blech_V1[m.BlechIndex];
             Lochleibung_V1(v.Naechste_Schraube);
             Spannung(m.Material, m.dp, m.sigma);
-            if (projecting) {
-                // 3.-5. Lever arms, plastic moments, prying force.
-                if (m.Material == 0) {
-                    m.c1 = std::max(m.LB.a1 - std::sqrt(2.0) * m.af / 3 - (d2 + m.dp) / 4, 0.0);
-                    m.c3 = m.LB.e1;
-                } else if (m.Material == 1) {
-                    m.c1 = m.LB.a1 - 0.2 * m.tz - 0.5 * DN();
-                    m.c3 = std::min(m.LB.e1, m.c1);
-                }
-                m.M1pl = P(m.LB.bp, m.dp, m.sigma);
-                m.M2pl = P(m.LB.bp - m.nn * m.dl, m.dp, m.sigma);
-                m.Schub = m.LB.bp * m.dp * m.sigma / std::sqrt(3.0) / m.gm / 100;
-                m.K = (m.T / 2) * m.c1 / m.c3 - m.M1pl / (m.c3 / 10);
-                if (m.K < 0) {
-                    m.K = 0;
-                    m.M1 = (m.c1 / 10) * m.T / 2;
-                } else {
-                    m.M1 = m.M1pl;
-                }
-                m.M2 = m.K * m.c3 / 10;
-                m.Zs = (m.T / 2 + m.K) / m.nn;
-                m.FQ = m.T / 2;
-                v.Platte_OK =
-                    m.M2 <= m.M2pl && m.K <= m.Schub && m.T / 2 <= m.Schub && m.Zs <= m.Z_Schr;
-            } else {
-                // 3.-5. The same for a flush tension side, with the flange's own plastic moment.
-                if (m.Material == 0) {
-                    m.c1 = std::max((m.az - m.tz) - (d2 / 4 + m.dp / 2), 0.0);
-                    m.c3 = d2 / 2 + m.dp;
-                } else if (m.Material == 1) {
-                    m.c1 = m.az - 0.5 * m.tz - 0.7 * m.tz - 0.5 * DN();
-                    m.c3 = m.az - m.tz / 2;
-                }
-                Spannung(m.Material, m.tz, m.sigmat);
-                Spannung(m.Material, m.dp, m.sigma);
-                m.M3pl = P(m.LB.bp, m.dp, m.sigma);
-                const double used = m.T / (m.bz * m.tz) / m.sigmat * m.gm * 100;
-                m.M1pl = std::max(P(m.bz, m.tz, m.sigmat) * (1 - used * used), 0.0);
-                m.Flansch = m.M1pl <= m.M3pl;
-                m.Mpl_ = m.Flansch ? m.M1pl : m.M3pl;
-                m.M2pl = P(m.LB.bp - m.nn * m.dl, m.dp, m.sigma);
-                m.Schub = m.LB.bp * m.dp * m.sigma / std::sqrt(3.0) / m.gm / 100;
-                m.K = ((m.T * m.c1 / 10 - m.Mpl_) / m.c3) * 10;
-                if (m.K < 0) {
-                    m.K = 0;
-                    m.M1 = m.M3 = (m.c1 / 10) * m.T;
-                } else {
-                    m.M1 = m.M3 = m.Mpl_;
-                }
-                m.M2 = m.K * m.c3 / 10;
-                m.FQ = m.T;
-                m.Zs = (m.T + m.K) / m.nn;
-                v.Platte_OK =
-                    m.M2 <= m.M2pl && m.K <= m.Schub && m.T <= m.Schub && m.Zs <= m.Z_Schr;
-            }
+            // 3.-5. Lever arms, plastic moments, prying force (no least lever arm).
+            v.Platte_OK = bolts::DastPlate(0.0);
             // 6. Shear resistance and, with both flanges in tension, the interaction.
             m.VaRd = ShearResistance();
             if (!InteractionMet()) v.Platte_OK = false;
@@ -235,9 +148,7 @@ void TA_Nachweis_V1() {
     m.Inakt = false;
     v.Schr_Zu_Klein = false;
     // 1. Bolt force with prying, and the stress area it needs.
-    const double n = 4.0 * (m.Reihe + 1);
-    m.Asp = 1.5 * m.T / n / 100 * 1.25 * m.gm * 100;
-    m.Zs = 1.5 * m.T / n;
+    bolts::TaBoltForce();
     // 2. Bolt search, from the current size.
     SearchFromCurrent();
     do {
@@ -259,18 +170,14 @@ void TA_Nachweis_V1() {
     m.Z_Schr = TensionResistance();
     Masse_V1(m.LB, DN());
     // 4. Lever arm; a bolt row that reaches the flange leaves no lever for the plate.
-    const double lever = (m.LB.a1 + m.LB.a2) / 2 - 0.7 * m.tz - 0.5 * DN();
+    const double lever = bolts::TaLever();
     if (!(lever > 0)) {
         v.Schr_Zu_Klein = true;
         return;
     }
     Spannung(m.Material, 10, m.sigma);
     // 5./6. Required thickness and the first plate of the list that reaches it.
-    auto required = [&] {
-        m.dpo = std::sqrt(m.T * lever * m.gm / m.sigma / m.LB.bp) * 10;
-        m.hilf = (m.dpo / lever) * (m.dpo / lever) * 0.375;
-        m.dperf = std::sqrt(std::sqrt(m.hilf * m.hilf + 1) + m.hilf) * m.dpo;
-    };
+    auto required = [&] { bolts::TaRequiredThickness(lever); };
     auto search = [&] {
         for (;;) {
             m.dp = Blech_V1[m.BlechIndex];

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "endplate/kernel1_model.h"
+#include "endplate/kernel1/model.h"
 #include "endplate/text_file.h"
 
 namespace endplate {

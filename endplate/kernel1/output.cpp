@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 #include "endplate/output_file.h"
+#include "endplate/result_blocks.h"
 #include "endplate/text437.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/printer.h"
@@ -70,127 +71,21 @@ void PrintPlatte_V1(TextWriter& out) {
 void AusgabeResult_V1(const std::string& file_name) {
     TextWriter out;
     if (!out.Open(file_name, TextWriter::Mode::Append)) dos::Halt(20);
-    const UVarSP& m = uvarsp;
-    const TLochBild& lb = m.LB;
-    auto val = [&](const char* label, double x) { out.Line(U(label) + R(x, 10, 3)); };
-
-    out.Line();
-    out.Line("Version  = " + uvarv1.VersionText);
-    out.Line();
-    out.Line("Berechnung");
-    out.Line("Druckzone=" + FmtI(m.DruckZone, 4));
-    out.Line("Zugzone  =" + FmtI(m.ZugZone, 4));
-    out.Line("Berechn  =" + FmtI(m.Berechn, 4));
-
-    out.Line();
-    out.Line("Abmessungen der Stirnplatte");
-    val("dp       =", m.dp);
-    val("hp       =", lb.hp);
-    val("bp       =", lb.bp);
-    if (m.Buendig == 0) {
-        val("e1       =", lb.e1);
-        val("e2       =", lb.e2);
-        val("e3       =", lb.e3);
-        if (m.Oben == 0 || m.Oben == 1) val("e4       =", lb.e4);
-        if (m.Oben == 2) val("e6       =", lb.e6);
-        val("a1       =", lb.a1);
-        val("a2       =", lb.a2);
-        val("a3       =", lb.a3);
-    }
-    if (m.Buendig == 1) {
-        val("e3       =", lb.e3);
-        val("e4       =", lb.e4);
-        val("e5       =", lb.e5);
-        val("a2       =", lb.a2);
-        val("a3       =", lb.a3);
-    }
-    val("w1       =", lb.w1);
-    if (m.Reihe == 1) val("w2       =", lb.w2);
-    val("w3       =", lb.w3);
-
-    out.Line();
-    out.Line("Nachweis der Stirnplatte");
-    val("Zd       =", m.T);
-    if (m.Thoms == 0) {
-        val("c1       =", m.c1);
-        val("c3       =", m.c3);
-        val("M1pl     =", m.M1pl);
-        val("M2pl     =", m.M2pl);
-        if (m.Berechn == Buendig_) val("M3pl     =", m.M3pl);
-        val("FQR      =", m.Schub);
-        val("M1       =", m.M1);
-        val("M2       =", m.M2);
-        if (m.Berechn == Buendig_) val("M3       =", m.M3);
-        val("FQ       =", m.FQ);
-        val("K        =", m.K);
-    }
-    if (m.Thoms == 1) val("dperf    =", m.dperf);
-
-    out.Line();
-    out.Line(U("Nachweis der Schrauben 10.9, planmäßig vorgespannt"));
-    val("dsch     =", Schraube.DN[m.Schr_art]);
-    out.Line("nq       =" + FmtI(m.nq, 6));
-    out.Line("Inakt    =" + FmtI(m.Inakt ? 1 : 0, 6));
-    val("NSchrd   =", m.Zs);
-    val("FVerf    =", m.Fv);
-    val("Vad      =", PerBolt());
-    val("Vld      =", PerBolt());
-    val("NSchrRd  =", m.Z_Schr);
-    val("FV       =", Schraube.Fv[m.Schr_art]);
-    val("VaRd     =", m.VaRd);
-    val("VlRd     =", m.VlRd);
-
-    out.Line();
-    out.Line(U("Nachweis der Schweißnähte"));
-    val("aS       = ", m.as);
-    val("aF1      = ", m.af1);
-    val("aF2      = ", m.af2);
-    val("sigwRd   = ", m.sigwrd);
-    out.Line();
-    out.Line(U("Querkraft (Übertragung durch Stegnaht)"));
-    val("AwQ      = ", m.AwQ);
-    val("lsq      = ", m.lsq);
-    val("tauw     = ", m.tauw);
-    val("VzRd     = ", m.VzRd);
-    out.Line();
-    out.Line(U("Normalkraft (Übertragung durch Stegnaht") +
-             (m.NRdS < m.NRd ? " und Flanschnaht" : ")"));
-    val("AwNS      = ", m.AwNS);
-    val("AwNF      = ", m.AwNF);
-    val("lsn1      = ", m.lsn1);
-    val("lsn2      = ", m.lsn2);
-    val("lfn1      = ", m.lfn1);
-    val("lfn2      = ", m.lfn2);
-    val("bn1       = ", m.bn1);
-    val("bn2       = ", m.bn2);
-    val("sigw      = ", m.sigw);
-    val("sigwv     = ", m.sigwv);
-    val("NRdS      = ", m.NRdS);
-    val("NRdF      = ", m.NRdF);
-    val("NRd       = ", m.NRd);
-    out.Line();
-    out.Line(U("Biegemoment (Übertragung durch Flanschnaht") +
-             (m.MyRdF < m.MyRd ? " und Stegnaht)" : ")"));
-    val("WplwS     = ", m.WplwS);
-    val("WplwF     = ", m.WplwF);
-    val("lsm1      = ", m.lsm1);
-    val("lsm2      = ", m.lsm2);
-    val("lfm1      = ", m.lfm1);
-    val("lfm2      = ", m.lfm2);
-    val("bm1       = ", m.bm1);
-    val("bm2       = ", m.bm2);
-    val("MyRdS     = ", m.MyRdS);
-    val("MyRdF     = ", m.MyRdF);
-    val("MyRd      = ", m.MyRd);
-    out.Line();
-    out.Line();
-    out.Line("Stirnplattenabmessungen in mm");
-    PrintPlatte_V1(out);
-    out.Line();
+    ResultLayout layout;
+    layout.version = uvarv1.VersionText;
+    layout.underline = false;
+    layout.check_flags = false;
+    layout.case_label_width = 9;
+    layout.weld_limits = false;
+    layout.weld_label_width = 9;
+    layout.normal_force_shared = " und Flanschnaht";
+    WriteResults(out, layout, PrintPlatte_V1);
     out.Close();
 }
 
 void AusgabeDatei_V1(const std::string& file_name) {
+    // A report named like the input file is not written: it would destroy the input.
+    if (SameFile(file_name, uvarsp.InputFile)) return;
     TextWriter out;
     if (!out.Open(file_name, TextWriter::Mode::Create)) return;
     const UVarSP& m = uvarsp;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "endplate/calculation.h"
-#include "endplate/kernel1.h"
+#include "endplate/input_limits.h"
+#include "endplate/kernel1/kernel1.h"
 
 namespace endplate {
 
@@ -16,11 +17,7 @@ void Widerstandsmoment_V1() {
     if (!(area > 0)) return;  // the checks let no such section through
     m.e1 = (F1 * m.t1 / 2 + W * (m.hs / 2 + m.t1) + F2 * (m.h - m.t2 / 2)) / area;
     m.e2 = m.h - m.e1;
-    m.Iys = (std::pow(m.e1 - m.t1, 3) + std::pow(m.e2 - m.t2, 3)) * m.s / 3 / 10000;
-    m.Iy = (m.b1 * std::pow(m.t1, 3) / 12 + m.b2 * std::pow(m.t2, 3) / 12 +
-            std::pow(m.e1 - m.t1 / 2, 2) * F1 + std::pow(m.e2 - m.t2 / 2, 2) * F2) /
-               10000 +
-           m.Iys;
+    PlateInertia();
 }
 
 void Fallunterscheidung_V1() {
@@ -39,26 +36,9 @@ void Masse_V1(TLochBild& lb, double /*dn*/) {
 void Rechnen_V1() {
     UVarSP& m = uvarsp;
     UVarV1& v = uvarv1;
-    // 1.-4. Load factors, loads and the weld strength.
-    if (m.Nachweis != 2) m.la = 1.0;
-    if (m.u + 1 != 0) m.gf = (1.35 * m.u + 1.5) * m.la / (m.u + 1);
-    m.M = m.Myd * m.la;
-    m.Q = m.Vzd * m.la;
-    m.N = m.Nd * m.la;
-    if (m.Material == 0) m.sigwrd = 0.95 / m.gm * 24.0;
-    if (m.Material == 1) m.sigwrd = 0.8 / m.gm * 36.0;
-    // 5. Working copies of the section.
-    m.h = m.Pr.h;
-    m.b1 = m.Pr.b1;
-    m.b2 = m.Pr.b2;
-    m.t1 = m.Pr.t1;
-    m.t2 = m.Pr.t2;
-    m.s = m.Pr.s;
-    m.r = m.Pr.r;
-    m.c = m.Pr.r + m.Pr.t1;
-    m.hs = m.Pr.h - m.Pr.t1 - m.Pr.t2;
-    m.Pr.hs = m.hs;
-    m.Pr.c = m.c;
+    // 1.-5. Load factors, loads and the weld strength; working copies of the section.
+    LoadValues();
+    SectionCopies();
     // 6./7. Centroid, and the moments of inertia of a plate girder.
     if (m.Symmetrie == 1) {
         m.e1 = m.h / 2;
@@ -68,13 +48,13 @@ void Rechnen_V1() {
     // 8. Zones.
     Fallunterscheidung_V1();
     // 9. Restrictions.
-    const bool one_side = m.DruckZone == Unten || m.DruckZone == Oben_;
-    if (m.ZugZone == Keine) RaiseCalcMessage(40, 1);
-    if (m.Symmetrie == 0 && m.DruckZone == Keine) RaiseCalcMessage(40, 2);
-    if (m.Buendig == 0 && m.Oben == 2 && one_side) RaiseCalcMessage(40, 3);
-    if (m.Buendig == 0 && m.Oben != 2 && m.DruckZone == Keine) RaiseCalcMessage(40, 4);
-    if (m.Buendig == 1 && m.Thoms == 1) RaiseCalcMessage(40, 6);
-    if (m.Berechn == Buendig_ && m.Thoms == 1) RaiseCalcMessage(40, 5);
+    const limits::CaseRestrictions r = limits::CaseAnalysisRestrictions();
+    if (r.no_tension_zone) RaiseCalcMessage(40, 1);
+    if (r.unsymmetric_both_tension) RaiseCalcMessage(40, 2);
+    if (r.both_ends_one_zone) RaiseCalcMessage(40, 3);
+    if (r.one_end_no_compression) RaiseCalcMessage(40, 4);
+    if (r.flush_thomsen) RaiseCalcMessage(40, 6);
+    if (r.reversed_thomsen) RaiseCalcMessage(40, 5);
     // 10. Welds.
     switch (Schweissnaht_V1()) {
         case 1:
@@ -101,8 +81,7 @@ void Rechnen_V1() {
     }
     // 11./12. Tension-flange force; the checks leave a positive lever arm.
     m.dp = 0;
-    const double z = m.h - m.t1 / 2 - m.t2 / 2;
-    if (z > 0) m.T = std::fabs(m.M * 1000) / z + m.N / 2;
+    TensionFlangeForce();
     // 13.-15. Bolt and end plate.
     v.Schr_Zu_Klein = false;
     v.Platte_Zu_Breit = false;
@@ -118,7 +97,7 @@ void Rechnen_V1() {
         if (v.Schr_Zu_Klein) RaiseCalcMessage(40, 9);
     }
     // 16. Rows between the flanges too close for the final bolt.
-    if (2.2 * m.dl > m.LB.e3) RaiseCalcMessage(40, 10);
+    if (limits::RowsTooClose()) RaiseCalcMessage(40, 10);
 }
 
 }  // namespace endplate

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "endplate/kernel1.h"
-#include "endplate/kernel1_screen.h"
+#include "endplate/kernel1/kernel1.h"
+#include "endplate/kernel1/screen.h"
 #include "endplate/text_file.h"
 #include "platform/dos/bgi_graphics.h"
 

@@ -7,39 +7,10 @@
 
 #include "endplate/command_line.h"
 #include "endplate/input_file.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 
 namespace endplate {
 namespace {
-
-bool Digits(const std::string& s, size_t& i) {
-    size_t start = i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-    return i > start;
-}
-
-// The standard decimal conversion: leading blanks, a sign, digits with a point, an
-// exponent, and nothing after the number.
-bool ConvertReal(const std::string& text, double& x) {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return false;
-    const size_t start = i;
-    if (text[i] == '+' || text[i] == '-') ++i;
-    bool whole = Digits(text, i), fraction = false;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        fraction = Digits(text, i);
-    }
-    if (!whole && !fraction) return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (!Digits(text, i)) return false;
-    }
-    if (i != text.size()) return false;
-    x = std::strtod(text.c_str() + start, nullptr);
-    return true;
-}
 
 // A whole number after leading blanks; its lowest 8 bits are kept.
 bool ConvertByte(const std::string& text, uint8_t& b) {
@@ -57,6 +28,8 @@ void GetOutputFile_V1(std::string& name) {
     name.clear();
     std::string p = GetOutputFile();  // a name without folder gets the current folder
     if (p.empty()) return;
+    // An output file that is the input file would be overwritten before it is read.
+    if (SameFile(p, uvarsp.InputFile)) return;
     if (CreateOutputFile(p) != 0) return;
     name = p;
 }
@@ -100,7 +73,7 @@ void StoreKeyValue(const std::string& key, const std::string& value) {
         bool ok = true;
         if (rec.Typ == KeyReal) {
             double x = 0;
-            ok = ConvertReal(value, x);
+            ok = ParseReal(value, x);
             if (ok) *rec.Real = x;
         } else if (rec.Typ == KeyByte) {
             uint8_t b = 0;

@@ -1,7 +1,8 @@
 // Input checks of the 1.1 kernel: the rolled section is fetched, every value is tested
 // against its range, the keys that need not be given are let off, and the class of the run's
 // input errors follows from the flags of the last flagged key.
-#include "endplate/kernel1.h"
+#include "endplate/input_limits.h"
+#include "endplate/kernel1/kernel1.h"
 #include "platform/dos/dos.h"
 
 namespace endplate {
@@ -54,13 +55,13 @@ uint8_t Check_V1() {
     flag(kSCHR_ART, m.Schr_art > 8);
     // 11.-13. Factors; a negative load ratio would make the safety factor gf undefined (-1)
     // or turn it round.
-    flag(kDD, m.dd < 0 || m.dd > 2.0);
-    flag(kU, m.u < 0);
-    flag(kLA, m.Nachweis == 2 && (m.la < 1.0 || m.la > 1.25));
-    flag(kGM, m.gm < 1.0);
+    flag(kDD, limits::HoleClearanceOutOfRange(m.dd));
+    flag(kU, limits::LoadRatioOutOfRange(m.u));
+    flag(kLA, limits::LoadFactorOutOfRange(m.Nachweis, m.la));
+    flag(kGM, limits::PartialFactorOutOfRange(m.gm));
     // 14.-18. Welds.
-    flag(kAS, m.as != 0 && m.as < 3.0);
-    const double a_min = p.h < 300 ? 4.0 : 5.0;
+    flag(kAS, m.as != 0 && m.as < limits::kLeastWebWeld);
+    const double a_min = limits::LeastFlangeWeld(p.h);
     flag(kAF1, m.af1 != 0 && m.af1 < a_min);
     flag(kAF2, m.af2 != 0 && m.af2 < a_min);
     flag(kAF2, (m.af2 != 0 && m.af1 == 0) || (m.af2 == 0 && m.af1 != 0));

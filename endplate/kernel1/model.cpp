@@ -1,6 +1,6 @@
 // The 1.1 kernel's own state: its key table, its calculation messages, its plate list and
 // the defaults it sets before the input file is read.
-#include "endplate/kernel1_model.h"
+#include "endplate/kernel1/model.h"
 
 namespace endplate {
 

@@ -2,7 +2,7 @@
 // hint sections and the results in the output file, the optional report, printing and
 // screen picture, and the exit code, which is the only answer besides the output file.
 #include "endplate/command_line.h"
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 #include "endplate/text437.h"
 #include "platform/dos/dos.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "endplate/kernel1.h"
+#include "endplate/kernel1/kernel1.h"
 #include "endplate/section_table.h"
 #include "platform/dos/dos.h"
 #include "runtime/file_names.h"
