@@ -171,6 +171,8 @@ restart:
                         PZ(s, n + 1) = PZ(s, n);
                         rows = std::min(n + 2, kMaxPoints);
                         tabelle(11, rows, r, st, next);
+                        // The cursor goes on at the new row, one above the table's last row.
+                        tabelleState.pendingRow = n + 1;
                     }
                     code = 4;
                     break;
@@ -215,10 +217,14 @@ restart:
                     DrawPolygonSection(section, n);
                     rows = std::min(n + 2, kMaxPoints);
                     tabelle(10, rows, r, st, next);
+                    rdmsk(file, 217);
+                    for (int row = buttonRow - 1 - mskpar(5); row < buttonRow - 1; ++row)
+                        Blank(row, 54, 22);
+                    rdmsk(file, 217);
                     st = 1;
-                    int q0 = rows;
-                    tabelle(0, q0, r = 0, st, next);
-                    q = 1;
+                    q = rows;
+                    tabelle(0, q, r = 0, st, next);
+                    rdmsk(file, sbcom.lengthUnit == 2 ? 218 : 219);
                     code = 4;
                     continue;
                 }

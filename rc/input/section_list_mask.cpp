@@ -80,6 +80,21 @@ bool Hit(int col, int row, int width, const char* label, int hot) {
     return hit == 1;
 }
 
+// A new display pass of the list after its number of rows changed: the frame and headings of
+// mask 201 again, the table set up for the rows, the unit texts of the headings.
+void RestartList(int buttonRow, const char unitLabels[2][4], const int unitHot[2], int& q, int& r,
+                 int& s, int& next) {
+    rdmsk(MaskFile(), 201);
+    const int first = mskpar(1) + mskpar(3) + 2;
+    for (int row = first; row < first + mskpar(5); ++row) Blank(row, 4, 73);
+    rdmsk(MaskFile(), 201);
+    q = Rows();
+    r = 0;
+    s = 1;
+    tabelle(0, q, r, s, next);
+    SetLengthUnit(sbcom.lengthUnit, 2, buttonRow, unitLabels, unitHot);
+}
+
 }  // namespace
 
 void ShowSectionCounter(int sectionCount, int polygonCount, int row) {
@@ -309,11 +324,8 @@ void Cprz1(int& result, const char* formats) {
                         if (sr >= firstRow + visible) break;
                         Blank(sr, 5, 72);
                     }
-                    int rows = Rows();
-                    s = 1;
-                    tabelle(0, rows, r = 0, s, next);
+                    RestartList(buttonRow, unitLabels, unitHot, q, r, s, next);
                     ShowSectionCounter(sbcom.sectionCount, polygons, buttonRow);
-                    q = 1;
                     code = 4;
                     continue;
                 }
@@ -328,17 +340,15 @@ void Cprz1(int& result, const char* formats) {
                     InsertSectionCopy(q);
                     polygons = PolygonSectionCount();
                     Lmknop(9, buttonRow, 7, l.text[7], l.hot[7], 0);
-                    int rows = Rows();
-                    s = 1;
-                    tabelle(0, rows, r = 0, s, next);
+                    RestartList(buttonRow, unitLabels, unitHot, q, r, s, next);
                     ShowSectionCounter(sbcom.sectionCount, polygons, buttonRow);
-                    q = 1;
                     code = 4;
                     continue;
                 }
-            } else if (Hit(69, buttonRow, 4, unitLabels[0], unitHot[0]) ||
-                       Hit(73, buttonRow, 4, unitLabels[1], unitHot[1])) {
-                const int unit = maske.clickCol >= 73 ? 2 : 1;
+            } else if (const int unit = Hit(69, buttonRow, 4, unitLabels[0], unitHot[0])   ? 1
+                                        : Hit(73, buttonRow, 4, unitLabels[1], unitHot[1]) ? 2
+                                                                                           : 0;
+                       unit != 0) {
                 maske.driverState = 1;
                 if (unit != sbcom.lengthUnit) {
                     SetLengthUnit(unit, 0, buttonRow, unitLabels, unitHot);
