@@ -33,7 +33,7 @@ void ChoiceWindow::Draw() const {
                i == tentative ? 1 : 0);
 }
 
-int ChoiceWindow::Run(const std::function<void()>& openUser,
+int ChoiceWindow::Run(const std::function<void(int)>& openUser,
                       const std::function<bool()>& userDefined) {
     int page = 1, code = 0;
     auto press = [&](int chosen) {
@@ -44,8 +44,8 @@ int ChoiceWindow::Run(const std::function<void()>& openUser,
         Lmknop(buttonColumn, buttonRow + tentative - 1, width, labels[tentative - 1],
                hotkeys[tentative - 1], 1);
     };
-    auto user = [&]() {
-        openUser();
+    auto user = [&](int before) {
+        openUser(before);
         tentative = count;
         Draw();
         mpull.helpText = message;
@@ -63,8 +63,9 @@ int ChoiceWindow::Run(const std::function<void()>& openUser,
             }
             if (chosen != 0) {
                 maske.driverState = 1;
+                const int before = tentative;
                 press(chosen);
-                if (chosen == count) user();
+                if (chosen == count) user(before);
             }
         }
         // The end of the pass.
@@ -89,7 +90,7 @@ int ChoiceWindow::Run(const std::function<void()>& openUser,
             case 3:
                 return code;
             default:
-                if (tentative == count) user();
+                if (tentative == count) user(tentative);
                 continue;
         }
     }

@@ -18,9 +18,10 @@ struct ChoiceWindow {
 
     void Draw() const;
     // The button pass and page end until the window is left: the end code that left it (1 or 5
-    // forward or back, 3 Esc). openUser runs the user-material window (the last choice);
-    // userDefined tells whether it was ever filled.
-    int Run(const std::function<void()>& openUser, const std::function<bool()>& userDefined);
+    // forward or back, 3 Esc). openUser runs the user-material window (the last choice) with the
+    // choice that was tentative before it, whose values a user material never filled starts
+    // from; userDefined tells whether it was ever filled.
+    int Run(const std::function<void(int)>& openUser, const std::function<bool()>& userDefined);
 };
 
 // One field of a user-material window: a name (length above 0) or a number.

@@ -256,7 +256,7 @@ void Nacbet(int mode, int row, int column, int& changed) {
     Lmgpma(1, 1, one);
 
     // 3., 4. The buttons until the editor is left.
-    const int code = w.Run([&]() { EditUserConcrete(row, column, w.tentative); },
+    const int code = w.Run([&](int before) { EditUserConcrete(row, column, before); },
                            []() { return sbcom.userConcreteDefined != 0; });
 
     // 5. Leave.

@@ -113,8 +113,9 @@ void RunSteelEditor(int row, int column, int k, int userRow, int userColumn, int
     Lmgpma(1, 1, one);
 
     // 4., 5. The buttons and the user steel.
-    const int code = w.Run([&]() { UserSteelWindow(userRow, userColumn, k, w.tentative, message); },
-                           [s]() { return sbcom.userSteelDefined[s] != 0; });
+    const int code =
+        w.Run([&](int before) { UserSteelWindow(userRow, userColumn, k, before, message); },
+              [s]() { return sbcom.userSteelDefined[s] != 0; });
 
     // 6. Leave.
     Lmgpma(1, 1, one);
