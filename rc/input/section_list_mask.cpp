@@ -98,13 +98,13 @@ void RestartList(int buttonRow, const char unitLabels[2][4], const int unitHot[2
 }  // namespace
 
 void ShowSectionCounter(int sectionCount, int polygonCount, int row) {
-    Lmfill(row, 17, 1, 15, 2);
+    // The sunken field over columns 17 to 31, then the limits and the two counts in it.
+    Lmtief(row, 17, 15, " ");
     std::string text;
     rt::format_text("('->',I2,2X,1X,'->',I1)", {9, 2}, text);
     WriteAt(row, 20, 11, rt::fixed(text, 11).c_str());
     WriteAt(row, 18, 2, rt::format_one("(I2)", sectionCount).c_str(), 19, 2);
     WriteAt(row, 25, 2, rt::format_one("(I2)", polygonCount).c_str(), 19, 2);
-    Lmumra(row, 17, row, 31, -4, -6, 4, 6, 9, 1);
 }
 
 void SetLengthUnit(int newUnit, int mode, int row, const char labels[2][4], const int hotkeys[2]) {
