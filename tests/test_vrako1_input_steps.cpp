@@ -293,4 +293,52 @@ TEST_F(Vrako1InputSteps, PolygonWithCrossingEdgesIsRefused) {
     EXPECT_NE(Screen("outline").find(" 7->50"), std::string::npos) << Screen("outline");
 }
 
+// Sections of types 7 and 8 get their dimensions in a table of their own after the list: a
+// type-8 row whose first inclined wall leaves no room (60 / 2 = 30 is not above 10 + 20) is
+// incomplete (43), and leaving forward names it (42); once corrected the step goes on.
+TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
+    auto row = [](std::initializer_list<const char*> values) {
+        std::string keys;
+        for (const char* v : values) keys += std::string("type ") + v + "\nkey Enter\n";
+        return keys;
+    };
+    const std::string script = NewPosition("KASTEN") + "key PgDn\ntype I\nkey Enter\n" +
+                               "type H\nkey Enter\nkey PgDn\nkey PgDn\nscreen table\n" +
+                               row({"40", "30", "80", "10", "10", "5"}) +
+                               row({"60", "60", "100", "10", "10", "10", "20", "10"}) +
+                               "screen incomplete\nkey PgDn\nkey PgDn\nscreen named\nkey Enter\n" +
+                               row({"60", "60", "100", "10", "10", "10", "10", "10"}) +
+                               // The last Enter ends the table: the page-end question follows.
+                               "screen corrected\nkey PgDn\nscreen options\nkey PgDn\nkey Esc\n"
+                               "key Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Screen("table").find("WEITERE ABMESSUNGEN"), std::string::npos) << Screen("table");
+    // The I-section's row has no columns c1 and c2.
+    EXPECT_NE(Row("incomplete", 8).find("1   I     40.0    30.0    80.0    10.0    10.0     5.0"),
+              std::string::npos)
+        << Screen("incomplete");
+    // dim6 ends in column 53 + 5 = 58; nothing follows it.
+    EXPECT_EQ(Row("incomplete", 8).size(), 58u) << Screen("incomplete");
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
+    EXPECT_NE(Row("named", 22).find("Querschnitt Nr.      2"), std::string::npos)
+        << Screen("named");
+    EXPECT_NE(Row("corrected", 9).find("10.0    10.0"), std::string::npos) << Screen("corrected");
+    EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
+}
+
+// An existing position: its description, then the edit menu, whose entry 2 opens the section
+// list with the stored rectangle; PgUp goes back to the materials.
+TEST_F(Vrako1InputSteps, EditMenuOpensTheSectionListOfAnExistingPosition) {
+    const std::string script =
+        "key Down\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey PgDn\n"
+        "screen menu\ntype 2\nkey Enter\nscreen list\nkey PgUp\nscreen materials\nkey Esc\n"
+        "key Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Screen("menu").find("Querschnitte"), std::string::npos) << Screen("menu");
+    EXPECT_NE(Row("list", 10).find(" 1   R     30.0    50.0"), std::string::npos) << Screen("list");
+    EXPECT_NE(Row("materials", 6).find("B 25"), std::string::npos) << Screen("materials");
+}
+
 }  // namespace

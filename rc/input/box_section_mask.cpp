@@ -146,7 +146,12 @@ void Cprz2(int count, int& result, const char* formats) {
             ShowInputError(-42, failing, 45, 22);
         else
             ShowInputError(-8, failing, 25, 20);
+        // The table resumes at the failing section's row.
         q = 1;
+        for (int i = 1; i < failing; ++i) {
+            const int t = RoundCode(sbcom.section(i).sectionType());
+            if (t == 7 || t == 8) ++q;
+        }
         code = 4;
     }
     result = code;
