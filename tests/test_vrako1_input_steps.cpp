@@ -341,4 +341,25 @@ TEST_F(Vrako1InputSteps, EditMenuOpensTheSectionListOfAnExistingPosition) {
     EXPECT_NE(Row("materials", 6).find("B 25"), std::string::npos) << Screen("materials");
 }
 
+// The list holds at most two polygon sections: a third row of type 10 is refused (98) and keeps
+// its type. Copying is refused from 8 sections on, so that eight slabs stay eight.
+TEST_F(Vrako1InputSteps, ThirdPolygonAndCopyOfAnEighthSectionAreRefused) {
+    std::string slabs;
+    for (int i = 0; i < 5; ++i) slabs += "type P\nkey Enter\ntype 20\nkey Enter\n";
+    const std::string script = NewPosition("GRENZEN") + "key PgDn\n" +
+                               "type Y\nkey Enter\ntype Y\nkey Enter\ntype Y\nkey Enter\n"
+                               "screen polygons\ntype P\nkey Enter\ntype 20\nkey Enter\n" +
+                               slabs +
+                               "screen eight\nkey Up\nkey Up\nkey Alt+k\nscreen copy\n"
+                               "key Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_EQ(Shown("Es sind hoechstens zwei Polygonquerschnitte moeglich."), 1) << Log();
+    // Two sections of type 10, the counter at 2 of 9 and 2 of 2; the new line still a polygon
+    // proposal, not stored.
+    EXPECT_NE(Row("polygons", 19).find(" 2-> 9  2->2"), std::string::npos) << Screen("polygons");
+    EXPECT_NE(Row("eight", 19).find(" 8-> 9  2->2"), std::string::npos) << Screen("eight");
+    EXPECT_NE(Row("copy", 19).find(" 8-> 9  2->2"), std::string::npos) << Screen("copy");
+}
+
 }  // namespace
