@@ -175,7 +175,9 @@ TEST_F(Vrako1InputSteps, GradeEditorAndUserConcrete) {
         // The law's hotkey left the cursor in the law field: down to value 4.
         "key Down\ntype -1.35\nkey Enter\n"
         "key Enter\nscreen equal\nkey PgDn\nkey PgDn\nscreen panel\n"
-        "key Esc\nkey Esc\n";
+        // On through a rectangle and the output options: the position is saved.
+        "key PgDn\n" +
+        kRectangle + "key PgDn\nkey PgDn\nkey PgDn\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     // Grade 2 (B 25): 30000, 17.5, law 1, -3.5, -2.0 and the five shear limits.
@@ -204,6 +206,18 @@ TEST_F(Vrako1InputSteps, GradeEditorAndUserConcrete) {
     EXPECT_NE(Row("panel", 14).find("-1.35"), std::string::npos) << p;
     EXPECT_NE(Row("panel", 15).find("-1.35"), std::string::npos) << p;
     EXPECT_NE(Row("panel", 8).find("39000."), std::string::npos) << p;
+
+    // The concrete element: class 0 for the user concrete, betaR 30 MN/m2 and E 39000 MN/m2 in
+    // kN/m2; the ultimate strain (value 4, typed -1.35) in word 9, word 10 the fixed -2.0, and
+    // the bilinear law (2) puts value 5 (-1.35) into word 9 + 2.
+    const auto concrete = Element(5);
+    ASSERT_FALSE(concrete.empty());
+    EXPECT_TRUE(Near(concrete.at(1), 0.0)) << concrete.at(1);
+    EXPECT_TRUE(Near(concrete.at(6), 30000.0)) << concrete.at(6);
+    EXPECT_TRUE(Near(concrete.at(8), 3.9e7)) << concrete.at(8);
+    EXPECT_TRUE(Near(concrete.at(9), -1.35)) << concrete.at(9);
+    EXPECT_TRUE(Near(concrete.at(10), -2.0)) << concrete.at(10);
+    EXPECT_TRUE(Near(concrete.at(11), -1.35)) << concrete.at(11);
 }
 
 // The user steel of reinforcement 1 starts from the tentative steel 2; a yield strength of 0 is
