@@ -376,4 +376,32 @@ TEST_F(Vrako1InputSteps, ThirdPolygonAndCopyOfAnEighthSectionAreRefused) {
     EXPECT_NE(Row("copy", 19).find(" 8-> 9  2->2"), std::string::npos) << Screen("copy");
 }
 
+// A square entered the other way round is reversed after message 64 and passes when the table
+// is left once more; the section model then writes it as a polygon of four corners.
+TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
+    std::string points;
+    for (const char* p : {"0 0", "40 0", "40 40", "0 40", "0 0"}) {
+        std::istringstream in(p);
+        std::string y, z;
+        in >> y >> z;
+        points += "type " + y + "\nkey Enter\ntype " + z + "\nkey Enter\n";
+    }
+    const std::string script = NewPosition("QUADRAT") +
+                               "key PgDn\ntype Y\nkey Enter\n"
+                               "key PgDn\nkey PgDn\n" +
+                               points +
+                               "key PgDn\nkey PgDn\nscreen reversed\nkey PgDn\nkey PgDn\n"
+                               "screen options\nkey PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_EQ(Shown("Das Polygon war im falschen Drehsinn eingegeben."), 1) << Log();
+    // Points 2 and 4 exchanged: (0, 40) second, (40, 0) fourth; the closing point kept.
+    EXPECT_NE(Row("reversed", 9).find(" 2      0.0    40.0"), std::string::npos)
+        << Screen("reversed");
+    EXPECT_NE(Row("reversed", 11).find(" 4     40.0     0.0"), std::string::npos);
+    EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
+    // Geometry: one polygon (kind 1) of four corner pairs, 2 x 4 + 1 cells.
+    EXPECT_EQ(Element(4).size(), 9u);
+}
+
 }  // namespace

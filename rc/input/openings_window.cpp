@@ -141,7 +141,6 @@ void EditSectionOpenings(int section, int listRow, const char* formats, int butt
             }
             WriteAt(row, 17, 2, newLine ? "=>" : rt::format_one("(I2)", k).c_str());
             mpull.helpText = -31;
-            mpull.helpPicture = 40;
             const int prop = k == 1 ? k : k - 1;  // the row whose values are proposed
             if (!present(k, f)) {
                 f += code == 2 ? -1 : 1;
@@ -180,7 +179,6 @@ void EditSectionOpenings(int section, int listRow, const char* formats, int butt
                 }
             }
             mpull.helpText = 0;
-            mpull.helpPicture = 0;
             if (code == 1) {
                 k = kMaxOpenings + 1;
                 continue;
@@ -292,7 +290,6 @@ void EditSectionOpenings(int section, int listRow, const char* formats, int butt
     }
     // Closing.
     mpull.helpText = 0;
-    mpull.helpPicture = 0;
     reswin(3);
     WriteAt(listRow, 5, 2, rt::format_one("(I2)", section).c_str());
 }
