@@ -31,10 +31,13 @@ std::string DefaultsFile(std::uint32_t word) {
     return bytes + "\x04\x82";
 }
 
-// A new position "POS2": action 1, its name, the description's two pages, and PgDn at the end
-// of the output options (the earlier steps page on by themselves).
+// A new position "POS2": action 1, its name, the description's two pages, PgDn past the
+// materials, one rectangle in the section list and PgDn twice (the page-end question), and PgDn
+// at the end of the output options (the cuts and reinforcement steps page on by themselves).
 const std::string kNewPosition =
-    "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen options\nkey PgDn\n";
+    "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey PgDn\n"
+    "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+    "screen options\nkey PgDn\n";
 
 class Vrako1Program : public ::testing::Test {
 protected:

@@ -41,6 +41,27 @@ struct Opening {
     }
 };
 
+// Whether the projections of two rectangles' corners onto the two edge directions of angle a
+// leave a gap or only touch (within a micrometre): then the rectangles do not overlap.
+bool Separated(const Point pa[4], const Point pb[4], double a) {
+    constexpr double kTouch = 1e-6;  // a micrometre: the reals of the position are 4 bytes
+    const double c = std::cos(a), s = std::sin(a);
+    const double axes[2][2] = {{c, s}, {-s, c}};
+    for (const auto& axis : axes) {
+        double minA = 1e300, maxA = -1e300, minB = 1e300, maxB = -1e300;
+        for (int i = 0; i < 4; ++i) {
+            const double ta = pa[i].y * axis[0] + pa[i].z * axis[1];
+            const double tb = pb[i].y * axis[0] + pb[i].z * axis[1];
+            minA = std::fmin(minA, ta);
+            maxA = std::fmax(maxA, ta);
+            minB = std::fmin(minB, tb);
+            maxB = std::fmax(maxB, tb);
+        }
+        if (std::fmin(maxA, maxB) - std::fmax(minA, minB) <= kTouch) return true;
+    }
+    return false;
+}
+
 Opening Read(const CrossSection& s, int k) {
     return {RoundCode(s.O(k, 1)) == 1, s.O(k, 2), s.O(k, 3), s.O(k, 4), s.O(k, 5),
             s.O(k, 6) * kDegree};
@@ -107,7 +128,10 @@ bool Overlap(const Opening& a, const Opening& b) {
         b.Corners(pb);
         for (int i = 0; i < 4; ++i)
             if (b.Contains(pa[i]) || a.Contains(pb[i])) return true;
-        return false;
+        // Two rectangles may cross like a plus sign with no corner of either inside the other;
+        // the calculation would then deduct the shared area twice. Convex shapes overlap unless
+        // one of their edge directions separates them (touching borders do not overlap).
+        return !Separated(pa, pb, a.a) && !Separated(pa, pb, b.a);
     }
     if (a.rectangle != b.rectangle) {
         const Opening& rect = a.rectangle ? a : b;

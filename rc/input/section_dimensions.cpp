@@ -69,6 +69,11 @@ bool SectionDataComplete(int section, int mode) {
                 return std::fabs(d1) >= t && d2 / 2.0F > d1;
             case 9:
                 return std::fabs(d2) >= t && d5 != 0.0F && std::fabs(d6) < 360.0F / d5;
+            case 1:
+            case 5:
+                // A strip or circle whose only dimension is still 0 (after a change of type)
+                // would give the calculation a section without area.
+                return std::fabs(d2) >= t;
             default:
                 return true;
         }

@@ -290,7 +290,7 @@ const std::vector<Family>& Families() {
          "STAHLBETONNACHWEISE-DIN",
          "4.50",
          "01.01.1992",
-         {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK",
+         {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK", "masks/SB.num", "masks/SB.hlp",
           "examples/vrako/VRAKO1.DFT"},
          {}},
         {"K.385",

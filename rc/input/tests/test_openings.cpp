@@ -109,8 +109,22 @@ TEST(Openings, Overlaps) {
         {"apart", {1, 0.02F, 0.02F, 0.1F, 0.1F, 0}, {1, 0.15F, 0.02F, 0.1F, 0.1F, 0}, 0},
         {"identical", {1, 0.05F, 0.05F, 0.1F, 0.1F, 0}, {1, 0.05F, 0.05F, 0.1F, 0.1F, 0}, 12},
         {"corner inside", {1, 0.05F, 0.05F, 0.1F, 0.1F, 0}, {1, 0.1F, 0.1F, 0.1F, 0.1F, 0}, 12},
-        // A plus sign: no corner of either inside the other.
-        {"crossing", {1, 0.1F, 0.2F, 0.1F, 0.02F, 0}, {1, 0.14F, 0.15F, 0.02F, 0.1F, 0}, 0},
+        // A plus sign: no corner of either inside the other, yet they share the square
+        // y 0.14..0.16, z 0.2..0.22, which the calculation would deduct twice.
+        {"crossing", {1, 0.1F, 0.2F, 0.1F, 0.02F, 0}, {1, 0.14F, 0.15F, 0.02F, 0.1F, 0}, 12},
+        // The same cross with the upright bar entered turned by 90 degrees from its corner
+        // (0.16, 0.15): corners (0.16, 0.15), (0.16, 0.25), (0.14, 0.25), (0.14, 0.15).
+        {"crossing turned",
+         {1, 0.1F, 0.2F, 0.1F, 0.02F, 0},
+         {1, 0.16F, 0.15F, 0.1F, 0.02F, 90},
+         12},
+        // Side by side, sharing the edge y = 0.12: no area in common.
+        {"edges touching", {1, 0.02F, 0.02F, 0.1F, 0.1F, 0}, {1, 0.12F, 0.02F, 0.1F, 0.1F, 0}, 0},
+        // A square turned by 45 degrees beside another, apart along the diagonal only.
+        {"turned apart",
+         {1, 0.02F, 0.02F, 0.05F, 0.05F, 0},
+         {1, 0.15F, 0.02F, 0.05F, 0.05F, 45},
+         0},
         {"circle near the corner",
          {1, 0.1F, 0.1F, 0.1F, 0.1F, 0},
          {2, 0.07F, 0.07F, 0, 0.08F, 0},

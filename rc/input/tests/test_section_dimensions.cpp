@@ -94,7 +94,11 @@ TEST(SectionDimensions, CompletenessInTheList) {
         {9, {0.0F, 0.5F, 0.0F, 0.0F, 6.0F, 59.0F}, true},
         {9, {0.0F, 0.5F, 0.0F, 0.0F, 6.0F, 75.0F}, false},  // passes the field, not 360 / 6
         {9, {0.0F, 0.5F, 0.0F, 0.0F, 0.0F, 0.0F}, false},   // no corner count yet
-        {1, {0.0F, 0.0F}, true},
+        // A strip or a circle without its dimension has no area for the calculation.
+        {1, {0.0F, 0.0F}, false},
+        {1, {0.0F, 0.2F}, true},
+        {5, {0.0F, 0.0F}, false},
+        {5, {0.0F, 0.4F}, true},
         {7, {}, true},
         {10, {}, true},
     };

@@ -1,0 +1,407 @@
+// VRAKO1's materials and cross-section steps run headless from the header mask in a suite
+// folder made by suite-setup: a new position with a rectangle 30/50 cm of B 25 and BSt 420 S is
+// saved and its work file holds what was typed; the grade and steel editors with their user
+// materials; the section list's proposals, refusals and unit switch; the openings window; the
+// polygon table. Each test writes its screens (text and PNG) and the front end's log into
+// screens/<test name> of the test's working folder, so that a reader can look at them.
+//
+// By hand: suite-setup DIR --programs BIN, write a script, then in DIR/c/KORVANE/VRAKO:
+//   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "program_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Action 1 (new position), its name, the description's two pages: the materials step follows.
+std::string NewPosition(const std::string& name) {
+    return "key Enter\ntype " + name + "\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
+}
+
+// One rectangle 30/50 cm typed into the new line of the section list.
+const std::string kRectangle =
+    "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\n";
+
+class Vrako1InputSteps : public ::testing::Test {
+protected:
+    fs::path root, programs, data, work, screens;
+
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        root = fs::temp_directory_path() /
+               ("korvane-vrako1-steps-" + std::to_string(::getpid()) + "-" + test);
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* program : {"VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
+            << Read(root / "setup.out");
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        work = root / "c" / "KORVANE" / "VRAKO";
+        screens = fs::absolute("screens") / test;
+        fs::remove_all(screens);
+        fs::create_directories(screens);
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    int Run(const std::string& script) {
+        Write(screens / "run.script", script);
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + screens.string() +
+                     "/run.script' KORVANE_OUTPUT='" + screens.string() +
+                     "' KORVANE_STANDIN_LOG='" + root.string() + "/standins.log' '" +
+                     programs.string() + "/VRAKO1' > '" + root.string() + "/out.txt' 2> '" +
+                     root.string() + "/err.txt'");
+    }
+
+    std::string Screen(const std::string& name) { return Read(screens / (name + ".txt")); }
+    std::string Log() { return Read(screens / "run.log"); }
+    // Line `row` (1 to 25) of a written screen.
+    std::string Row(const std::string& name, int row) {
+        std::istringstream in(Screen(name));
+        std::string line;
+        for (int i = 1; i <= row && std::getline(in, line); ++i) {}
+        return line;
+    }
+    // How often the message log shows the help and message entry whose first text line starts
+    // with `text`.
+    int Shown(const std::string& text) {
+        const std::string log = Log(), key = "1100=\"" + text;
+        int n = 0;
+        for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1))
+            ++n;
+        return n;
+    }
+
+    // The cells of the first element of the work file with element type `type`, by arbdump.
+    std::map<int, double> Element(int type) {
+        const fs::path dump = root / "arb1.txt";
+        Shell(std::string(KORVANE_BIN_DIR) + "/arbdump '" + (work / "ARB1").string() + "' > '" +
+              dump.string() + "'");
+        std::istringstream in(Read(dump));
+        const std::string key = "key (0, 0, 0, 1, 0, " + std::to_string(type) + ",";
+        std::map<int, double> cells;
+        std::string line;
+        bool inside = false;
+        while (std::getline(in, line)) {
+            if (line.rfind("element", 0) == 0) {
+                if (inside) break;
+                inside = line.find(key) != std::string::npos;
+                continue;
+            }
+            if (!inside) continue;
+            std::istringstream l(line);
+            int cell = 0;
+            double value = 0;
+            if (l >> cell >> value) cells[cell] = value;
+        }
+        return cells;
+    }
+};
+
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::fmax(1.0, std::fabs(b)); }
+
+// The main run: a rectangle 30/50 cm of B 25 with BSt 420 S, entered from the header mask and
+// saved; the work file's input elements hold exactly that.
+TEST_F(Vrako1InputSteps, NewRectangleOfB25WithBSt420IsSavedAsTyped) {
+    const std::string script = NewPosition("RECHTECK") +
+                               // Materials: the grade editor confirms B 25, the steel editor of
+                               // reinforcement 1 confirms BSt 420 S.
+                               "screen materials\nkey Alt+b\nscreen grades\nkey PgDn\n"
+                               "key Alt+s\nscreen steels\nkey PgDn\nscreen chosen\nkey PgDn\n"
+                               // Sections: the rectangle, then PgDn and the page-end question.
+                               "screen list\n" +
+                               kRectangle + "screen sections\nkey PgDn\nkey PgDn\n" +
+                               // Cuts and reinforcement page on; the output options, then saved.
+                               "screen options\nkey PgDn\nscreen header\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("materials", 6).find("B 25"), std::string::npos) << Screen("materials");
+    EXPECT_NE(Row("materials", 6).find("BSt 420 S"), std::string::npos);
+    EXPECT_NE(Row("chosen", 6).find("B 25"), std::string::npos) << Screen("chosen");
+    EXPECT_NE(Screen("grades").find("B 55"), std::string::npos) << Screen("grades");
+    EXPECT_NE(Screen("steels").find("BSt 500 S"), std::string::npos) << Screen("steels");
+    const std::string row1 = Row("sections", 10);
+    EXPECT_NE(row1.find(" 1   R     30.0    50.0"), std::string::npos) << Screen("sections");
+    EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos);
+    EXPECT_NE(Screen("header").find("PROJEKT UND AKTION"), std::string::npos);
+
+    // Saved as the new position's file 1.
+    ASSERT_TRUE(fs::exists(work / "ARB1"));
+    EXPECT_EQ(Read(data / "dat0002.001"), Read(work / "ARB1"));
+
+    // Geometry: one rectangle (kind 2, six cells) of 0.30 x 0.50 m, its corner at minus half of
+    // each side from the reference point, not turned.
+    const auto geometry = Element(4);
+    ASSERT_EQ(geometry.size(), 6u);
+    EXPECT_TRUE(Near(geometry.at(2), -0.15) && Near(geometry.at(3), -0.25)) << geometry.at(2);
+    EXPECT_TRUE(Near(geometry.at(4), 0.0));
+    EXPECT_TRUE(Near(geometry.at(5), 0.30) && Near(geometry.at(6), 0.50));
+    // Concrete B 25: class 25, betaR 17.5 MN/m2 and E 30000 MN/m2 in kN/m2.
+    const auto concrete = Element(5);
+    EXPECT_TRUE(Near(concrete.at(1), 25.0)) << concrete.at(1);
+    EXPECT_TRUE(Near(concrete.at(6), 17500.0)) << concrete.at(6);
+    EXPECT_TRUE(Near(concrete.at(8), 3.0e7)) << concrete.at(8);
+    // Steel 1 BSt 420 S: Es 210000 MN/m2, fyk 420 MN/m2, fyk / 1.75 = 240 MN/m2; steel 2 BSt 500 S.
+    const auto steel = Element(7);
+    EXPECT_TRUE(Near(steel.at(6), 2.1e8) && Near(steel.at(7), 420000.0)) << steel.at(7);
+    EXPECT_TRUE(Near(steel.at(8), 240000.0)) << steel.at(8);
+    EXPECT_TRUE(Near(steel.at(18), 500000.0)) << steel.at(18);
+}
+
+// A new position shows grade 2 and the steels 2, 3, 3. The grade editor: up from grade 1 goes
+// to grade 6, which without its window filled cannot be confirmed (message 9); its window starts
+// from grade 5's values with the name "Sonderbeton"; the bilinear law sets value 5 to -1.35;
+// value 4 equal to value 5 is accepted.
+TEST_F(Vrako1InputSteps, GradeEditorAndUserConcrete) {
+    const std::string script =
+        NewPosition("BETON6") +
+        "screen materials\nkey Alt+b\nkey Up\nkey Up\nscreen six\n"
+        "key PgDn\nkey Enter\nscreen window\nkey Alt+i\nscreen bilinear\n"
+        // The law's hotkey left the cursor in the law field: down to value 4.
+        "key Down\ntype -1.35\nkey Enter\n"
+        "key Enter\nscreen equal\nkey PgDn\nkey PgDn\nscreen panel\n"
+        // On through a rectangle and the output options: the position is saved.
+        "key PgDn\n" +
+        kRectangle + "key PgDn\nkey PgDn\nkey PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    // Grade 2 (B 25): 30000, 17.5, law 1, -3.5, -2.0 and the five shear limits.
+    const std::string m = Screen("materials");
+    for (const char* text : {"30000.", "17.5", "Parabel-Rechteck", "-3.50", "-2.00", "0.35", "0.50",
+                             "0.75", "1.80", "3.00"})
+        EXPECT_NE(m.find(text), std::string::npos) << text << "\n" << m;
+    EXPECT_NE(Row("materials", 6).find("BSt 420 S"), std::string::npos) << m;
+    EXPECT_NE(Row("materials", 6).find("BSt 500 S"), std::string::npos) << m;
+    EXPECT_NE(Row("materials", 15).find("BSt 500 S"), std::string::npos) << m;
+
+    EXPECT_EQ(Shown("Der Sonderwerkstoff ist noch nicht beschrieben."), 1) << Log();
+    // The window: grade 5's values (6 was tentative) and the name.
+    const std::string w = Screen("window");
+    EXPECT_NE(w.find("Sonderbeton"), std::string::npos) << w;
+    EXPECT_NE(w.find("39000"), std::string::npos) << w;
+    EXPECT_NE(w.find("30.0"), std::string::npos) << w;
+    // The law switch: value 5 at row 8 + 8 = 16 becomes -1.35 at once.
+    EXPECT_NE(Row("bilinear", 16).find("-1.35"), std::string::npos) << Screen("bilinear");
+    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 0) << Log();
+    EXPECT_NE(Row("equal", 15).find("-1.35"), std::string::npos) << Screen("equal");
+    // The panel: the user concrete with its law and both strains.
+    const std::string p = Screen("panel");
+    EXPECT_NE(Row("panel", 6).find("Sonderbeton"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 12).find("Bilinear"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 14).find("-1.35"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 15).find("-1.35"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 8).find("39000."), std::string::npos) << p;
+
+    // The concrete element: class 0 for the user concrete, betaR 30 MN/m2 and E 39000 MN/m2 in
+    // kN/m2; the ultimate strain (value 4, typed -1.35) in word 9, word 10 the fixed -2.0, and
+    // the bilinear law (2) puts value 5 (-1.35) into word 9 + 2.
+    const auto concrete = Element(5);
+    ASSERT_FALSE(concrete.empty());
+    EXPECT_TRUE(Near(concrete.at(1), 0.0)) << concrete.at(1);
+    EXPECT_TRUE(Near(concrete.at(6), 30000.0)) << concrete.at(6);
+    EXPECT_TRUE(Near(concrete.at(8), 3.9e7)) << concrete.at(8);
+    EXPECT_TRUE(Near(concrete.at(9), -1.35)) << concrete.at(9);
+    EXPECT_TRUE(Near(concrete.at(10), -2.0)) << concrete.at(10);
+    EXPECT_TRUE(Near(concrete.at(11), -1.35)) << concrete.at(11);
+}
+
+// The user steel of reinforcement 1 starts from the tentative steel 2; a yield strength of 0 is
+// refused, a higher one taken; reinforcement 2 keeps its own steel.
+TEST_F(Vrako1InputSteps, UserSteelOfReinforcement1) {
+    const std::string script = NewPosition("STAHL4") +
+                               "key Alt+s\nkey Alt+o\nscreen window\nkey Down\nkey Down\n"
+                               "type 0\nkey Enter\ntype 1450\nkey Enter\nkey PgDn\nkey PgDn\n"
+                               "screen panel\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    const std::string w = Screen("window");
+    EXPECT_NE(w.find("Sonderstahl"), std::string::npos) << w;
+    EXPECT_NE(w.find("420.0"), std::string::npos) << w;
+    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 1) << Log();
+    const std::string p = Screen("panel");
+    EXPECT_NE(Row("panel", 6).find("Sonderstahl"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 10).find("1450.0"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 15).find("BSt 500 S"), std::string::npos) << p;
+    EXPECT_NE(Row("panel", 19).find("500.0"), std::string::npos) << p;
+}
+
+// The section list: the empty list proposes a rectangle and refuses PgDn (message 15); a T whose
+// flange is not wider than its web is incomplete (43); a hexagon's corner count 5 is refused (1)
+// and 6 taken; the unit m shows the stored 0.30 m as 0.30; PgUp goes back to the materials
+// without the checks on leaving.
+TEST_F(Vrako1InputSteps, SectionListProposalsRefusalsAndUnits) {
+    const std::string script =
+        NewPosition("LISTE") + "key PgDn\nscreen empty\nkey PgDn\nkey PgDn\n" + kRectangle +
+        "type O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\nkey Enter\n"
+        "type 30\nkey Enter\nscreen tee\n"
+        // From the T's first field up to its type field: the hexagon instead.
+        "key Up\ntype N\nkey Enter\ntype 40\nkey Enter\ntype 5\n"
+        "key Enter\ntype 6\nkey Enter\nkey Enter\nscreen hexagon\nkey Alt+m\nscreen metres\n"
+        "key PgUp\nscreen back\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("empty", 10).find("=>   R"), std::string::npos) << Screen("empty");
+    EXPECT_EQ(Shown("Es ist noch kein Eintrag vorhanden."), 1) << Log();
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
+    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 1) << Log();
+    EXPECT_NE(Row("hexagon", 11).find(" 2   N             40.0                    6     0.0"),
+              std::string::npos)
+        << Screen("hexagon");
+    EXPECT_NE(Row("metres", 10).find("0.30    0.50"), std::string::npos) << Screen("metres");
+    EXPECT_NE(Row("metres", 11).find("0.40"), std::string::npos) << Screen("metres");
+    EXPECT_NE(Screen("back").find("BETON"), std::string::npos) << Screen("back");
+}
+
+// Two rectangular openings that cross like a plus sign are refused with message 50.
+TEST_F(Vrako1InputSteps, CrossingOpeningsAreRefused) {
+    const std::string script =
+        NewPosition("OEFFNUNG") + "key PgDn\n" + kRectangle +
+        // Row 1's openings switch on (from its last field), then the openings window.
+        "key Up\nkey Alt+i\nkey Up\nkey Alt+f\nscreen window\n"
+        "type R\nkey Enter\ntype 10\nkey Enter\ntype 20\nkey Enter\ntype 10\nkey Enter\n"
+        "type 2\nkey Enter\nkey Enter\n"
+        "type R\nkey Enter\ntype 14\nkey Enter\ntype 15\nkey Enter\ntype 2\nkey Enter\n"
+        "type 10\nkey Enter\nkey Enter\nscreen entered\nkey PgDn\nkey PgDn\nscreen refused\n"
+        "key Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Screen("window").find("Querschnitt 1"), std::string::npos) << Screen("window");
+    EXPECT_EQ(Shown("Zwei Oeffnungen (markiert mit <=) ueberschneiden sich."), 1) << Log();
+    EXPECT_NE(Screen("refused").find("Querschnitt 1"), std::string::npos) << Screen("refused");
+}
+
+// A polygon section: the point table refuses too few corners (34) and crossing edges (46).
+TEST_F(Vrako1InputSteps, PolygonWithCrossingEdgesIsRefused) {
+    std::string points;
+    for (const char* p : {"0 10", "20 0", "0 0", "20 40", "20 30", "30 20", "0 10"}) {
+        std::istringstream in(p);
+        std::string y, z;
+        in >> y >> z;
+        points += "type " + y + "\nkey Enter\ntype " + z + "\nkey Enter\n";
+    }
+    const std::string script = NewPosition("POLYGON") +
+                               "key PgDn\ntype Y\nkey Enter\n"
+                               "key PgDn\nkey PgDn\nscreen table\nkey PgDn\nkey PgDn\n" +
+                               points + "screen outline\nkey PgDn\nkey PgDn\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Screen("table").find("Polygonquerschnitt Nr. 1"), std::string::npos)
+        << Screen("table");
+    EXPECT_EQ(Shown("Das Polygon braucht mindestens drei Ecken"), 1) << Log();
+    EXPECT_EQ(Shown("Zwei Kanten des Polygons schneiden sich."), 1) << Log();
+    EXPECT_NE(Screen("outline").find(" 7->50"), std::string::npos) << Screen("outline");
+}
+
+// Sections of types 7 and 8 get their dimensions in a table of their own after the list: a
+// type-8 row whose first inclined wall leaves no room (60 / 2 = 30 is not above 10 + 20) is
+// incomplete (43), and leaving forward names it (42); once corrected the step goes on.
+TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
+    auto row = [](std::initializer_list<const char*> values) {
+        std::string keys;
+        for (const char* v : values) keys += std::string("type ") + v + "\nkey Enter\n";
+        return keys;
+    };
+    const std::string script = NewPosition("KASTEN") + "key PgDn\ntype I\nkey Enter\n" +
+                               "type H\nkey Enter\nkey PgDn\nkey PgDn\nscreen table\n" +
+                               row({"40", "30", "80", "10", "10", "5"}) +
+                               row({"60", "60", "100", "10", "10", "10", "20", "10"}) +
+                               "screen incomplete\nkey PgDn\nkey PgDn\nscreen named\nkey Enter\n" +
+                               row({"60", "60", "100", "10", "10", "10", "10", "10"}) +
+                               // The last Enter ends the table: the page-end question follows.
+                               "screen corrected\nkey PgDn\nscreen options\nkey PgDn\nkey Esc\n"
+                               "key Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Screen("table").find("WEITERE ABMESSUNGEN"), std::string::npos) << Screen("table");
+    // The I-section's row has no columns c1 and c2.
+    EXPECT_NE(Row("incomplete", 8).find("1   I     40.0    30.0    80.0    10.0    10.0     5.0"),
+              std::string::npos)
+        << Screen("incomplete");
+    // dim6 ends in column 53 + 5 = 58; nothing follows it.
+    EXPECT_EQ(Row("incomplete", 8).size(), 58u) << Screen("incomplete");
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
+    EXPECT_NE(Row("named", 22).find("Querschnitt Nr.      2"), std::string::npos)
+        << Screen("named");
+    EXPECT_NE(Row("corrected", 9).find("10.0    10.0"), std::string::npos) << Screen("corrected");
+    EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
+}
+
+// An existing position: its description, then the edit menu, whose entry 2 opens the section
+// list with the stored rectangle; PgUp goes back to the materials.
+TEST_F(Vrako1InputSteps, EditMenuOpensTheSectionListOfAnExistingPosition) {
+    const std::string script =
+        "key Down\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey PgDn\n"
+        "screen menu\ntype 2\nkey Enter\nscreen list\nkey PgUp\nscreen materials\nkey Esc\n"
+        "key Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Screen("menu").find("Querschnitte"), std::string::npos) << Screen("menu");
+    EXPECT_NE(Row("list", 10).find(" 1   R     30.0    50.0"), std::string::npos) << Screen("list");
+    EXPECT_NE(Row("materials", 6).find("B 25"), std::string::npos) << Screen("materials");
+}
+
+// The list holds at most two polygon sections: a third row of type 10 is refused (98) and keeps
+// its type. Copying is refused from 8 sections on, so that eight slabs stay eight.
+TEST_F(Vrako1InputSteps, ThirdPolygonAndCopyOfAnEighthSectionAreRefused) {
+    std::string slabs;
+    for (int i = 0; i < 5; ++i) slabs += "type P\nkey Enter\ntype 20\nkey Enter\n";
+    const std::string script = NewPosition("GRENZEN") + "key PgDn\n" +
+                               "type Y\nkey Enter\ntype Y\nkey Enter\ntype Y\nkey Enter\n"
+                               "screen polygons\ntype P\nkey Enter\ntype 20\nkey Enter\n" +
+                               slabs +
+                               "screen eight\nkey Up\nkey Up\nkey Alt+k\nscreen copy\n"
+                               "key Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_EQ(Shown("Es sind hoechstens zwei Polygonquerschnitte moeglich."), 1) << Log();
+    // Two sections of type 10, the counter at 2 of 9 and 2 of 2; the new line still a polygon
+    // proposal, not stored.
+    EXPECT_NE(Row("polygons", 19).find(" 2-> 9  2->2"), std::string::npos) << Screen("polygons");
+    EXPECT_NE(Row("eight", 19).find(" 8-> 9  2->2"), std::string::npos) << Screen("eight");
+    EXPECT_NE(Row("copy", 19).find(" 8-> 9  2->2"), std::string::npos) << Screen("copy");
+}
+
+// A square entered the other way round is reversed after message 64 and passes when the table
+// is left once more; the section model then writes it as a polygon of four corners.
+TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
+    std::string points;
+    for (const char* p : {"0 0", "40 0", "40 40", "0 40", "0 0"}) {
+        std::istringstream in(p);
+        std::string y, z;
+        in >> y >> z;
+        points += "type " + y + "\nkey Enter\ntype " + z + "\nkey Enter\n";
+    }
+    const std::string script = NewPosition("QUADRAT") +
+                               "key PgDn\ntype Y\nkey Enter\n"
+                               "key PgDn\nkey PgDn\n" +
+                               points +
+                               "key PgDn\nkey PgDn\nscreen reversed\nkey PgDn\nkey PgDn\n"
+                               "screen options\nkey PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_EQ(Shown("Das Polygon war im falschen Drehsinn eingegeben."), 1) << Log();
+    // Points 2 and 4 exchanged: (0, 40) second, (40, 0) fourth; the closing point kept.
+    EXPECT_NE(Row("reversed", 9).find(" 2      0.0    40.0"), std::string::npos)
+        << Screen("reversed");
+    EXPECT_NE(Row("reversed", 11).find(" 4     40.0     0.0"), std::string::npos);
+    EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
+    // Geometry: one polygon (kind 1) of four corner pairs, 2 x 4 + 1 cells.
+    EXPECT_EQ(Element(4).size(), 9u);
+}
+
+}  // namespace
