@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/maske.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "lib/maskui/eas.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/mask_elements.h"
