@@ -52,6 +52,11 @@ TEST(SetVar, ConvertsNumbersWithUnitAndComment) {
         {" -2.5E2", 0, -250, ""},
         {" 1e", 1, 0, ""},
         {" abc", 1, 0, ""},
+        // Beyond the range of a real: no number (1e308 is the greatest decade that is one).
+        {" 1e400", 1, 0, ""},
+        {" -1e400 [kNm]", 1, 0, ""},
+        {" 1e308, near the limit", 0, 1e308, " near the limit"},
+        {" 1e-400", 0, 0, ""},  // too small for a real: read as 0
     };
     for (const auto& c : cases) {
         std::string value = c.value;

@@ -202,6 +202,14 @@ TEST_F(ProgramTest, OutputOrReportThatIsTheInputIsRefused) {
             EXPECT_FALSE(fs::exists(work / "out.dat"));
         }
     }
+    // The names of "Param.Dat" are checked alike (its AUSGABE 2 writes the report).
+    Input({}, "res.TMP");
+    const std::string before = ReadBytes(Work("res.TMP"));
+    WriteLines((prog / "Param.Dat").string(),
+               {"INPUTFILE = res.TMP", "OUTPUTFILE = res.dat", "AUSGABE = 2"});
+    EXPECT_EQ(Run(""), 20);
+    EXPECT_EQ(ReadBytes(Work("res.TMP")), before);
+    EXPECT_FALSE(fs::exists(work / "res.dat"));
 }
 
 // Designed welds may carry the actions only by growing beyond 0.7 of the part they join: an

@@ -192,7 +192,7 @@ TEST_F(Kernel1Program, OutputOrReportThatIsTheInputLeavesTheInput) {
     EXPECT_NE(Output().find("Version  = 1.1 vom 20.07.95"), std::string::npos);
 }
 
-// Designed welds that reach 0.7 of the part they join are no weld that meets the check: an
+// Designed welds thicker than 0.7 of the part they join are no weld that meets the check: an
 // IPE 400 (s = 8.6 mm, t = 13.5 mm) under 600 kNm, more than twice its plastic moment,
 // would get 12 mm web and 19 mm flange welds. The run ends with the weld message.
 TEST_F(Kernel1Program, DesignedWeldsAboveTheirLimitEndTheRun) {
