@@ -54,9 +54,14 @@ float chord = 0;
 }  // namespace
 
 int Lasten() {
-    // Two ground points with the same x are moved apart.
-    for (int k = 1; k <= m.PointCount[0] - 1; ++k)
-        if (m.LineX[0][k + 1] == m.LineX[0][k]) m.LineX[0][k + 1] += 0.001f;
+    // Ground points with the same x are moved apart: each one 0.001 right of the point before
+    // it, so that three or more points on one vertical stay in rising order.
+    float before = m.LineX[0][1];
+    for (int k = 1; k <= m.PointCount[0] - 1 && k < kMaxPoints; ++k) {
+        const float x = m.LineX[0][k + 1];
+        if (x == before) m.LineX[0][k + 1] = m.LineX[0][k] + 0.001f;
+        before = x;
+    }
     TablePage p;
     p.count = &m.SurfLoadCount;
     p.limit = kMaxRows;

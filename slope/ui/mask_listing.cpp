@@ -112,8 +112,9 @@ void Outmsk(int& ntxt, const int* txtno, const int* txtrow, const int* txtcol, i
             }
         }
         if (handled) continue;
-        // 3. The start of the last text block.
-        if (first && r == block) Zeilzn(13, 0, result, 1, " ");
+        // 3. The start of the last text block (none when a keep-together item was its only
+        // row: a start without its end would leave the block open).
+        if (first && r == block && block <= tmax) Zeilzn(13, 0, result, 1, " ");
         // 4. "." alone: an empty line.
         bool dot = false;
         for (int i = 1; i <= texts; ++i)
@@ -147,8 +148,9 @@ void Outmsk(int& ntxt, const int* txtno, const int* txtrow, const int* txtcol, i
                         break;
                     case 4:
                     case 9: {
+                        // The text with every CHAR(0) as a blank; its trailing blanks go below.
                         const int n = std::clamp(flen[k], 0, 79);
-                        value.assign(fstr[k], ::strnlen(fstr[k], static_cast<std::size_t>(n)));
+                        value.assign(fstr[k], static_cast<std::size_t>(n));
                         for (char& c : value)
                             if (c == '\0') c = ' ';
                         break;
