@@ -135,6 +135,17 @@ protected:
     std::string Log() { return Read(root / "run.log"); }
 };
 
+// What a stand-in recorded: it is started without waiting for it, so its record may come a
+// moment after the program ended.
+std::string StandinLog(const fs::path& log, const std::string& expected) {
+    for (int k = 0; k < 50; ++k) {
+        const std::string text = Read(log);
+        if (text.find(expected) != std::string::npos) return text;
+        ::usleep(100000);
+    }
+    return Read(log);
+}
+
 // The records of an unformatted work file.
 std::vector<rt::Record> Records(const std::string& bytes) {
     std::vector<rt::Record> records;
@@ -211,7 +222,7 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     }
 
     // The calculation was started on the position.
-    EXPECT_NE(Read(root / "standins.log").find("tirv2"), std::string::npos)
+    EXPECT_NE(StandinLog(root / "standins.log", "tirv2").find("tirv2"), std::string::npos)
         << Read(root / "standins.log") << Log();
 
     // The listing of the input: the header mask's output on HANG1.
@@ -266,7 +277,63 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     }
     EXPECT_FALSE(fs::exists(data / "dat0002.104"));
     // The listing is handed to the text viewer.
-    EXPECT_NE(Read(root / "standins.log").find("Nvedit32"), std::string::npos);
+    EXPECT_NE(StandinLog(root / "standins.log", "Nvedit32").find("Nvedit32"), std::string::npos);
+}
+
+// Esc in a mask (the points of the ground line, after the line list) leaves the input without
+// ARB1; the header mask asks whether to save for now:
+// no keeps nothing, yes writes ARB1 as the model is and saves the position as temporary.
+TEST_F(Tirv1Program, EscInAMaskAndTheTemporarySave) {
+    const std::vector<std::string> start = {"key Enter", "type HANG1", "key Enter", "key PgDn",
+                                            "key PgDn",  "key PgDn",   "key Enter", "type FELS",
+                                            "key Enter", "key PgDn",   "key Enter"};
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        fs::remove(work / "ARB1");
+        std::vector<std::string> script = start;
+        script.insert(script.end(),
+                      {std::string("answer ") + answer, "key Esc", "screen back", "key Esc"});
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        EXPECT_NE(Screen("back").find("PROJEKT UND AKTION"), std::string::npos) << Screen("back");
+        EXPECT_NE(Log().find("dialog"), std::string::npos) << Log();
+        if (std::string(answer) == "no") {
+            EXPECT_FALSE(fs::exists(work / "ARB1"));
+        } else {
+            ASSERT_TRUE(fs::exists(work / "ARB1")) << Log();
+            // The model as it was: the line list left, no points typed yet.
+            const std::vector<rt::Record> r = Records(Read(work / "ARB1"));
+            ASSERT_GE(r.size(), 5u);
+            EXPECT_EQ(rt::RecordReader(r[3]).i32(), 1);
+            rt::RecordReader name(r[4]);
+            EXPECT_EQ(name.text(4), "FELS");
+        }
+    }
+}
+
+// A stored work file whose line count lies beyond the model's bounds is refused with a
+// message; the input starts from the model as it was (here the empty one).
+TEST_F(Tirv1Program, WorkFileBeyondTheModelsBoundsIsRefused) {
+    std::vector<std::string> script = WholeInput();
+    script.push_back("key Esc");
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
+    std::vector<rt::Record> records;
+    for (int k = 0; k < 3; ++k) records.push_back(rt::RecordWriter().text("", 80).record());
+    records.push_back(rt::RecordWriter().i32(25).record());
+    const std::vector<std::uint8_t> bytes = rt::encode_unformatted(records);
+    Write(data / "dat0002.001", std::string(bytes.begin(), bytes.end()));
+
+    ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+                   "key PgDn", "key PgDn", "screen refused", "key Space", "screen menu",
+                   "key Enter", "screen lines", "key Esc", "key Esc", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Screen("refused").find("Die Arbeitsdatei ARB1 ist nicht lesbar"), std::string::npos)
+        << Screen("refused");
+    EXPECT_NE(Screen("menu").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos);
+    // The line list of the empty model: no line named.
+    EXPECT_NE(Screen("lines").find("LISTE DER SCHICHTGRENZEN"), std::string::npos);
+    EXPECT_EQ(Screen("lines").find("FELS"), std::string::npos) << Screen("lines");
 }
 
 }  // namespace
