@@ -202,4 +202,40 @@ TEST_F(InputMasks, NewInputOpensTheMasksInTheirOrder) {
     for (int i = 3; i <= 12; ++i) EXPECT_EQ(msgwin.entryMarks[i], 1) << i;
 }
 
+// The line list's buttons: EINFG on line 2 makes a copy of line 1 the new line 2 (name,
+// points and soil) and moves the former line 2 down.
+TEST_F(InputMasks, LayerLineInsertedWithItsButtonCopiesTheLineAbove) {
+    RunScript({"type A", "key Enter", "type B", "key Enter", "key Up", "click 23 27", "key Esc"},
+              [&] {
+                  std::memcpy(tirvcm.LineName[0], "GOK", 4);
+                  Tirini();
+                  SetLine(1, {{0, -5}, {50, -5}});
+                  tirvcm.SoilValue[1][4] = 25;
+                  Schich();
+              });
+    EXPECT_STREQ(tirvcm.LineName[1], "A");
+    EXPECT_STREQ(tirvcm.LineName[2], "A");
+    EXPECT_STREQ(tirvcm.LineName[3], "B");
+    EXPECT_EQ(tirvcm.PointCount[2], 2);
+    EXPECT_FLOAT_EQ(tirvcm.LineY[2][2], -5.0f);
+    EXPECT_FLOAT_EQ(tirvcm.SoilValue[2][4], 25.0f);
+}
+
+// LOE on line 2 of three fixed lines takes it out: the lines below move up, the count falls.
+TEST_F(InputMasks, LayerLineDeletedWithItsButton) {
+    RunScript({"key Enter", "click 23 34", "key Esc"}, [&] {
+        std::memcpy(tirvcm.LineName[0], "GOK", 4);
+        Tirini();
+        tirvcm.LineCount = 3;
+        SetText(tirvcm.LineName[1], 31, "A");
+        SetText(tirvcm.LineName[2], 31, "B");
+        SetText(tirvcm.LineName[3], 31, "C");
+        MaskPending[2] = 0;
+        Schich();
+    });
+    EXPECT_EQ(tirvcm.LineCount, 2);
+    EXPECT_STREQ(tirvcm.LineName[1], "A");
+    EXPECT_STREQ(tirvcm.LineName[2], "C");
+}
+
 }  // namespace
