@@ -119,13 +119,14 @@ protected:
 
     // Runs tirv1 in its work folder on the script; screens and the front end's log go to the
     // suite folder, the error stream to err.txt.
-    int Run(const std::vector<std::string>& script) {
+    int Run(const std::vector<std::string>& script, const std::string& argument = "") {
         Write(root / "run.script", Lines(script));
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
-                     root.string() + "/standins.log' '" + programs.string() + "/tirv1' > '" +
-                     root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
+                     root.string() + "/standins.log' '" + programs.string() + "/tirv1' " +
+                     argument + " > '" + root.string() + "/out.txt' 2> '" + root.string() +
+                     "/err.txt'");
     }
 
     std::string Screen(const std::string& name) {
@@ -334,6 +335,45 @@ TEST_F(Tirv1Program, WorkFileBeyondTheModelsBoundsIsRefused) {
     // The line list of the empty model: no line named.
     EXPECT_NE(Screen("lines").find("LISTE DER SCHICHTGRENZEN"), std::string::npos);
     EXPECT_EQ(Screen("lines").find("FELS"), std::string::npos) << Screen("lines");
+}
+
+// Started with a position name, tirv1 opens that position without the header mask's choice and
+// ends after "Ende der Eingabe" with the project manager to the front.
+TEST_F(Tirv1Program, NamedPositionIsOpenedDirectly) {
+    std::vector<std::string> script = WholeInput();
+    script.push_back("key Esc");
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    const std::string stored = Read(data / "dat0002.001");
+    ASSERT_FALSE(stored.empty());
+    const auto before = fs::last_write_time(data / "dat0002.001");
+    // The project manager starts the program on the existing position: action 3 in line 22 of
+    // the batch control file "stapcom".
+    {
+        std::vector<std::string> lines;
+        std::string text = Read(work / "stapcom"), line;
+        for (char c : text) {
+            line += c;
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            }
+        }
+        ASSERT_GE(lines.size(), 22u);
+        lines[21] = Fixed("3", 14) + "\r\n";
+        std::string joined;
+        for (const std::string& l : lines) joined += l;
+        Write(work / "stapcom", joined + line);
+    }
+
+    // "Ende der Eingabe" is the menu's last row.
+    ASSERT_EQ(Run({"screen menu", "click 18 35"}, "HANG1"), 0) << Err() << Log();
+    EXPECT_NE(Screen("menu").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos)
+        << Screen("menu");
+    EXPECT_EQ(Log().find("PROJEKT UND AKTION"), std::string::npos);
+    EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
+    // The stored model was read, checked and saved again unchanged.
+    EXPECT_EQ(Read(data / "dat0002.001"), stored);
+    EXPECT_NE(fs::last_write_time(data / "dat0002.001"), before);
 }
 
 }  // namespace
