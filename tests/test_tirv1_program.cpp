@@ -114,7 +114,9 @@ protected:
     }
 
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(root);
+        // A stand-in the chain started may still be writing its record into the folder.
+        std::error_code ec;
+        if (!HasFailure()) fs::remove_all(root, ec);
     }
 
     // Runs tirv1 in its work folder on the script; screens and the front end's log go to the
@@ -374,6 +376,35 @@ TEST_F(Tirv1Program, NamedPositionIsOpenedDirectly) {
     // The stored model was read, checked and saved again unchanged.
     EXPECT_EQ(Read(data / "dat0002.001"), stored);
     EXPECT_NE(fs::last_write_time(data / "dat0002.001"), before);
+}
+
+// With every listing flag off the listing holds only the position heading and its frame: the
+// control line 26 and the two control lines 2 at the end, no block and no picture.
+TEST_F(Tirv1Program, ListingWithEveryFlagOffHoldsOnlyItsFrame) {
+    std::vector<std::string> script = WholeInput();
+    script.push_back("key Esc");
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    std::vector<rt::Record> r = Records(Read(data / "dat0002.001"));
+    // Titles 3, line count, name, the points of two lines (5 + 3 records), soil, 10 switches,
+    // grid, calculation type: the listing flags are record 28.
+    const std::size_t flags = 3 + 1 + 1 + 5 + 3 + 1 + 10 + 1 + 1;
+    ASSERT_GT(r.size(), flags);
+    ASSERT_EQ(r[flags].size(), 80u);
+    rt::RecordWriter off;
+    for (int f = 1; f <= 20; ++f) off.i32(2);
+    r[flags] = off.record();
+    const std::vector<std::uint8_t> bytes = rt::encode_unformatted(r);
+    Write(data / "dat0002.001", std::string(bytes.begin(), bytes.end()));
+
+    ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter"}), 0) << Err() << Log();
+    const std::string listing = Read(data / "dat0002.003");
+    const std::size_t frame = listing.find("\\  26   0   1 \r\n");
+    ASSERT_NE(frame, std::string::npos) << listing;
+    EXPECT_EQ(listing.substr(frame), "\\  26   0   1 \r\n\\   2   0   1 \r\n\\   2   0   1 \r\n")
+        << listing;
+    EXPECT_NE(listing.find("POSITIONSBESCHREIBUNG"), std::string::npos);
+    EXPECT_FALSE(fs::exists(data / "dat0002.102"));
+    EXPECT_NE(StandinLog(root / "standins.log", "Nvedit32").find("Nvedit32"), std::string::npos);
 }
 
 }  // namespace
