@@ -238,4 +238,27 @@ TEST_F(InputMasks, LayerLineDeletedWithItsButton) {
     EXPECT_STREQ(tirvcm.LineName[2], "C");
 }
 
+// Water lines switched on with their hotkey (Alt+J): on a first visit the points typed for
+// water line 1 are carried into water line 2; leaving water line 2 unchanged marks the two lines
+// as one (WaterZone 7 = 1, no separating line) and switches the second zone's fields off.
+TEST_F(InputMasks, SecondWaterLineFollowsTheFirstOnAFreshInput) {
+    Slope();
+    RunScript({"key Alt+j", "type 0", "key Enter", "type 5", "key Enter", "type 50", "key Enter",
+               "type 0", "key Enter", "key PgDn", "key Enter", "key PgDn", "key Enter",
+               "screen zones", "key Esc"},
+              [&] { Energi(); });
+    const Tirvcm& m = tirvcm;
+    EXPECT_EQ(m.Switch[1], 1);
+    ASSERT_EQ(m.WaterPointCount[1], 2);
+    ASSERT_EQ(m.WaterPointCount[2], 2);
+    const float x[3] = {0, 0, 50}, y[3] = {0, 5, 0};
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_FLOAT_EQ(m.WaterX[2][j], x[j]) << j;
+        EXPECT_FLOAT_EQ(m.WaterY[2][j], y[j]) << j;
+    }
+    EXPECT_EQ(m.WaterZone[7], 1);
+    EXPECT_EQ(m.WaterZone[4], 2);
+    EXPECT_TRUE(Shows("zones", "WASSERZONEN"));
+}
+
 }  // namespace
