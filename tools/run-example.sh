@@ -71,6 +71,116 @@ echo
 echo "The listing of POS1 as the text viewer was asked to show it:"
 cat "$example/standins.log"
 echo
+# The slope family: tirv1 enters a new slope position HANG1 (a ground line falling from 10 m to
+# 0 m, one layer line at 0 m, the soil presets, a grid of slip-circle centres), checks and saves
+# it, then lists it with its pictures for the text viewer.
+cat > "$example/screens/slope.script" <<'SCRIPT'
+clock 1993-01-01 12:00:00
+key Enter
+type HANG1
+key Enter
+key PgDn
+key PgDn
+key PgDn
+key Enter
+type FELS
+key Enter
+key PgDn
+key Enter
+key Enter
+type 0
+key Enter
+type 10
+key Enter
+type 20
+key Enter
+key Enter
+type 40
+key Enter
+type 0
+key Enter
+type 50
+key Enter
+key Enter
+screen slope_ground
+key PgDn
+key Enter
+key Enter
+type 0
+key Enter
+type 0
+key Enter
+type 50
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+screen slope_soil
+key PgDn
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key Enter
+type 20
+key Enter
+type 15
+key Enter
+type 40
+key Enter
+type 30
+key Enter
+type 3
+key Enter
+type 3
+key Enter
+key Enter
+type 1
+key Enter
+screen slope_grid
+key Enter
+key Enter
+key PgDn
+key Enter
+key Enter
+key PgDn
+key Enter
+screen slope_header
+type 4
+key Enter
+type HANG1
+key Enter
+SCRIPT
+export KORVANE_SCRIPT="$example/screens/slope.script"
+(cd "$example/c/KORVANE/TIRV" && "$build/bin/tirv1") 2> "$example/screens/tirv1.err" || {
+  cat "$example/screens/tirv1.err" >&2
+  exit 1
+}
+for _ in $(seq 1 100); do
+  [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge 2 ] && break
+  sleep 0.1
+done
+echo "The input listing of the slope position HANG1:"
+iconv -f CP850 -t UTF-8 "$example/c/KORVANE/W1/D1/dat0002.003"
+echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
 echo
 cat "$example.setup.txt"

@@ -86,13 +86,15 @@ void Fnw(int col, int row, int len, const char* text) {
 }
 
 std::string FieldFormat(const char* templ, int n) {
+    // A template wider than four characters ("F11.2") keeps all of them: cut to four it would
+    // leave a format without decimals ("F11."), which no value can be entered in.
     std::string format;
-    if (n >= 1 && n <= 4 && templ[n - 1] == '0') {
+    if (n >= 1 && templ[n - 1] == '0' && (n <= 4 || templ[n - 2] == '.')) {
         format = "I";
         for (int i = 2; i <= n - 2; ++i) format += templ[i - 1];
     } else {
         format = "F";
-        for (int i = 2; i <= n && i <= 4; ++i) format += templ[i - 1];
+        for (int i = 2; i <= n; ++i) format += templ[i - 1];
     }
     return format;
 }

@@ -6,6 +6,7 @@
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mskcom.h"
+#include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_grid.h"
 #include "slope/ui/field_editor.h"
 #include "slope/ui/gracom.h"
@@ -249,6 +250,8 @@ void RunMask(void (*picture)(), int tableRow, int& mode, int rowCount) {
         const int R = FieldRow(current, tableRow), C = t.fcol[current];
         const int before = t.fint[current];
         int state = 0;
+        // F1 shows the field's entry of the program's help files.
+        if (mode == 2) mpull.helpText = t.fhelp[current];
         VARAUS(current, R, C, EditorType(ty), engine.switchCount, state, before, engine.hotkeys,
                engine.room, tableRow, mode, rowCount);
         // 13. Click memory.

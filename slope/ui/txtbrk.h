@@ -57,6 +57,11 @@ struct Txtbrk {
     double fprvd[kMaskItems + 1];
     int curpos;
     int fromend;
+    // First visit of the current page (1 while its presets are still to come) and the preset
+    // gate: presets and carry-over apply only while presetlo < presethi.
+    int firstvis;
+    int presetlo;
+    int presethi;
     int rowslot[100 + 1];
     int rowmark[100 + 1];
 

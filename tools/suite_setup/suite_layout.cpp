@@ -14,7 +14,7 @@
 //                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
 //                        listing texts "sbtxt.msk", "sberr.msk" and "volmxaus.msk", the input
 //                        program's mask file "SB.MSK" and its defaults file "VRAKO1.DFT", the
-//                        slope text pool
+//                        slope text pool and help files
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
@@ -309,7 +309,8 @@ const std::vector<Family>& Families() {
          "BÖSCHUNGSBRUCH",
          "6.20",
          " xx.xx.93 ",
-         {"fonts/ZGRA.DAT", "slope/tirv.sqn", "slope/tirv.rnn"},
+         {"fonts/ZGRA.DAT", "slope/tirv.sqn", "slope/tirv.rnn", "slope/tirv.num",
+          "slope/tirv.hlp"},
          {}},
     };
     return families;

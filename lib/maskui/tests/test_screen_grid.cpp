@@ -127,6 +127,7 @@ TEST_F(MaskScreenGrid, FieldFormatsAndStateWords) {
     EXPECT_EQ(FieldFormat("F5.0", 4), "I5");
     EXPECT_EQ(FieldFormat("F5.2", 4), "F5.2");
     EXPECT_EQ(FieldFormat("F6.0", 4), "I6");
+    EXPECT_EQ(FieldFormat("F11.2", 5), "F11.2");
 
     int v = 0;
     Lmgpma(2, 103, v);

@@ -1,0 +1,534 @@
+// The table row cycle and the single-field loop of the slope input masks, on the mask dialog
+// engine (one field step a call), the mask library's table navigation and page-end question.
+#include "slope/input/mask_cycle.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "lib/maskui/status_line.h"
+#include "lib/maskui/mask_elements.h"
+#include "lib/maskui/mskcom.h"
+#include "lib/maskui/status_line.h"
+#include "lib/maskui/table_input.h"
+#include "slope/input/tirvcm.h"
+#include "slope/ui/dialog_engine.h"
+#include "slope/ui/field_editor.h"
+#include "slope/ui/gracom.h"
+#include "slope/ui/mask_description.h"
+#include "slope/ui/message_windows.h"
+#include "slope/ui/picture_windows.h"
+#include "slope/ui/table_input.h"
+#include "slope/ui/txtbrk.h"
+
+namespace slope_input {
+
+namespace {
+
+Txtbrk& T() { return txtbrk; }
+
+bool DisplayOnly(int type) { return type >= 6 && type <= 9; }
+
+int FieldAt(int position) {
+    if (position < 1 || position > kMaskItems) return 0;
+    return T().fseq[position];
+}
+
+// The field helps that the description gave, kept over Bral01 (which sets them to the base).
+int helps[kMaskItems + 1];
+
+void Describe(const std::function<void()>& describe, int baseHelp) {
+    ClearDescription();
+    std::fill(std::begin(helps), std::end(helps), 0);
+    describe();
+    Bral04();
+    for (int k = 1; k <= T().nfld; ++k) helps[k] = T().fhelp[k];
+    Bral01(baseHelp, T().nfld, T().fhelp, T().fon, T().ford, T().fseq, T().fshown, T().fnoval);
+    for (int k = 1; k <= T().nfld; ++k)
+        if (helps[k] != 0) T().fhelp[k] = helps[k];
+}
+
+void ClearShown() {
+    for (int k = 1; k <= kMaskItems; ++k) T().fshown[k] = 0;
+}
+
+bool PictureOpen() { return wincom.lastRow[kPictureSlot] > 0; }
+
+// The first order position from q on whose field can be edited (nfld + 1 when none): the
+// engine turns an editing pass back into a first pass on a field that is switched off, so the
+// pages step over such fields themselves.
+int NextEnabled(int q) {
+    while (q <= T().nfld) {
+        const int k = FieldAt(q);
+        if (k != 0 && T().fon[k] >= 1) break;
+        ++q;
+    }
+    return q;
+}
+
+void OpenPicture(int row, int column) {
+    if (row > 0 && !PictureOpen()) Grawin(row, column);
+}
+
+void ClosePicture() {
+    if (PictureOpen()) Graclo(0);
+}
+
+}  // namespace
+
+void ClearDescription() {
+    Txtbrk& t = T();
+    t.ntxt = 0;
+    t.nfld = 0;
+    for (int k = 0; k <= kMaskItems; ++k) {
+        t.txtno[k] = t.txtrow[k] = t.txtcol[k] = 0;
+        t.ftyp[k] = t.frow[k] = t.fcol[k] = t.ford[k] = t.fseq[k] = t.fpick[k] = 0;
+        t.fhelp[k] = t.flen[k] = t.fint[k] = 0;
+        t.freal[k] = 0;
+        t.fdbl[k] = 0;
+        t.flim[k] = 0;
+        std::memset(t.ffmt[k], ' ', 80);
+        t.ffmt[k][79] = '\0';
+        std::memset(t.fstr[k], 0, 80);
+    }
+    t.curpos = 0;
+}
+
+void AddText(int number, int row, int column) {
+    Txtbrk& t = T();
+    if (t.ntxt >= kMaskItems) return;
+    ++t.ntxt;
+    t.txtno[t.ntxt] = number;
+    t.txtrow[t.ntxt] = row;
+    t.txtcol[t.ntxt] = column;
+}
+
+void AddField(int k, int type, int row, int column, const char* format, int order, int help) {
+    Txtbrk& t = T();
+    if (k < 1 || k > kMaskItems) return;
+    t.nfld = std::max(t.nfld, k);
+    t.ftyp[k] = type;
+    t.frow[k] = row;
+    t.fcol[k] = column;
+    t.ford[k] = order;
+    t.fhelp[k] = help;
+    std::memset(t.ffmt[k], ' ', 80);
+    const std::size_t n = std::min<std::size_t>(std::strlen(format), 78);
+    std::memcpy(t.ffmt[k], format, n);
+    t.ffmt[k][79] = '\0';
+    if (type == 4 || type == 9) {
+        // "(19A1)": the field's characters.
+        int width = 0;
+        for (const char* c = format; *c != '\0' && *c != 'A'; ++c)
+            if (*c >= '0' && *c <= '9') width = width * 10 + (*c - '0');
+        t.flen[k] = width;
+    }
+}
+
+void SetRange(int k, int first, int last) {
+    T().freal[k] = static_cast<float>(first) * 1000.0f + static_cast<float>(last);
+}
+
+bool PresetsAllowed() { return T().presetlo < T().presethi; }
+
+void AllowPresets() {
+    T().presetlo = -1;
+    T().presethi = 1;
+}
+
+bool FreshRow(int row) {
+    return T().firstvis == 1 && PresetsAllowed() && row >= 1 && row <= 100 &&
+           T().rowslot[row] == kUntouchedRow;
+}
+
+void GiveBackRows() {
+    for (int s = 1; s <= 100; ++s) T().rowslot[s] = kUntouchedRow;
+}
+
+void Limit(int kind, int k, float bound, int text, int& errorField, int mode, int& errorCount) {
+    char check[kMaskItems + 1];
+    std::memset(check, '-', sizeof check);
+    check[k - 1] = '+';
+    T().flim[k] = bound;
+    Bral03(kind, text, text, errorField, 10, k, check, T().fon, T().ftyp, T().fint, T().freal,
+           T().fdbl, T().flim, mode, errorCount);
+}
+
+void Reject(int first, int last, int k, int& errorField, int& errorCount) {
+    ++errorCount;
+    if (errorCount < 4) Winerr(first, last);
+    errorField = k;
+}
+
+bool Contains(const std::vector<int>& fields, int k) {
+    return std::find(fields.begin(), fields.end(), k) != fields.end();
+}
+
+int RunTablePage(TablePage& p) {
+    Txtbrk& t = T();
+    const int M = p.limit;
+    bool newStatus = p.newStatusLine;
+    bool keeping = false;
+    int mode = 1;
+    bool pictureOnce = true;
+    for (;;) {
+        // 1. Set-up (the page may have moved its count to another one).
+        if (p.onSetUp) p.onSetUp();
+        int& C = *p.count;
+        int w = C > 0 ? C : 1;
+        if (newStatus) Eas();
+        newStatus = true;
+        t.titlebox = 1;
+        if (!keeping) {
+            mode = 1;
+            pictureOnce = true;
+        }
+        const int restart = keeping ? p.restartPosition : 0;
+        keeping = false;
+        t.firstvis = p.firstVisit ? p.firstVisit() : MaskPending[p.pending];
+        Describe(p.describe, p.baseHelp);
+        int insertColumn = p.buttons ? 1 : -1, deleteColumn = p.buttons ? 1 : -1;
+        int buttonRow = 0, firstRow = 0;
+        Brktbi(insertColumn, deleteColumn, buttonRow, firstRow);
+        if (FreshRow(1) && p.presets) p.presets();
+        int r = w;
+        int screenRow = 0, code = 0;
+        tabelle(0, r, screenRow, mode, code);
+        int errorField = 0, errorCount = 0;
+        bool setUpAgain = false;
+        bool pageEnd = false;
+        bool startAt = restart > 0 && mode == 2;
+
+        // 2. Row start.
+        bool rowStart = true;
+        while (!setUpAgain && !pageEnd) {
+            if (rowStart) {
+                tabelle(3, r, screenRow, mode, code);
+                if (code == 2) {
+                    int last = 0;
+                    for (int q = 1; q <= t.nfld; ++q) {
+                        const int k = FieldAt(q);
+                        if (k != 0 && t.fon[k] == 1 && !DisplayOnly(t.ftyp[k]) && t.ftyp[k] <= 20 &&
+                            (!p.landable || p.landable(k)))
+                            last = q;
+                    }
+                    t.curpos = std::max(last, 1);
+                } else {
+                    errorField = 0;
+                    t.curpos = mode == 1 ? 0 : 1;
+                    if (startAt) t.curpos = restart;
+                    startAt = false;
+                    if (p.beforeStep) p.beforeStep();
+                    p.load(r);
+                    if (mode == 2) t.curpos = std::min(NextEnabled(t.curpos), t.nfld);
+                    OpenPicture(p.pictureRow, p.pictureColumn);
+                    if (pictureOnce && p.picture != nullptr && PictureOpen() &&
+                        (!p.drawAtStart || p.drawAtStart()))
+                        p.picture();
+                    pictureOnce = false;
+                }
+                rowStart = false;
+            }
+            // 3. Field step.
+            int k = 0;
+            do {
+                if (errorField != 0) t.curpos = t.ford[errorField];
+                if (p.beforeStep) p.beforeStep();
+                p.load(r);
+                RunMask(p.picture, screenRow, mode, w);
+                code = mskcom.endCode;
+                k = FieldAt(std::max(t.curpos, 1));
+                const int stored = p.store(r);
+                if (stored == kSetUpAgain || stored == kSetUpKeeping) {
+                    keeping = stored == kSetUpKeeping;
+                    setUpAgain = true;
+                    break;
+                }
+                if (stored == kEndPage) {
+                    pageEnd = true;
+                    break;
+                }
+                errorField = 0;
+                if (p.carryOver && Contains(p.carry, k) && r < M &&
+                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0)))
+                    p.carryOver(r, k);
+                if (p.checks) p.checks(r, k, code, mode, errorField, errorCount);
+                if (p.afterStep) p.afterStep(r);
+            } while (errorField != 0 && errorCount < 4);
+            if (setUpAgain || pageEnd) break;
+            // 4. Picture refresh.
+            if (p.picture != nullptr && PictureOpen() && Contains(p.redraw, k) && t.fon[k] == 1 &&
+                code == 0) {
+                const int kept = C;
+                if (C == 0) C = r;
+                p.picture();
+                C = kept == 0 ? 0 : C;
+            }
+            // 5. The field's end code.
+            bool leaveRow = false, rowEnd = false;
+            if (code == 5) {
+                if (C == 0) C = r - 1;
+                leaveRow = true;
+            } else if (code == 1) {
+                leaveRow = true;
+            } else if (code == 2) {
+                errorCount = 0;
+                int q = t.curpos - 1;
+                while (q >= 1) {
+                    const int f = FieldAt(q);
+                    if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) && t.ftyp[f] <= 20 &&
+                        (!p.landable || p.landable(f)))
+                        break;
+                    --q;
+                }
+                if (q < 1)
+                    leaveRow = true;
+                else
+                    t.curpos = q;
+            } else if (code == 3) {
+                ClosePicture();
+                return 3;
+            } else if (code == 0 || code == 4) {
+                errorCount = 0;
+                if (p.beforeStep) p.beforeStep();
+                p.load(r);
+                const int q = NextEnabled(t.curpos + 1);
+                if (q <= t.nfld)
+                    t.curpos = q;
+                else
+                    rowEnd = true;
+            } else {
+                rowEnd = true;
+            }
+            if (!leaveRow && !rowEnd) continue;
+            // 6. Row end.
+            if (rowEnd) {
+                if (C != 0 && C < w && C == r) {
+                    C = 0;
+                    --w;
+                }
+                if (r == w && code == 0 && C == 0) {
+                    if (w < M) {
+                        ++w;
+                        t.rowslot[r] = 0;
+                        int q = w;
+                        tabelle(11, q, screenRow, mode, code);
+                        rowStart = true;
+                        continue;
+                    }
+                    C = M;
+                } else if (p.buttons && mode == 2) {
+                    int hitInsert = 0, hitDelete = 0;
+                    Lmtein(insertColumn, buttonRow, 7, " EINFG ", 2, code, 0, 1, hitInsert);
+                    Lmtein(deleteColumn, buttonRow, 5, " LOE ", 2, code, 0, 1, hitDelete);
+                    code = 4;
+                    if (hitDelete == 1) {
+                        if (w < 2) {
+                            p.clear(r);
+                            mode = 1;
+                        } else {
+                            --w;
+                            if (C > 0) --C;
+                            for (int j = r; j <= w; ++j) p.move(j + 1, j);
+                            Bral06(screenRow, -1);
+                        }
+                        Bral07(w, screenRow, -1, r);
+                        int q = w;
+                        tabelle(10, q, screenRow, mode, code);
+                        r = std::clamp(q, 1, w);
+                        code = 4;
+                        if (p.picture != nullptr && PictureOpen()) p.picture();
+                        rowStart = true;
+                        continue;
+                    }
+                    if (hitInsert == 1) {
+                        if (w < M) {
+                            ++w;
+                            if (C > 0) ++C;
+                            if (p.insert)
+                                p.insert(r, w);
+                            else
+                                for (int j = w; j > r; --j) p.move(j - 1, j);
+                            Bral06(screenRow, 1);
+                            Bral07(w, screenRow, 1, r);
+                            int q = w;
+                            tabelle(10, q, screenRow, mode, code);
+                            r = std::clamp(q, 1, w);
+                            code = 4;
+                            rowStart = true;
+                            continue;
+                        }
+                        C = M;
+                    }
+                }
+            }
+            // 7. Leave the row.
+            if (screenRow >= 1 && screenRow <= 100) t.rowmark[screenRow] = 1;
+            t.fromend = 0;
+            ClearShown();
+            // 8. The table moves the row.
+            if (code == 5 && r == 1) {
+                Eas();
+                MaskPending[p.pending] = 0;
+                ClosePicture();
+                return 5;
+            }
+            tabelle(code, r, screenRow, mode, code);
+            if (code == 2 || code == 4) {
+                rowStart = true;
+                continue;
+            }
+            if (code == 3) {
+                ClosePicture();
+                return 3;
+            }
+            pageEnd = true;
+        }
+        if (setUpAgain) {
+            ClosePicture();
+            continue;
+        }
+        // 9. Page end.
+        MaskPending[p.pending] = 0;
+        if (C == 0) C = r - 1;
+        GiveBackRows();
+        ClosePicture();
+        return 0;
+    }
+}
+
+int RunSwitchedTable(TablePage& p, int& sw, int firstRowField, int lastRowField) {
+    if (sw != 1 && sw != 2) sw = 2;
+    int saved = 0;
+    int* count = p.count;
+    TablePage page = p;
+    page.onSetUp = [&] {
+        if (saved != 0) *count = saved;
+        saved = 0;
+    };
+    page.drawAtStart = [&] { return sw == 1; };
+    page.load = [&](int r) {
+        for (int k = firstRowField; k <= lastRowField; ++k) T().fon[k] = sw == 2 ? -1 : 1;
+        T().fint[1] = sw;
+        p.load(r);
+    };
+    page.store = [&](int r) {
+        if (T().fint[1] != sw) {
+            saved = *count;
+            *count = 0;
+            sw = T().fint[1];
+            return static_cast<int>(kSetUpAgain);
+        }
+        return p.store(r);
+    };
+    return RunTablePage(page);
+}
+
+int RunFieldPage(FieldPage& p) {
+    Txtbrk& t = T();
+    for (;;) {
+        // 1. Set-up.
+        Eas();
+        t.titlebox = 1;
+        int mode = 1;
+        t.firstvis = MaskPending[p.pending];
+        Describe(p.describe, p.baseHelp);
+        if (t.firstvis == 1 && (p.presetsWithoutGate || PresetsAllowed()) && p.presets) p.presets();
+        int errorField = 0, errorCount = 0;
+        t.curpos = 0;
+        if (p.pictureRow > 0) {
+            ClosePicture();
+            Grawin(p.pictureRow, p.pictureColumn);
+            if (p.picture != nullptr && (!p.drawAtStart || p.drawAtStart())) p.picture();
+        }
+        bool again = false;
+        for (;;) {
+            // 2. Field step.
+            int code = 0, k = 0;
+            do {
+                if (errorField != 0) t.curpos = t.ford[errorField];
+                if (t.fromend == 1) t.curpos = t.nfld;
+                if (p.beforeStep) p.beforeStep();
+                RunMask(p.picture, 0, mode, 0);
+                code = mskcom.endCode;
+                t.fromend = 0;
+                errorField = 0;
+                k = FieldAt(std::max(t.curpos, 1));
+                if (p.store && p.store() == kSetUpAgain) {
+                    again = true;
+                    break;
+                }
+                if (p.checks) p.checks(k, code, mode, errorField, errorCount);
+            } while (errorField != 0 && errorCount < 4);
+            if (again) break;
+            if (p.picture != nullptr && PictureOpen() && Contains(p.redraw, k) && t.fon[k] == 1 &&
+                code == 0)
+                p.picture();
+            // 3. End codes.
+            bool ask = false;
+            if (code == 0 || code == 4) {
+                errorCount = 0;
+                if (p.beforeStep) p.beforeStep();
+                const int q = NextEnabled(t.curpos + 1);
+                if (q <= t.nfld)
+                    t.curpos = q;
+                else
+                    ask = true;
+            } else if (code == 2) {
+                errorCount = 0;
+                int q = p.back ? p.back(t.curpos) : 0;
+                if (q == 0) {
+                    q = t.curpos - 1;
+                    while (q > 1) {
+                        const int f = FieldAt(q);
+                        if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
+                            !(p.skipSwitches && t.ftyp[f] == 11))
+                            break;
+                        --q;
+                    }
+                }
+                t.curpos = std::max(q, 1);
+            } else if (code == 3) {
+                ClosePicture();
+                return 3;
+            } else if (code == 5) {
+                Eas();
+                MaskPending[p.pending] = 0;
+                ClosePicture();
+                return 5;
+            } else {
+                ask = true;
+            }
+            if (!ask) continue;
+            int answer = 0;
+            Endc(mode, answer);
+            if (answer == 5) {
+                if (p.beforeStep) p.beforeStep();
+                t.curpos = std::min(NextEnabled(1), t.nfld);
+                continue;
+            }
+            if (answer == 2) {
+                int q = t.nfld;
+                while (q > 1) {
+                    const int f = FieldAt(q);
+                    if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
+                        !(p.skipSwitches && t.ftyp[f] == 11))
+                        break;
+                    --q;
+                }
+                t.curpos = q;
+                continue;
+            }
+            if (answer == 3) {
+                ClosePicture();
+                return 3;
+            }
+            // 4. Page end.
+            MaskPending[p.pending] = 0;
+            ClosePicture();
+            return 0;
+        }
+        ClosePicture();
+    }
+}
+
+}  // namespace slope_input
