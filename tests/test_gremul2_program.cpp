@@ -4,9 +4,8 @@
 // own), copies "arb8" into the project as position file 8, writes the plan entry and the
 // hand-over file for the batch program.
 //
-// By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, copy
-// data/masks/sstaus.msk into DIR/c/KORVANE/GREMUL, write GREMUL/arbi and GREMUL/stap as below,
-// then in DIR/c/KORVANE/GREMUL:
+// By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, write
+// GREMUL/arbi and GREMUL/stap as below, then in DIR/c/KORVANE/GREMUL:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/gremul2
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,13 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The formats of the kernel text's cross-section block, for a listing text file that has not
-// got them yet.
-const char* kSectionBlockMask =
-    "#\r\n    9\r\n    0*\r\n0 0 9 "
-    "80\r\n(3(1X,I4))\r\n(1X,I4,3(1X,E16.9))\r\n(3(1X,E16.9))\r\n(3(1X,E16.9))\r\n"
-    "(3(1X,E16.9))\r\n(2(1X,E16.9))\r\n(2(1X,E16.9))\r\n(3(1X,E16.9))\r\n(2(1X,E16.9),1X,I4)\r\n";
 
 class Gremul2Program : public ::testing::Test {
 protected:
@@ -55,16 +47,6 @@ protected:
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "GREMUL";
         ASSERT_TRUE(fs::is_directory(work));
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sstaus.msk",
-                      work / "sstaus.msk", fs::copy_options::overwrite_existing);
-        std::string section =
-            Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "volmxaus.msk");
-        if (section.find("\n    9\r\n") == std::string::npos) {
-            while (!section.empty() && section.back() != '#') section.pop_back();
-            if (!section.empty()) section.pop_back();
-            section += std::string(kSectionBlockMask) + "#\r\n";
-        }
-        Write(work / "volmxaus.msk", section);
         WriteHandOver();
         WriteBatchList();
     }
@@ -125,7 +107,7 @@ TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
     EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
 }
 
-TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePlanEntry) {
+TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkOff) {
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
@@ -136,7 +118,11 @@ TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePla
     EXPECT_EQ(Read(data / "dat0001.008"), Read(work / "arb8"));
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 400u);
-    EXPECT_EQ(plan[2], '1');
+    EXPECT_EQ(plan[2], '0') << "a failed calculation does not mark the position calculated";
+    // The listing says why, with the installed message of stage 4, code 2.
+    const std::string listing = Read(data / "dat0001.003");
+    EXPECT_NE(listing.find("Einwirkung ohne gueltige Art"), std::string::npos) << listing;
+    EXPECT_FALSE(fs::exists(data / "dat0001.017")) << "no support reactions without results";
     const fs::path alone = root / "alone";
     fs::create_directories(alone);
     Write(alone / "arb1", Read(work / "arb1"));

@@ -14,16 +14,17 @@
 #include "runtime/fixed_text.h"
 #include "runtime/units.h"
 #include "steel/column/input_listing.h"
-#include "steel/column/print_line.h"
+#include "lib/project/print_line.h"
+#include "steel/column/listing_masks.h"
 #include "steel/column/sstein.h"
 #include "steel/section/quer_vmx.h"
 
 namespace {
 
-void Comment(int unit, int k) { rt::write_formatted(unit, "(A66)", {MaskText(k)}); }
+void Comment(int unit, int k) { rt::write_formatted(unit, "(A66)", {column::MaskText(k)}); }
 
 void Data(int unit, int k, const std::vector<rt::FormatValue>& values) {
-    rt::write_formatted(unit, MaskText(k), values);
+    rt::write_formatted(unit, column::MaskText(k), values);
 }
 
 std::string Letter(char c) { return std::string(1, c == ' ' || c == '\0' ? '-' : c); }

@@ -4,17 +4,10 @@
 // - Projtest: the test of the position's bound loads, the hand-over to a bound position that
 //   must be calculated first and the return to a calling position; the run goes on as if the
 //   position had no bound position to calculate and no caller to return to.
-// - Sst_a: the result listing from the kernel's result file and the transfer of the support
-//   reactions to the load transfer; it only closes the print unit, so that the input listing is
-//   complete on disk.
 #include "steel/column/later_parts.h"
-
-#include "lib/project/file_opener.h"
 
 void Sst_z2() {}
 
 void sstm4z2(int32_t) {}
 
 void Projtest(const char*, int32_t) {}
-
-void Sst_a(int32_t printUnit, int32_t& status) { CloseUnit(printUnit, status); }

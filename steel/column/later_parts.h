@@ -1,6 +1,5 @@
 // Routines of the column program that the run calls but that are still to be built: the system
-// and restraint sketches, the load-transfer test of bound positions and the result listing with
-// the support reactions. Their present definitions (later_parts.cpp) write nothing.
+// and restraint sketches, the load-transfer test of bound positions. Their present definitions (later_parts.cpp) write nothing.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,3 @@ void Sst_z2();
 void sstm4z2(int32_t j);
 // The load-transfer test of bound positions: mode 0 at the start, 1 at the end of the run.
 void Projtest(const char* programName, int32_t mode);
-// The result listing from "arb8" and the support reactions to the load transfer; closes the
-// print unit.
-void Sst_a(int32_t printUnit, int32_t& status);

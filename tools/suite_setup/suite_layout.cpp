@@ -300,7 +300,7 @@ const std::vector<Family>& Families() {
          "STAHLSTÜTZEN DIN 18800 11/90",
          "3.10",
          "22.12.1993",
-         {"fonts/ZGRA.DAT", "masks/sstaus.msk"},
+         {"fonts/ZGRA.DAT", "masks/sstaus.msk", "masks/stst.err"},
          {"masks/volmxaus.msk"}},
         {"K.702",
          "TIRV",
