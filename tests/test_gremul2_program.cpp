@@ -47,8 +47,6 @@ protected:
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "GREMUL";
         ASSERT_TRUE(fs::is_directory(work));
-        WriteHandOver();
-        WriteBatchList();
     }
 
     void TearDown() override { fs::remove_all(root); }
@@ -73,6 +71,8 @@ protected:
 };
 
 TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
+    WriteHandOver();
+    WriteBatchList();
     Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
 
     ASSERT_EQ(RunGremul2(), 0) << Err();
@@ -108,6 +108,8 @@ TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
 }
 
 TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkOff) {
+    WriteHandOver();
+    WriteBatchList();
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
@@ -130,6 +132,39 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
                     (root / "kernel.out").string() + "'"),
               1);
     EXPECT_EQ(Read(root / "kernel.out"), "4 4 2 0\n");
+}
+
+// The example column that suite-setup installs, handed to gremul2 by the hand-over file and
+// batch list of the family's work folder: a pinned HEB 200 of St 37, L = 5 m, Nd = 700 kN.
+// By hand (DIN 18800-2, El. 304): A = 78.08 cm2, iy = 8.541 cm, iz = 5.065 cm, lambda_a =
+// pi sqrt(210000/240) = 92.93; lambda_z = 500/5.065 = 98.72, bar lambda_z = 1.062; curve c
+// (alpha 0.49): k = 0.5 (1 + 0.49 (1.062 - 0.2) + 1.062^2) = 1.2756, kappa_z = 1/(k + sqrt(k^2 -
+// 1.062^2)) = 0.505; Npl,d = 78.08 x 24 / 1.1 = 1703.6 kN, N/(kappa_z Npl,d) = 700/860.3 = 0.814.
+// About y: bar lambda_y = 0.630, curve b, kappa_y = 0.822, 700/(0.822 x 1703.6) = 0.500.
+TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+
+    const std::string listing = Read(data / "dat0002.003");
+    const struct {
+        const char* what;
+        const char* text;
+    } expected[] = {
+        {"the position", "POS.: STUETZE 1"},
+        {"the section values", "A =      78.08 cm2"},
+        {"the design resistance", " 1703.5"},
+        {"the foot carries the load", "Fuss     700.00"},
+        {"flexural buckling about y", "Y   0.630  0.822"},
+        {"flexural buckling about z", "Z   1.062  0.505"},
+        {"utilisation about y", "0.500<"},
+        {"utilisation about z", "0.814<"},
+    };
+    for (const auto& e : expected)
+        EXPECT_NE(listing.find(e.text), std::string::npos) << e.what << "\n" << listing;
+    // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_GE(plan.size(), 800u);
+    EXPECT_EQ(plan[400 + 2], '1');
+    EXPECT_TRUE(fs::exists(data / "dat0002.017"));
 }
 
 }  // namespace
