@@ -134,6 +134,24 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
     EXPECT_EQ(Read(root / "kernel.out"), "4 4 2 0\n");
 }
 
+// A load case with an unknown combination code is an input error of that case, not a case of the
+// kind before it: the kernel refuses it and the listing says so.
+TEST_F(Gremul2Program, UnknownCombinationCodeIsAnInputError) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
+    c.IW(45) = 2;
+    c.cases.push_back(c.cases[0]);
+    c.cases[1].code = "XX";
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+
+    const std::string listing = Read(data / "dat0001.003");
+    EXPECT_NE(listing.find("Lastfall: unbekannte Kombination"), std::string::npos) << listing;
+    EXPECT_EQ(Read(data / "PLANN").at(2), '0');
+}
+
 // The example column that suite-setup installs, handed to gremul2 by the hand-over file and
 // batch list of the family's work folder: a pinned HEB 200 of St 37, L = 5 m, Nd = 700 kN.
 // By hand (DIN 18800-2, El. 304): A = 78.08 cm2, iy = 8.541 cm, iz = 5.065 cm, lambda_a =
