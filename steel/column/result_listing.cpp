@@ -22,6 +22,7 @@
 #include "runtime/units.h"
 #include "steel/column/base_summary_listing.h"
 #include "steel/column/buckling_listing.h"
+#include "steel/column/column_base_listing.h"
 #include "steel/column/forces_listing.h"
 #include "steel/column/lateral_buckling_listing.h"
 #include "steel/column/listing_masks.h"
@@ -279,6 +280,7 @@ int32_t Sst_a(int32_t printUnit, int32_t& status) {
         if (kind == 20 || kind == 40 || kind == 1) {
             SectionProgress(11);
             Sst_a_fs();
+            SST_FNW();
         } else {
             const int32_t iw19 = sstein.IW(19) == 1 ? 1 : 0;
             column::ReadListingMask(150);
