@@ -12,7 +12,7 @@
 #include "lib/project/listing_control.h"
 #include "lib/project/transferred_loads.h"
 #include "runtime/fixed_text.h"
-#include "steel/column/later_parts.h"
+#include "steel/column/sketches.h"
 #include "lib/project/print_line.h"
 #include "steel/column/listing_masks.h"
 #include "steel/column/sstein.h"

@@ -25,7 +25,7 @@
 #include "steel/column/input_listing.h"
 #include "steel/column/kernel/kernel.h"
 #include "steel/column/kernel_text.h"
-#include "steel/column/later_parts.h"
+#include "steel/column/load_transfer_test.h"
 #include "steel/column/result_listing.h"
 #include "lib/project/print_line.h"
 #include "steel/column/listing_masks.h"
