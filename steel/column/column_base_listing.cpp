@@ -382,8 +382,7 @@ void SSTFUSS(float& t) {
     int unit = 0, status = 0, pathLength = 0;
     Pofnz(0, name, 0, unit, status, path, pathLength);
     Metini(unit, std::string_view(path, 80), pathLength, 0, 0, 1, 2);
-    const float vx1 = metcom.page[11], vx2 = metcom.page[12], vy1 = metcom.page[13],
-                vy2 = metcom.page[14];
+    const float vx1 = metcom.xmin, vx2 = metcom.xmax, vy1 = metcom.ymin, vy2 = metcom.page[0];
 
     // 2. The plate and the window.
     const float A = 1000 * X(14), B = 1000 * X(15), T = 1000 * t;

@@ -92,8 +92,8 @@ struct Picture {
         int pathLength = 0;
         Pofnz(0, name, 0, unit, status, path, pathLength);
         Metini(unit, std::string_view(path, 80), pathLength, 0, 0, bottom, top);
-        Mwscal(0, x2, y1, y2, metcom.page[11], metcom.page[12], metcom.page[13], metcom.page[14],
-               0);
+        // The drawable part of the page that Metini set is the viewport.
+        Mwscal(0, x2, y1, y2, metcom.xmin, metcom.xmax, metcom.ymin, metcom.page[0], 0);
     }
     // Ends the metafile and announces the picture of h listing lines.
     void Announce(int h) {
