@@ -4,9 +4,8 @@
 // own), copies "arb8" into the project as position file 8, writes the plan entry and the
 // hand-over file for the batch program.
 //
-// By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, copy
-// data/masks/sstaus.msk into DIR/c/KORVANE/GREMUL, write GREMUL/arbi and GREMUL/stap as below,
-// then in DIR/c/KORVANE/GREMUL:
+// By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, write
+// GREMUL/arbi and GREMUL/stap as below, then in DIR/c/KORVANE/GREMUL:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/gremul2
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,13 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The formats of the kernel text's cross-section block, for a listing text file that has not
-// got them yet.
-const char* kSectionBlockMask =
-    "#\r\n    9\r\n    0*\r\n0 0 9 "
-    "80\r\n(3(1X,I4))\r\n(1X,I4,3(1X,E16.9))\r\n(3(1X,E16.9))\r\n(3(1X,E16.9))\r\n"
-    "(3(1X,E16.9))\r\n(2(1X,E16.9))\r\n(2(1X,E16.9))\r\n(3(1X,E16.9))\r\n(2(1X,E16.9),1X,I4)\r\n";
 
 class Gremul2Program : public ::testing::Test {
 protected:
@@ -55,18 +47,6 @@ protected:
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "GREMUL";
         ASSERT_TRUE(fs::is_directory(work));
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sstaus.msk",
-                      work / "sstaus.msk", fs::copy_options::overwrite_existing);
-        std::string section =
-            Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "volmxaus.msk");
-        if (section.find("\n    9\r\n") == std::string::npos) {
-            while (!section.empty() && section.back() != '#') section.pop_back();
-            if (!section.empty()) section.pop_back();
-            section += std::string(kSectionBlockMask) + "#\r\n";
-        }
-        Write(work / "volmxaus.msk", section);
-        WriteHandOver();
-        WriteBatchList();
     }
 
     void TearDown() override { fs::remove_all(root); }
@@ -91,6 +71,8 @@ protected:
 };
 
 TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
+    WriteHandOver();
+    WriteBatchList();
     Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
 
     ASSERT_EQ(RunGremul2(), 0) << Err();
@@ -125,7 +107,9 @@ TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
     EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
 }
 
-TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePlanEntry) {
+TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkOff) {
+    WriteHandOver();
+    WriteBatchList();
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
@@ -136,7 +120,11 @@ TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePla
     EXPECT_EQ(Read(data / "dat0001.008"), Read(work / "arb8"));
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 400u);
-    EXPECT_EQ(plan[2], '1');
+    EXPECT_EQ(plan[2], '0') << "a failed calculation does not mark the position calculated";
+    // The listing says why, with the installed message of stage 4, code 2.
+    const std::string listing = Read(data / "dat0001.003");
+    EXPECT_NE(listing.find("Einwirkung ohne gueltige Art"), std::string::npos) << listing;
+    EXPECT_FALSE(fs::exists(data / "dat0001.017")) << "no support reactions without results";
     const fs::path alone = root / "alone";
     fs::create_directories(alone);
     Write(alone / "arb1", Read(work / "arb1"));
@@ -144,6 +132,57 @@ TEST_F(Gremul2Program, FailedCalculationStillCopiesItsErrorRecordAndWritesThePla
                     (root / "kernel.out").string() + "'"),
               1);
     EXPECT_EQ(Read(root / "kernel.out"), "4 4 2 0\n");
+}
+
+// A load case with an unknown combination code is an input error of that case, not a case of the
+// kind before it: the kernel refuses it and the listing says so.
+TEST_F(Gremul2Program, UnknownCombinationCodeIsAnInputError) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
+    c.IW(45) = 2;
+    c.cases.push_back(c.cases[0]);
+    c.cases[1].code = "XX";
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+
+    const std::string listing = Read(data / "dat0001.003");
+    EXPECT_NE(listing.find("Lastfall: unbekannte Kombination"), std::string::npos) << listing;
+    EXPECT_EQ(Read(data / "PLANN").at(2), '0');
+}
+
+// The example column that suite-setup installs, handed to gremul2 by the hand-over file and
+// batch list of the family's work folder: a pinned HEB 200 of St 37, L = 5 m, Nd = 700 kN.
+// By hand (DIN 18800-2, El. 304): A = 78.08 cm2, iy = 8.541 cm, iz = 5.065 cm, lambda_a =
+// pi sqrt(210000/240) = 92.93; lambda_z = 500/5.065 = 98.72, bar lambda_z = 1.062; curve c
+// (alpha 0.49): k = 0.5 (1 + 0.49 (1.062 - 0.2) + 1.062^2) = 1.2756, kappa_z = 1/(k + sqrt(k^2 -
+// 1.062^2)) = 0.505; Npl,d = 78.08 x 24 / 1.1 = 1703.6 kN, N/(kappa_z Npl,d) = 700/860.3 = 0.814.
+// About y: bar lambda_y = 0.630, curve b, kappa_y = 0.822, 700/(0.822 x 1703.6) = 0.500.
+TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+
+    const std::string listing = Read(data / "dat0002.003");
+    const struct {
+        const char* what;
+        const char* text;
+    } expected[] = {
+        {"the position", "POS.: STUETZE 1"},
+        {"the section values", "A =      78.08 cm2"},
+        {"the design resistance", " 1703.5"},
+        {"the foot carries the load", "Fuss     700.00"},
+        {"flexural buckling about y", "Y   0.630  0.822"},
+        {"flexural buckling about z", "Z   1.062  0.505"},
+        {"utilisation about y", "0.500<"},
+        {"utilisation about z", "0.814<"},
+    };
+    for (const auto& e : expected)
+        EXPECT_NE(listing.find(e.text), std::string::npos) << e.what << "\n" << listing;
+    // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_GE(plan.size(), 800u);
+    EXPECT_EQ(plan[400 + 2], '1');
+    EXPECT_TRUE(fs::exists(data / "dat0002.017"));
 }
 
 }  // namespace

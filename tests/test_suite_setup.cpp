@@ -115,12 +115,27 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
     EXPECT_EQ(versions.substr((385 - 65) * 15, 15), "3.10 22.12.1993");
 }
 
-// The plan of project 1: one 400-character record, POS1 of family K.731 with file 1 and completely
-// saved (status value 15 = 0), nobody holding it; its file 1 is the example work file.
+// The plan of project 1: two 400-character records, POS1 of family K.731 with file 1 and completely
+// saved (status value 15 = 0), nobody holding it, its file 1 the example work file; then the
+// example steel column STUETZE 1 of family K.385, its file 1 the example column's stored input.
 TEST_F(SuiteSetup, ExamplePositionInThePlan) {
     const fs::path data = root_ / "c" / "KORVANE" / "W1" / "D1";
     const std::string plan = Read(data / "PLANN");
-    ASSERT_EQ(plan.size(), 400u);
+    ASSERT_EQ(plan.size(), 800u);
+    EXPECT_EQ(plan.substr(400, 20), "10000000000000000000");
+    EXPECT_EQ(plan.substr(400 + 345, 16), "STUETZE 1       ");
+    EXPECT_EQ(plan.substr(400 + 361, 5), "K.385");
+    EXPECT_EQ(Read(data / "dat0002.001"), Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "examples" /
+                                               "gremul" / "STUETZE1.ARB1"));
+    // The steel-column family's work folder hands this position to gremul2.
+    const std::vector<std::string> arbi = Lines(root_ / "c" / "KORVANE" / "GREMUL" / "arbi");
+    ASSERT_EQ(arbi.size(), 20u);
+    EXPECT_EQ(arbi[3], "    2");
+    EXPECT_EQ(arbi[8], "STUETZE 1       ");
+    EXPECT_EQ(arbi[9], "dat0002.001   ");
+    const std::string stap = Read(root_ / "c" / "KORVANE" / "GREMUL" / "STAP");
+    ASSERT_EQ(stap.size(), 60u * 36u);
+    EXPECT_EQ(stap.substr(0, 25), "STUETZE 1       K.385   2");
     EXPECT_EQ(plan.substr(0, 20), "10000000000000000000");
     EXPECT_EQ(plan.substr(80, 5), "K.731");  // the program that saved it
     EXPECT_EQ(plan.substr(90, 5), "    0");  // status value 15: saved completely

@@ -175,8 +175,8 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
 
     // ARB1, saved as the new position's file 1 (position 2 behind the example position).
     ASSERT_TRUE(fs::exists(work / "ARB1"));
-    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
-    EXPECT_EQ(Read(data / "dat0002.001"), Read(work / "ARB1"));
+    ASSERT_TRUE(fs::exists(data / "dat0003.001"));
+    EXPECT_EQ(Read(data / "dat0003.001"), Read(work / "ARB1"));
     const std::vector<rt::Record> r = Records(Read(work / "ARB1"));
     ASSERT_GE(r.size(), 3u + 1 + 1 + 5 + 3 + 1 + 10 + 1 + 1 + 1 + 6);
     std::size_t at = 3;  // behind the three titles
@@ -230,10 +230,10 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
 
     // The listing of the input: the header mask's output on HANG1.
     ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter"}), 0) << Err() << Log();
-    ASSERT_TRUE(fs::exists(data / "dat0002.003")) << Log();
+    ASSERT_TRUE(fs::exists(data / "dat0003.003")) << Log();
     std::vector<std::string> listing;
     {
-        std::string text = Read(data / "dat0002.003"), line;
+        std::string text = Read(data / "dat0003.003"), line;
         for (char c : text) {
             if (c == '\n') {
                 if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -252,7 +252,7 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     // Each point of a line at x column 48 and y column 59 ("(F8.2)"), the line's number
     // ("(I3)", column 4) and name (column 8) on its first point only.
     EXPECT_TRUE(has(At({{4, "  0"}, {8, "GOK"}, {48, "    0.00"}, {59, "    0.00"}})))
-        << Read(data / "dat0002.003");
+        << Read(data / "dat0003.003");
     EXPECT_TRUE(has(At({{48, "   40.00"}, {59, "  -10.00"}})));
     EXPECT_TRUE(has(At({{4, "  1"}, {8, "FELS"}, {48, "    0.00"}, {59, "  -20.00"}})));
     // The soil row: the layer ("(I3)", column 9) and its five values ("(F8.2)").
@@ -273,12 +273,12 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     ASSERT_GE(listing.size(), 2u);
     EXPECT_EQ(listing[listing.size() - 1], "\\   2   0   1 ");
     EXPECT_EQ(listing[listing.size() - 2], "\\   2   0   1 ");
-    for (const char* picture : {"dat0002.102", "dat0002.103"}) {
+    for (const char* picture : {"dat0003.102", "dat0003.103"}) {
         EXPECT_TRUE(has(std::string("\\  25   0  11") + picture)) << picture;
         ASSERT_TRUE(fs::exists(data / picture)) << picture;
         EXPECT_EQ(Read(data / picture).rfind("ANFANG METAFILE", 0), 0u) << picture;
     }
-    EXPECT_FALSE(fs::exists(data / "dat0002.104"));
+    EXPECT_FALSE(fs::exists(data / "dat0003.104"));
     // The listing is handed to the text viewer.
     EXPECT_NE(StandinLog(root / "standins.log", "Nvedit32").find("Nvedit32"), std::string::npos);
 }
@@ -319,12 +319,12 @@ TEST_F(Tirv1Program, WorkFileBeyondTheModelsBoundsIsRefused) {
     std::vector<std::string> script = WholeInput();
     script.push_back("key Esc");
     ASSERT_EQ(Run(script), 0) << Err() << Log();
-    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
+    ASSERT_TRUE(fs::exists(data / "dat0003.001"));
     std::vector<rt::Record> records;
     for (int k = 0; k < 3; ++k) records.push_back(rt::RecordWriter().text("", 80).record());
     records.push_back(rt::RecordWriter().i32(25).record());
     const std::vector<std::uint8_t> bytes = rt::encode_unformatted(records);
-    Write(data / "dat0002.001", std::string(bytes.begin(), bytes.end()));
+    Write(data / "dat0003.001", std::string(bytes.begin(), bytes.end()));
 
     ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
                    "key PgDn", "key PgDn", "screen refused", "key Space", "screen menu",
@@ -345,9 +345,9 @@ TEST_F(Tirv1Program, NamedPositionIsOpenedDirectly) {
     std::vector<std::string> script = WholeInput();
     script.push_back("key Esc");
     ASSERT_EQ(Run(script), 0) << Err() << Log();
-    const std::string stored = Read(data / "dat0002.001");
+    const std::string stored = Read(data / "dat0003.001");
     ASSERT_FALSE(stored.empty());
-    const auto before = fs::last_write_time(data / "dat0002.001");
+    const auto before = fs::last_write_time(data / "dat0003.001");
     // The project manager starts the program on the existing position: action 3 in line 22 of
     // the batch control file "stapcom".
     {
@@ -374,8 +374,8 @@ TEST_F(Tirv1Program, NamedPositionIsOpenedDirectly) {
     EXPECT_EQ(Log().find("PROJEKT UND AKTION"), std::string::npos);
     EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
     // The stored model was read, checked and saved again unchanged.
-    EXPECT_EQ(Read(data / "dat0002.001"), stored);
-    EXPECT_NE(fs::last_write_time(data / "dat0002.001"), before);
+    EXPECT_EQ(Read(data / "dat0003.001"), stored);
+    EXPECT_NE(fs::last_write_time(data / "dat0003.001"), before);
 }
 
 // With every listing flag off the listing holds only the position heading and its frame: the
@@ -384,7 +384,7 @@ TEST_F(Tirv1Program, ListingWithEveryFlagOffHoldsOnlyItsFrame) {
     std::vector<std::string> script = WholeInput();
     script.push_back("key Esc");
     ASSERT_EQ(Run(script), 0) << Err() << Log();
-    std::vector<rt::Record> r = Records(Read(data / "dat0002.001"));
+    std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
     // Titles 3, line count, name, the points of two lines (5 + 3 records), soil, 10 switches,
     // grid, calculation type: the listing flags are record 28.
     const std::size_t flags = 3 + 1 + 1 + 5 + 3 + 1 + 10 + 1 + 1;
@@ -394,16 +394,16 @@ TEST_F(Tirv1Program, ListingWithEveryFlagOffHoldsOnlyItsFrame) {
     for (int f = 1; f <= 20; ++f) off.i32(2);
     r[flags] = off.record();
     const std::vector<std::uint8_t> bytes = rt::encode_unformatted(r);
-    Write(data / "dat0002.001", std::string(bytes.begin(), bytes.end()));
+    Write(data / "dat0003.001", std::string(bytes.begin(), bytes.end()));
 
     ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter"}), 0) << Err() << Log();
-    const std::string listing = Read(data / "dat0002.003");
+    const std::string listing = Read(data / "dat0003.003");
     const std::size_t frame = listing.find("\\  26   0   1 \r\n");
     ASSERT_NE(frame, std::string::npos) << listing;
     EXPECT_EQ(listing.substr(frame), "\\  26   0   1 \r\n\\   2   0   1 \r\n\\   2   0   1 \r\n")
         << listing;
     EXPECT_NE(listing.find("POSITIONSBESCHREIBUNG"), std::string::npos);
-    EXPECT_FALSE(fs::exists(data / "dat0002.102"));
+    EXPECT_FALSE(fs::exists(data / "dat0003.102"));
     EXPECT_NE(StandinLog(root / "standins.log", "Nvedit32").find("Nvedit32"), std::string::npos);
 }
 

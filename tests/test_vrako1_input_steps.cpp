@@ -142,7 +142,7 @@ TEST_F(Vrako1InputSteps, NewRectangleOfB25WithBSt420IsSavedAsTyped) {
 
     // Saved as the new position's file 1.
     ASSERT_TRUE(fs::exists(work / "ARB1"));
-    EXPECT_EQ(Read(data / "dat0002.001"), Read(work / "ARB1"));
+    EXPECT_EQ(Read(data / "dat0003.001"), Read(work / "ARB1"));
 
     // Geometry: one rectangle (kind 2, six cells) of 0.30 x 0.50 m, its corner at minus half of
     // each side from the reference point, not turned.

@@ -101,11 +101,11 @@ TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile) {
     // The work file written by the wizard, saved as the new position's file 1.
     ASSERT_TRUE(fs::exists(work / "ARB1"));
     EXPECT_GT(fs::file_size(work / "ARB1"), 0u);
-    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
-    EXPECT_EQ(Read(data / "dat0002.001"), Read(work / "ARB1"));
-    // The plan holds the new position behind the example position.
+    // The plan holds the new position in the first free slot, behind the two example positions.
+    ASSERT_TRUE(fs::exists(data / "dat0003.001"));
+    EXPECT_EQ(Read(data / "dat0003.001"), Read(work / "ARB1"));
     const std::string plan = Read(data / "PLANN");
-    EXPECT_EQ(plan.size(), 2 * planBefore.size());
+    EXPECT_EQ(plan.size(), planBefore.size() + 400);
     EXPECT_NE(plan.find("POS2"), std::string::npos);
     EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
 }
@@ -116,7 +116,7 @@ TEST_F(Vrako1Program, NewPositionWithoutDefaultsFileEndsWithTheOpenError) {
 
     EXPECT_NE(Log().find("VRAKO1.DFT"), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(work / "ARB1"));
-    EXPECT_FALSE(fs::exists(data / "dat0002.001"));
+    EXPECT_FALSE(fs::exists(data / "dat0003.001"));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # end-plate kernel epsplice2 and prints its output file; then lays out a suite folder in
 # BUILD_DIR/example with suite-setup and runs the reinforced-concrete family on its example
 # position headless with an event script, from the header mask of the input program through the
-# calculation to the listing, writing the screens as text and PNG, and prints the listing.
+# calculation to the listing, writing the screens as text and PNG, and prints the listing; then
+# runs the steel column program gremul2 on the example column and prints its listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -179,7 +180,17 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 echo "The input listing of the slope position HANG1:"
-iconv -f CP850 -t UTF-8 "$example/c/KORVANE/W1/D1/dat0002.003"
+iconv -f CP850 -t UTF-8 "$example/c/KORVANE/W1/D1/dat0003.003"
+# The steel column: the family's work folder hands the example column STUETZE 1 to gremul2, which
+# lists its input, calculates it and lists the results into the position's listing file.
+: > "$example/screens/gremul2.script"
+(cd "$example/c/KORVANE/GREMUL" && KORVANE_SCRIPT="$example/screens/gremul2.script" "$build/bin/gremul2") \
+  2> "$example/screens/gremul2.err" || {
+  cat "$example/screens/gremul2.err" >&2
+  exit 1
+}
+echo "The listing of the steel column STUETZE 1 (control lines of the viewer left out):"
+grep -av '^\\' "$example/c/KORVANE/W1/D1/dat0002.003" | iconv -f CP850 -t UTF-8
 echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
 echo

@@ -130,7 +130,7 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
         // 8. Missing: tolerated when the caller asked for it.
         status = 1;
         if (incoming == -1) return;
-        ioStatus = 0;
+        ioStatus = rt::kIoFileNotFound;  // the message names the real cause, not a status 0
     } else {
         return;
     }

@@ -6,6 +6,10 @@
 // some types, a criterion value.
 #include "steel/column/buckling_listing.h"
 
+#include "lib/project/print_line.h"
+#include "runtime/fixed_text.h"
+#include "steel/column/listing_masks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -90,25 +94,27 @@ void TextOnlyCheck(int32_t c, int32_t i, int32_t r, int32_t t, bool& caseDone) {
     const int32_t marker = RarrayWord(r + 23);
     const bool swapped = RarrayWord(RarrayBlock(kBlockXWord) + 9) != 0;
     if (OneOf(t, {9, 10, 14}) && (marker == 1 || marker == 2)) {
-        SstReadMask(133);
-        SstWrite(SstMaskLine(8), {c, SstMaskLine(1)});
-        SstPrint();
+        column::ReadListingMask(133);
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(8), {c, column::MaskText(1)});
+        project::PrintLine(sstein.printLine);
         GERING(c, i, marker);
         const int k = t <= 10 ? t - 7 : (NumberedAxes() ? 6 : (swapped ? 11 : 4));
-        SstWrite(SstMaskLine(9), {SstMaskLine(k)});
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(9), {column::MaskText(k)});
         caseDone = true;
-        SstReadMask(132);
+        column::ReadListingMask(132);
     } else if (t == 14 && NumberedAxes()) {
-        SstReadMask(133);
-        SstWrite(SstMaskLine(8), {c, SstMaskLine(6)});
-        SstReadMask(132);
+        column::ReadListingMask(133);
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(8), {c, column::MaskText(6)});
+        column::ReadListingMask(132);
         caseDone = true;
     } else if (t == 14) {
-        SstReadMask(133);
-        SstWrite(SstMaskLine(8), {c, SstMaskLine(swapped ? 11 : 4)});
-        SstReadMask(132);
+        column::ReadListingMask(133);
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(8),
+                              {c, column::MaskText(swapped ? 11 : 4)});
+        column::ReadListingMask(132);
     } else {
-        SstWrite(SstMaskLine(23), {c, SstMaskLine(t + 7)});
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(23),
+                              {c, column::MaskText(t + 7)});
     }
 }
 
@@ -119,10 +125,10 @@ void Type14Note(bool& caseDone) {
         Txtsch(22);
         caseDone = true;
     } else {
-        SstReadMask(133);
-        SstWrite(SstMaskLine(9), {SstMaskLine(7)});
-        SstPrint();
-        SstReadMask(132);
+        column::ReadListingMask(133);
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(9), {column::MaskText(7)});
+        project::PrintLine(sstein.printLine);
+        column::ReadListingMask(132);
     }
 }
 
@@ -150,12 +156,13 @@ void GERING(int32_t c, int32_t i, int32_t marker) {
     const float n = PointN(c, i);
     const float npl = PointNpl(c, i);
     const float value = std::fabs(n) / (npl / 10.0f);
-    SstWrite(SstMaskLine(10), {value, RarrayReal(Record(c, i) + 4 + marker)});
-    SstPrint();
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(10),
+                          {value, RarrayReal(Record(c, i) + 4 + marker)});
+    project::PrintLine(sstein.printLine);
 }
 
 void WERTE(int32_t c, int32_t i, int32_t t) {
-    SstReadMask(134);
+    column::ReadListingMask(134);
     const float n1 = PointN(c, 1);
     const float n2 = PointN(c, 2);
     const float e = sstein.RW(1);
@@ -167,22 +174,23 @@ void WERTE(int32_t c, int32_t i, int32_t t) {
     if (t == 11) {
         const float bl = beta * length;
         const float nki = pi * pi * e * inertia / (bl * bl * 1.1f);
-        SstWrite(SstMaskLine(i), {std::fabs(n1) / nki / 1000.0f});
-        SstPrint();
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(i),
+                              {std::fabs(n1) / nki / 1000.0f});
+        project::PrintLine(sstein.printLine);
     } else if (t == 12) {
         const float n = i == 1 ? n1 : n2;
         const float value =
             0.3f * std::sqrt(sstein.RW(2) * RarrayReal(s + 11) / 1.1f / std::fabs(n) * 1000.0f);
         const float lambda = i == 1 ? RarrayReal(Record(c, 1) + 3) : RarrayReal(Record(c, 2) + 4);
-        SstWrite(SstMaskLine(2 + i), {lambda, value});
-        SstPrint();
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(2 + i), {lambda, value});
+        project::PrintLine(sstein.printLine);
     } else if (t == 13) {
         const float value = beta * length * std::sqrt(std::fabs(n1) * 1.1f / e / inertia / 1000.0f);
-        SstWrite(SstMaskLine(4 + i), {value});
-        SstPrint();
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(4 + i), {value});
+        project::PrintLine(sstein.printLine);
     }
     Txtsch(7);
-    SstReadMask(132);
+    column::ReadListingMask(132);
 }
 
 void SST_KN() {
@@ -190,10 +198,10 @@ void SST_KN() {
     const std::string labels[2] = {NumberedAxes() ? "1" : "Y", NumberedAxes() ? "2" : "Z"};
 
     // 1. Heading and the explanations.
-    SstReadMask(130);
+    column::ReadListingMask(130);
     Txtsch(0);
-    SstControl(9, 16 * iw24 + 5);
-    SstControl(30, 0, 42, SstMaskLine(1));
+    project::ControlLine(9, 16 * iw24 + 5);
+    project::ControlLine(30, 0, rt::fixed(column::MaskText(1), 42));
     Txtsch(0);
     if (iw24 == 1) {
         PrintMaskTexts(2, 15);
@@ -201,37 +209,39 @@ void SST_KN() {
     }
 
     // 2. The buckling data of the member.
-    SstReadMask(131);
-    SstControl(13, 0);
+    column::ReadListingMask(131);
+    project::ControlLine(13, 0);
     Txtsch(1);
     Txtsch(0);
-    SstControl(14, 0);
+    project::ControlLine(14, 0);
     const char curveY = CurveLetter(10), curveZ = CurveLetter(11);
-    SstWrite(SstMaskLine(2), {std::string(1, curveY), std::string(1, curveZ)});
-    SstPrint();
-    SstWrite(SstMaskLine(3), {Imperfection(curveY), Imperfection(curveZ)});
-    SstPrint();
-    SstWrite(SstMaskLine(4), {X(1) * X(5), X(1) * X(6)});
-    SstPrint();
-    SstWrite(SstMaskLine(5), {X(5), X(6)});
-    SstPrint();
-    SstWrite(SstMaskLine(6), {X(3), X(4)});
-    SstPrint();
-    SstWrite(SstMaskLine(9), {X(27), X(28)});
-    SstPrint();
-    SstControl(15, 0);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(2),
+                          {std::string(1, curveY), std::string(1, curveZ)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(3),
+                          {Imperfection(curveY), Imperfection(curveZ)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(4), {X(1) * X(5), X(1) * X(6)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(5), {X(5), X(6)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(6), {X(3), X(4)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(9), {X(27), X(28)});
+    project::PrintLine(sstein.printLine);
+    project::ControlLine(15, 0);
 
     // 3. Heading of the first table.
     Txtsch(0);
-    SstControl(9, 10);
-    SstReadMask(130);
+    project::ControlLine(9, 10);
+    column::ReadListingMask(130);
     PrintMaskTexts(16, 21);
-    SstReadMask(132);
+    column::ReadListingMask(132);
     Txtsch(0);
-    SstControl(13, 0);
+    project::ControlLine(13, 0);
     Txtsch(1);
     Txtsch(0);
-    SstControl(14, 0);
+    project::ControlLine(14, 0);
 
     // 4. The cases: all, or the governing cases of the two checks once each.
     int32_t first = 1, last = sstein.IW(45), step = 1;
@@ -251,37 +261,38 @@ void SST_KN() {
             const int32_t r = Record(c, i);
             const int32_t t = RecordType(r);
             if (t < 9) {
-                SstWrite(SstMaskLine(3),
-                         {c, SstMaskLine(t + 7), labels[i - 1], RarrayReal(r + 2 + i),
-                          RarrayReal(r + 4 + i), RarrayReal(r + 11), RarrayReal(r + 7),
-                          RarrayReal(r + 12), RarrayReal(r + 8)});
+                project::PutFormatted(
+                    sstein.printLine, 1, column::MaskText(3),
+                    {c, column::MaskText(t + 7), labels[i - 1], RarrayReal(r + 2 + i),
+                     RarrayReal(r + 4 + i), RarrayReal(r + 11), RarrayReal(r + 7),
+                     RarrayReal(r + 12), RarrayReal(r + 8)});
                 if (i == 2) {
-                    SstBlank(1, 4);
-                    if (t == 4 && typeY == 4) SstBlank(1, 80);
+                    project::BlankColumns(sstein.printLine, 1, 4);
+                    if (t == 4 && typeY == 4) project::BlankColumns(sstein.printLine, 1, 80);
                 }
                 if (t != 4 && t != 8) {
-                    SstBlank(36, 42);
-                    SstBlank(51, 57);
+                    project::BlankColumns(sstein.printLine, 36, 42);
+                    project::BlankColumns(sstein.printLine, 51, 57);
                 }
-                if (OneOf(t, {1, 3, 5, 7})) SstBlank(43, 50);
-                if (OneOf(t, {1, 2, 5, 6})) SstBlank(58, 80);
-                if (t == 4) SstBlank(19, 20);
+                if (OneOf(t, {1, 3, 5, 7})) project::BlankColumns(sstein.printLine, 43, 50);
+                if (OneOf(t, {1, 2, 5, 6})) project::BlankColumns(sstein.printLine, 58, 80);
+                if (t == 4) project::BlankColumns(sstein.printLine, 19, 20);
             } else {
                 TextOnlyCheck(c, i, r, t, caseDone);
             }
-            SstPrint();
+            project::PrintLine(sstein.printLine);
             if (t == 14) Type14Note(caseDone);
         }
     }
 
     // 6. Heading of the second table.
-    SstControl(15, 0);
+    project::ControlLine(15, 0);
     Txtsch(0);
-    SstControl(9, 4);
-    SstControl(13, 0);
+    project::ControlLine(9, 4);
+    project::ControlLine(13, 0);
     Txtsch(4);
     Txtsch(0);
-    SstControl(14, 0);
+    project::ControlLine(14, 0);
 
     // 7. Second table: the terms of the interaction and the utilisation.
     for (int32_t c = first; c <= last; c += step) {
@@ -294,25 +305,26 @@ void SST_KN() {
             int32_t exceeded = 0;
             if (t < 9) {
                 const float u = RarrayReal(r + 18 + i);
-                SstWrite(SstMaskLine(6),
-                         {c, SstMaskLine(t + 7), RarrayReal(r + 12 + i), RarrayReal(r + 15),
-                          RarrayReal(r + 16), RarrayReal(r + 16 + i), u});
-                if (i == 2) SstBlank(1, 4);
-                if (OneOf(t, {1, 3, 5, 7})) SstBlank(26, 34);
-                if (OneOf(t, {1, 2, 5, 6})) SstBlank(35, 44);
-                if (t == 1 || t > 4) SstBlank(45, 54);
+                project::PutFormatted(
+                    sstein.printLine, 1, column::MaskText(6),
+                    {c, column::MaskText(t + 7), RarrayReal(r + 12 + i), RarrayReal(r + 15),
+                     RarrayReal(r + 16), RarrayReal(r + 16 + i), u});
+                if (i == 2) project::BlankColumns(sstein.printLine, 1, 4);
+                if (OneOf(t, {1, 3, 5, 7})) project::BlankColumns(sstein.printLine, 26, 34);
+                if (OneOf(t, {1, 2, 5, 6})) project::BlankColumns(sstein.printLine, 35, 44);
+                if (t == 1 || t > 4) project::BlankColumns(sstein.printLine, 45, 54);
                 char sign = ' ';
                 VERGLEICH(sign, u, exceeded);
-                SstPlace(std::string(1, sign), 64);
-                if (emptyZ) SstBlank(1, 80);
+                project::PutText(sstein.printLine, 64, std::string(1, sign));
+                if (emptyZ) project::BlankColumns(sstein.printLine, 1, 80);
             } else {
                 TextOnlyCheck(c, i, r, t, caseDone);
             }
-            SstPrint();
+            project::PrintLine(sstein.printLine);
             if (t == 14) Type14Note(caseDone);
             if (!emptyZ && exceeded == 1) Txtsch(7);
             if (OneOf(t, {11, 12, 13})) WERTE(c, i, t);
         }
     }
-    SstControl(15, 0);
+    project::ControlLine(15, 0);
 }

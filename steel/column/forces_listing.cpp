@@ -6,6 +6,10 @@
 // buckling (point 3), each point listed once where two of them coincide.
 #include "steel/column/forces_listing.h"
 
+#include "lib/project/print_line.h"
+#include "runtime/fixed_text.h"
+#include "steel/column/listing_masks.h"
+
 #include <string>
 
 #include "lib/maskui/mask_files.h"
@@ -14,14 +18,13 @@
 #include "steel/column/rarray.h"
 #include "steel/column/result_listing.h"
 #include "steel/column/sstein.h"
+#include "steel/column/support_reactions.h"
 #include "steel/section/number_routines.h"
 
 namespace {
 
 constexpr int kBlockAWord = 18;
-constexpr int kBlockIWord = 34;
 constexpr int kCaseWords = 115;
-constexpr int kActionWords = 14;
 
 // Columns of the five reaction components, blanked where the support is released.
 constexpr int kComponentColumns[5][2] = {{11, 21}, {22, 32}, {33, 43}, {44, 54}, {55, 65}};
@@ -76,72 +79,50 @@ int NextListedPoint(int32_t c, int p) {
 }  // namespace
 
 void Sst_a_au() {
-    const int32_t o = RarrayBlock(kBlockIWord);
     const int iw4 = sstein.IW(4);
     const float rw8 = sstein.RW(8);
 
     // Heading with the force unit of the columns.
-    SstReadMask(110);
+    column::ReadListingMask(110);
     Txtsch(0);
-    SstControl(9, 5);
-    SstControl(30, 0, 14, SstMaskLine(1));
+    project::ControlLine(9, 5);
+    project::ControlLine(30, 0, rt::fixed(column::MaskText(1), 14));
     Txtsch(0);
-    SstControl(13, 0);
-    SstWrite("(A)", {SstMaskLine(2)});
-    SstPlace(SstMaskLine(iw4 + 2), mskpar(4));
-    SstPrint();
+    project::ControlLine(13, 0);
+    project::PutFormatted(sstein.printLine, 1, "(A)", {column::MaskText(2)});
+    project::PutText(sstein.printLine, mskpar(4), column::MaskText(iw4 + 2));
+    project::PrintLine(sstein.printLine);
     Txtsch(0);
-    SstControl(14, 0);
+    project::ControlLine(14, 0);
 
-    SstReadMask(111);
+    column::ReadListingMask(111);
     const int32_t release = sstein.IW(16);
     for (int i = 1; i <= sstein.IW(44); ++i) {
         const int32_t number = sstein.action(i).number;
         for (int e = 1; e <= 2; ++e) {
             const std::string format =
-                Head(SstMaskLine(e + 4), 14) + Head(SstMaskLine(iw4 + 6), 66);
-            // The member-end forces as support reactions: the first end's signs (+, -, -, +, -),
-            // the second end's (-, +, +, +, -).
-            static constexpr float kSign[2][5] = {{1, -1, -1, 1, -1}, {-1, 1, 1, 1, -1}};
+                Head(column::MaskText(e + 4), 14) + Head(column::MaskText(iw4 + 6), 66);
+            // The reactions in the kernel's units, with the single loads on the support, then
+            // scaled to the listing's force unit.
             float comp[5];
             bool released[5];
             for (int j = 1; j <= 5; ++j) {
-                comp[j - 1] = RarrayReal(o + kActionWords * (i - 1) + 7 * (e - 1) + j) * rw8 *
-                              kSign[e - 1][j - 1];
+                double v = 0;
+                SupportReactionValue(e - 1, j, i, v);
+                comp[j - 1] = static_cast<float>(v) * rw8;
                 released[j - 1] = ((release >> (e == 1 ? j - 1 : j + 4)) & 1) != 0;
             }
-            // Concentrated single loads of the action that stand exactly on this support.
-            const float at = e == 1 ? 0.0f : sstein.RW(7);
-            const SstLoads& loads = sstein.loads;
-            for (int s = 1; s <= sstein.IW(9) && s < kSstMaxLoads; ++s) {
-                if (loads.action[s] != number || loads.l[s] != 0.0f || loads.a[s] != at) continue;
-                auto add = [&](int j, float v) {
-                    if (!released[j - 1]) comp[j - 1] += v;
-                };
-                switch (loads.direction[s]) {
-                    case 'X':
-                        add(1, loads.axialForce[s]);
-                        break;
-                    case 'Y':
-                        add(2, loads.transverseForce[s]);
-                        add(5, loads.fourth[s]);
-                        break;
-                    case 'Z':
-                        add(3, loads.transverseForce[s]);
-                        add(4, loads.fourth[s]);
-                        break;
-                    default:
-                        break;
-                }
-            }
-            SstWrite(format, {number, comp[0], comp[1], comp[2], comp[3], comp[4]});
-            if (e == 2) SstBlank(1, 5);
+            project::PutFormatted(sstein.printLine, 1, format,
+                                  {number, comp[0], comp[1], comp[2], comp[3], comp[4]});
+            if (e == 2) project::BlankColumns(sstein.printLine, 1, 5);
             for (int j = 0; j < 5; ++j)
-                if (released[j]) SstBlank(kComponentColumns[j][0], kComponentColumns[j][1]);
-            SstPrint();
+                if (released[j])
+                    project::BlankColumns(sstein.printLine, kComponentColumns[j][0],
+                                          kComponentColumns[j][1]);
+            project::PrintLine(sstein.printLine);
         }
     }
-    SstControl(15, 0);
+    project::ControlLine(15, 0);
 }
 
 void Sst_a_sg() {
@@ -152,43 +133,46 @@ void Sst_a_sg() {
     const float rw8 = sstein.RW(8);
 
     // First table: internal forces at the governing points.
-    SstReadMask(120);
+    column::ReadListingMask(120);
     Txtsch(0);
-    SstControl(9, 7);
-    SstControl(30, 0, 36, SstMaskLine(1));
+    project::ControlLine(9, 7);
+    project::ControlLine(30, 0, rt::fixed(column::MaskText(1), 36));
     Txtsch(0);
-    SstControl(13, 0);
-    SstWrite("(A)", {SstMaskLine(iw2 + 1)});
-    SstPlace(SstMaskLine(iw4 + 4), mskpar(4));
-    SstPrint();
+    project::ControlLine(13, 0);
+    project::PutFormatted(sstein.printLine, 1, "(A)", {column::MaskText(iw2 + 1)});
+    project::PutText(sstein.printLine, mskpar(4), column::MaskText(iw4 + 4));
+    project::PrintLine(sstein.printLine);
     Txtsch(iw4 + 7);
     Txtsch(0);
-    SstControl(14, 0);
+    project::ControlLine(14, 0);
 
-    SstReadMask(121);
-    const std::string format1 = Head(SstMaskLine(iw2 + 2), 17) + Head(SstMaskLine(iw4 + 5), 63);
-    const std::string format2 = SstMaskLine(iw4 + 12);
+    column::ReadListingMask(121);
+    const std::string format1 =
+        Head(column::MaskText(iw2 + 2), 17) + Head(column::MaskText(iw4 + 5), 63);
+    const std::string format2 = column::MaskText(iw4 + 12);
     for (int32_t c = 1; c <= sstein.IW(45); ++c) {
         if (SkipCase(c)) continue;
         const CaseRecord a{o + kCaseWords * (c - 1)};
-        const std::string combination = SstMaskLine(CombinationLine(c, 10, 11, 12, 9));
+        const std::string combination = column::MaskText(CombinationLine(c, 10, 11, 12, 9));
         int p = 0;
         for (;;) {
             p = NextListedPoint(c, p);
-            SstControl(9, 2);
-            SstWrite(format1, {c, combination, a.X(p) * rw6, a.F(1, p) * rw8, -a.F(4, p) * rw8,
-                               -a.F(5, p) * rw8});
-            if (p > 1 && sstaus(5) == 0) SstBlank(1, 22);
-            SstPrint();
+            project::ControlLine(9, 2);
+            project::PutFormatted(sstein.printLine, 1, format1,
+                                  {c, combination, a.X(p) * rw6, a.F(1, p) * rw8, -a.F(4, p) * rw8,
+                                   -a.F(5, p) * rw8});
+            if (p > 1 && sstaus(5) == 0) project::BlankColumns(sstein.printLine, 1, 22);
+            project::PrintLine(sstein.printLine);
             // The secondary moments are those of the lateral-torsional buckling point where the
             // point lies at its place.
             const bool atPoint3 = !Differ(a.X(p), a.X(3));
             const int q = atPoint3 ? 3 : p;
-            SstWrite(format2,
-                     {-a.F(2, p) * rw8, -a.F(3, p) * rw8, a.F(6, q) * -rw8, a.F(7, q) * -rw8});
-            if (p > 1) SstBlank(1, 4);
-            if (!atPoint3 || L_ALPHA(c) == 1) SstBlank(45, 80);
-            SstPrint();
+            project::PutFormatted(
+                sstein.printLine, 1, format2,
+                {-a.F(2, p) * rw8, -a.F(3, p) * rw8, a.F(6, q) * -rw8, a.F(7, q) * -rw8});
+            if (p > 1) project::BlankColumns(sstein.printLine, 1, 4);
+            if (!atPoint3 || L_ALPHA(c) == 1) project::BlankColumns(sstein.printLine, 45, 80);
+            project::PrintLine(sstein.printLine);
             // The next point, where it lies elsewhere than the points already listed.
             const bool has3 = a.HasPoint3();
             if (p == 1 && Differ(a.X(1), a.X(2))) continue;
@@ -200,21 +184,21 @@ void Sst_a_sg() {
             break;
         }
     }
-    SstControl(15, 0);
+    project::ControlLine(15, 0);
 
     // Second table: the section's design resistances at the same points.
-    SstReadMask(122);
+    column::ReadListingMask(122);
     Txtsch(0);
-    SstControl(9, 7);
-    SstControl(30, 0, 25, SstMaskLine(1));
+    project::ControlLine(9, 7);
+    project::ControlLine(30, 0, rt::fixed(column::MaskText(1), 25));
     Txtsch(0);
-    SstControl(13, 0);
+    project::ControlLine(13, 0);
     Txtsch(2);
     Txtsch(iw4 + 2);
     Txtsch(0);
-    SstControl(14, 0);
-    const std::string format3 = SstMaskLine(iw4 + 6);
-    const std::string format4 = SstMaskLine(iw4 + 9);
+    project::ControlLine(14, 0);
+    const std::string format3 = column::MaskText(iw4 + 6);
+    const std::string format4 = column::MaskText(iw4 + 9);
     for (int32_t c = 1; c <= sstein.IW(45); ++c) {
         if (SkipCase(c)) continue;
         const CaseRecord a{o + kCaseWords * (c - 1)};
@@ -222,12 +206,14 @@ void Sst_a_sg() {
         bool continued = false;
         for (;;) {
             p = NextListedPoint(c, p);
-            SstWrite(format3, {c, a.F(8, p) * rw8, a.F(9, p) * rw8, a.F(10, p) * rw8,
-                               a.F(11, p) * rw8, a.F(12, p) * rw8});
-            if (p > 1 && continued) SstBlank(1, 4);
-            SstPrint();
-            SstWrite(format4, {a.F(13, p) * rw8, a.F(14, p) * rw8});
-            SstPrint();
+            project::PutFormatted(sstein.printLine, 1, format3,
+                                  {c, a.F(8, p) * rw8, a.F(9, p) * rw8, a.F(10, p) * rw8,
+                                   a.F(11, p) * rw8, a.F(12, p) * rw8});
+            if (p > 1 && continued) project::BlankColumns(sstein.printLine, 1, 4);
+            project::PrintLine(sstein.printLine);
+            project::PutFormatted(sstein.printLine, 1, format4,
+                                  {a.F(13, p) * rw8, a.F(14, p) * rw8});
+            project::PrintLine(sstein.printLine);
             if (!Differ(a.F(13, p), a.F(11, p)) && !Differ(a.F(14, p), a.F(12, p))) Txtsch(14);
             const bool has3 = a.HasPoint3();
             continued = true;
@@ -242,5 +228,5 @@ void Sst_a_sg() {
             break;
         }
     }
-    SstControl(15, 0);
+    project::ControlLine(15, 0);
 }

@@ -12,8 +12,9 @@
 #include "lib/project/listing_control.h"
 #include "lib/projectui/transferred_loads.h"
 #include "runtime/fixed_text.h"
-#include "steel/column/later_parts.h"
-#include "steel/column/print_line.h"
+#include "steel/column/sketches.h"
+#include "lib/project/print_line.h"
+#include "steel/column/listing_masks.h"
 #include "steel/column/sstein.h"
 #include "steel/section/number_routines.h"
 #include "steel/section/section_info.h"
@@ -22,11 +23,11 @@ namespace {
 
 void Mask(int n) { rdmsk(kSstListingTexts, n); }
 void Empty() { Txtsch(0); }
-void Block(int lines) { Control(9, lines); }
+void Block(int lines) { project::ControlLine(9, lines); }
 // A format line of the current mask filled from column 1 and printed.
 void FormatLine(int k, const std::vector<rt::FormatValue>& values) {
-    PutFormatted(1, MaskText(k), values);
-    PrintLine();
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(k), values);
+    project::PrintLine(sstein.printLine);
 }
 // Bit b of the release word as 1 restrained, 0 released.
 int Held(int b) { return (sstein.IW(16) >> b) & 1 ? 0 : 1; }
@@ -38,38 +39,38 @@ void SingleLoads() {
     Mask(60);
     Empty();
     Block(9);
-    HeadingMarker(1);
+    column::HeadingMarker(1);
     Empty();
     PrintMaskTexts(2, 5);
     Empty();
-    Control(13, 0);
+    project::ControlLine(13, 0);
     Txtsch(6);
-    BlankPrintLine();
-    PutText(1, MaskText(sstein.IW(2) + 6));
-    PutText(mskpar(4), rt::trimmed(MaskText(sstein.IW(4) + 9)));
-    PrintLine();
+    project::BlankLine(sstein.printLine);
+    project::PutText(sstein.printLine, 1, column::MaskText(sstein.IW(2) + 6));
+    project::PutText(sstein.printLine, mskpar(4), rt::trimmed(column::MaskText(sstein.IW(4) + 9)));
+    project::PrintLine(sstein.printLine);
     Empty();
-    Control(14, 0);
-    const std::string lengthFormat = MaskText(sstein.IW(2) + 12),
-                      forceFormat = MaskText(sstein.IW(4) + 15);
+    project::ControlLine(14, 0);
+    const std::string lengthFormat = column::MaskText(sstein.IW(2) + 12),
+                      forceFormat = column::MaskText(sstein.IW(4) + 15);
     for (int i = sstein.IW(22) == 1 ? 0 : 1; i <= sstein.IW(9); ++i) {
-        BlankPrintLine();
-        PutFormatted(1, lengthFormat,
-                     {static_cast<int>(ld.action[i]), std::string(1, ld.direction[i]),
-                      std::string(1, ld.position[i]), ld.a[i] * fl, ld.l[i] * fl});
-        PutFormatted(
-            mskpar(5), forceFormat,
+        project::BlankLine(sstein.printLine);
+        project::PutFormatted(sstein.printLine, 1, lengthFormat,
+                              {static_cast<int>(ld.action[i]), std::string(1, ld.direction[i]),
+                               std::string(1, ld.position[i]), ld.a[i] * fl, ld.l[i] * fl});
+        project::PutFormatted(
+            sstein.printLine, mskpar(5), forceFormat,
             {ld.lineStart[i] * ff, ld.lineEnd[i] * ff, ld.axialForce[i] * ff,
              ld.transverseForce[i] * ff, ld.fourth[i] * ff, static_cast<int>(ld.eccentricity[i])});
         if (ld.l[i] != 0) {
-            BlankColumns(40, 80);
+            project::BlankColumns(sstein.printLine, 40, 80);
         } else {
-            BlankColumns(17, 39);
+            project::BlankColumns(sstein.printLine, 17, 39);
             if (ld.direction[i] == 'X') {
-                BlankColumns(7, 9);
-                BlankColumns(48, 80);
+                project::BlankColumns(sstein.printLine, 7, 9);
+                project::BlankColumns(sstein.printLine, 48, 80);
             } else {
-                BlankColumns(40, 47);
+                project::BlankColumns(sstein.printLine, 40, 47);
             }
         }
         if (i > 0) {
@@ -80,13 +81,13 @@ void SingleLoads() {
                 char mark[8];
                 std::memset(mark, ' ', sizeof mark);
                 FormatImportedLoadMark(mark, kWidth[k - 1], 1, i, k);
-                PutText(kColumn[k - 1],
-                        std::string_view(mark, static_cast<std::size_t>(kWidth[k - 1])));
+                project::PutText(sstein.printLine, kColumn[k - 1],
+                                 std::string_view(mark, static_cast<std::size_t>(kWidth[k - 1])));
             }
         }
-        PrintLine();
+        project::PrintLine(sstein.printLine);
     }
-    Control(15, 0);
+    project::ControlLine(15, 0);
 }
 
 }  // namespace
@@ -108,20 +109,20 @@ void Sst_i1(int32_t& status) {
     // 1. The position heading.
     Mask(1);
     {
-        const std::string title = MaskText(5);
+        const std::string title = column::MaskText(5);
         int second = 0;
         Potxa(status, second, 1, mskpar(4), title.c_str());
     }
-    Control(26, 0);
+    project::ControlLine(26, 0);
 
     // 2. System and material.
     Mask(40);
     Txtsch(1);
     Empty();
     Block(8);
-    HeadingMarker(2);
+    column::HeadingMarker(2);
     Empty();
-    FormatLine(3, {MaskText(sstein.IW(1) + 10).substr(0, 16)});
+    FormatLine(3, {column::MaskText(sstein.IW(1) + 10).substr(0, 16)});
     FormatLine(4, {sstein.RW(1)});
     FormatLine(5, {sstein.RW(25)});
     FormatLine(6, {sstein.RW(4)});
@@ -137,9 +138,11 @@ void Sst_i1(int32_t& status) {
         Mask(41);
         Empty();
         Block(sstein.IW(46) > 0 ? sstein.IW(47) + sstein.IW(48) + 4 : 3);
-        PutFormatted(1, MaskText(1), {static_cast<int>(sstein.IW(46))});
-        if (sstein.IW(46) == 0) PutText(46, rt::trimmed(MaskText(9)));
-        PrintLine();
+        project::PutFormatted(sstein.printLine, 1, column::MaskText(1),
+                              {static_cast<int>(sstein.IW(46))});
+        if (sstein.IW(46) == 0)
+            project::PutText(sstein.printLine, 46, rt::trimmed(column::MaskText(9)));
+        project::PrintLine(sstein.printLine);
         if (sstein.IW(46) > 0) {
             FormatLine(2, {sstein.RW(28)});
             if (sstein.IW(47) == 1) Txtsch(3);
@@ -163,12 +166,12 @@ void Sst_i1(int32_t& status) {
     Mask(50);
     Empty();
     Block(3);
-    HeadingMarker(1);
+    column::HeadingMarker(1);
     Empty();
-    PutFormatted(1, MaskText(sstein.IW(2) + 8),
-                 {sstein.RW(7) * sstein.RW(6), sstein.RW(24) * sstein.RW(6)});
-    BlankColumns(33, 80);
-    PrintLine();
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(sstein.IW(2) + 8),
+                          {sstein.RW(7) * sstein.RW(6), sstein.RW(24) * sstein.RW(6)});
+    project::BlankColumns(sstein.printLine, 33, 80);
+    project::PrintLine(sstein.printLine);
     Empty();
     Block(4);
     Txtsch(12);
@@ -195,11 +198,11 @@ void Sst_i1(int32_t& status) {
                        {sstein.RW(17) * fd, sstein.RW(18) * fd, sstein.RW(19) * fd});
         FormatLine(sstein.IW(3) + 6, {sstein.RW(23) * fd});
         Empty();
-        PutFormatted(
-            1, MaskText(sstein.IW(3) + 9),
+        project::PutFormatted(
+            sstein.printLine, 1, column::MaskText(sstein.IW(3) + 9),
             {static_cast<int>(6 - 2 * sstein.IW(21)), sstein.RW(20) * fd, sstein.RW(21) * fd});
-        if (sstein.IW(21) == 2) BlankColumns(21, 80);
-        PrintLine();
+        if (sstein.IW(21) == 2) project::BlankColumns(sstein.printLine, 21, 80);
+        project::PrintLine(sstein.printLine);
     }
 
     // 8. The single loads; 9. the table of bound loads.
@@ -214,9 +217,9 @@ void LF_1PRINT(int32_t c, int32_t t, int32_t& printed) {
     auto flush = [&]() {
         if (buffer.empty()) return;
         buffer.pop_back();  // the trailing comma
-        PutText(start, buffer);
-        PrintLine();
-        BlankPrintLine();
+        project::PutText(sstein.printLine, start, buffer);
+        project::PrintLine(sstein.printLine);
+        project::BlankLine(sstein.printLine);
         buffer.clear();
         printed = 1;
     };
@@ -238,56 +241,57 @@ void SST_I2(int32_t& status) {
     Mask(61);
     Empty();
     Block(4);
-    HeadingMarker(1);
+    column::HeadingMarker(1);
     Empty();
-    Control(13, 0);
+    project::ControlLine(13, 0);
     Txtsch(2);
     Empty();
-    Control(14, 0);
+    project::ControlLine(14, 0);
     for (int p = 1; p <= sstein.IW(44); ++p) {
         const SstAction& act = sstein.action(p);
         FormatLine(4, {static_cast<int>(act.number), std::string(act.name, 16),
-                       rt::fixed(rt::trimmed(MaskText(ActionTypeNumber(act.code) + 4)), 16),
+                       rt::fixed(rt::trimmed(column::MaskText(ActionTypeNumber(act.code) + 4)), 16),
                        act.gamma, act.psi});
     }
-    Control(15, 0);
+    project::ControlLine(15, 0);
 
     // 2. Load cases with their actions by type.
     Mask(70);
     Empty();
     Empty();
     Block(4 * sstein.IW(24) + 6);
-    HeadingMarker(5);
+    column::HeadingMarker(5);
     Empty();
     if (sstein.IW(24) == 1) {
         PrintMaskTexts(6, 8);
         Empty();
     }
-    Control(13, 0);
+    project::ControlLine(13, 0);
     PrintMaskTexts(12, 13);
     Empty();
-    Control(14, 0);
+    project::ControlLine(14, 0);
     for (int c = 1; c <= sstein.IW(45); ++c) {
         int32_t printed = 0;
         for (int t = 1; t <= 3; ++t) {
-            BlankPrintLine();
-            PutFormatted(1, MaskText(t + 14), {c, std::string(sstein.loadCase(c).code, 2)});
-            if (printed == 1) BlankColumns(1, 18);
+            project::BlankLine(sstein.printLine);
+            project::PutFormatted(sstein.printLine, 1, column::MaskText(t + 14),
+                                  {c, std::string(sstein.loadCase(c).code, 2)});
+            if (printed == 1) project::BlankColumns(sstein.printLine, 1, 18);
             LF_1PRINT(c, t, printed);
         }
     }
-    Control(15, 0);
+    project::ControlLine(15, 0);
 
     // 3. Case values.
     Mask(80);
     Empty();
     Block(7);
-    HeadingMarker(1);
+    column::HeadingMarker(1);
     Empty();
-    Control(13, 0);
+    project::ControlLine(13, 0);
     PrintMaskTexts(2, 3);
     Empty();
-    Control(14, 0);
+    project::ControlLine(14, 0);
     auto hasValue = [](const SstCase& lc) {
         for (float v : lc.values)
             if (Ird(v) != 0) return true;
@@ -303,13 +307,14 @@ void SST_I2(int32_t& status) {
                 skipped = true;
                 continue;
             }
-            BlankPrintLine();
-            PutFormatted(1, MaskText(5),
-                         {c, std::string(lc.code, 2), lc.values[0], lc.values[1], lc.values[2],
-                          lc.values[3], lc.values[4]});
+            project::BlankLine(sstein.printLine);
+            project::PutFormatted(sstein.printLine, 1, column::MaskText(5),
+                                  {c, std::string(lc.code, 2), lc.values[0], lc.values[1],
+                                   lc.values[2], lc.values[3], lc.values[4]});
             for (int v = 0; v < 5; ++v)
-                if (Ird(lc.values[v]) == 0) BlankColumns(13 + 10 * v, 20 + 10 * v);
-            PrintLine();
+                if (Ird(lc.values[v]) == 0)
+                    project::BlankColumns(sstein.printLine, 13 + 10 * v, 20 + 10 * v);
+            project::PrintLine(sstein.printLine);
         }
         if (skipped) {
             Txtsch(8);
@@ -319,5 +324,5 @@ void SST_I2(int32_t& status) {
         Txtsch(6);
         Txtsch(7);
     }
-    Control(15, 0);
+    project::ControlLine(15, 0);
 }

@@ -14,16 +14,17 @@
 #include "runtime/fixed_text.h"
 #include "runtime/units.h"
 #include "steel/column/input_listing.h"
-#include "steel/column/print_line.h"
+#include "lib/project/print_line.h"
+#include "steel/column/listing_masks.h"
 #include "steel/column/sstein.h"
 #include "steel/section/quer_vmx.h"
 
 namespace {
 
-void Comment(int unit, int k) { rt::write_formatted(unit, "(A66)", {MaskText(k)}); }
+void Comment(int unit, int k) { rt::write_formatted(unit, "(A66)", {column::MaskText(k)}); }
 
 void Data(int unit, int k, const std::vector<rt::FormatValue>& values) {
-    rt::write_formatted(unit, MaskText(k), values);
+    rt::write_formatted(unit, column::MaskText(k), values);
 }
 
 std::string Letter(char c) { return std::string(1, c == ' ' || c == '\0' ? '-' : c); }
@@ -130,8 +131,13 @@ void Sst_data() {
     // 3. Single loads, by action in table order, then the load cases.
     rdmsk(kSstListingTexts, 20);
     Comment(u, 1);
-    Data(u, 2, {static_cast<int>(sstein.IW(9) + sstein.IW(22))});
     const SstLoads& ld = sstein.loads;
+    // The count line says how many load blocks follow: the loads of the table's actions.
+    int written = 0;
+    for (int k = 1; k <= sstein.IW(44) && k <= kSstMaxActions; ++k)
+        for (int i = 0; i <= sstein.IW(9) && i < kSstMaxLoads; ++i)
+            if (ld.action[i] == sstein.action(k).number) ++written;
+    Data(u, 2, {written});
     for (int k = 1; k <= sstein.IW(44) && k <= kSstMaxActions; ++k) {
         const SstAction& act = sstein.action(k);
         for (int i = 0; i <= sstein.IW(9) && i < kSstMaxLoads; ++i) {
@@ -170,16 +176,12 @@ void Sst_data() {
     }
     Comment(u, 7);
     Data(u, 2, {static_cast<int>(sstein.IW(45))});
-    int kind = 0;
     for (int c = 1; c <= sstein.IW(45) && c <= kSstMaxCases; ++c) {
         const SstCase& lc = sstein.loadCase(c);
         const std::string code(lc.code, 2);
-        if (code == "G1")
-            kind = 1;
-        else if (code == "G2")
-            kind = 2;
-        else if (code == "A ")
-            kind = 3;
+        // An unknown combination code is written as kind 0, which the kernel refuses, rather
+        // than as the kind of the case before.
+        const int kind = code == "G1" ? 1 : code == "G2" ? 2 : code == "A " ? 3 : 0;
         Data(u, 8,
              {kind, lc.values[0], lc.values[1], lc.values[2], lc.values[3], lc.values[4],
               static_cast<int>(lc.mask)});

@@ -4,6 +4,10 @@
 // kinds of check of the listed cases.
 #include "steel/column/lateral_buckling_listing.h"
 
+#include "lib/project/print_line.h"
+#include "runtime/fixed_text.h"
+#include "steel/column/listing_masks.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -58,10 +62,10 @@ void Sst_a_dn() {
     const float rw8 = sstein.RW(8);
 
     // 2. Heading and explanations.
-    SstReadMask(140);
+    column::ReadListingMask(140);
     Txtsch(0);
-    SstControl(9, 18 * iw24 + 5);
-    SstControl(30, 0, 47, SstMaskLine(1));
+    project::ControlLine(9, 18 * iw24 + 5);
+    project::ControlLine(30, 0, rt::fixed(column::MaskText(1), 47));
     Txtsch(0);
     if (iw24 == 1) {
         PrintMaskTexts(2, 23);
@@ -69,34 +73,34 @@ void Sst_a_dn() {
     }
 
     // 3. The member values of the check.
-    SstReadMask(141);
-    SstControl(13, 0);
+    column::ReadListingMask(141);
+    project::ControlLine(13, 0);
     Txtsch(1);
     Txtsch(0);
-    SstControl(14, 0);
-    SstWrite(SstMaskLine(2), {X(7), X(8)});
-    SstPrint();
+    project::ControlLine(14, 0);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(2), {X(7), X(8)});
+    project::PrintLine(sstein.printLine);
     const float segment = RarrayWord(RarrayBlock(kBlockXWord) + 9) == 0 ? X(4) : X(3);
-    SstWrite(SstMaskLine(3), {segment * X(7), X(2) * X(8)});
-    SstPrint();
-    SstWrite(SstMaskLine(4), {X(23), X(24)});
-    SstPrint();
-    SstWrite(SstMaskLine(5), {X(21), X(18)});
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(3), {segment * X(7), X(2) * X(8)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(4), {X(23), X(24)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(5), {X(21), X(18)});
     const int32_t type = sstein.IW(38);
-    if (type == 4 || type == 14 || type == 24) SstBlank(32, 80);
-    SstPrint();
-    SstWrite(SstMaskLine(6), {X(20), X(19)});
-    SstPrint();
-    SstWrite(SstMaskLine(8), {X(25), X(26)});
-    SstPrint();
-    SstControl(15, 0);
+    if (type == 4 || type == 14 || type == 24) project::BlankColumns(sstein.printLine, 32, 80);
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(6), {X(20), X(19)});
+    project::PrintLine(sstein.printLine);
+    project::PutFormatted(sstein.printLine, 1, column::MaskText(8), {X(25), X(26)});
+    project::PrintLine(sstein.printLine);
+    project::ControlLine(15, 0);
 
     // 4. Heading of the tables.
-    SstReadMask(142);
+    column::ReadListingMask(142);
     Txtsch(0);
-    SstControl(9, 9);
+    project::ControlLine(9, 9);
     PrintMaskTexts(1, 4);
-    SstReadMask(143);
+    column::ReadListingMask(143);
 
     // 5. The cases: the governing case alone, or all; cases without a result are passed over.
     const int32_t first = sstein.IW(25) == 1 ? gl + 1 : 1;
@@ -105,7 +109,7 @@ void Sst_a_dn() {
         return LtbCaseType(RarrayWord(D(c) + 2), RarrayWord(D(c) + 3), k);
     };
     auto kindText = [](int32_t kind, int32_t k) {
-        return SstMaskLine(std::abs(kind) + 15).substr(static_cast<std::size_t>(k - 1));
+        return column::MaskText(std::abs(kind) + 15).substr(static_cast<std::size_t>(k - 1));
     };
 
     // 6. The last case whose kind decides chooses the tables.
@@ -123,70 +127,74 @@ void Sst_a_dn() {
     // 7. First table: the values of the check.
     if (choice == 1 || choice == 2) {
         Txtsch(0);
-        SstControl(13, 0);
+        project::ControlLine(13, 0);
         Txtsch(1);
         Txtsch(iw4 + 1);
         Txtsch(0);
-        SstControl(14, 0);
+        project::ControlLine(14, 0);
         for (int32_t c = first; c <= last; ++c) {
             const int32_t d = D(c);
             if (RarrayWord(d + 1) == 0) continue;
             int32_t k = 1;
             const int32_t kind = kindOf(c, k);
             if (kind > 6) {
-                SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
+                project::PutFormatted(sstein.printLine, 1, column::MaskText(24),
+                                      {c, kindText(kind, k)});
             } else {
-                SstWrite(SstMaskLine(iw4 + 5),
-                         {c, RarrayReal(d + 17), RarrayReal(d + 18), RarrayReal(d + 16),
-                          RarrayReal(d + 11), RarrayReal(d + 12) * rw8, RarrayReal(d + 4),
-                          RarrayReal(d + 10), RarrayReal(d + 5)});
-                if (L_ALPHA(c) == 1) SstBlank(5, 18);
-                if (std::abs(kind) == 1) SstBlank(19, 80);
+                project::PutFormatted(
+                    sstein.printLine, 1, column::MaskText(iw4 + 5),
+                    {c, RarrayReal(d + 17), RarrayReal(d + 18), RarrayReal(d + 16),
+                     RarrayReal(d + 11), RarrayReal(d + 12) * rw8, RarrayReal(d + 4),
+                     RarrayReal(d + 10), RarrayReal(d + 5)});
+                if (L_ALPHA(c) == 1) project::BlankColumns(sstein.printLine, 5, 18);
+                if (std::abs(kind) == 1) project::BlankColumns(sstein.printLine, 19, 80);
                 if (std::abs(kind) == 2) {
-                    SstBlank(26, 43);
-                    SstBlank(51, 80);
+                    project::BlankColumns(sstein.printLine, 26, 43);
+                    project::BlankColumns(sstein.printLine, 51, 80);
                 }
             }
-            SstPrint();
+            project::PrintLine(sstein.printLine);
         }
-        SstControl(15, 0);
+        project::ControlLine(15, 0);
     }
 
     // 8. Second table: the moment factors.
     if (choice == 1) {
         Txtsch(0);
-        SstControl(9, 3);
-        SstControl(13, 0);
+        project::ControlLine(9, 3);
+        project::ControlLine(13, 0);
         Txtsch(9);
         Txtsch(0);
-        SstControl(14, 0);
+        project::ControlLine(14, 0);
         for (int32_t c = first; c <= last; ++c) {
             const int32_t d = D(c);
             if (RarrayWord(d + 1) == 0) continue;
             int32_t k = 1;
             const int32_t kind = kindOf(c, k);
             if (kind < 7) {
-                SstWrite(SstMaskLine(11), {c, kindText(kind, k), RarrayReal(d + 6),
-                                           RarrayReal(d + 13), RarrayReal(d + 8), RarrayReal(d + 7),
-                                           RarrayReal(d + 14), RarrayReal(d + 9)});
-                if (kind < 4) SstBlank(18, 80);
-                if (kind == 4) SstBlank(43, 80);
-                if (kind == 5) SstBlank(18, 42);
+                project::PutFormatted(
+                    sstein.printLine, 1, column::MaskText(11),
+                    {c, kindText(kind, k), RarrayReal(d + 6), RarrayReal(d + 13), RarrayReal(d + 8),
+                     RarrayReal(d + 7), RarrayReal(d + 14), RarrayReal(d + 9)});
+                if (kind < 4) project::BlankColumns(sstein.printLine, 18, 80);
+                if (kind == 4) project::BlankColumns(sstein.printLine, 43, 80);
+                if (kind == 5) project::BlankColumns(sstein.printLine, 18, 42);
             } else {
-                SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
+                project::PutFormatted(sstein.printLine, 1, column::MaskText(24),
+                                      {c, kindText(kind, k)});
             }
-            SstPrint();
+            project::PrintLine(sstein.printLine);
         }
-        SstControl(15, 0);
+        project::ControlLine(15, 0);
     }
 
     // 9. Third table: the terms of the check and the utilisation.
     Txtsch(0);
-    SstControl(9, 3);
-    SstControl(13, 0);
+    project::ControlLine(9, 3);
+    project::ControlLine(13, 0);
     Txtsch(12);
     Txtsch(0);
-    SstControl(14, 0);
+    project::ControlLine(14, 0);
     for (int32_t c = first; c <= last; ++c) {
         const int32_t d = D(c);
         if (RarrayWord(d + 1) == 0) continue;
@@ -195,16 +203,18 @@ void Sst_a_dn() {
         char sign = ' ';
         if (kind < 7) {
             const float u = RarrayReal(d + 22);
-            SstWrite(SstMaskLine(14), {c, kindText(kind, k), RarrayReal(d + 19), RarrayReal(d + 20),
-                                       RarrayReal(d + 21), u});
+            project::PutFormatted(sstein.printLine, 1, column::MaskText(14),
+                                  {c, kindText(kind, k), RarrayReal(d + 19), RarrayReal(d + 20),
+                                   RarrayReal(d + 21), u});
             int32_t exceeded = 0;
             VERGLEICH(sign, u, exceeded);
-            SstPlace(std::string(1, sign), 58);
+            project::PutText(sstein.printLine, 58, std::string(1, sign));
         } else {
-            SstWrite(SstMaskLine(24), {c, kindText(kind, k)});
+            project::PutFormatted(sstein.printLine, 1, column::MaskText(24),
+                                  {c, kindText(kind, k)});
         }
-        SstPrint();
+        project::PrintLine(sstein.printLine);
         if (sign == '>') Txtsch(15);
     }
-    SstControl(15, 0);
+    project::ControlLine(15, 0);
 }

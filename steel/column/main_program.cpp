@@ -25,8 +25,10 @@
 #include "steel/column/input_listing.h"
 #include "steel/column/kernel/kernel.h"
 #include "steel/column/kernel_text.h"
-#include "steel/column/later_parts.h"
-#include "steel/column/print_line.h"
+#include "steel/column/load_transfer_test.h"
+#include "steel/column/result_listing.h"
+#include "lib/project/print_line.h"
+#include "steel/column/listing_masks.h"
 #include "steel/column/stored_input.h"
 #include "steel/section/kor_inc.h"
 
@@ -106,25 +108,26 @@ void Gremul2() {
     // 9.-11. The progress window, the input and its listing, the kernel text.
     rdmsk(kSstListingTexts, 1);
     const std::string blank(25, ' ');
-    berwin(MaskText(1).substr(0, 25), blank);
+    berwin(column::MaskText(1).substr(0, 25), blank);
     Sst_i(status, 2);
     Sst_data();
 
     // 12.-14. The calculation and its result file into the project.
-    BatchProgressText(MaskText(2).substr(0, 25), blank);
+    BatchProgressText(column::MaskText(2).substr(0, 25), blank);
     SetKernelProgress(&Berakt1);
     RunColumnCalculation();
     Datu(compos.number, 8, 2, status);
 
     // 15., 16. The results.
-    BatchProgressText(MaskText(3).substr(0, 25), blank);
-    Sst_a(printUnit, status);
+    BatchProgressText(column::MaskText(3).substr(0, 25), blank);
+    const int32_t calculated = Sst_a(printUnit, status);
 
     // 17. The plan entry: the position is calculated.
     int outputMode = 0;
     Zeilzn(6, -1, outputMode, 1, " ");
     Openan(kPlanUnit, status, 5, "PLANN", kOpenOld, kFormUnformatted, kAccessDirect, 400, 2, 0);
-    compos.fileFlags[2] = '1';
+    // The position counts as calculated only after an error-free calculation.
+    compos.fileFlags[2] = calculated == 1 ? '1' : '0';
     Plwr(compos.number, kPlanUnit, compos.fileFlags, compos.status, compos.reals, compos.text1,
          compos.text2, compos.text3, compos.name, compos.familyCode);
     CloseUnit(kPlanUnit, status);

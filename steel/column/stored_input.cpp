@@ -25,7 +25,7 @@
 #include "runtime/unformatted.h"
 #include "runtime/units.h"
 #include "steel/column/input_listing.h"
-#include "steel/column/later_parts.h"
+#include "steel/column/sketches.h"
 #include "steel/column/sstein.h"
 #include "steel/section/quer_vmx.h"
 

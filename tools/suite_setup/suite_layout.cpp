@@ -8,7 +8,8 @@
 //   c/KORVANE/W1/        project 1: "$.NAM" and the data folder D1 with "PLANN", "steuern", "LPOSN";
 //                        the plan holds the example position "POS1" of the reinforced-concrete
 //                        family, whose input "dat0001.001" is the example work file ARB1 and whose
-//                        description is "dat0001.000"
+//                        description is "dat0001.000", and the example steel column "STUETZE 1"
+//                        (slot 2, input "dat0002.001")
 //   c/KORVANE/<family>/  a work folder per program family: "RECHNEN", "versv", "pronamew",
 //                        "stapcom", "arbi", "bconf", and the installed files the family's programs
 //                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
@@ -18,6 +19,7 @@
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -151,9 +153,45 @@ std::vector<std::string> BatchControl(const Family& family) {
     return lines;
 }
 
+// Hand-over file "arbi" of the example column: saved input (file flag 1), its files of index 1,
+// 2 and 3, the project's data folder and gremul2 as the program to run.
+std::vector<std::string> ColumnHandOver(const Family& family) {
+    std::string statusValues, realValues;
+    for (int i = 0; i < 15; ++i) {
+        statusValues += "    0";
+        realValues += "     0.000";
+    }
+    char number[8], file[16];
+    std::snprintf(number, sizeof number, "%5d", kColumnNumber);
+    std::snprintf(file, sizeof file, "dat%04d.", kColumnNumber);
+    const std::string stem = file;
+    return {"1" + std::string(19, '0'),  // 1 file flags: the input is saved
+            statusValues,
+            realValues,
+            number,  // 4 position number
+            "    1",
+            Oem("Beispiel: Pendelstütze HEB 200", 50),
+            rt::fixed("", 50),
+            rt::fixed("", 34),
+            Oem(kColumnPosition, 16),
+            rt::fixed(stem + "001", 14),
+            rt::fixed(family.catalogue, 5),
+            "    1",
+            rt::fixed(family.catalogue, 5),
+            Oem(family.title, 50),
+            rt::fixed(stem + "003", 14),
+            rt::fixed(stem + "002", 14),
+            rt::fixed(stem, 14),
+            kDataFolder,
+            rt::fixed(family.main, 12),
+            rt::fixed("", 14)};
+}
+
 // Hand-over file "arbi": the position of the project's first plan slot, as a header mask would
-// leave it before any position was chosen.
+// leave it before any position was chosen; for the steel-column family the example column, as
+// the batch list hands it to gremul2.
 std::vector<std::string> HandOver(const Family& family) {
+    if (family.catalogue == "K.385") return ColumnHandOver(family);
     std::string statusValues, realValues;
     for (int i = 0; i < 15; ++i) {
         statusValues += "    0";
@@ -219,12 +257,25 @@ bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs
     return true;
 }
 
-// The example position: its record in plan slot 1 through the plan routines (file flag 1 set,
-// status values 0, so the position counts as saved completely), its input as file 1.
-bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectData,
-                          std::string& error) {
-    if (!CopyInstalled(dataFolder, kExampleInput, projectData / "dat0001.001", error) ||
-        !CopyInstalled(dataFolder, kExampleDescription, projectData / "dat0001.000", error))
+// A position of project 1: its record in plan slot `number` through the plan routines (file flag 1
+// set, status values 0, so the position counts as saved completely), its input as file 1.
+struct ExamplePosition {
+    int number;
+    const char* name;
+    const char* catalogue;
+    const char* text;
+    const char* input;
+    const char* description;  // nullptr: none
+};
+
+bool WritePosition(const fs::path& dataFolder, const fs::path& projectData,
+                   const ExamplePosition& p, std::string& error) {
+    char file[16];
+    std::snprintf(file, sizeof file, "dat%04d.", p.number);
+    if (!CopyInstalled(dataFolder, p.input, projectData / (std::string(file) + "001"), error) ||
+        (p.description != nullptr &&
+         !CopyInstalled(dataFolder, p.description, projectData / (std::string(file) + "000"),
+                        error)))
         return false;
     const fs::path plan = projectData / "PLANN";
     constexpr int kUnit = 3;
@@ -241,7 +292,7 @@ bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectDat
     // the owner fields (real value 1 set): nobody holds the position.
     ResetAllgpf();
     ResetKorPos();
-    std::memcpy(allgpf.catalogue, "K.731", 5);
+    std::memcpy(allgpf.catalogue, p.catalogue, 5);
     const std::string creator = Oem("Beispiel", 50);
     const std::string date = rt::fixed("01/01/1992 12:00:00", 25);
     std::memset(kor_pos.owner, ' ', sizeof kor_pos.owner);
@@ -254,18 +305,41 @@ bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectDat
     std::int16_t status[15] = {};
     float reals[15] = {};
     reals[0] = 1.0f;
-    std::string text1 = Oem("Beispiel: Stahlbetonquerschnitt", 50);
+    std::string text1 = Oem(p.text, 50);
     std::string text2 = Oem("", 50);
     const std::string text3 = Oem("", 34);
-    const std::string name = Oem(kExamplePosition, 16);
-    Plwr(1, kUnit, fileFlags, status, reals, text1.data(), text2.data(), text3.data(), name.data(),
-         "K.731");
+    const std::string name = Oem(p.name, 16);
+    Plwr(p.number, kUnit, fileFlags, status, reals, text1.data(), text2.data(), text3.data(),
+         name.data(), p.catalogue);
     rt::close_unit(kUnit);
-    if (fs::file_size(plan) != static_cast<std::uintmax_t>(kPlanRecordLength)) {
+    if (fs::file_size(plan) < static_cast<std::uintmax_t>(p.number * kPlanRecordLength)) {
         error = "cannot write the example position into " + plan.string();
         return false;
     }
     return true;
+}
+
+// The example positions: the reinforced-concrete section in slot 1, the steel column in slot 2.
+bool WriteExamplePositions(const fs::path& dataFolder, const fs::path& projectData,
+                           std::string& error) {
+    return WritePosition(dataFolder, projectData,
+                         {1, kExamplePosition, "K.731", "Beispiel: Stahlbetonquerschnitt",
+                          kExampleInput, kExampleDescription},
+                         error) &&
+           WritePosition(dataFolder, projectData,
+                         {kColumnNumber, kColumnPosition, "K.385", "Beispiel: Pendelstütze HEB 200",
+                          kColumnInput, kColumnDescription},
+                         error);
+}
+
+// The batch list "STAP" with one position in entry 1 and the other 59 entries empty.
+std::string BatchList(const std::string& name, const std::string& catalogue, int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%4d", number);
+    std::string bytes = Oem(name, 16) + rt::fixed(catalogue, 5) + digits + "   0";
+    bytes.resize(36, ' ');
+    for (int k = 2; k <= 60; ++k) bytes += std::string(25, 'x') + std::string(11, ' ');
+    return bytes;
 }
 
 std::vector<std::string> Ini(
@@ -300,8 +374,9 @@ const std::vector<Family>& Families() {
          "STAHLSTÜTZEN DIN 18800 11/90",
          "3.10",
          "22.12.1993",
-         {"fonts/ZGRA.DAT", "masks/sstaus.msk"},
-         {"masks/volmxaus.msk"}},
+         {"fonts/ZGRA.DAT", "masks/sstaus.msk", "masks/stst.err", "masks/Ladvotra.deu",
+          "masks/volmxaus.msk"},
+         {}},
         {"K.702",
          "TIRV",
          {"tirv1", "tirv2"},
@@ -371,7 +446,7 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
 
     // Project 1: its name file and data folder with the plan of the example position.
     if (!WriteLines(project / "$.NAM", {kProjectName}, error) ||
-        !WriteBytes(data / "PLANN", "", error) || !WriteExamplePosition(dataFolder, data, error) ||
+        !WriteBytes(data / "PLANN", "", error) || !WriteExamplePositions(dataFolder, data, error) ||
         !WriteLines(data / "steuern", {"10", "0", "0", "0", "0"}, error) ||
         !WriteLines(
             data / "LPOSN",
@@ -387,6 +462,9 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
             !WriteBytes(work / "pronamew", ProgramNameTable(), error) ||
             !WriteLines(work / "stapcom", BatchControl(f), error) ||
             !WriteLines(work / "arbi", HandOver(f), error) ||
+            (f.catalogue == "K.385" &&
+             !WriteBytes(work / "STAP", BatchList(kColumnPosition, f.catalogue, kColumnNumber),
+                         error)) ||
             !WriteLines(work / "bconf", ScreenSettings(), error))
             return error;
         for (const std::string& file : f.files)

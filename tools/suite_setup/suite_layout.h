@@ -31,6 +31,14 @@ const std::vector<Family>& Families();
 inline constexpr const char* kExamplePosition = "POS1";
 inline constexpr const char* kExampleInput = "examples/vrako/ARB1";
 inline constexpr const char* kExampleDescription = "examples/vrako/dat0001.000";
+// The example steel column of project 1: plan slot 2, family K.385, its stored input file 1 the
+// example column of the data folder, its description file 0 the column's description. The steel-column family's input program is not part of the
+// suite, so the family's work folder holds the hand-over file "arbi" and the batch list "STAP"
+// of this position, as the batch list leaves them for gremul2.
+inline constexpr const char* kColumnPosition = "STUETZE 1";
+inline constexpr int kColumnNumber = 2;
+inline constexpr const char* kColumnInput = "examples/gremul/STUETZE1.ARB1";
+inline constexpr const char* kColumnDescription = "examples/gremul/dat0002.000";
 
 // Lays the suite folder out under root; programFolder is where the programs are, dataFolder the
 // suite's data folder (masks, fonts, text pools, examples). Existing files of the same names are

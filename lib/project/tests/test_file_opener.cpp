@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "lib/project/allgpf.h"
+#include "runtime/io_status.h"
 #include "lib/project/file_opener.h"
 #include "platform/services/messages.h"
 #include "runtime/file_names.h"
@@ -121,6 +122,10 @@ TEST_F(FileOpener, MissingOldFileIsToleratedOnlyWhenAsked) {
     EXPECT_NE(*end, 0);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("C:\\KORVANE\\W1\\D1\\arbi"), std::string::npos) << messages_[0];
+    // The message gives the status of a missing file, not 0.
+    EXPECT_NE(messages_[0].find("(E/A-Status " + std::to_string(rt::kIoFileNotFound) + ")"),
+              std::string::npos)
+        << messages_[0];
 }
 
 TEST_F(FileOpener, NewAndUnknownFiles) {

@@ -125,16 +125,17 @@ TEST_F(ExistingPosition, CopiedUnderANewName) {
     EXPECT_NE(copy.find("Neuer Positionsname   : POS1"), std::string::npos) << copy;
     EXPECT_NE(Log().find("Name f\xc3\xbcr die Kopie schon vergeben!"), std::string::npos) << Log();
     EXPECT_NE(Screen("text").find("KOPIE1"), std::string::npos);
-    // The copy is the current position, in the first free slot, with the source's input.
+    // The copy is the current position, in the first free slot (behind the two example
+    // positions), with the source's input.
     EXPECT_EQ(std::string(compos.name, 16), "KOPIE1          ");
-    EXPECT_EQ(compos.number, 2);
+    EXPECT_EQ(compos.number, 3);
     EXPECT_EQ(std::string(compos.familyCode, 5), "K.731");
     EXPECT_EQ(compos.fileFlags[0], '1');
     EXPECT_EQ(ReadFile(work / "arb1"), Golden());
     EXPECT_EQ(Line(work / "arbi", 9).substr(0, 6), "KOPIE1");
-    EXPECT_EQ(Line(work / "arbi", 4), "    2");
+    EXPECT_EQ(Line(work / "arbi", 4), "    3");
     // The source position is not taken over; the plan stays held until the save.
-    EXPECT_EQ(ReadFile(data / "PLANN").size(), 400u);
+    EXPECT_EQ(ReadFile(data / "PLANN").size(), 800u);
     EXPECT_EQ(Owner(PlanRecord(1)), std::string(50, ' '));
     EXPECT_EQ(kor_pos.holder1, 1);
     EXPECT_EQ(kor_pos.holder2, 0);
@@ -166,7 +167,7 @@ TEST_F(ExistingPosition, CopyLeftBeforeItWasSavedLetsThePlanGo) {
     EXPECT_EQ(foreground, 1);
     EXPECT_NE(Screen("action").find("PROJEKT UND AKTION"), std::string::npos);
     EXPECT_EQ(kor_pos.loaded, 0);
-    EXPECT_EQ(ReadFile(data / "PLANN").size(), 400u);
+    EXPECT_EQ(ReadFile(data / "PLANN").size(), 800u);
 }
 
 TEST_F(ExistingPosition, OutputOfAPositionWithoutListingListsTheInputFirst) {

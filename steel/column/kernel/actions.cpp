@@ -43,7 +43,8 @@ struct Beam {
         if (x <= 1e-6) x = 0;
         m = q.p * PinnedMoment(L, x, q.pa);
         v = q.p * PinnedShear(L, x, q.pa);
-        m += q.m0 * x / L - (x - q.pa > 0 ? q.m0 : 0.0);
+        // A point moment at the head acts from x = 0 on.
+        m += q.m0 * x / L - (x - q.pa > 0 || q.pa <= 0 ? q.m0 : 0.0);
         v += -q.m0 / L;
         if (HasLine()) {
             double e = q.a + q.l, cut = std::clamp(x, q.a, e);

@@ -32,17 +32,19 @@ int Scan(const char* line, const char* format, T*... targets) {
 
 int ReadDataLine(std::FILE* file, char (&line)[161]) {
     while (std::fgets(line, sizeof line, file) != nullptr) {
-        // A line longer than the buffer goes on in the next read: drop its rest.
+        // A line longer than the buffer: its rest is dropped, never read as a line of its own;
+        // a data line cut that way cannot be read whole and is refused.
         std::size_t len = std::strlen(line);
+        bool cut = false;
         if (len > 0 && line[len - 1] != '\n' && !std::feof(file)) {
             int ch;
-            while ((ch = std::fgetc(file)) != EOF && ch != '\n') {}
+            while ((ch = std::fgetc(file)) != EOF && ch != '\n') cut = true;
         }
         const unsigned char* p = reinterpret_cast<const unsigned char*>(line);
         while (*p != 0 && *p != '\n' && (*p < 33 || *p >= 128)) ++p;
         if (*p == '-') ++p;
         if (*p == '.') ++p;
-        if (*p >= '0' && *p <= '9') return 0;
+        if (*p >= '0' && *p <= '9') return cut ? -2 : 0;
     }
     line[0] = 0;
     return -1;
@@ -53,11 +55,14 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
     if (f == nullptr) return KernelFail(error, 0, 1, 0);
     char line[161];
     int group = 1;
+    int lineStatus = 0;
     auto fail = [&](int c) {
         std::fclose(f);
+        // An over-long data line is there but cannot be read: code 3, not a missing line.
+        if (c == 2 && lineStatus == -2) c = 3;
         return KernelFail(error, 0, c, group);
     };
-    auto next = [&]() { return ReadDataLine(f, line) == 0; };
+    auto next = [&]() { return (lineStatus = ReadDataLine(f, line)) == 0; };
     int iv = 0;
     short hv[3] = {};
     float fv[5] = {};
@@ -131,12 +136,14 @@ int ReadColumnInput(const std::string& name, ColumnInput& input, KernelError& er
         if (Scan(line, "%f %f %f %f %i", &ld.line1Start, &ld.line1End, &ld.force1, &ld.moment1,
                  &iv) < 5)
             return fail(3);
-        ld.ecc1 = static_cast<std::uint16_t>(iv & 0xFFFF);
+        if (iv < -32768 || iv > 32767) return fail(3);
+        ld.ecc1 = static_cast<std::int16_t>(iv);
         if (!next()) return fail(2);
         if (Scan(line, "%f %f %f %f %i", &ld.line2Start, &ld.line2End, &ld.force2, &ld.moment2,
                  &iv) < 5)
             return fail(3);
-        ld.ecc2 = static_cast<std::uint16_t>(iv & 0xFFFF);
+        if (iv < -32768 || iv > 32767) return fail(3);
+        ld.ecc2 = static_cast<std::int16_t>(iv);
     }
     if (!next()) return fail(2);
     if (Scan(line, "%hu", &count) < 1) return fail(3);

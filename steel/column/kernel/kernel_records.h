@@ -25,7 +25,7 @@ struct SingleLoad {
     float line1Start = 0, line1End = 0;
     float line2Start = 0, line2End = 0;
     float axialForce = 0, force1 = 0, force2 = 0, moment2 = 0, moment1 = 0;
-    std::uint16_t ecc2 = 0, ecc1 = 0;  // cm
+    std::int16_t ecc2 = 0, ecc1 = 0;  // cm, signed
 };
 
 struct LoadCase {

@@ -127,7 +127,8 @@ void CheckLateralTorsionalBuckling(const ColumnInput& in, CaseWork& work, Column
         if (std::abs(M2) < lim) M2 = 0;
         if (std::abs(mq) < lim) mq = 0;
         const double psi = M1 == 0 ? 1.0 : M2 / M1;
-        psiOf[plane] = psi;
+        // The factor kn takes psi = 0 when both end moments are 0.
+        psiOf[plane] = M1 == 0 ? 0.0 : psi;
         kc[plane] = 1 / (1.33 - 0.33 * psi);
         zeta[plane] = 1.77 - 0.77 * psi;
         if (point && (kc[plane] < 0.86 || M1 == 0)) kc[plane] = 0.86, zeta[plane] = 1.35;
@@ -171,7 +172,10 @@ void CheckLateralTorsionalBuckling(const ColumnInput& in, CaseWork& work, Column
             lt.kapM = 1;
         }
         double axial = -N / (kapZ * npl), ks = 1;
-        if (kindS != 0 && kindS != 1) {
+        // A point reduced to the moment check by its axial ratio about y keeps the axial term
+        // when the ratio of this check, with kappa z, is not small.
+        const bool axialCounts = kindS == 1 && axial >= 0.1;
+        if ((kindS != 0 && kindS != 1) || axialCounts) {
             double a = std::min(0.15 * lamZ * bM[sp] - 0.15, 0.9);
             ks = std::min(1 + N * a / (kapZ * npl), 1.0);
         } else {

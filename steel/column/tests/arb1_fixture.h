@@ -82,9 +82,9 @@ struct Column {
 inline Column PinnedHeb200() {
     Column c;
     c.IW(1) = 1;
-    c.IW(2) = 3;
-    c.IW(3) = 1;
-    c.IW(4) = 2;
+    c.IW(2) = 1;  // lengths in m
+    c.IW(3) = 2;  // section dimensions in mm
+    c.IW(4) = 1;  // forces in kN
     c.IW(9) = 1;
     // Released: axial and both rotations at the head, both rotations at the foot, warping.
     c.IW(16) = 1 | 8 | 16 | 256 | 512 | 2048 | 8192;
@@ -113,6 +113,25 @@ inline Column PinnedHeb200() {
     Case lc;
     lc.participation = {1};
     c.cases = {lc};
+    return c;
+}
+
+// The example column of the suite folder (data/examples/gremul/STUETZE1.ARB1): a pinned HEB 200
+// of St 37, 5 m long, under an axial design load of 700 kN at the head (one permanent action with
+// the factor 1), listed in m, cm and kN with the section values, the support reactions, the
+// internal forces and the flexural and lateral-torsional buckling checks.
+inline Column ExampleColumn() {
+    Column c = PinnedHeb200();
+    c.IW(2) = 1;  // lengths in m
+    c.IW(3) = 1;  // section dimensions in cm
+    c.IW(4) = 1;  // forces in kN
+    c.RW(5) = 100;
+    c.RW(6) = 1;
+    c.RW(7) = 5;
+    c.RW(8) = 1;
+    for (int k = 27; k <= 31; ++k) c.IW(k) = 1;
+    c.loads[0].axial = 700;
+    c.actions[0].gamma = 1.0f;
     return c;
 }
 

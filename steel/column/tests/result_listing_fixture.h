@@ -22,8 +22,8 @@ protected:
 
     void SetUp() override {
         PlotFixture::SetUp();
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sstaus_results.txt",
-                      work / "sstaus.msk", fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sstaus.msk", work / "sstaus.msk",
+                      fs::copy_options::overwrite_existing);
         ResetSstein();
         sstaus = Sstaus{};
         // The pinned HEB 200 of the kernel input text: L = 4 m, action 1 (G, 500 kN axial at the

@@ -73,7 +73,10 @@ TEST_F(ResultListing, KernelErrorMessage) {
          1,
          {"", "erste Meldung zu Stufe 4, Code 2, deren Text laenger als sechsunds"}},
         {"blank-led module", {4, 1, 3, 0}, 1, {"", "Lager verschieblich"}},
-        {"no matching line", {4, 9, 9, 0}, 1, {}},
+        {"no matching line: module, stage, code and subcode",
+         {4, 9, 9, 3},
+         1,
+         {"", "*** FEHLER: Modul  4, Stufe  9, Code   9, Untercode     3"}},
     };
     for (const auto& c : cases) {
         ResultListingFixture::TearDown();

@@ -119,3 +119,17 @@ TEST_F(StoredInputTest, MixedSectionKindVIsReadAsGWithOneProfileRecordPerPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example column that suite-setup installs is the stored input that ExampleColumn describes.
+TEST(ExampleColumnFile, IsTheDescribedColumn) {
+    std::ifstream in(
+        fs::path(KORVANE_SOURCE_DIR) / "data" / "examples" / "gremul" / "STUETZE1.ARB1",
+        std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(shipped, arb1_fixture::Bytes(arb1_fixture::ExampleColumn()));
+}
+
+}  // namespace

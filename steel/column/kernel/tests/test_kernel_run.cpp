@@ -139,6 +139,11 @@ TEST(ColumnKernel, ErrorRecords) {
          Replace(good, " 1 G S 1.35 1.0\n 0. 0.", " 1 G S 1.35 1.0\n 4.001 0."), 3, 4, 0},
         {"unknown action letter", Replace(good, "1 G S", "1 X S"), 4, 2, 0},
         {"unknown case kind", Replace(good, " 1 0. 0. 0. 0. 0. 1", " 7 0. 0. 0. 0. 0. 1"), 5, 2, 0},
+        {"over-long load line",
+         Replace(good, " 1 G S 1.35 1.0", " 1 G S 1.35 1.0" + std::string(200, ' ') + "7"), 0, 3,
+         5},
+        {"eccentricity beyond 16 bits",
+         Replace(good, " 0. 0. 0. 0. 0\n Lastfaelle", " 0. 0. 0. 0. 70000\n Lastfaelle"), 0, 3, 5},
     };
     for (const auto& c : cases) {
         RunFolder run(c.text);
@@ -182,4 +187,95 @@ TEST(ColumnKernel, BucklingCurvesAndFactors) {
     EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 1, 1), 1.0f);
     EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 1, 0), 0.7f);
     EXPECT_FLOAT_EQ(EffectiveLengthFactor(0, 0, 0, 0), 0.5f);
+}
+
+namespace {
+
+// The kernel text of the pinned HEB 200 with the factor 1 on its action, the axial load N and a
+// second load of the same action: a transverse force F in plane 2 at midspan, or a point moment
+// M0 in plane 2 at the head.
+std::string PinnedText(const std::string& axial, const std::string& secondLoad) {
+    std::string text = ReadData("pinned_heb200.txt");
+    text = Replace(text, "1 G S 1.35 1.0", "1 G S 1.0 1.0");
+    text = Replace(text, " 0. 0. 500.", " 0. 0. " + axial);
+    if (!secondLoad.empty()) {
+        text = Replace(text, " Lasten\n 1\n", " Lasten\n 2\n");
+        text = Replace(text, " Lastfaelle", secondLoad + " Lastfaelle");
+    }
+    return text;
+}
+
+const char* kMidspanForce = " 1 G S 1.0 1.0\n 2. 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 10. 0. 0\n";
+
+// Block D of load case 1: three words (16-bit values), then the reals of the lateral-torsional
+// check.
+float BlockD(const std::vector<unsigned char>& b, int k) {
+    return Real(b, static_cast<std::size_t>(Word(b, 68 + 4 * 3) + 12 + 4 * k));
+}
+constexpr int kLamM = 0, kKapM = 1, kExpBase = 6, kKn = 12, kAxialTerm = 15;
+
+// kappa of the weak axis of the pinned 4 m HEB 200 (curve c), from the section part.
+double KappaZ(const std::vector<unsigned char>& b, double& npl) {
+    const std::int32_t S = Word(b, 56);
+    const double area = Real(b, S + 4 * 10), iz = Real(b, S + 4 * 17);
+    npl = 240000.0 * area / 1.1;
+    const double nki = 9.8696044 * 2.1e8 * iz / (1.1 * 16.0);
+    const double lam = std::sqrt(npl / nki);
+    const double k = ((lam - 0.2) * 0.49 + lam * lam + 1) / 2;
+    return 1 / (k + std::sqrt(k * k - lam * lam));
+}
+
+}  // namespace
+
+// A point moment at the head (a = 0) acts at x = 0: the end moment there is the moment itself,
+// and the governing point of the y check lies at the head.
+TEST(ColumnKernel, HeadMomentActsAtTheHead) {
+    RunFolder run(PinnedText("100.",
+                             " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n"
+                             " 0. 0. 0. 40. 0\n"));
+    RunColumnCalculation();
+    auto b = run.Result();
+    ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+    const std::int32_t A = Word(b, 68);
+    EXPECT_NEAR(std::abs(Real(b, A + 4 * 66)), 40.0f, 1e-3);  // My at x = 0
+    EXPECT_NEAR(Real(b, A + 4 * 67), 0.0f, 1e-3);             // My at x = L
+    EXPECT_NEAR(Real(b, A + 4 * 42), 0.0f, 1e-6);             // x of the y check's point
+    EXPECT_NEAR(std::abs(Real(b, A + 4 * 54)), 40.0f, 1e-3);  // its My
+}
+
+// Lateral-torsional buckling of the pinned column under N and a midspan force: both end moments
+// are 0, so kn takes psi = 0 (kn = 1, exponent 2.5 for a rolled section); with N small about y
+// (N / (kappa_y Npl,d) < 0.1) but not about z, the axial term N / (kappa_z Npl,d) stays.
+TEST(ColumnKernel, LateralTorsionalFactorsOfThePinnedColumn) {
+    const struct {
+        const char* axial;
+        double n;
+    } rows[] = {{"500.", 500}, {"140.", 140}};
+    for (const auto& row : rows) {
+        RunFolder run(PinnedText(row.axial, kMidspanForce));
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_EQ(Word(b, 0), 0) << row.axial;
+        const float lamM = BlockD(b, kLamM);
+        ASSERT_GT(lamM, 0.4f) << row.axial;
+        EXPECT_FLOAT_EQ(BlockD(b, kKn), 1.0f) << row.axial;
+        EXPECT_FLOAT_EQ(BlockD(b, kExpBase), 2.5f) << row.axial;
+        EXPECT_NEAR(BlockD(b, kKapM), std::pow(1 / (std::pow(lamM, 5.0) + 1), 1 / 2.5), 1e-4)
+            << row.axial;
+        double npl = 0;
+        const double kappaZ = KappaZ(b, npl);
+        EXPECT_NEAR(BlockD(b, kAxialTerm), row.n / (kappaZ * npl), 1e-3) << row.axial;
+    }
+}
+
+// The eccentricity of a load is a signed number of centimetres.
+TEST(ColumnKernel, NegativeEccentricityIsRead) {
+    RunFolder run(Replace(ReadData("pinned_heb200.txt"), " 0. 0. 0. 0. 0\n Lastfaelle",
+                          " 0. 0. 0. 0. -5\n Lastfaelle"));
+    ColumnInput input;
+    KernelError error;
+    ASSERT_EQ(ReadColumnInput("arb1.", input, error), 0) << error.stage << " " << error.code;
+    ASSERT_GE(input.loadCount, 1);
+    EXPECT_EQ(input.loads[0].ecc2, -5);
+    FreeColumnInput(input);
 }

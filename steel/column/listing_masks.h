@@ -1,0 +1,17 @@
+// The masks of the column's listing text file "sstaus.msk" as the listings read them: a mask read,
+// a text line of the mask last read, and the heading marker of a listing section.
+#pragma once
+
+#include <string>
+
+namespace column {
+
+// Reads mask n of "sstaus.msk".
+void ReadListingMask(int n);
+// Text line k of the mask last read, 80 characters.
+std::string MaskText(int k);
+// The heading marker (print-control command 30) with text line k of the mask last read, trailing
+// blanks cut.
+void HeadingMarker(int k);
+
+}  // namespace column
