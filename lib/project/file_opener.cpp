@@ -130,7 +130,8 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
         // 8. Missing: tolerated when the caller asked for it.
         status = 1;
         if (incoming == -1) return;
-        ioStatus = 0;
+        // The user is told why: the file is not there.
+        ioStatus = rt::kIoFileNotFound;
     } else {
         return;
     }

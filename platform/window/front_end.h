@@ -60,7 +60,7 @@ public:
     // Called on the window thread (from run's loop, through ProgramWindow::runPendingCalls).
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     virtual DialogResult dialog(const DialogRequest& request) = 0;
-    // A help file to be shown (path as the program built it).
+    // A help file to be shown: its host path; the text is in code page 850.
     virtual void showHelp(const std::string& file) = 0;
 
     // Called from any thread when something the front end shows changed or a call waits to be

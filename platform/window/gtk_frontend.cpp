@@ -9,11 +9,13 @@
 #include "platform/window/front_end.h"
 #include "platform/window/palette.h"
 #include "platform/window/program_window.h"
+#include "platform/window/screen_font.h"
 #include "runtime/codepage.h"
 
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -236,14 +238,30 @@ public:
         return result;
     }
 
+    // A help window of its own beside the frame: the file's text, scrollable, read only; the
+    // program goes on while it is open.
     void showHelp(const std::string& file) override {
         std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        MessageBoxRequest request;
-        request.title = file;
-        request.text = in ? text.str() : "Hilfedatei nicht gefunden: " + file;
-        messageBox(request);
+        std::stringstream raw;
+        raw << in.rdbuf();
+        std::string text;
+        for (char c : raw.str())
+            if (c != '\r') text += c;
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        const std::string name = std::filesystem::path(file).filename().string();
+        gtk_window_set_title(GTK_WINDOW(window), ("Hilfe - " + name).c_str());
+        if (Parent()) gtk_window_set_transient_for(GTK_WINDOW(window), Parent());
+        gtk_window_set_default_size(GTK_WINDOW(window), 640, 420);
+        GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+        GtkWidget* view = gtk_text_view_new();
+        gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
+        gtk_text_view_set_monospace(GTK_TEXT_VIEW(view), TRUE);
+        gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), 8);
+        gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)),
+                                 in ? Utf8(text).c_str() : "", -1);
+        gtk_container_add(GTK_CONTAINER(scroll), view);
+        gtk_container_add(GTK_CONTAINER(window), scroll);
+        gtk_widget_show_all(window);
     }
 
     void wake() override { g_main_context_wakeup(nullptr); }
@@ -537,6 +555,8 @@ private:
 
 [[maybe_unused]] const bool registered = registerFrontEnd("gtk", []() -> std::unique_ptr<FrontEnd> {
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+    // GTK keeps its fonts until the process is gone: the screen font's caches stay with them.
+    keepFontCachesAtExit();
     return std::make_unique<GtkFrontEnd>();
 });
 

@@ -37,6 +37,9 @@ public:
     // force (after the close requests); milliseconds.
     void setEndTimeout(int milliseconds) { endTimeoutMs_ = milliseconds; }
 
+    // The program's own file name (of /proc/self/exe), empty when unknown.
+    static std::string programName();
+
 private:
     void log(const std::string& utf8Line);
     void runLine(ProgramWindow& window, const std::string& line, int lineNumber);

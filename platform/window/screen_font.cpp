@@ -7,7 +7,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -255,11 +257,48 @@ std::mutex& renderMutex() {
     return m;
 }
 
+std::atomic<bool> keepCaches{false};
+
 // The font machinery keeps caches for the process; they are given back at its end so that
-// leak checks of the tests see only our own memory.
+// leak checks of the tests see only our own memory. Not while a toolkit still holds fonts:
+// cairo asserts when its caches are reset under live fonts.
 void releaseFontCaches() {
+    if (keepCaches.load()) return;
     cairo_debug_reset_static_data();
     FcFini();
+}
+
+}  // namespace
+
+void keepFontCachesAtExit() { keepCaches.store(true); }
+
+namespace {
+
+constexpr const char* kOutlineFont = "DejaVu Sans Mono";
+
+// The outline font is a dependency (Debian package fonts-dejavu-core): when fontconfig has no
+// such family it would draw with whatever it falls back to, so the program says so, once.
+void checkOutlineFont() {
+    static const bool checked = [] {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kOutlineFont));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcChar8* family = nullptr;
+        const bool found =
+            match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family &&
+            std::string(reinterpret_cast<const char*>(family)) == kOutlineFont;
+        if (match) FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        if (!found)
+            std::fprintf(stderr,
+                         "Die Schrift \"%s\" fehlt (Debian-Paket fonts-dejavu-core); die "
+                         "Bildschirmschrift wird mit einer Ersatzschrift gezeichnet.\n",
+                         kOutlineFont);
+        return true;
+    }();
+    (void)checked;
 }
 
 }  // namespace
@@ -270,6 +309,7 @@ ScreenFont::ScreenFont(int width, int height)
     for (auto& g : glyphs_) g.assign(n, 0);
 
     std::lock_guard lock(renderMutex());
+    checkOutlineFont();
     static const bool cleanupRegistered = std::atexit(releaseFontCaches) == 0;
     (void)cleanupRegistered;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width_, height_);
@@ -280,22 +320,23 @@ ScreenFont::ScreenFont(int width, int height)
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(cr, options);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, kOutlineFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
-    // Size the font so that one advance fits the cell's width and ascent + descent its height.
+    // Size the font so that one advance fits the cell's width and ascent + descent its height
+    // less one row: the text of a pressed button sits one pixel lower and stays in its cell.
+    const int inkHeight = std::max(1, height_ > 8 ? height_ - 1 : height_);
     cairo_set_font_size(cr, 100.0);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     double size = 100.0;
     if (fe.max_x_advance > 0 && fe.ascent + fe.descent > 0)
-        size =
-            std::min(100.0 * width_ / fe.max_x_advance, 100.0 * height_ / (fe.ascent + fe.descent));
+        size = std::min(100.0 * width_ / fe.max_x_advance,
+                        100.0 * inkHeight / (fe.ascent + fe.descent));
     size = std::max(1.0, std::floor(size));
     cairo_set_font_size(cr, size);
     cairo_font_extents(cr, &fe);
     const double baseline =
-        std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
+        std::floor((inkHeight - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
     const double left = std::floor((width_ - fe.max_x_advance) / 2.0 + 0.5);
 
     for (int code = 0; code < 256; ++code) {

@@ -10,6 +10,11 @@
 
 namespace korvane::window {
 
+// The font machinery's caches are handed back at the end of the process (so that leak checks
+// see only the suite's own memory), unless a toolkit that keeps fonts of its own beyond that
+// point (the window front end) asked to keep them.
+void keepFontCachesAtExit();
+
 class ScreenFont {
 public:
     // The font for cells of width x height pixels (both at least 1); shared and cached.

@@ -1,7 +1,7 @@
 // Writes the files of a ready suite folder, in the layouts that the programs read:
 //   settings/            korvane.ini (drive map, screen, fonts, help root, services, work folders),
 //                        korvanqx.ini (office footer, Windows code page 1252), helpkorv.ini (help
-//                        file of each family)
+//                        file of each family) and the help files of the menus (the help root)
 //   c/KORVANE/           drive C's suite folder: the project catalogue "cpr00000.000" and the
 //                        header-mask file "HOFT.MSK" that every work folder reads as "..\HOFT.MSK"
 //   c/KORVANE/P1W/       the name list "nampr.txt"
@@ -14,7 +14,7 @@
 //                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
 //                        listing texts "sbtxt.msk", "sberr.msk" and "volmxaus.msk", the input
 //                        program's mask file "SB.MSK" and its defaults file "VRAKO1.DFT", the
-//                        slope text pool
+//                        slope text pool, the family's help pairs of the mask engine
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
@@ -219,6 +219,42 @@ bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs
     return true;
 }
 
+// The help files of the menus (data/help/*.hlp, UTF-8 text) into the help root, in 850 with CR LF;
+// the mask engine's help pairs of a family (data/help/<family folder>/, direct records) into its
+// work folder as they are.
+bool InstallHelpFiles(const fs::path& dataFolder, const fs::path& helpRoot, const fs::path& suite,
+                      std::string& error) {
+    const fs::path help = dataFolder / "help";
+    std::error_code ec;
+    if (!fs::is_directory(help, ec)) return true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(help, ec)) {
+        const fs::path& file = entry.path();
+        if (entry.is_directory(ec)) {
+            for (const Family& f : Families()) {
+                if (file.filename() != f.folder) continue;
+                for (const fs::directory_entry& pair : fs::directory_iterator(file, ec))
+                    if (pair.is_regular_file(ec) &&
+                        !CopyInstalled(
+                            dataFolder,
+                            (fs::path("help") / f.folder / pair.path().filename()).string(),
+                            suite / f.folder / pair.path().filename(), error))
+                        return false;
+            }
+            continue;
+        }
+        if (file.extension() != ".hlp") continue;
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(rt::utf8_to_cp850(line));
+        }
+        if (!WriteLines(helpRoot / file.filename(), lines, error)) return false;
+    }
+    return true;
+}
+
 // The example position: its record in plan slot 1 through the plan routines (file flag 1 set,
 // status values 0, so the position counts as saved completely), its input as file 1.
 bool WriteExamplePosition(const fs::path& dataFolder, const fs::path& projectData,
@@ -358,6 +394,7 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
             help.push_back({f.catalogue, {"name=" + f.folder + ".hlp"}});
         if (!WriteLines(settings / "helpkorv.ini", Ini(help), error)) return error;
     }
+    if (!InstallHelpFiles(dataFolder, settings, suite, error)) return error;
 
     // The suite folder: project catalogue, name list and the header-mask file of every program.
     if (!CopyInstalled(dataFolder, "masks/HOFT.MSK", suite / "HOFT.MSK", error) ||
