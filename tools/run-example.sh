@@ -27,14 +27,14 @@ echo
 }
 mkdir -p "$example/screens"
 # The reinforced-concrete family from input to listing: VRAKO1 shows the header mask, the user
-# makes a batch list of the positions "POS*" (the example position POS1) and starts it; VRAKO1
+# chooses the batch list (the digit 3 chooses it from the action list), names the positions "POS*",
+# picks the example position POS1 from the list (digit 1) and starts it with Enter; VRAKO1
 # hands over to the calculation VRAKO2, which hands over to the listing program VRAKO3, which
 # starts the text viewer on the position's listing.
 cat > "$example/screens/example.script" <<'SCRIPT'
 clock 1992-01-01 12:00:00
 screen header
 type 3
-key Enter
 type POS*
 key Enter
 screen batch

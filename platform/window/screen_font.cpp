@@ -322,21 +322,30 @@ ScreenFont::ScreenFont(int width, int height)
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_select_font_face(cr, kOutlineFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
-    // Size the font so that one advance fits the cell's width and ascent + descent its height
-    // less one row: the text of a pressed button sits one pixel lower and stays in its cell.
-    const int inkHeight = std::max(1, height_ > 8 ? height_ - 1 : height_);
+    // Size and place the font for the cells of the mask engine: a button's frame takes the
+    // two top rows and the three bottom rows of its cell, so the letters (capital height and
+    // descender) fit the rows between, their baseline as low as the descender allows; the
+    // accents of capitals may reach into the top rows but stay inside the cell. The text of a
+    // pressed button sits one pixel lower and still clears the pressed frame. Cells too small
+    // for that take the letters over their whole height.
+    const bool framed = height_ >= 12;
+    const int letterRows = framed ? height_ - 5 : height_;
     cairo_set_font_size(cr, 100.0);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
+    cairo_text_extents_t capital;
+    cairo_text_extents(cr, "H", &capital);
+    const double capHeight = capital.height > 0 ? capital.height : fe.ascent;
+    const double letterHeight = framed ? capHeight + fe.descent : fe.ascent + fe.descent;
     double size = 100.0;
-    if (fe.max_x_advance > 0 && fe.ascent + fe.descent > 0)
-        size = std::min(100.0 * width_ / fe.max_x_advance,
-                        100.0 * inkHeight / (fe.ascent + fe.descent));
+    if (fe.max_x_advance > 0 && letterHeight > 0)
+        size = std::min(100.0 * width_ / fe.max_x_advance, 100.0 * letterRows / letterHeight);
     size = std::max(1.0, std::floor(size));
     cairo_set_font_size(cr, size);
     cairo_font_extents(cr, &fe);
     const double baseline =
-        std::floor((inkHeight - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
+        framed ? std::max(std::ceil(fe.ascent * 0.9), std::floor(height_ - 3 - fe.descent))
+               : std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
     const double left = std::floor((width_ - fe.max_x_advance) / 2.0 + 0.5);
 
     for (int code = 0; code < 256; ++code) {
