@@ -15,6 +15,7 @@
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/maske.h"
 #include "lib/maskui/screen_grid.h"
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/window_setup.h"
@@ -166,7 +167,7 @@ void Stapeiqw(int& /*status*/) {
             ErrorBox(noFile, 32);
             return false;
         }
-        Lmseti(6, 15, h.name, 16, 6, 5);
+        Lmseti(6, 15, h.name, 16, MaskColour(6), MaskColour(5));
         return true;
     };
     auto hit = [&](int col, int row, int len, const char* text, int hotpos) {

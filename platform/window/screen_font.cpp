@@ -329,23 +329,33 @@ ScreenFont::ScreenFont(int width, int height)
     // pressed button sits one pixel lower and still clears the pressed frame. Cells too small
     // for that take the letters over their whole height.
     const bool framed = height_ >= 12;
-    const int letterRows = framed ? height_ - 5 : height_;
     cairo_set_font_size(cr, 100.0);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    cairo_text_extents_t capital;
-    cairo_text_extents(cr, "H", &capital);
-    const double capHeight = capital.height > 0 ? capital.height : fe.ascent;
-    const double letterHeight = framed ? capHeight + fe.descent : fe.ascent + fe.descent;
     double size = 100.0;
-    if (fe.max_x_advance > 0 && letterHeight > 0)
-        size = std::min(100.0 * width_ / fe.max_x_advance, 100.0 * letterRows / letterHeight);
+    if (fe.max_x_advance > 0 && fe.ascent + fe.descent > 0)
+        size =
+            std::min(100.0 * width_ / fe.max_x_advance, 100.0 * height_ / (fe.ascent + fe.descent));
     size = std::max(1.0, std::floor(size));
-    cairo_set_font_size(cr, size);
-    cairo_font_extents(cr, &fe);
-    const double baseline =
-        framed ? std::max(std::ceil(fe.ascent * 0.9), std::floor(height_ - 3 - fe.descent))
-               : std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
+    double baseline = 0;
+    for (;; size -= 1.0) {
+        cairo_set_font_size(cr, size);
+        cairo_font_extents(cr, &fe);
+        if (!framed || size <= 1.0) {
+            baseline = std::floor((height_ - (fe.ascent + fe.descent)) / 2.0 + fe.ascent + 0.5);
+            break;
+        }
+        // The rows the letters take around the baseline, at this size.
+        cairo_text_extents_t letters;
+        cairo_text_extents(cr, "HQgjpqy09", &letters);
+        const int above = static_cast<int>(std::floor(letters.y_bearing));
+        const int below = static_cast<int>(std::ceil(letters.y_bearing + letters.height));
+        const int lowest = height_ - 4 - below;  // the last letter row on row height - 4
+        if (lowest + above >= 2) {
+            baseline = lowest;
+            break;
+        }
+    }
     const double left = std::floor((width_ - fe.max_x_advance) / 2.0 + 0.5);
 
     for (int code = 0; code < 256; ++code) {
