@@ -66,6 +66,16 @@ public:
     // Called from any thread when something the front end shows changed or a call waits to be
     // run on the window thread; the front end wakes its loop. Must not block.
     virtual void wake() {}
+
+    // A window of its own that tells what the program does while its frame stays hidden (the
+    // batch input listing): title and text in 850; an empty text closes it. It does not wait.
+    virtual void showNotice(const std::string& title, const std::string& text) {
+        (void)title;
+        (void)text;
+    }
+
+    // The height in pixels of the display the window is shown on; 0 when unknown.
+    virtual int screenHeight() { return 0; }
 };
 
 // Factories by name ("headless", "gtk", ...). A front end linked into the program registers

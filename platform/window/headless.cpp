@@ -328,6 +328,11 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
     return result;
 }
 
+void HeadlessFrontEnd::showNotice(const std::string& title, const std::string& text) {
+    if (text.empty()) return log("notice closed: " + oneLine(rt::cp850_to_utf8(title)));
+    log("notice: " + oneLine(rt::cp850_to_utf8(title)) + " | " + oneLine(rt::cp850_to_utf8(text)));
+}
+
 void HeadlessFrontEnd::showHelp(const std::string& file) {
     // The request and the file's text in one line of the log.
     std::ifstream in(file, std::ios::binary);

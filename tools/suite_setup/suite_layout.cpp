@@ -185,8 +185,8 @@ std::vector<std::string> HandOver(const Family& family) {
 std::vector<std::string> ScreenSettings() {
     std::vector<std::string> lines(35, "0");
     lines[0] = "0 0";              // W(1); W(64), W(65)
-    lines[1] = "0 349 639 0";      // screen window
-    lines[2] = "   0.729";         // aspect value
+    lines[1] = "0 749 959 0";      // screen window of screen class 3
+    lines[2] = "   1.042";         // aspect value of screen class 3
     lines[3] = "1 24 80 2 25 80";  // picture window and drawing size, W(6) to W(11)
     lines[6] = "0 0";              // W(77), W(78)
     lines[10] = "0 0 0";
@@ -370,7 +370,9 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
     if (!WriteLines(
             settings / "korvane.ini",
             Ini({{"Drives", {"C=" + absoluteDrive.string()}},
-                 {"Graphic", {"Res=0", "xpixels=640", "ypixels=350", "x=640", "y=350"}},
+                 // The largest screen class of the table; each program lowers it at its start
+                 // to what its display allows (a 768-pixel display gives class 2, 800 x 600).
+                 {"Graphic", {"Res=3", "xpixels=960", "ypixels=750", "x=960", "y=750"}},
                  {"EGAFont", {"Font_32=t'Terminal'h14w8b"}},
                  {"VGAFont", {"Font_32=t'Terminal'h19w8b"}},
                  {"SVGAFont", {"Font_32=t'Terminal'h24w10b"}},
