@@ -141,11 +141,11 @@ void Stapeiqw(int& /*status*/) {
         Fnw(15, 16, 21, labels[4]);
         int code = 0;
         float value = static_cast<float>(pageOn);
-        Numein(36, 16, 4, "F1.0", value, value, code, 1, value, 0.0f, 1.0f);
+        Numein(36, 16, 2, "I1", value, value, code, 1, value, 0.0f, 1.0f);
         if (pageOn != 1) return;
         Fnw(15, 18, 18, labels[5]);
         value = static_cast<float>(firstPage);
-        Numein(33, 18, 4, "F4.0", value, value, code, 1, value, 1.0f, 9999.0f);
+        Numein(33, 18, 2, "I4", value, value, code, 1, value, 1.0f, 9999.0f);
     };
     drawButtons(0);
     drawPageFields();
@@ -196,14 +196,14 @@ void Stapeiqw(int& /*status*/) {
             }
         } else if (field == kPageOn) {
             float value = static_cast<float>(pageOn);
-            Numein(36, 16, 4, "F1.0", value, value, code, 2, value, 0.0f, 1.0f);
+            Numein(36, 16, 2, "I1", value, value, code, 2, value, 0.0f, 1.0f);
             if (code == 0 || code == 4 || code == 1) {
                 pageOn = value >= 0.5f ? 1 : 0;
                 drawPageFields();
             }
         } else if (field == kFirstPage) {
             float value = static_cast<float>(firstPage);
-            Numein(33, 18, 4, "F4.0", value, value, code, 2, value, 1.0f, 9999.0f);
+            Numein(33, 18, 2, "I4", value, value, code, 2, value, 1.0f, 9999.0f);
             if (code == 0 || code == 4 || code == 1) firstPage = static_cast<int>(value + 0.5f);
         } else {
             // The page end: 1 start, 2 back to the last field, 3 leave, 4 ask again, 5 back to
