@@ -39,7 +39,8 @@ struct DialogRequest {
     std::string title;                              // OEM 850; empty: the template's title
     std::map<int, std::string> values;              // item number -> text or value (OEM 850)
     std::map<int, std::vector<std::string>> lists;  // item number -> entries of a list or combo box
-    int parameter = 0;                              // the dialog procedure's parameter
+    std::map<int, std::string> labels;  // a dialog without a template: item number -> its label
+    int parameter = 0;                  // the dialog procedure's parameter
 };
 
 struct DialogResult {

@@ -220,10 +220,18 @@ public:
                 }
             }
         } else {
+            // Each value in an entry, beside its label when the request names one.
             for (const auto& [id, text] : request.values) {
                 GtkWidget* entry = gtk_entry_new();
                 gtk_entry_set_text(GTK_ENTRY(entry), Utf8(text).c_str());
-                gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                if (auto label = request.labels.find(id); label != request.labels.end()) {
+                    GtkWidget* name = gtk_label_new(Utf8(label->second).c_str());
+                    gtk_widget_set_halign(name, GTK_ALIGN_START);
+                    gtk_grid_attach(GTK_GRID(grid), name, 0, row, 1, 1);
+                    gtk_grid_attach(GTK_GRID(grid), entry, 1, row++, 1, 1);
+                } else {
+                    gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                }
                 edits[id] = entry;
             }
         }
