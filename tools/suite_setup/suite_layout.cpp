@@ -328,7 +328,8 @@ const std::vector<Family>& Families() {
          "01.01.1992",
          {"fonts/ZGRA.DAT", "masks/sbtxt.msk", "masks/sberr.msk", "masks/SB.MSK",
           "examples/vrako/VRAKO1.DFT"},
-         {}},
+         // The help and message pair of the input program's masks, where the data holds it.
+         {"masks/SB.num", "masks/SB.hlp"}},
         {"K.385",
          "GREMUL",
          {"gremul2"},
