@@ -65,6 +65,21 @@ if ! grep -q '^Nvedit32' "$example/standins.log" 2>/dev/null; then
   exit 1
 fi
 sleep 0.5
+# The run's own logs: no error box, no script line left unrun, no forced stop; every screen shows
+# the clock the script fixed.
+for log in "$example"/screens/*.log; do
+  [ -e "$log" ] || continue
+  if grep -E 'message box: Fehler|not run, the program had ended|ended by force' "$log" >&2; then
+    echo "The example run logged a fault: $log" >&2
+    exit 1
+  fi
+done
+for screen in "$example"/screens/*.txt; do
+  if ! sed -n 25p "$screen" | grep -q '12:00:00'; then
+    echo "The screen $screen does not show the fixed clock" >&2
+    exit 1
+  fi
+done
 echo "The end of the calculation's protocol:"
 tail -n 3 "$example/c/KORVANE/VRAKO/ARB8.LST" | iconv -f CP850 -t UTF-8
 echo
