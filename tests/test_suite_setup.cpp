@@ -115,6 +115,38 @@ TEST_F(SuiteSetup, LaysOutSettingsProjectAndWorkFolders) {
     EXPECT_EQ(versions.substr((385 - 65) * 15, 15), "3.10 22.12.1993");
 }
 
+// Every help file that a menu command names (the fixed names of the help menu and the program
+// help of each family in helpkorv.ini) is in the help root with a text in 850 and CR LF lines.
+TEST_F(SuiteSetup, HelpFilesOfTheMenusAreInTheHelpRoot) {
+    const fs::path help = root_ / "settings";
+    const std::string ini = Read(help / "helpkorv.ini");
+    const struct {
+        const char* file;
+        const char* firstLine;  // 850 bytes
+    } cases[] = {
+        {"onld0012.hlp", "BEDIENUNG DER PROGRAMME"},
+        {"onld0011.hlp", "ALLGEMEINE HINWEISE"},
+        {"Onld0104.hlp",
+         "LAST\x9a"
+         "BERNAHME"},
+        {"onld0000.hlp", "PROGRAMMHILFE"},
+        {"VRAKO.hlp", "STAHLBETONNACHWEISE"},
+        {"GREMUL.hlp",
+         "STAHLST\x9a"
+         "TZEN DIN 18800 11/90"},
+        {"TIRV.hlp",
+         "B\x99"
+         "SCHUNGSBRUCH"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = Lines(help / c.file);
+        ASSERT_GT(lines.size(), 2u) << c.file;
+        EXPECT_EQ(lines[0], c.firstLine) << c.file;
+    }
+    for (const char* family : {"name=VRAKO.hlp", "name=GREMUL.hlp", "name=TIRV.hlp"})
+        EXPECT_NE(ini.find(family), std::string::npos) << ini;
+}
+
 // The plan of project 1: two 400-character records, POS1 of family K.731 with file 1 and completely
 // saved (status value 15 = 0), nobody holding it, its file 1 the example work file; then the
 // example steel column STUETZE 1 of family K.385, its file 1 the example column's stored input.

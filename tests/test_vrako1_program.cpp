@@ -88,6 +88,72 @@ TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds) {
     EXPECT_FALSE(fs::exists(work / "ARB1"));
 }
 
+// The window's close box and the menu's End command end the program as Esc does, on the header
+// mask and inside a mask of a position (which leads back to the header mask first); the program
+// ends on its own, not by force.
+TEST_F(Vrako1Program, CloseBoxAndEndCommandEndTheProgram) {
+    const struct {
+        const char* script;
+    } cases[] = {
+        {"close\n"},
+        {"menu 108\n"},
+        {"key Enter\ntype POS2\nkey Enter\nclose\nclose\n"},
+        {"key Enter\ntype POS2\nkey Enter\nmenu 108\nmenu 108\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(root / "run.log");
+        EXPECT_EQ(Run(c.script), 0) << c.script << Err() << Log();
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << c.script << Log();
+        EXPECT_EQ(Log().find("not run"), std::string::npos) << c.script << Log();
+        EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
+    }
+}
+
+// A script that runs out ends the program with one close request: no forced stop.
+TEST_F(Vrako1Program, ScriptThatRunsOutEndsWithACloseRequest) {
+    EXPECT_EQ(Run("screen start\n"), 0) << Err() << Log();
+    EXPECT_NE(Log().find("close request 1"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("close request 2"), std::string::npos) << Log();
+}
+
+// Menu 119 (and F12) while the header mask waits for the action: dialog 113 shows the current
+// project, its change button lists the projects of drive C, the second one is chosen; the
+// control file and the name list name its data folder and the header mask shows its name.
+TEST_F(Vrako1Program, ProjectChosenFromTheMenuIsStoredAndShown) {
+    const fs::path second = root / "c" / "KORVANE" / "W2";
+    fs::create_directories(second / "D1");
+    Write(second / "$.NAM", "ZWEITES PROJEKT\r\n");
+    Write(second / "D1" / "PLANN", "");
+    Write(second / "D1" / "steuern", "10\r\n0\r\n0\r\n0\r\n0\r\n");
+    Write(second / "D1" / "LPOSN", "1\r\n");
+    ASSERT_EQ(Run("screen before\nmenu 119\nanswer 3\ndialog 1010=0 1011=1\nanswer 1\nanswer 1\n"
+                  "screen after\nkey Esc\n"),
+              0)
+        << Err() << Log();
+    // Dialog 113 showed the current project before the change.
+    EXPECT_NE(Log().find("dialog 113 | 1009=\"BEISPIELPROJEKT\" 1010=\"C:\""), std::string::npos)
+        << Log();
+    EXPECT_NE(Read(root / "before.txt").find("BEISPIELPROJEKT"), std::string::npos);
+    const std::string after = Read(root / "after.txt");
+    EXPECT_NE(after.find("ZWEITES PROJEKT"), std::string::npos) << after;
+    EXPECT_NE(after.find("PROJEKT UND AKTION"), std::string::npos) << after;
+    EXPECT_NE(Read(root / "c" / "KORVANE" / "P1W" / "nampr.txt").find("W2\\D1"), std::string::npos)
+        << Read(root / "c" / "KORVANE" / "P1W" / "nampr.txt");
+    EXPECT_NE(Read(work / "RECHNEN").find("W2\\D1"), std::string::npos);
+}
+
+// The help menu: each command shows its help file of the help root (installed by suite-setup,
+// found whatever the case of its name), with its text.
+TEST_F(Vrako1Program, HelpMenuShowsTheInstalledHelpFiles) {
+    ASSERT_EQ(Run("menu 112\nmenu 115\nmenu 124\nmenu 126\nkey Esc\n"), 0) << Err() << Log();
+    const std::string log = Log();
+    for (const char* expected :
+         {"help: onld0012.hlp | BEDIENUNG DER PROGRAMME", "help: VRAKO.hlp | STAHLBETONNACHWEISE",
+          "help: Onld0104.hlp | LASTÜBERNAHME", "help: onld0011.hlp | ALLGEMEINE HINWEISE"})
+        EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
+    EXPECT_EQ(log.find("nicht vorhanden"), std::string::npos) << log;
+}
+
 TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile) {
     Write(work / "VRAKO1.DFT", DefaultsFile(40578));
     const std::string planBefore = Read(data / "PLANN");

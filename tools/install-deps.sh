@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing the suite need, when they are missing.
-# As root it runs apt-get; otherwise it prints the one line to run.
+# As root it runs apt-get; otherwise it prints the one line to run. fonts-dejavu-core holds the
+# outline font ("DejaVu Sans Mono") that the screen font is drawn from.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcairo2-dev libgtk-3-dev xvfb xauth)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcairo2-dev libgtk-3-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -28,14 +28,14 @@ echo
 }
 mkdir -p "$example/screens"
 # The reinforced-concrete family from input to listing: VRAKO1 shows the header mask, the user
-# makes a batch list of the positions "POS*" (the example position POS1) and starts it; VRAKO1
+# chooses the batch list (the digit 3 chooses it from the action list), names the positions "POS*",
+# picks the example position POS1 from the list (digit 1) and starts it with Enter; VRAKO1
 # hands over to the calculation VRAKO2, which hands over to the listing program VRAKO3, which
 # starts the text viewer on the position's listing.
 cat > "$example/screens/example.script" <<'SCRIPT'
 clock 1992-01-01 12:00:00
 screen header
 type 3
-key Enter
 type POS*
 key Enter
 screen batch
@@ -66,6 +66,21 @@ if ! grep -q '^Nvedit32' "$example/standins.log" 2>/dev/null; then
   exit 1
 fi
 sleep 0.5
+# The run's own logs: no error box, no script line left unrun, no forced stop; every screen shows
+# the clock the script fixed.
+for log in "$example"/screens/*.log; do
+  [ -e "$log" ] || continue
+  if grep -E 'message box: Fehler|not run, the program had ended|ended by force' "$log" >&2; then
+    echo "The example run logged a fault: $log" >&2
+    exit 1
+  fi
+done
+for screen in "$example"/screens/*.txt; do
+  if ! sed -n 25p "$screen" | grep -q '12:00:00'; then
+    echo "The screen $screen does not show the fixed clock" >&2
+    exit 1
+  fi
+done
 echo "The end of the calculation's protocol:"
 tail -n 3 "$example/c/KORVANE/VRAKO/ARB8.LST" | iconv -f CP850 -t UTF-8
 echo

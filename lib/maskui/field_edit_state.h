@@ -1,7 +1,6 @@
 // The line editor's own words besides `mskcom`: the field's last column, the typed character,
 // the fresh state, the engine mode, the text and integer flags, the scan code and mouse button
-// of the last event, the copy buffer, the colour pair of the edited field and the flag of a
-// project chosen from the menu. Kept for one field edit at a time on the program thread.
+// of the last event, the copy buffer and the colour pair of the edited field. Kept for one field edit at a time on the program thread.
 #pragma once
 
 struct FieldEditState {
@@ -21,7 +20,6 @@ struct FieldEditState {
     int copyRow = 0, copyCol = 0;
     // Mask colours of the edited field (pair in this order) and of a field shown only.
     int pairFg = 5, pairBg = 6, displayFg = 4;
-    unsigned char projectChanged = 0;
 };
 
 extern FieldEditState fieldEdit;

@@ -32,6 +32,7 @@
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/value_pickup.h"
 #include "lib/project/load_bindings.h"
+#include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
@@ -442,7 +443,7 @@ void Reakbd(int& key, char* text, int length) {
                     PositionBindData(3);
                     continue;
                 case kEventProjectChosen:
-                    fieldEdit.projectChanged = 1;
+                    kor_mqw.projectChanged = 1;
                     code = 1;
                     character = scan != 0 ? scan : 27;
                     break;
@@ -458,6 +459,11 @@ void Reakbd(int& key, char* text, int length) {
                     code = 1;
                     scan = 13;
                     character = 13;
+                    break;
+                case kEventCharacter:
+                    // The close box and the menu's End command send the end request as a
+                    // character event without a character: it ends the field as Esc does.
+                    if (character == 0 && scan == 27) character = 27;
                     break;
                 default:
                     break;

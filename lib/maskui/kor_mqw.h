@@ -1,6 +1,7 @@
 // The shared state block `kor_mqw`: the geometry of the program window that the mask engine
 // draws on (screen class, window and cell sizes, origin of the mask area), the current screen
-// font, the box-line switch, the save-in-progress word and the user's name.
+// font, the box-line switch, the save-in-progress word, the project-changed flag and the user's
+// name.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ struct KorMqw {
     int cellWidth = 8, cellHeight = 14;
     int originX = 0, originY = 0;
     std::int16_t saveInProgress = 0;
+    // Set when a project was chosen from the menu (command 119); the header mask reads and
+    // clears it.
+    unsigned char projectChanged = 0;
     char userName[50] = {};
 };
 

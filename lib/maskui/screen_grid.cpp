@@ -121,7 +121,8 @@ void outte68x(std::int16_t y, std::int16_t x, const char* text, std::int16_t n) 
     kw::Surface& s = Screen();
     std::lock_guard lock(s.lock());
     const int previous = s.setTextBackground(-1);
-    s.outText(x, y + OutTextOffset(), std::string_view(text, static_cast<std::size_t>(len)));
+    s.outCellText(x, y + OutTextOffset(), std::string_view(text, static_cast<std::size_t>(len)),
+                  1 + CellTextOffset() + OutTextOffset());
     s.setTextBackground(previous);
 }
 

@@ -3,18 +3,23 @@
 #include "lib/maskui/window_procedures.h"
 
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "lib/maskui/window_setup.h"
 #include "platform/loadtransfer/loadtransfer.h"
 #include "platform/services/messages.h"
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
+#include "runtime/file_names.h"
+#include "runtime/io_status.h"
 #include "runtime/profile.h"
 
 extern char** environ;
@@ -32,6 +37,7 @@ enum class LastKeyDown { Other, KeypadEnter, KeypadSlash };
 LastKeyDown lastKeyDown = LastKeyDown::Other;
 
 void (*freeLoadNumbers)(int&, int&) = nullptr;
+int (*projectCommand)() = nullptr;
 
 kw::Image windowImage, rectImage;
 bool haveWindowImage = false, haveRectImage = false;
@@ -53,10 +59,23 @@ std::uint32_t KeyData(int scan, std::uint32_t flags) {
     return (static_cast<std::uint32_t>(scan & 0xFF) << 16) | (flags << 24) | 1u;
 }
 
-// The help file path: the help root of korvane.ini and the file name.
+// A help file of the help root (key "helpRoot" of korvane.ini), found through the file-name
+// layer (drive map, names without regard to case); the front end shows its text. A file that is
+// not there is said in a message box instead of an empty help window.
 void ShowHelpFile(const std::string& name) {
     const std::string root = rt::profile_get_string("korvane.ini", "pfade", "helpRoot", "DeFaUlT");
-    kw::programWindow().showHelp(root + "\\" + name);
+    std::filesystem::path host;
+    std::error_code ec;
+    if (rt::host_path(root + "\\" + name, host) == rt::kIoOk &&
+        std::filesystem::is_regular_file(host, ec)) {
+        kw::programWindow().showHelp(host.string());
+        return;
+    }
+    kw::MessageBoxRequest request;
+    request.title = "Hilfe";
+    request.text = rt::oem("Die Hilfedatei \"") + name + rt::oem("\" ist nicht vorhanden.");
+    request.icon = kw::MessageBoxIcon::Information;
+    kw::programWindow().messageBox(request);
 }
 
 // The program's own help file, named in helpkorv.ini by the catalogue number.
@@ -112,7 +131,12 @@ void StartCalculator() {
     const std::string file = calculator->string();
     char* argv[] = {const_cast<char*>(file.c_str()), nullptr};
     pid_t pid = 0;
-    posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv, environ);
+    if (posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv, environ) != 0) return;
+    // The calculator runs beside the program; its end is collected so that it leaves no zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    }).detach();
 }
 
 void FreeNumbers(int& negative, int& positive) {
@@ -142,6 +166,7 @@ void LoadTransferCommand() {
 }  // namespace
 
 void SetFreeLoadNumbersProvider(void (*provider)(int&, int&)) { freeLoadNumbers = provider; }
+void SetProjectCommandHandler(int (*handler)()) { projectCommand = handler; }
 
 std::vector<WindowMessage> KeyMessages(const kw::KeyEvent& key, bool repeat) {
     std::vector<WindowMessage> out;
@@ -308,15 +333,11 @@ int FrameWindowProc(int command) {
         case 118:
             Record(0, 0, kEventSave, 118);
             return 1;
-        case 119: {
-            // The project choice; storing the chosen project belongs to the project dialogs.
-            kw::DialogRequest request;
-            request.templateId = 113;
-            const kw::DialogResult result = window.dialog(request);
-            if (result.result != 0 && windowModule.projectChangeLock == 0)
-                Record(27, 0, kEventProjectChosen, 119);
+        case 119:
+            // The project choice: dialog 113, the comparison with the current project and the
+            // stored choice are the project dialogs' own; a different project ends the field.
+            if (projectCommand && projectCommand() != 0) Record(27, 0, kEventProjectChosen, 119);
             return 1;
-        }
         case 120:
             LoadTransferCommand();
             return 1;

@@ -84,6 +84,9 @@ int LoadTransferChoiceProc(int& loadNumber);
 // The first free load numbers of the negative and of the positive side; the table of bound
 // loads provides them (until it is there: 1 and 1).
 void SetFreeLoadNumbersProvider(void (*provider)(int& negative, int& positive));
+// The project command of menu 119 (the project dialogs of the project services): 1 when a
+// different project was chosen and stored. Without one the command does nothing.
+void SetProjectCommandHandler(int (*handler)());
 
 void pacopy(int flag);
 void pdcopy(int flag, int x1, int y1, int x2, int y2);

@@ -66,7 +66,7 @@ void SetScreenHeightProvider(std::function<int()> provider) {
 int ScreenHeight() {
     if (HeightProvider()) return HeightProvider()();
     if (const char* h = std::getenv("KORVANE_SCREEN_HEIGHT")) return std::atoi(h);
-    return 0;
+    return kw::programWindow().screenHeight();
 }
 
 void SetProgramArguments(int argc, char** argv) {

@@ -35,12 +35,11 @@ extern Commal commal;
 
 // Flags of the program run that the start routine sets and the other routines read.
 struct ProgramFlags {
-    int followOn;        // 1 when the version came from the version table
-    int planForm;        // 1 for the catalogue numbers "K.946" and "K.947"
-    int listInput;       // 1 when "stapcom" asked to list the input (action state 5)
-    int newInput;        // 1 when "stapcom" asked for a new position (action state 1)
-    int inputStep;       // the input step the user has reached (0 before any step)
-    int projectChanged;  // set when the user changed the project through the menu
+    int followOn;   // 1 when the version came from the version table
+    int planForm;   // 1 for the catalogue numbers "K.946" and "K.947"
+    int listInput;  // 1 when "stapcom" asked to list the input (action state 5)
+    int newInput;   // 1 when "stapcom" asked for a new position (action state 1)
+    int inputStep;  // the input step the user has reached (0 before any step)
 };
 
 extern ProgramFlags programFlags;

@@ -15,6 +15,7 @@
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/maske.h"
 #include "lib/maskui/screen_grid.h"
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/window_setup.h"
@@ -126,58 +127,179 @@ void Stapeiqw(int& /*status*/) {
         for (int k = 0; k < 3; ++k)
             Lmknop(15, 11 + k, width, labels[k], width - 1, choice == k ? 1 : 0);
     };
+    // The page numbering of the print output: on/off and the first page, kept by the services.
+    int pageOn = 0, firstPage = 1;
+    RW_Page_dbs(1, pageOn, firstPage);
+    pageOn = pageOn == 1 ? 1 : 0;
+    const char blanks[25] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    auto drawPageFields = [&] {
+        // Rows 16 and 18, columns 15 to 39: shown only for the print output.
+        Fnw(15, 16, 25, blanks);
+        Fnw(15, 18, 25, blanks);
+        if (choice != 1) return;
+        Fnw(15, 16, 21, labels[4]);
+        int code = 0;
+        float value = static_cast<float>(pageOn);
+        Numein(36, 16, 2, "I1", value, value, code, 1, value, 0.0f, 1.0f);
+        if (pageOn != 1) return;
+        Fnw(15, 18, 18, labels[5]);
+        value = static_cast<float>(firstPage);
+        Numein(33, 18, 2, "I4", value, value, code, 1, value, 1.0f, 9999.0f);
+    };
     drawButtons(0);
-    // 4., 5. The name field until a completely saved position with work file 1 is named, then
-    // the page end: start, or back to the name.
+    drawPageFields();
+    // 4., 5. The fields: the name, and for the print output the page numbering and the first
+    // page; the buttons by mouse or hotkey. The name must be a completely saved position with
+    // work file 1 before the batch list starts.
     int collected = 0;
     char flags[20], text1[50], text2[50], text3[34], name[16];
-    for (;;) {
-        int code = 0;
-        Alfein(15, 6, 16, h.name, h.name, code, 2, h.typed);
-        commal.exitCode = code;
-        if (code == 3 || code == 5) {
-            CloseUnit(commal.unitPosList, status);
-            ReleasePlanFile(1);
-            return;
-        }
-        if (code == 2) continue;
-        std::memcpy(h.name, h.typed, 16);
-        int position = 0;
-        Posz(h.name, 16, position);
-        if (position != 0) {
-            int count = 0;
-            FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
-            if (number == 0) continue;
-            Fnw(15, 6, 16, h.name);
-        }
+    // Looks the name up; a name that cannot be taken is told once and false returned.
+    auto nameTaken = [&]() {
         Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
         if (result != 0) {
             ErrorBox(notFound, 26);
-            continue;
+            return false;
         }
         Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,
              found);
         if (flags[0] != '1') {
             ErrorBox(noFile, 32);
+            return false;
+        }
+        Lmseti(6, 15, h.name, 16, MaskColour(6), MaskColour(5));
+        return true;
+    };
+    auto hit = [&](int col, int row, int len, const char* text, int hotpos) {
+        int code = 0, hitValue = 0;
+        Lmtein(col, row, len, text, hotpos, code, 0, 1, hitValue);
+        return hitValue == 1;
+    };
+    auto leave = [&](int exitCode) {
+        commal.exitCode = exitCode;
+        CloseUnit(commal.unitPosList, status);
+        ReleasePlanFile(1);
+    };
+    enum Field { kName, kPageOn, kFirstPage, kPageEnd };
+    Field field = kName;
+    bool pick = false;
+    for (;;) {
+        int code = 0;
+        bool start = false;
+        if (field == kName) {
+            if (pick) {
+                code = 0;
+                pick = false;
+            } else {
+                Alfein(15, 6, 16, h.name, h.name, code, 2, h.typed);
+                std::memcpy(h.name, h.typed, 16);
+            }
+        } else if (field == kPageOn) {
+            float value = static_cast<float>(pageOn);
+            Numein(36, 16, 2, "I1", value, value, code, 2, value, 0.0f, 1.0f);
+            if (code == 0 || code == 4 || code == 1) {
+                pageOn = value >= 0.5f ? 1 : 0;
+                drawPageFields();
+            }
+        } else if (field == kFirstPage) {
+            float value = static_cast<float>(firstPage);
+            Numein(33, 18, 2, "I4", value, value, code, 2, value, 1.0f, 9999.0f);
+            if (code == 0 || code == 4 || code == 1) firstPage = static_cast<int>(value + 0.5f);
+        } else {
+            // The page end: 1 start, 2 back to the last field, 3 leave, 4 ask again, 5 back to
+            // the name, others start.
+            int pass = 2;
+            do {
+                Endc(pass, code);
+            } while (code == 4);
+        }
+        commal.exitCode = code;
+        // A click or hotkey on a button, or a click into another field.
+        int driver = 1;
+        Lmgpma(2, 1, driver);
+        if (driver >= 2) {
+            driver = 1;
+            bool handled = true;
+            if (hit(34, 6, 3, " * ", 2)) {
+                std::memset(h.name, ' ', 16);
+                h.name[0] = '*';
+                Fnw(15, 6, 16, h.name);
+                field = kName;
+                pick = true;
+            } else if (hit(15, 8, width, labels[3], width - 2)) {
+                start = true;
+            } else {
+                handled = false;
+                for (int k = 0; k < 3; ++k)
+                    if (hit(15, 11 + k, width, labels[k], width - 1)) {
+                        choice = k;
+                        drawButtons(0);
+                        drawPageFields();
+                        handled = true;
+                    }
+            }
+            int row = 0, col = 0;
+            Lmgpma(2, 3, row);
+            Lmgpma(2, 4, col);
+            if (!handled) {
+                if (row == 6 && col >= 15 && col <= 30)
+                    field = kName;
+                else if (choice == 1 && row == 16 && col == 36)
+                    field = kPageOn;
+                else if (choice == 1 && pageOn == 1 && row == 18 && col >= 33 && col <= 36)
+                    field = kFirstPage;
+            }
+            Lmgpma(1, 1, driver);
+            if (!start && !pick) continue;
+            if (start) {
+                drawButtons(1);
+                if (nameTaken()) break;
+                drawButtons(0);
+                field = kName;
+                continue;
+            }
+        }
+        if (code == 3 || (code == 5 && field != kPageEnd)) return leave(code);
+        if (field == kPageEnd) {
+            if (code == 3) return leave(3);
+            if (code == 2) {
+                field = choice == 1 ? (pageOn == 1 ? kFirstPage : kPageOn) : kName;
+                continue;
+            }
+            if (code == 5) {
+                field = kName;
+                continue;
+            }
+            // Start: the name once more.
+            drawButtons(1);
+            if (nameTaken()) break;
+            drawButtons(0);
+            field = kName;
             continue;
         }
-        Lmseti(6, 15, h.name, 16, 6, 5);
-        // The page end: 1 start, 2 and 5 back to the name, 3 leave, 4 ask again, others start.
-        int pass = 2;
-        do {
-            Endc(pass, code);
-        } while (code == 4);
-        if (code == 3) {
-            commal.exitCode = 3;
-            CloseUnit(commal.unitPosList, status);
-            ReleasePlanFile(1);
-            return;
+        if (code == 1) {
+            field = kPageEnd;
+            continue;
         }
-        if (code == 2 || code == 5) continue;
-        break;
+        if (field == kName) {
+            if (code == 2) continue;
+            int position = 0;
+            Posz(h.name, 16, position);
+            if (position != 0) {
+                int count = 0;
+                FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
+                if (number == 0) continue;
+                Fnw(15, 6, 16, h.name);
+            }
+            if (!nameTaken()) continue;
+            field = choice == 1 ? kPageOn : kPageEnd;
+        } else if (field == kPageOn) {
+            field = code == 2 ? kName : (pageOn == 1 ? kFirstPage : kPageEnd);
+        } else {
+            field = code == 2 ? kPageOn : kPageEnd;
+        }
     }
-    // 5. The start button pressed.
-    drawButtons(1);
+    // 5. The start button is drawn pressed.
     // 6., 7. The output choice: 0 batch output only, 1 print, 2 the viewer's window.
     if (choice == 0) {
         comdru.param[2] = 2;
@@ -186,6 +308,7 @@ void Stapeiqw(int& /*status*/) {
     } else if (choice == 1) {
         for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;
         comdru.param[2] = comdru.param[26] == 1 ? 1 : 0;
+        RW_Page_dbs(0, pageOn, firstPage);
     } else {
         comdru.param[2] = 1;
         for (int p = 16; p <= 19; ++p) comdru.param[p - 1] = 1;

@@ -12,6 +12,7 @@
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/intermediate_save.h"
 #include "lib/project/load_bindings.h"
+#include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mpull.h"
@@ -89,7 +90,7 @@ bool ActionField(int projectRow, int projectCol, float& value) {
             }
         }
         // 5. Project changes through the menu are allowed while the field waits.
-        programFlags.projectChanged = 0;
+        kor_mqw.projectChanged = 0;
         SetStoreLockFlag(0);
         // 6. The field starts with item 1.
         commal.actionState = 1;
@@ -98,7 +99,7 @@ bool ActionField(int projectRow, int projectCol, float& value) {
         Numein(fieldCol, fieldRow, 2, "I2", 1.0f, 1.0f, code, commal.passState, value, 1.0f, 99.0f);
         commal.exitCode = code;
         // 7. A project chosen meanwhile: its path table, plan and name.
-        if (programFlags.projectChanged != 0) {
+        if (kor_mqw.projectChanged != 0) {
             ReloadProjectFiles();
             char drive[3] = {' ', ':', '\0'};
             char name[kProjectNameLength];
@@ -106,7 +107,7 @@ bool ActionField(int projectRow, int projectCol, float& value) {
             int number = 0;
             ReadControlFileProject(drive, name, number);
             DrawProject(projectRow, projectCol, drive, name);
-            programFlags.projectChanged = 0;
+            kor_mqw.projectChanged = 0;
             code = 4;
             commal.exitCode = 4;
         }

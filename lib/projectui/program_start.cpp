@@ -3,6 +3,7 @@
 
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/inimsk.h"
+#include "lib/maskui/window_procedures.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/allgpf.h"
 #include "lib/project/comdru.h"
@@ -12,6 +13,7 @@
 #include "lib/project/file_opener.h"
 #include "lib/project/handover_files.h"
 #include "lib/project/plan_file.h"
+#include "lib/projectui/project_dialogs.h"
 #include "lib/project/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
@@ -189,6 +191,7 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     // 9. The window.
     const std::string windowTitle = WindowTitle(title, version);
     iniqwwin(windowTitle.c_str(), catalogue);
+    SetProjectCommandHandler(ProjectCommand);
     if (windowModule.screenClass == -1) {
         Endmsk();
         rt::end_program(0);

@@ -4,6 +4,8 @@
 // at the end: a combo box gives the chosen entry's index (or its text).
 #include "lib/projectui/project_dialogs.h"
 
+#include "lib/project/path_table.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -147,9 +149,10 @@ int StoreProjectChoice(const char* driveText, const char* /*name*/, int n) {
         if (!io) return 0;
     }
     windowModule.dataFolder = folder;
-    // "nampr.txt": the folder as line 1, lines 2 and 3 kept; written whole and renamed into place.
+    // The name list "\korvane\p1w\nampr.txt" of the current drive (the one the start routine
+    // reads): the folder as line 1, lines 2 and 3 kept; written whole and renamed into place.
     fs::path names;
-    if (rt::host_path("nampr.txt", names) != 0) return 0;
+    if (rt::host_path(CurrentDrivePrefix() + "\\korvane\\p1w\\nampr.txt", names) != 0) return 0;
     std::ifstream in(names, std::ios::binary);
     if (!in) return 0;
     std::string lines[3];

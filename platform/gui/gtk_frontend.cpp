@@ -9,11 +9,14 @@
 #include "platform/window/front_end.h"
 #include "platform/window/palette.h"
 #include "platform/window/program_window.h"
+#include "platform/gui/outline_font.h"
+#include "platform/window/screen_font.h"
 #include "runtime/codepage.h"
 
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -111,6 +114,7 @@ public:
         if (poll_) g_source_remove(poll_);
         poll_ = 0;
         StopTimer();
+        if (notice_) gtk_widget_destroy(notice_);
         if (frame_) gtk_widget_destroy(frame_);
         frame_ = nullptr;
         while (gtk_events_pending()) gtk_main_iteration();
@@ -138,6 +142,7 @@ public:
         GtkWidget* box = gtk_message_dialog_new(Parent(), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE,
                                                 "%s", Utf8(request.text).c_str());
         gtk_window_set_title(GTK_WINDOW(box), Utf8(request.title).c_str());
+        gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
         const std::vector<int> answers = messageBoxAnswers(request.buttons);
         for (int a : answers) gtk_dialog_add_button(GTK_DIALOG(box), ButtonText(a), a);
         gtk_dialog_set_default_response(GTK_DIALOG(box), defaultAnswer(request));
@@ -159,6 +164,8 @@ public:
         std::string title = request.title;
         if (title.empty() && tpl) title = tpl->title;
         GtkWidget* dlg = gtk_dialog_new();
+        // Every dialog opens centred on the frame (what the dialogs' Center_Window asks for).
+        gtk_window_set_position(GTK_WINDOW(dlg), GTK_WIN_POS_CENTER_ON_PARENT);
         gtk_window_set_title(GTK_WINDOW(dlg), Utf8(title).c_str());
         gtk_window_set_modal(GTK_WINDOW(dlg), TRUE);
         if (Parent()) gtk_window_set_transient_for(GTK_WINDOW(dlg), Parent());
@@ -214,10 +221,18 @@ public:
                 }
             }
         } else {
+            // Each value in an entry, beside its label when the request names one.
             for (const auto& [id, text] : request.values) {
                 GtkWidget* entry = gtk_entry_new();
                 gtk_entry_set_text(GTK_ENTRY(entry), Utf8(text).c_str());
-                gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                if (auto label = request.labels.find(id); label != request.labels.end()) {
+                    GtkWidget* name = gtk_label_new(Utf8(label->second).c_str());
+                    gtk_widget_set_halign(name, GTK_ALIGN_START);
+                    gtk_grid_attach(GTK_GRID(grid), name, 0, row, 1, 1);
+                    gtk_grid_attach(GTK_GRID(grid), entry, 1, row++, 1, 1);
+                } else {
+                    gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                }
                 edits[id] = entry;
             }
         }
@@ -236,17 +251,68 @@ public:
         return result;
     }
 
+    // A help window of its own beside the frame: the file's text, scrollable, read only; the
+    // program goes on while it is open.
     void showHelp(const std::string& file) override {
         std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        MessageBoxRequest request;
-        request.title = file;
-        request.text = in ? text.str() : "Hilfedatei nicht gefunden: " + file;
-        messageBox(request);
+        std::stringstream raw;
+        raw << in.rdbuf();
+        std::string text;
+        for (char c : raw.str())
+            if (c != '\r') text += c;
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        const std::string name = std::filesystem::path(file).filename().string();
+        gtk_window_set_title(GTK_WINDOW(window), ("Hilfe - " + name).c_str());
+        if (Parent()) gtk_window_set_transient_for(GTK_WINDOW(window), Parent());
+        gtk_window_set_default_size(GTK_WINDOW(window), 640, 420);
+        GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+        GtkWidget* view = gtk_text_view_new();
+        gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
+        gtk_text_view_set_monospace(GTK_TEXT_VIEW(view), TRUE);
+        gtk_text_view_set_left_margin(GTK_TEXT_VIEW(view), 8);
+        gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)),
+                                 in ? Utf8(text).c_str() : "", -1);
+        gtk_container_add(GTK_CONTAINER(scroll), view);
+        gtk_container_add(GTK_CONTAINER(window), scroll);
+        gtk_widget_show_all(window);
     }
 
     void wake() override { g_main_context_wakeup(nullptr); }
+
+    void showNotice(const std::string& title, const std::string& text) override {
+        if (notice_) {
+            gtk_widget_destroy(notice_);
+            notice_ = nullptr;
+        }
+        if (text.empty()) return;
+        notice_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_title(GTK_WINDOW(notice_), Utf8(title).c_str());
+        gtk_window_set_position(GTK_WINDOW(notice_), GTK_WIN_POS_CENTER);
+        gtk_window_set_resizable(GTK_WINDOW(notice_), FALSE);
+        gtk_window_set_deletable(GTK_WINDOW(notice_), FALSE);
+        GtkWidget* label = gtk_label_new(Utf8(text).c_str());
+        gtk_widget_set_margin_start(label, 24);
+        gtk_widget_set_margin_end(label, 24);
+        gtk_widget_set_margin_top(label, 16);
+        gtk_widget_set_margin_bottom(label, 16);
+        gtk_container_add(GTK_CONTAINER(notice_), label);
+        gtk_widget_show_all(notice_);
+    }
+
+    // The height of the monitor that shows the frame (the primary one before it is shown).
+    int screenHeight() override {
+        GdkDisplay* display = gdk_display_get_default();
+        if (!display) return 0;
+        GdkMonitor* monitor = nullptr;
+        if (frame_ && gtk_widget_get_window(frame_))
+            monitor = gdk_display_get_monitor_at_window(display, gtk_widget_get_window(frame_));
+        if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+        if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+        if (!monitor) return 0;
+        GdkRectangle geometry;
+        gdk_monitor_get_geometry(monitor, &geometry);
+        return geometry.height;
+    }
 
 private:
     GtkWindow* Parent() const { return frame_ ? GTK_WINDOW(frame_) : nullptr; }
@@ -275,7 +341,8 @@ private:
     void BuildWindow() {
         frame_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_resizable(GTK_WINDOW(frame_), FALSE);
-        gtk_window_set_position(GTK_WINDOW(frame_), GTK_WIN_POS_CENTER);  // centred on the screen
+        // Centred on the screen, again whenever the drawing area takes another size.
+        gtk_window_set_position(GTK_WINDOW(frame_), GTK_WIN_POS_CENTER_ALWAYS);
         GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
         menuBar_ = gtk_menu_bar_new();
         gtk_widget_set_no_show_all(menuBar_, TRUE);  // shown only with a menu
@@ -526,6 +593,7 @@ private:
     GtkWidget* frame_ = nullptr;
     GtkWidget* menuBar_ = nullptr;
     GtkWidget* area_ = nullptr;
+    GtkWidget* notice_ = nullptr;
     guint poll_ = 0, timer_ = 0;
     int timerInterval_ = 0;
     int width_ = -1, height_ = -1;
@@ -537,6 +605,8 @@ private:
 
 [[maybe_unused]] const bool registered = registerFrontEnd("gtk", []() -> std::unique_ptr<FrontEnd> {
     if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+    // GTK keeps its fonts until the process is gone: the screen font's caches stay with them.
+    keepFontCachesAtExit();
     return std::make_unique<GtkFrontEnd>();
 });
 
@@ -547,6 +617,19 @@ private:
 // this file (and with it the registration above) in every program that shows a window.
 extern "C" {
 int korvane_gtk_front_end_anchor = 1;
+
+#if defined(__SANITIZE_ADDRESS__)
+// The toolkit and the font machinery keep caches of their own until the process is gone; the
+// leak check of the sanitizer build leaves them alone, so that a program that ends cleanly in
+// the window ends with its own exit code there too.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libgtk-3.so\nleak:libgdk-3.so\n"
+           "leak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\nleak:libX11.so\n"
+           "leak:libatk\nleak:libatspi.so\n";
+}
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 }
 
 #endif  // KORVANE_HAVE_GTK

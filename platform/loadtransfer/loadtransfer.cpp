@@ -55,6 +55,18 @@ int DoModalLoadTransferDialog(int& loadNumber, std::int16_t& unitCode, int& supp
                       {kItemInt3, std::to_string(i3)},
                       {kItemSource, source},
                       {kItemText, text}};
+    request.labels = {{kItemLoadNumber, rt::oem("Lastnummer")},
+                      {kItemUnit, rt::oem("Einheit")},
+                      {kItemSupport, rt::oem("Auflager")},
+                      {kItemLoad, rt::oem("Last")},
+                      {kItemComponent, rt::oem("Komponente")},
+                      {kItemFactor, rt::oem("Faktor")},
+                      {kItemValue, rt::oem("Wert")},
+                      {kItemInt1, rt::oem("Kennzahl 1")},
+                      {kItemInt2, rt::oem("Kennzahl 2")},
+                      {kItemInt3, rt::oem("Kennzahl 3")},
+                      {kItemSource, rt::oem("Herkunft (Projekt, Position)")},
+                      {kItemText, rt::oem("Beschreibung")}};
     const korvane::window::DialogResult result = korvane::window::programWindow().dialog(request);
     if (result.result != 1) return 0;
     ReadNumber(result.values, kItemLoadNumber, loadNumber);

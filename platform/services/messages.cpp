@@ -10,6 +10,7 @@
 #include "platform/services/settings.h"
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
+#include "runtime/fixed_text.h"
 
 namespace {
 
@@ -84,10 +85,13 @@ int AboutKorvaneQuickWinDlg(int parameter) {
 
 void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int /*frame*/,
                                       std::string_view positionName) {
-    // The listing runs without the frame; the notice goes to the error stream of the run.
-    std::fprintf(stderr, "Listen der Eingabe: K.%s, Position %s\n",
-                 rt::cp850_to_utf8(services::CallerText(catalogueDigits)).c_str(),
-                 rt::cp850_to_utf8(services::CallerText(positionName)).c_str());
+    // The listing runs without the frame: a window of its own tells the user which position's
+    // input is being listed; it goes when the program ends.
+    const std::string position(rt::stripped(services::CallerText(positionName)));
+    korvane::window::programWindow().showNotice(
+        rt::oem("Listen der Eingabe"),
+        rt::oem("Die Eingabe der Position ") + position + rt::oem(" wird gelistet (Programm K.") +
+            std::string(services::CallerText(catalogueDigits)) + ").");
 }
 
 void Center_Window(int /*window*/) {}

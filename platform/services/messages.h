@@ -24,7 +24,8 @@ int AboutKorvaneQuickWinDlg(int parameter);
 // The batch input-listing notice shown in place of the frame; catalogue digits, position name.
 void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int frame,
                                       std::string_view positionName);
-// Dialogs are centred by the front ends themselves; kept for the callers.
+// The front ends open every dialog centred on the frame and keep the frame centred on its
+// screen; the dialog procedures call this on opening, as they always did.
 void Center_Window(int window);
 
 namespace services {

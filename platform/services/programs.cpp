@@ -170,6 +170,13 @@ int Run_MDI_Window(std::string_view /*file*/) { return 0; }
 
 void SetForeground_KorvaneQXManager() { std::fprintf(stderr, "project manager: to the front\n"); }
 
+namespace {
+bool planNoticesQuiet = false;
+}
+
+void services::SetPlanNoticesQuiet(bool quiet) { planNoticesQuiet = quiet; }
+
 void Aktualisieren_KorvaneQXManager() {
+    if (planNoticesQuiet) return;
     std::fprintf(stderr, "project manager: the plan file changed\n");
 }

@@ -38,5 +38,8 @@ std::filesystem::path ProgramFolder();
 // The host path of the named program of the suite in the program folder; empty when the name is
 // not one of the suite's programs or no such file is there.
 std::filesystem::path FindSuiteProgram(std::string_view name);
+// Tools that write plan files outside a program run (the suite-folder set-up) have no project
+// manager to tell of a changed plan: quiet leaves Aktualisieren_KorvaneQXManager silent.
+void SetPlanNoticesQuiet(bool quiet);
 
 }  // namespace services

@@ -39,7 +39,8 @@ struct DialogRequest {
     std::string title;                              // OEM 850; empty: the template's title
     std::map<int, std::string> values;              // item number -> text or value (OEM 850)
     std::map<int, std::vector<std::string>> lists;  // item number -> entries of a list or combo box
-    int parameter = 0;                              // the dialog procedure's parameter
+    std::map<int, std::string> labels;  // a dialog without a template: item number -> its label
+    int parameter = 0;                  // the dialog procedure's parameter
 };
 
 struct DialogResult {
@@ -60,12 +61,22 @@ public:
     // Called on the window thread (from run's loop, through ProgramWindow::runPendingCalls).
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     virtual DialogResult dialog(const DialogRequest& request) = 0;
-    // A help file to be shown (path as the program built it).
+    // A help file to be shown: its host path; the text is in code page 850.
     virtual void showHelp(const std::string& file) = 0;
 
     // Called from any thread when something the front end shows changed or a call waits to be
     // run on the window thread; the front end wakes its loop. Must not block.
     virtual void wake() {}
+
+    // A window of its own that tells what the program does while its frame stays hidden (the
+    // batch input listing): title and text in 850; an empty text closes it. It does not wait.
+    virtual void showNotice(const std::string& title, const std::string& text) {
+        (void)title;
+        (void)text;
+    }
+
+    // The height in pixels of the display the window is shown on; 0 when unknown.
+    virtual int screenHeight() { return 0; }
 };
 
 // Factories by name ("headless", "gtk", ...). A front end linked into the program registers

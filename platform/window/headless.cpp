@@ -4,6 +4,7 @@
 #include "platform/window/headless.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -15,6 +16,9 @@
 namespace korvane::window {
 
 namespace {
+
+// Close requests a program gets after its script ran out, one each time it waits again.
+constexpr int kCloseRequests = 3;
 
 std::vector<std::string> readScript(const std::filesystem::path& file, bool& ok) {
     std::vector<std::string> lines;
@@ -166,20 +170,41 @@ bool parseDialogValues(const std::string& text, std::map<int, std::string>& valu
 HeadlessFrontEnd::HeadlessFrontEnd() {
     const char* script = std::getenv("KORVANE_SCRIPT");
     const char* output = std::getenv("KORVANE_OUTPUT");
+    // A chain of programs shares the environment: the first program takes KORVANE_SCRIPT and
+    // notes its name in KORVANE_SCRIPT_OWNER; each later program of the chain takes the script
+    // named after itself beside it ("VRAKO2.script"), or none, and logs under its own name.
+    const std::string self = programName();
+    const char* owner = std::getenv("KORVANE_SCRIPT_OWNER");
     std::filesystem::path scriptPath;
     bool readOk = true;
     if (script && *script) {
         scriptPath = script;
-        lines_ = readScript(scriptPath, readOk);
-        logName_ = scriptPath.stem().string() + ".log";
         outputDir_ =
             scriptPath.has_parent_path() ? scriptPath.parent_path() : std::filesystem::path(".");
+        if (owner && *owner && !self.empty() && self != owner) {
+            scriptPath = outputDir_ / (self + ".script");
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(scriptPath, ec)) scriptPath.clear();
+            logName_ = self + ".log";
+        } else if (!self.empty()) {
+            ::setenv("KORVANE_SCRIPT_OWNER", self.c_str(), 1);
+        }
+        if (!scriptPath.empty()) {
+            lines_ = readScript(scriptPath, readOk);
+            logName_ = scriptPath.stem().string() + ".log";
+        }
     }
     if (output && *output) {
         outputDir_ = output;
-        if (logName_.empty()) logName_ = "headless.log";
+        if (logName_.empty()) logName_ = self.empty() ? "headless.log" : self + ".log";
     }
     if (!readOk) log("refused script: cannot read " + scriptPath.string());
+}
+
+std::string HeadlessFrontEnd::programName() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.filename().string();
 }
 
 HeadlessFrontEnd::HeadlessFrontEnd(std::vector<std::string> scriptLines,
@@ -192,8 +217,12 @@ std::filesystem::path HeadlessFrontEnd::logPath() const {
 
 void HeadlessFrontEnd::log(const std::string& utf8Line) {
     if (logName_.empty()) {
-        // Neither a script nor an output folder: the log goes to the terminal.
-        std::cerr << "headless: " << utf8Line << '\n';
+        // Neither a script nor an output folder: the log goes to the terminal, a whole line in
+        // one write so that it never runs together with the program's own lines.
+        const std::string line = "headless: " + utf8Line + "\n";
+        std::fflush(stderr);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fflush(stderr);
         return;
     }
     if (!log_.is_open()) {
@@ -299,8 +328,22 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
     return result;
 }
 
+void HeadlessFrontEnd::showNotice(const std::string& title, const std::string& text) {
+    if (text.empty()) return log("notice closed: " + oneLine(rt::cp850_to_utf8(title)));
+    log("notice: " + oneLine(rt::cp850_to_utf8(title)) + " | " + oneLine(rt::cp850_to_utf8(text)));
+}
+
 void HeadlessFrontEnd::showHelp(const std::string& file) {
-    log("help: " + rt::cp850_to_utf8(file));
+    // The request and the file's text in one line of the log.
+    std::ifstream in(file, std::ios::binary);
+    std::string text, line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        text += text.empty() ? line : "\n" + line;
+    }
+    std::string entry = "help: " + std::filesystem::path(file).filename().string();
+    entry += in.is_open() ? " | " + oneLine(rt::cp850_to_utf8(text)) : " | not found";
+    log(entry);
 }
 
 void HeadlessFrontEnd::runLine(ProgramWindow& window, const std::string& line, int lineNumber) {
@@ -399,8 +442,24 @@ void HeadlessFrontEnd::run(ProgramWindow& window) {
     using std::chrono::milliseconds;
     using Clock = std::chrono::steady_clock;
     int closeRequests = 0;
-    bool exhaustedLogged = false;
+    bool forced = false;
     std::optional<Clock::time_point> endStarted;
+    // The program is ended by force once, with one line in the log.
+    auto forceEnd = [&](const char* why) {
+        if (!forced) log(std::string("end: ") + why + "; ended by force");
+        forced = true;
+        events.hardEnd(kHardEndExitCode);
+        endStarted.reset();
+    };
+
+    // Clock lines before the first event fix the clock before the program draws its first
+    // screen, so that every screen of the run shows the fixed clock.
+    while (next_ < lines_.size()) {
+        const std::string t = trim(lines_[next_]);
+        if (!t.empty() && t[0] != '#' && splitCommand(t).first != "clock") break;
+        runLine(window, lines_[next_], static_cast<int>(next_ + 1));
+        ++next_;
+    }
 
     while (!window.programEnded()) {
         if (window.runPendingCalls()) continue;
@@ -408,11 +467,8 @@ void HeadlessFrontEnd::run(ProgramWindow& window) {
         if (window.programEnded()) break;
         if (window.hasPendingCalls()) continue;
         if (!waits) {
-            if (endStarted && Clock::now() - *endStarted > milliseconds(endTimeoutMs_)) {
-                log("end: the program did not end after the script; ended by force");
-                events.hardEnd(kHardEndExitCode);
-                endStarted.reset();
-            }
+            if (endStarted && Clock::now() - *endStarted > milliseconds(endTimeoutMs_))
+                forceEnd("the program did not end after the script");
             continue;
         }
         if (pendingMouseUp_) {
@@ -424,19 +480,18 @@ void HeadlessFrontEnd::run(ProgramWindow& window) {
             runLine(window, lines_[n], static_cast<int>(n + 1));
             continue;
         }
-        // The script ran out and the program waits: ask it to close, then end it by force.
-        if (!exhaustedLogged) {
-            exhaustedLogged = true;
-            endStarted = Clock::now();
-        }
-        if (closeRequests < 3) {
+        if (forced) continue;
+        // The script ran out and the program waits: the close box, as a user would end it. A
+        // program that shows a further mask after the close (a mask level above the first)
+        // waits again and gets the next request; one that keeps waiting is ended by force.
+        if (!endStarted) endStarted = Clock::now();
+        if (closeRequests < kCloseRequests) {
             ++closeRequests;
-            log("end: script exhausted; close request " + std::to_string(closeRequests));
+            log(std::string(closeRequests == 1 ? "end: script exhausted; " : "end: ") +
+                "close request " + std::to_string(closeRequests));
             events.push(makeCloseEvent());
         } else {
-            log("end: the program ignored the close requests; ended by force");
-            events.hardEnd(kHardEndExitCode);
-            endStarted.reset();
+            forceEnd("the program ignored the close requests");
         }
     }
     for (; next_ < lines_.size(); ++next_) {

@@ -28,6 +28,9 @@ public:
     DialogResult dialog(const DialogRequest& request) override;
     void showHelp(const std::string& file) override;
     void wake() override;
+    void showNotice(const std::string& title, const std::string& text) override;
+    // The headless screen is a display of 640 x 480, the smallest screen class's.
+    int screenHeight() override { return 480; }
 
     const std::filesystem::path& outputDir() const { return outputDir_; }
     // The log file: "<script stem>.log" beside the screens ("headless.log" without a script).
@@ -36,6 +39,9 @@ public:
     // How long the program may keep running after the script ran out before it is ended by
     // force (after the close requests); milliseconds.
     void setEndTimeout(int milliseconds) { endTimeoutMs_ = milliseconds; }
+
+    // The program's own file name (of /proc/self/exe), empty when unknown.
+    static std::string programName();
 
 private:
     void log(const std::string& utf8Line);

@@ -220,6 +220,20 @@ void ProgramWindow::showHelp(const std::string& file) {
     });
 }
 
+void ProgramWindow::showNotice(const std::string& title, const std::string& text) {
+    callOnWindowThread([&] {
+        if (frontEnd_) frontEnd_->showNotice(title, text);
+    });
+}
+
+int ProgramWindow::screenHeight() {
+    int height = 0;
+    callOnWindowThread([&] {
+        if (frontEnd_) height = frontEnd_->screenHeight();
+    });
+    return height;
+}
+
 bool ProgramWindow::frontEndRunning() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return frontEnd_ != nullptr;

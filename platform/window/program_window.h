@@ -79,6 +79,10 @@ public:
     int messageBox(const MessageBoxRequest& request);
     DialogResult dialog(const DialogRequest& request);
     void showHelp(const std::string& file);
+    // The front end's notice window (see FrontEnd::showNotice).
+    void showNotice(const std::string& title, const std::string& text);
+    // The height of the front end's display in pixels (0 without a front end or when unknown).
+    int screenHeight();
     // Runs `call` on the window thread and waits for it; runs it at once when called there,
     // or when no front end runs.
     void callOnWindowThread(const std::function<void()>& call);

@@ -439,6 +439,17 @@ void Surface::outText(int x, int y, std::string_view oem) {
     ++generation_;
 }
 
+void Surface::outCellText(int x, int y, std::string_view oem, int cellOffset) {
+    std::lock_guard lock(mutex_);
+    const int ch = font()->height();
+    int row = 0, col = 0;
+    if (cellAt(areaX_, y - cellOffset + ch / 2, row, col)) {
+        const int top = cellRect(row, 1).y1;
+        y = top + std::clamp(y - cellOffset - top, 0, 1);
+    }
+    outText(x, y, oem);
+}
+
 void Surface::setShadowText(int row, int col, std::string_view oem, int fg, int bg) {
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < oem.size(); ++i)

@@ -117,6 +117,11 @@ public:
     // in the text colour on the text background (or transparent). `oem` holds OEM 850 bytes.
     // Records each character in the shadow of the cell that holds the glyph's centre.
     void outText(int x, int y, std::string_view oem);
+    // Text of the cell grid: (x, y) is where the mask engine writes a cell's text, cellOffset
+    // pixels below the cell's top (one more for the text of a pressed button). The glyphs are
+    // drawn from the top of the cell that the position lies in, at most one pixel lower, so that
+    // every glyph stays whole inside its cell whatever offset the screen class asks for.
+    void outCellText(int x, int y, std::string_view oem, int cellOffset);
     // Writes text into the shadow only (no pixels): row and col 1-based.
     void setShadowText(int row, int col, std::string_view oem, int fg, int bg);
 

@@ -64,21 +64,38 @@ int RunStep(int k) {
     return result;
 }
 
-// The size check and the writing of the work file; false when the record is too large (the
-// user has been told).
+// Message 122: the input does not fit the work file.
+void TellTooLarge() {
+    const int kept = mpull.helpText;
+    mpull.helpText = -kMessageTooLarge;
+    Belmsk(1);
+    Lmhelp(0);
+    mpull.helpText = kept;
+}
+
+// Packs the input into the work file; true only when the whole input was written. A work file
+// that was not written whole must never be copied into the project.
+bool WriteWorkFile() {
+    if (PackedRecordWords() > kMaxPackedWords) return false;
+    int status = 0;
+    OpenWorkFileForWriting(status);
+    if (status != 0) return false;
+    Stbzap(commal.unitWork, status);
+    const bool written = status == 0;
+    CloseWorkFile(status);
+    return written;
+}
+
+// The size check and the writing of the work file; false when the record is too large or was
+// not written whole (the user has been told).
 bool CheckAndWrite(int& status) {
     for (int i = 1; i <= std::clamp(sbcom.sectionCount, 0, kMaxSections); ++i)
         if (sbcom.section(i).openingsOn() == 0.0f) sbcom.section(i).openingCount() = 0.0f;
-    if (PackedRecordWords() > kMaxPackedWords) {
-        mpull.helpText = -kMessageTooLarge;
-        Belmsk(1);
-        Lmhelp(0);
-        mpull.helpText = 0;
+    status = 0;
+    if (!WriteWorkFile()) {
+        TellTooLarge();
         return false;
     }
-    OpenWorkFileForWriting(status);
-    Stbzap(commal.unitWork, status);
-    CloseWorkFile(status);
     return true;
 }
 
@@ -228,14 +245,15 @@ void Ippa() {
     // 1. The save that follows is a temporary one.
     temporarySaveMark = 1;
     kor_mqw.saveInProgress = 1;
-    // 2., 3. The work file from the data in memory.
-    int status = 0;
-    OpenWorkFileForWriting(status);
-    Stbzap(commal.unitWork, status);
-    CloseUnit(commal.unitWork, status);
-    // 4. The position, with the step reached and the mark of a temporary save.
-    status = 0;
-    Pabspr(status);
+    // 2., 3. The work file from the data in memory. 4. The position, with the step reached and
+    // the mark of a temporary save; only from a work file written whole, so that an input too
+    // large for the work file never replaces the position's stored input.
+    if (WriteWorkFile()) {
+        int status = 0;
+        Pabspr(status);
+    } else {
+        TellTooLarge();
+    }
     // 5. Later saves are ordinary ones.
     temporarySaveMark = 0;
     kor_mqw.saveInProgress = 0;

@@ -1,7 +1,7 @@
 // Writes the files of a ready suite folder, in the layouts that the programs read:
 //   settings/            korvane.ini (drive map, screen, fonts, help root, services, work folders),
 //                        korvanqx.ini (office footer, Windows code page 1252), helpkorv.ini (help
-//                        file of each family)
+//                        file of each family) and the help files of the menus (the help root)
 //   c/KORVANE/           drive C's suite folder: the project catalogue "cpr00000.000" and the
 //                        header-mask file "HOFT.MSK" that every work folder reads as "..\HOFT.MSK"
 //   c/KORVANE/P1W/       the name list "nampr.txt"
@@ -15,7 +15,7 @@
 //                        open in their work folder (path entry 8): the stroke font "ZGRA.DAT", the
 //                        listing texts "sbtxt.msk", "sberr.msk" and "volmxaus.msk", the input
 //                        program's mask file "SB.MSK" and its defaults file "VRAKO1.DFT", the
-//                        slope text pool and help files
+//                        slope text pool and help files; the family's help pairs of the mask engine
 #include "tools/suite_setup/suite_layout.h"
 
 #include <cstdint>
@@ -223,8 +223,8 @@ std::vector<std::string> HandOver(const Family& family) {
 std::vector<std::string> ScreenSettings() {
     std::vector<std::string> lines(35, "0");
     lines[0] = "0 0";              // W(1); W(64), W(65)
-    lines[1] = "0 349 639 0";      // screen window
-    lines[2] = "   0.729";         // aspect value
+    lines[1] = "0 749 959 0";      // screen window of screen class 3
+    lines[2] = "   1.042";         // aspect value of screen class 3
     lines[3] = "1 24 80 2 25 80";  // picture window and drawing size, W(6) to W(11)
     lines[6] = "0 0";              // W(77), W(78)
     lines[10] = "0 0 0";
@@ -253,6 +253,42 @@ bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs
         error = "cannot copy " + (dataFolder / file).string() + " to " + target.string() + ": " +
                 ec.message();
         return false;
+    }
+    return true;
+}
+
+// The help files of the menus (data/help/*.hlp, UTF-8 text) into the help root, in 850 with CR LF;
+// the mask engine's help pairs of a family (data/help/<family folder>/, direct records) into its
+// work folder as they are.
+bool InstallHelpFiles(const fs::path& dataFolder, const fs::path& helpRoot, const fs::path& suite,
+                      std::string& error) {
+    const fs::path help = dataFolder / "help";
+    std::error_code ec;
+    if (!fs::is_directory(help, ec)) return true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(help, ec)) {
+        const fs::path& file = entry.path();
+        if (entry.is_directory(ec)) {
+            for (const Family& f : Families()) {
+                if (file.filename() != f.folder) continue;
+                for (const fs::directory_entry& pair : fs::directory_iterator(file, ec))
+                    if (pair.is_regular_file(ec) &&
+                        !CopyInstalled(
+                            dataFolder,
+                            (fs::path("help") / f.folder / pair.path().filename()).string(),
+                            suite / f.folder / pair.path().filename(), error))
+                        return false;
+            }
+            continue;
+        }
+        if (file.extension() != ".hlp") continue;
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(rt::utf8_to_cp850(line));
+        }
+        if (!WriteLines(helpRoot / file.filename(), lines, error)) return false;
     }
     return true;
 }
@@ -410,7 +446,9 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
     if (!WriteLines(
             settings / "korvane.ini",
             Ini({{"Drives", {"C=" + absoluteDrive.string()}},
-                 {"Graphic", {"Res=0", "xpixels=640", "ypixels=350", "x=640", "y=350"}},
+                 // The largest screen class of the table; each program lowers it at its start
+                 // to what its display allows (a 768-pixel display gives class 2, 800 x 600).
+                 {"Graphic", {"Res=3", "xpixels=960", "ypixels=750", "x=960", "y=750"}},
                  {"EGAFont", {"Font_32=t'Terminal'h14w8b"}},
                  {"VGAFont", {"Font_32=t'Terminal'h19w8b"}},
                  {"SVGAFont", {"Font_32=t'Terminal'h24w10b"}},
@@ -434,6 +472,7 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
             help.push_back({f.catalogue, {"name=" + f.folder + ".hlp"}});
         if (!WriteLines(settings / "helpkorv.ini", Ini(help), error)) return error;
     }
+    if (!InstallHelpFiles(dataFolder, settings, suite, error)) return error;
 
     // The suite folder: project catalogue, name list and the header-mask file of every program.
     if (!CopyInstalled(dataFolder, "masks/HOFT.MSK", suite / "HOFT.MSK", error) ||

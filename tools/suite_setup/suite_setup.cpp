@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/services/programs.h"
 #include "tools/suite_setup/suite_layout.h"
 
 namespace {
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         programs = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
         if (ec) programs = std::filesystem::current_path();
     }
+    // No project manager runs while the folder is laid out: the plan's notices stay unsaid.
+    services::SetPlanNoticesQuiet(true);
     const std::string error = suite_setup::LayOut(root, programs, data);
     if (!error.empty()) {
         std::cerr << "suite-setup: " << error << "\n";

@@ -112,7 +112,11 @@ TEST_F(FieldInputLoop, EndKeysAndTheirCodes) {
         {{"key PgDn"}, 0, 1, 3.5f},
         {{"key PgUp"}, 0, 5, 3.5f},
         {{"key Esc"}, 0, 3, 3.5f},
-        {{"type 9", "key Esc"}, 0, 3, 3.5f},    // a field left without Enter keeps its value
+        {{"type 9", "key Esc"}, 0, 3, 3.5f},  // a field left without Enter keeps its value
+        // The window's close box and the menu's End command end the field as Esc, no beep.
+        {{"close"}, 0, 3, 3.5f},
+        {{"menu 108"}, 0, 3, 3.5f},
+        {{"type 9", "close"}, 1, 3, 3.5f},
         {{"key F1", "key Enter"}, 0, 0, 3.5f},  // no help: the field stays in edit
     };
     for (const Case& c : cases) {

@@ -7,11 +7,13 @@
 
 #include "platform/services/messages.h"
 
+#include "lib/maskui/buttons.h"
 #include "lib/maskui/inimsk.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/screen_grid.h"
 #include "lib/maskui/status_line.h"
 #include "platform/window/clock.h"
+#include "platform/window/screen_font.h"
 
 namespace {
 
@@ -31,6 +33,72 @@ TEST_F(MaskScreenGrid, CellsToPixelsOn640x350) {
         EXPECT_EQ(x2, c.x2) << c.col << "," << c.row;
         EXPECT_EQ(y1, c.y1) << c.col << "," << c.row;
         EXPECT_EQ(y2, c.y2) << c.col << "," << c.row;
+    }
+}
+
+// Every glyph of a cell's text and of a button's label is drawn whole: at each screen class the
+// pixels of the text colour in the cell (for a button: between its frame lines) are exactly the
+// glyphs' own pixels, after the row below was drawn too, and none lies outside.
+TEST_F(MaskScreenGrid, GlyphsStayWholeInTheirCellsAtEveryScreenClass) {
+    namespace kw = korvane::window;
+    const struct {
+        int xpixels, ypixels, cls;
+    } classes[] = {{640, 350, 0}, {640, 475, 1}, {800, 600, 2}, {960, 750, 3}};
+    const std::string text =
+        "\x8e"  // Ä
+        "gyptjQ_,|";
+    for (const auto& c : classes) {
+        Screen(c.xpixels, c.ypixels, c.cls);
+        for (int k = 1; k <= 19; ++k) maske.colours[k - 1] = 7;
+        maske.colours[kButtonRaisedText - 1] = 0;
+        maske.colours[kButtonPressedText - 1] = 0;
+        maske.colours[9 - 1] = 8;
+        maske.colours[10 - 1] = 15;
+        maske.colours[11 - 1] = 8;
+        kw::Surface& s = kw::programWindow().surface();
+        const int cw = s.cellWidth(), ch = s.cellHeight();
+        const auto font = kw::ScreenFont::forCell(cw, ch);
+        int ink = 0;
+        for (char t : text)
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x)
+                    if (font->pixel(static_cast<std::uint8_t>(t), x, y)) ++ink;
+        auto black = [&](int y1, int y2) {
+            int n = 0;
+            for (int y = y1; y <= y2; ++y)
+                for (int x = 0; x < s.width(); ++x)
+                    if (s.getPixel(x, y) == 0) ++n;
+            return n;
+        };
+        const int n = static_cast<int>(text.size());
+        // A field's text, then the row below it.
+        Lmseti(-10, 5, text.c_str(), n, 0, 15);
+        Lmseti(-11, 5, "          ", n, 0, 15);
+        int x1, x2, y1, y2;
+        Lmxypi(5, n, x1, x2, 10, y1, y2);
+        EXPECT_EQ(black(y1, y2), ink) << c.xpixels << " x " << c.ypixels;
+        EXPECT_EQ(black(0, s.height() - 1), ink) << c.xpixels << " x " << c.ypixels;
+        // A raised and a pressed button: the letters of the label (a blank either side, as the
+        // masks have it), capitals, digits and descenders, between the frame lines. (The dots
+        // of a capital's umlaut may touch the frame's top line.)
+        const std::string letters = "Ausgabe gjpqy HQ 09";
+        const int m = static_cast<int>(letters.size());
+        int letterInk = 0;
+        for (char t : letters)
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x)
+                    if (font->pixel(static_cast<std::uint8_t>(t), x, y)) ++letterInk;
+        const std::string label = " " + letters + " ";
+        for (int pressed = 0; pressed <= 1; ++pressed) {
+            s.fillRect(0, 0, s.width() - 1, s.height() - 1, 7);
+            if (pressed)
+                Lmknoe(12, 5, label.c_str(), m + 2, m + 2);
+            else
+                Lmknoa(12, 5, label.c_str(), m + 2, m + 2);
+            Lmxypi(5, m + 2, x1, x2, 12, y1, y2);
+            EXPECT_EQ(black(y1 + 2, y2 - 2), letterInk) << c.xpixels << " pressed " << pressed;
+            EXPECT_EQ(black(0, s.height() - 1), letterInk) << c.xpixels << " pressed " << pressed;
+        }
     }
 }
 

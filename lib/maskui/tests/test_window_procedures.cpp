@@ -111,6 +111,28 @@ TEST_F(WindowProcedures, MenuCommandsAndShortcuts) {
     EXPECT_EQ(Key("Ctrl+l"), (Words{0, 0, 0, 0}));
 }
 
+TEST_F(WindowProcedures, ProjectCommandEndsTheFieldOnlyOnAChange) {
+    // The project dialogs' command decides; a change gives the project event with Esc's scan.
+    static int answer = 0, calls = 0;
+    SetProjectCommandHandler([] {
+        ++calls;
+        return answer;
+    });
+    for (const auto& [changed, expected] :
+         {std::pair{0, Words{0, 0, 0, 0}}, std::pair{1, Words{27, 0, 20112, 119}}}) {
+        Clear();
+        answer = changed;
+        FrameWindowProc(119);
+        EXPECT_EQ((Words{windowEvents.scan, windowEvents.character, windowEvents.eventCode,
+                         windowEvents.source}),
+                  expected);
+    }
+    Clear();
+    EXPECT_EQ(Key("F12"), (Words{27, 0, 20112, 119}));  // F12 is the same command
+    EXPECT_EQ(calls, 3);
+    SetProjectCommandHandler(nullptr);
+}
+
 TEST_F(WindowProcedures, MenuStatesSurviveARestore) {
     kw::programWindow().setMenuItemEnabled(109, false);
     kw::programWindow().setMenuItemEnabled(111, false);

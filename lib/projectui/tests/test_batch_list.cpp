@@ -6,6 +6,7 @@
 
 #include "lib/projectui/batch_list.h"
 #include "lib/projectui/header_mask.h"
+#include "runtime/profile.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ protected:
         WriteFile(data / "dat0001.001", "input of POS1\r\n");
         WriteFile(data / "dat0004.001", "input of POS3\r\n");
     }
+    // The first number of line n of "stapcom".
+    int StapcomNumber(int n) const { return std::atoi(Line(work / "stapcom", n).c_str()); }
 };
 
 TEST_F(BatchList, PatternPicksAPositionAndHandsOverToTheSecondProgram) {
@@ -66,6 +69,76 @@ TEST_F(BatchList, EscInTheNameFieldReturnsToTheHeaderMask) {
     EXPECT_EQ(foreground, 1);  // the Esc on the action field after it: "ENDE"
     EXPECT_NE(Screen("back").find("Stapelliste"), std::string::npos);
     EXPECT_EQ(ReadFile(work / "STAP"), "old batch list");
+}
+
+// The output buttons by mouse: "Nur rechnen" (row 11) batch output only, "Drucken" (row 12) the
+// print with the page numbering asked and kept, "Bildschirm" (row 13) the viewer's window. The
+// batch control file's output mode (P(3), line 4), print words P(16) to P(19) (lines 17 to 20)
+// and first switch (line 27) as the batch list's table gives them.
+TEST_F(BatchList, OutputButtonsSetTheOutputOfTheBatchRun) {
+    const struct {
+        std::vector<std::string> script;
+        int mode, print, switch1;
+        const char* pageOn;  // kept page numbering, or nothing
+        const char* firstPage;
+    } cases[] = {
+        {{"click 11 16", "type POS1", "key Enter", "key PgDn"}, 2, 0, 0, nullptr, nullptr},
+        {{"click 12 16", "type POS1", "key Enter", "screen print", "type 1", "key Enter", "type 7",
+          "key Enter", "key PgDn"},
+         0,
+         1,
+         -1,
+         "1",
+         "7"},
+        {{"click 13 16", "type POS1", "key Enter", "key PgDn"}, 1, 1, 0, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        started.clear();
+        std::vector<std::string> script = {"type 3"};
+        script.insert(script.end(), c.script.begin(), c.script.end());
+        const int code = Run(script, [] {
+            Mask();
+            return 99;
+        });
+        EXPECT_EQ(code, 0) << c.script[0] << Log();
+        EXPECT_EQ(Log().find("not run"), std::string::npos) << Log();
+        ASSERT_EQ(started.size(), 1u) << c.script[0] << Log();
+        EXPECT_EQ(StapcomNumber(4), c.mode) << c.script[0];
+        for (int line = 17; line <= 20; ++line)
+            EXPECT_EQ(StapcomNumber(line), c.print) << c.script[0] << " line " << line;
+        if (c.switch1 >= 0) {
+            EXPECT_EQ(StapcomNumber(27), 0) << c.script[0];
+        }
+        if (c.pageOn) {
+            // The print output shows its page-numbering field (off at first) in column 36.
+            EXPECT_EQ(Line(out / "print.txt", 16).substr(35, 1), "0") << Screen("print");
+            EXPECT_EQ(rt::profile_get_string("korvane.ini", "Services", "PageNumbering", ""),
+                      c.pageOn);
+            EXPECT_EQ(rt::profile_get_string("korvane.ini", "Services", "FirstPage", ""),
+                      c.firstPage);
+        }
+        EXPECT_EQ(ReadFile(work / "STAP").substr(0, 21), "POS1            K.731");
+    }
+}
+
+// The list button " * " opens the pick list; the start button starts; an unknown name is told in
+// one message box and asked again.
+TEST_F(BatchList, ListAndStartButtonsAndOneBoxForAnUnknownName) {
+    const int code =
+        Run({"type 3", "type NIRGENDS", "key Enter", "click 6 35", "type 2", "click 8 16"}, [] {
+            Mask();
+            return 99;
+        });
+    EXPECT_EQ(code, 0) << Log();
+    ASSERT_EQ(started.size(), 1u) << Log();
+    EXPECT_EQ(ReadFile(work / "STAP").substr(0, 21), "POS3            K.731");
+    const std::string log = Log();
+    std::size_t boxes = 0;
+    for (std::size_t at = log.find("message box:"); at != std::string::npos;
+         at = log.find("message box:", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 1u) << log;
+    EXPECT_NE(log.find("Position nicht gefunden"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -34,10 +34,13 @@ protected:
             fs::create_directories(folder / "D1");
     }
 
-    // "rechnen" with the data folder in record 6, and the name list of the current folder.
+    // The name list "\korvane\p1w\nampr.txt" of the current drive, which the start routine reads.
+    fs::path NameList() const { return root / "c" / "KORVANE" / "p1w" / "nampr.txt"; }
+
+    // "rechnen" with the data folder in record 6, and the name list.
     void CurrentProject(const std::string& folder) {
         WriteControlFile({"C:\\KORVANE\\VRAKO1\\", folder});
-        WriteFile(work / "nampr.txt", folder + "\r\nC:\\KORVANE\\\r\n\\korvane\\p1w\\\r\n");
+        WriteFile(NameList(), folder + "\r\nC:\\KORVANE\\\r\n\\korvane\\p1w\\\r\n");
         windowModule.dataFolder = folder;
     }
 
@@ -93,13 +96,13 @@ TEST_F(ProjectDialogs, StoredChoiceRewritesControlRecordAndNameList) {
     ASSERT_EQ(StoreProjectChoice("D:", "ZWOELF", 12), 1);
     EXPECT_EQ(ControlRecord(6), PathRecord("D:\\KORVANE\\W12\\D1\\"));
     EXPECT_EQ(ControlRecord(5), PathRecord("C:\\KORVANE\\VRAKO1\\"));  // the other records stay
-    EXPECT_EQ(ReadFile(work / "nampr.txt"),
+    EXPECT_EQ(ReadFile(NameList()),
               "D:\\KORVANE\\W12\\D1\\\r\nC:\\KORVANE\\\r\n\\korvane\\p1w\\\r\n");
     EXPECT_EQ(windowModule.dataFolder, "D:\\KORVANE\\W12\\D1\\");
     ASSERT_EQ(StoreProjectChoice("C:", "", 7), 1);
     EXPECT_EQ(ControlRecord(6).substr(0, 2), std::string("\x11\x00", 2));  // 17 characters below 10
 
-    fs::remove(work / "nampr.txt");
+    fs::remove(NameList());
     EXPECT_EQ(StoreProjectChoice("D:", "", 12), 0);
 }
 

@@ -232,7 +232,10 @@ TEST(Headless, ProgramsThatIgnoreTheEndAreEndedByForce) {
                         }),
               kHardEndExitCode);
     EXPECT_EQ(closes, 3);
-    EXPECT_NE(readAll(out / "headless.log").find("ended by force"), std::string::npos);
+    const std::string log = readAll(out / "headless.log");
+    EXPECT_NE(log.find("ended by force"), std::string::npos);
+    // One line for the forced end, however often the program waits after it.
+    EXPECT_EQ(log.find("ended by force"), log.rfind("ended by force")) << log;
 }
 
 TEST(Headless, TheRunTimesProgramEndClosesTheWindow) {
@@ -274,3 +277,60 @@ TEST(Clock, FixedClockAdvancesOnlyThroughWaits) {
     EXPECT_FALSE(parseClockTime("2026-01-01"));
     EXPECT_TRUE(parseClockTime("2024-02-29 08:15"));
 }
+
+namespace {
+
+// The clock a program draws before its first wait: fixed by the script's leading clock line.
+int clockFirstProgram() {
+    const ClockTime t = clockNow();
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    writeAt(25, 73, clock);
+    std::string typed;
+    while (readLine(typed)) {}
+    return 0;
+}
+
+TEST(Headless, LeadingClockLinesFixTheClockBeforeTheFirstScreen) {
+    const fs::path out = freshFolder("clockfirst");
+    EXPECT_EQ(runScript({"# the example's start", "clock 1992-01-01 12:00:00", "screen first"}, out,
+                        clockFirstProgram),
+              0);
+    setFixedClock(std::nullopt);
+    const auto lines = readLines(out / "first.txt");
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[24], std::string(72, ' ') + "12:00:00");
+}
+
+// A chain of programs shares the environment: the first takes KORVANE_SCRIPT, each later one
+// the script named after itself beside it (or none), and logs under its own name.
+TEST(Headless, LaterProgramsOfAChainTakeTheScriptNamedAfterThem) {
+    const fs::path out = freshFolder("chain");
+    const std::string self = HeadlessFrontEnd::programName();
+    ASSERT_FALSE(self.empty());
+    std::ofstream(out / "first.script") << "type first\nkey Enter\n";
+    std::ofstream(out / (self + ".script")) << "type mine\nkey Enter\nscreen mine\n";
+    ::setenv("KORVANE_SCRIPT", (out / "first.script").c_str(), 1);
+    ::setenv("KORVANE_SCRIPT_OWNER", "VRAKO1", 1);
+    ::unsetenv("KORVANE_OUTPUT");
+    auto fe = std::make_unique<HeadlessFrontEnd>();
+    EXPECT_EQ(fe->logPath(), out / (self + ".log"));
+    EXPECT_EQ(programWindow().run(promptProgram, std::move(fe)), 0);
+    EXPECT_EQ(readLines(out / "mine.txt").at(1), "mine");
+    const std::string log = readAll(out / (self + ".log"));
+    EXPECT_EQ(log.find("not run"), std::string::npos) << log;
+    // Without a script of its own the program gets none: the close request ends it.
+    fs::remove(out / (self + ".script"));
+    fs::remove(out / (self + ".log"));
+    EXPECT_EQ(programWindow().run(promptProgram, std::make_unique<HeadlessFrontEnd>()), 0);
+    EXPECT_NE(readAll(out / (self + ".log")).find("close request 1"), std::string::npos);
+    // The first program of a chain notes its name for the programs it starts.
+    ::unsetenv("KORVANE_SCRIPT_OWNER");
+    HeadlessFrontEnd first;
+    EXPECT_EQ(first.logPath(), out / "first.log");
+    EXPECT_STREQ(std::getenv("KORVANE_SCRIPT_OWNER"), self.c_str());
+    ::unsetenv("KORVANE_SCRIPT_OWNER");
+    ::unsetenv("KORVANE_SCRIPT");
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "lib/project/allgpf.h"
+#include "lib/maskui/kor_mqw.h"
 #include "lib/project/comfilgr.h"
 #include "lib/project/commal.h"
 #include "rc/input/defaults_file.h"
@@ -70,8 +71,8 @@ protected:
         rt::clear_drive_map();
         fs::remove_all(root);
     }
-    std::string Bytes() {
-        std::ifstream in(work / "VRAKO1.DFT", std::ios::binary);
+    std::string Bytes(const char* file = "VRAKO1.DFT") {
+        std::ifstream in(work / file, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -130,5 +131,24 @@ TEST_F(DefaultsFile, NewPositionStartsWithTheStoredWordAndTheDefaults) {
 }
 
 TEST_F(DefaultsFile, MissingFileEndsTheProgram) { EXPECT_THROW(Sbcini(), rt::ProgramEnded); }
+
+// F11 on an input too large for the work file: the user hears and sees message 122 and the
+// position is not saved (nothing of the save runs: here it would end the program, for the
+// folder holds no plan), so the position's stored input stays as it was.
+TEST_F(DefaultsFile, IntermediateSaveOfAnInputTooLargeSavesNothing) {
+    sbcom = Sbcom{};
+    sbcom.sectionCount = 9;
+    sbcom.rowCount = 45;
+    sbcom.cutCount = 9;
+    sbcom.entryCount = 50;  // 2740 words, above the 2048 of the work file
+    std::ofstream(work / "ARB1", std::ios::binary) << "stored";
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(vrako1::Ippa());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find('\a'), std::string::npos);
+    EXPECT_EQ(Bytes("ARB1"), "stored");
+    EXPECT_EQ(kor_mqw.saveInProgress, 0);
+    sbcom = Sbcom{};
+}
 
 }  // namespace
