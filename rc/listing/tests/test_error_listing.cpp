@@ -65,7 +65,7 @@ TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes) {
 }
 
 TEST_F(ErrorListing, ShearRowsTakeSelectorTwoAndCode223ItsPreface) {
-    sbcom.row(2).R(5) = 10.0f;  // Qz: selector 2
+    sbcom.row(2).R(7) = 10.0f;  // Qz: selector 2
     AddError(1, 212, 2, 223, {1.0f, 2.0f});
     AddError(1, 211, 2, 210, {1.0f, 2.0f, 3.0f});  // selector 1: not this row's
     Print(21, 2, 2);
