@@ -830,6 +830,10 @@ void Stbvs1(int& status) {
     Tbinit(kResultStoreWords, stbres.A, 0, stbres.D, st, U);
     Datget(kResultStoreWords, stbres.A, 0, stbres.D, st, U, commal.unitWork);
     CloseUnit(commal.unitWork, status);
+    ListResultTables();
+}
+
+void ListResultTables() {
     BlankWorkLine();
 
     // 2., 3. Section values.

@@ -1,0 +1,183 @@
+// The first half of the result listing from results put into the store: the section values in
+// both length units, the design lines of bars with computed and with given reinforcement, rows
+// without forces, the area class in cm2, and the two numberings of reinforcement kinds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "rc/listing/listing_tables.h"
+#include "rc/listing/result_listing.h"
+#include "rc/listing/tests/result_fixture.h"
+#include "rc/section/section_geometry.h"
+#include "rc/section/tests/listing_fixture.h"
+
+namespace {
+
+class ResultListing : public ListingFixture {
+protected:
+    void SetUp() override {
+        ListingFixture::SetUp();
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sberr.msk", work / "SBERR.MSK",
+                      fs::copy_options::overwrite_existing);
+        ResetResults();
+        sbcom.centroidReference = 0;  // coordinates from the section's corner
+    }
+    // The 30/50 rectangle's values in the calculation's record: A, S, I about the reference
+    // corner, the reference point (15, 25) cm, the moments of inertia about it.
+    static std::vector<float> RectangleValues() {
+        return {0.15f, 0, 0, 0, 0, 0, 0.15f, 0.25f, 0.003125f, 1e-10f, 0.001125f, 0, 0, 0, 0};
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        std::istringstream in(Listing());
+        for (std::string l; std::getline(in, l);) {
+            while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+            lines.push_back(l);
+        }
+        return lines;
+    }
+    static std::size_t Find(const std::vector<std::string>& l, const std::string& start) {
+        for (std::size_t k = 0; k < l.size(); ++k)
+            if (l[k].rfind(start, 0) == 0) return k;
+        return l.size();
+    }
+    // One cut of one design row on section 1 with one bar of kind 1 at (5, 45) cm; its design
+    // entry with the safety factor and its bar area (m2).
+    void DesignRow(float area, float N, float My) {
+        SetSection(1, 2, {0.3f, 0.5f});
+        SetCut(1, 1, 1, 1);
+        sbcom.cutModes[0] = 2;
+        sbcom.row(1).setModeWord(2);
+        sbcom.row(1).R(3) = N;
+        sbcom.row(1).R(4) = My;
+        AddEntry(1, 1);
+        sbcom.entry(1).B(6) = 0.05f;
+        sbcom.entry(1).B(7) = 0.45f;
+        sbcom.entry(1).B(12) = 12.5f;  // the given area
+        sbcom.entry(1).B(13) = 1;
+        sbcom.entry(1).B(14) = 1;
+        std::vector<float> design(24, 0.0f);
+        design[20] = 1.75f;
+        AddResult(16, 9, 1, design);
+        bars = AddResult(26, 9, 1, {1.0f, area});
+        AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
+        sbcom.optionWord = 0x4000;
+    }
+    int bars = 0;
+};
+
+TEST_F(ResultListing, SectionValuesInCentimetresAndMetres) {
+    // Sections 1 and 3 are the cuts' sections; section 2 (two geometry words) is left out and
+    // section 3's values are still found after it.
+    struct Case {
+        int unit;
+        float factor;
+        const char* line1;
+        const char* line3;
+    };
+    const Case cases[] = {
+        {1, 0.01f, " 1    15.0    25.0     1500  0.31250E+02  0.11250E+02  0.00000E+00",
+         " 3    10.0    20.0      800  0.10667E+02  0.26667E+01  0.00000E+00"},
+        {2, 1.0f, " 1    0.15    0.25     0.15  0.31250E-02  0.11250E-02  0.00000E+00",
+         " 3    0.10    0.20     0.08  0.10667E-02  0.26667E-03  0.00000E+00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sbcom.lengthUnit = c.unit;
+        sbcom.unitFactor = c.factor;
+        SetSection(1, 2, {0.3f, 0.5f});
+        SetSection(2, 2, {0.2f, 0.2f});
+        SetSection(3, 2, {0.2f, 0.4f});
+        SetCut(1, 1, 1, 1);
+        SetCut(2, 2, 1, 3);
+        std::vector<float> values = RectangleValues();
+        std::vector<float> unused(17, 0.0f);
+        unused[14] = 2;  // NGEO
+        // 20 x 40: A 0.08, I = 0.2 x 0.4^3 / 12 and 0.4 x 0.2^3 / 12.
+        const std::vector<float> third = {
+            0.08f, 0, 0, 0, 0, 0, 0.1f, 0.2f, 0.0010666667f, 0, 0.00026666667f, 0, 0, 0, 0};
+        values.insert(values.end(), unused.begin(), unused.end());
+        values.insert(values.end(), third.begin(), third.end());
+        AddElement({0, 0, 0, 1, 0, 3, 0, 0}, values);
+        sbcom.optionWord = 0x2000;
+        ListResultTables();
+        const std::vector<std::string> l = Lines();
+        const std::size_t k = Find(l, " 1 ");
+        ASSERT_LT(k + 1, l.size()) << c.unit;
+        EXPECT_EQ(l[k], c.line1);
+        EXPECT_EQ(l[k + 1], c.line3);
+        EXPECT_EQ(Find(l, " 2 "), l.size()) << "section 2 is no cut's section";
+        TearDown();
+    }
+}
+
+TEST_F(ResultListing, DesignLinesShowTheComputedOrTheGivenArea) {
+    struct Case {
+        const char* name;
+        float N, My;
+        int error;
+        const char* area;  // from column 42: the area, the safety factor, steel and rank
+        float stored;      // the bar's word afterwards, m2
+    };
+    const Case cases[] = {
+        {"computed", 0, 150, 0, " 16.34    1.75    1    1", 16.34e-4f},
+        // Error 156: the given area (value 12) replaces the computed one, also in the store.
+        {"given", 0, 150, 156, " 12.50    1.75    1    1", 12.5e-4f},
+        {"no forces", 0, 0, 0, " kein N , My bzw. Mz", 16.34e-4f},
+        {"faulty", 0, 150, 150, " Ergebnis fehlerhaft !", 16.34e-4f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        DesignRow(16.34e-4f, c.N, c.My);
+        if (c.error) AddError(1, 161, 1, c.error);
+        ListResultTables();
+        const std::vector<std::string> l = Lines();
+        const std::size_t k = Find(l, " 1  1  1    E");
+        ASSERT_LT(k, l.size()) << c.name << "\n" << Listing();
+        EXPECT_EQ(l[k].substr(24, 14), "   5.0    45.0") << c.name;
+        EXPECT_EQ(l[k].substr(41), c.area) << c.name;
+        EXPECT_NEAR(stbres.A[bars], c.stored, 1e-8f) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(ResultListing, AreaClassPrintsTheRequiredAreaInSquareCentimetres) {
+    DesignRow(0.0f, 0, 150);
+    sbcom.entry(1).B(2) = 8;  // an area given as a whole
+    // ERFAS of the design entry: 0.002 m2 = 20 cm2; the ratio word 0.5 %.
+    std::vector<float> design(24, 0.0f);
+    design[1] = 0.002f;
+    design[20] = 1.75f;
+    ResetResults();
+    AddResult(16, 9, 1, design);
+    AddResult(26, 9, 1, {1.0f, 0.5f});
+    AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
+    ListResultTables();
+    const std::vector<std::string> l = Lines();
+    const std::size_t k = Find(l, " 1  1  1    F");
+    ASSERT_LT(k, l.size()) << Listing();
+    EXPECT_EQ(l[k].substr(19, 17), "  0.50      20.00");
+}
+
+TEST(DesignTableClasses, TwoNumberingsOfTheKinds) {
+    // Kinds 1 to 8 in a rectangle and in a circle: the design table's classes, and the class of
+    // the bar-result order (which has the circle's bars in class 3).
+    struct Case {
+        int kind, type, table;
+        bool barClass3;
+    };
+    const Case cases[] = {
+        {1, 2, 1, false}, {2, 2, 2, false}, {3, 2, 2, false}, {4, 2, 2, false},
+        {5, 2, 2, false}, {6, 2, 3, false}, {7, 2, 3, false}, {8, 2, 4, false},
+        {4, 5, 1, true},  {5, 6, 1, true},  {1, 5, 1, false}, {6, 5, 3, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rclisting::DesignTableClass(c.kind, c.type), c.table)
+            << "kind " << c.kind << " type " << c.type;
+        EXPECT_EQ(SectionClassMatch(c.kind, c.type, 3), c.barClass3)
+            << "kind " << c.kind << " type " << c.type;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The outlines of the corner-point table and the result drawing: circle points worked out by
+// hand, a regular polygon of more corners than the lists hold, the drawn outline of the 30/50
+// rectangle with the zero line of a row without forces, a section without extent, and the
+// leader of a reinforcement given as a ratio.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "rc/listing/result_drawing.h"
+#include "rc/listing/result_pictures.h"
+#include "rc/listing/tests/result_fixture.h"
+#include "rc/section/tests/listing_fixture.h"
+
+namespace {
+
+using rclisting::CornerOutline;
+using rclisting::kOutlineListLimit;
+
+class ResultPictures : public ListingFixture {
+protected:
+    void SetUp() override {
+        ListingFixture::SetUp();
+        ResetResults();
+        commal.actionState = 0;
+        compos.status[0] = 0;
+    }
+    struct Polyline {
+        std::vector<float> x, y;
+    };
+    // The polylines of a metafile (a move, then draws) and its texts.
+    void Read(const fs::path& file, std::vector<Polyline>& lines, std::vector<std::string>& texts) {
+        std::istringstream in(ReadFile(file));
+        std::string record, values;
+        std::getline(in, record);
+        std::getline(in, record);
+        while (std::getline(in, record) && std::getline(in, values)) {
+            const int r = std::stoi(record);
+            std::istringstream v(values);
+            float x = 0, y = 0;
+            if (r == 8) {
+                std::string t;
+                std::getline(in, t);
+                if (!t.empty() && t.back() == '\r') t.pop_back();
+                texts.push_back(t);
+            } else if (r == 4 && (v >> x >> y)) {
+                lines.push_back({{x}, {y}});
+            } else if (r == 6 && (v >> x >> y) && !lines.empty()) {
+                lines.back().x.push_back(x);
+                lines.back().y.push_back(y);
+            }
+        }
+    }
+    fs::path Draw(float dn, float phi) {
+        char name[14];
+        std::memset(name, ' ', sizeof name);
+        int status = 0;
+        Prv(1.0f, 1, 1, 2, 0.15f, 0.25f, 1, name, status, dn, phi, 0.15f, 0, 0);
+        return data / std::string(name, 11);
+    }
+    void Rectangle(float b, float h) {
+        SetSection(1, 2, {b, h});
+        SetCut(1, 1, 1, 1);
+        sbcom.row(1).setModeWord(2);
+    }
+};
+
+TEST_F(ResultPictures, CornerOutlineOfACircleFromTheLastPointBack) {
+    SetSection(1, 5, {0, 0.4f});  // r = 0.2
+    float Y[kOutlineListLimit], Z[kOutlineListLimit];
+    const float ys = 0.2f, zs = 0.2f;
+    const int NP = CornerOutline(1, ys, zs, Y, Z);
+    ASSERT_EQ(NP, 13);
+    // Listed from point NP back: (0, -r), then 30 degrees on (-r/2, -0.866 r) from S.
+    const float want[2][2] = {{0, -0.2f}, {-0.1f, -0.17320508f}};
+    for (int k = 1; k <= 2; ++k) {
+        const int P = NP + 1 - k;
+        EXPECT_NEAR(Y[P - 1] - ys, want[k - 1][0], 1e-5f) << k;
+        EXPECT_NEAR(-Z[P - 1] - zs, want[k - 1][1], 1e-5f) << k;
+    }
+}
+
+TEST_F(ResultPictures, RegularPolygonOfMoreCornersThanTheListsHold) {
+    SetSection(1, 9, {0, 1.0f, 0, 0, 60, 0});
+    float Y[kOutlineListLimit], Z[kOutlineListLimit];
+    const int NP = CornerOutline(1, 0, 0, Y, Z);
+    EXPECT_EQ(NP, kOutlineListLimit);
+    EXPECT_EQ(Y[NP - 1], Y[0]);
+    EXPECT_EQ(Z[NP - 1], Z[0]);
+}
+
+TEST_F(ResultPictures, RectangleOutlineAndTheZeroLineOfARowWithoutForces) {
+    Rectangle(0.3f, 0.5f);
+    std::vector<Polyline> lines;
+    std::vector<std::string> texts;
+    Read(Draw(0.3f, 0.0f), lines, texts);
+    // The outline: five points, closed, 0.3 wide for 0.5 high.
+    const Polyline* outline = nullptr;
+    for (const Polyline& p : lines)
+        if (p.x.size() == 5 && p.x[0] == p.x[4] && p.y[0] == p.y[4] && p.x[0] != p.x[2])
+            outline = &p;
+    ASSERT_NE(outline, nullptr);
+    const auto [xmin, xmax] = std::minmax_element(outline->x.begin(), outline->x.end());
+    const auto [ymin, ymax] = std::minmax_element(outline->y.begin(), outline->y.end());
+    EXPECT_NEAR((*xmax - *xmin) / (*ymax - *ymin), 0.6, 0.005);
+    // Without N, My and Mz the row has no design: the zero line runs level through the centroid,
+    // half way down the outline, across the whole drawing.
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find("OHNE BEMESSUNG") != t.npos; }),
+              texts.end());
+    const float middle = (*ymin + *ymax) / 2;
+    bool level = false;
+    for (const Polyline& p : lines)
+        if (p.x.size() == 2 && std::fabs(p.y[0] - middle) < 0.5f &&
+            std::fabs(p.y[1] - middle) < 0.5f && std::fabs(p.x[1] - p.x[0]) > *xmax - *xmin)
+            level = true;
+    EXPECT_TRUE(level);
+}
+
+TEST_F(ResultPictures, SectionWithoutExtentAndAReinforcementRatio) {
+    // No width and no height: the drawing keeps a fixed scale and is written.
+    Rectangle(0.0f, 0.0f);
+    AddEntry(1, 6);
+    sbcom.entry(1).B(12) = 1.2f;  // per cent
+    sbcom.row(1).R(4) = 100;
+    sbcom.row(1).setModeWord(4);  // a capacity row shows the input
+    std::vector<Polyline> lines;
+    std::vector<std::string> texts;
+    const fs::path file = Draw(0.1f, 0.2f);
+    ASSERT_TRUE(fs::exists(file));
+    Read(file, lines, texts);
+    for (const Polyline& p : lines)
+        for (std::size_t k = 0; k < p.x.size(); ++k)
+            ASSERT_TRUE(std::isfinite(p.x[k]) && std::isfinite(p.y[k]));
+    // The ratio's leader labels (a check row shows the input's ratio) and the legend's head.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "  1.20%"), texts.end());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind(" Nr", 0) == 0; }),
+              texts.end());
+}
+
+}  // namespace
