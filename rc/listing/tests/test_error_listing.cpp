@@ -114,3 +114,34 @@ TEST_F(ErrorListing, Code171OnlyWithCrackControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ErrorListing, CodesOfTheCalculationPrintTheirTexts) {
+    // The codes the calculation reports for a section it cannot evaluate (157) and for a bar
+    // without any area (160, with its number and kind): their mask lines and values.
+    struct Case {
+        int code;
+        std::vector<float> values;
+        const char* first;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {157, {}, "Der Querschnittszustand ist nicht auswertbar", 2},
+        {160, {3.0f, 1.0f}, "Stab oder Linie ohne Fl", 4},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        AddError(1, 161, 1, c.code, c.values);
+        Print(16, 1, 1);
+        const std::vector<std::string> l = Lines();
+        ASSERT_EQ(l.size(), c.lines) << c.code;
+        EXPECT_EQ(l[0].rfind(c.first, 0), 0u) << l[0];
+        if (c.code == 160) {
+            EXPECT_EQ(l[2], "     0.3000E+01        0.1000E+01");
+        }
+        TearDown();
+    }
+}
+
+}  // namespace

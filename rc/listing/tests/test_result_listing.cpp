@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "rc/listing/check_listing.h"
 #include "rc/listing/listing_tables.h"
 #include "rc/listing/result_listing.h"
 #include "rc/listing/tests/result_fixture.h"
@@ -177,6 +178,71 @@ TEST(DesignTableClasses, TwoNumberingsOfTheKinds) {
             << "kind " << c.kind << " type " << c.type;
         EXPECT_EQ(SectionClassMatch(c.kind, c.type, 3), c.barClass3)
             << "kind " << c.kind << " type " << c.type;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultListing, ShearRowsWithLeverArmAndObliqueShearNote) {
+    DesignRow(16.34e-4f, 0, 150);
+    sbcom.optionWord = 0x8000;
+    sbcom.row(1).R(7) = 80;  // Qz
+    // The design entry under the shear combination: (YB, ZB) = (0.15, 0.1), (YZ, ZZ) = (0.15,
+    // 0.45): lever arm 35 cm.
+    std::vector<float> design(24, 0.0f);
+    design[13] = 0.15f, design[14] = 0.1f, design[16] = 0.15f, design[17] = 0.45f;
+    design[20] = 1.75f;
+    ResetResults();
+    AddResult(16, 10, 1, design);
+    AddResult(26, 10, 1, {1.0f, 16.34e-4f});
+    AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
+    // Shear: Q 80, width 0.3 m, stresses 0.6 and 0.5 MN/m2, range 2, stirrups 4.5 cm2/m.
+    std::vector<float> shear(25, 0.0f);
+    shear[2] = 80, shear[3] = 0.3f, shear[9] = 600, shear[10] = 500, shear[15] = 4.5e-4f;
+    shear[16] = 2;
+    AddResult(21, 10, 1, shear);
+    ListResultTables();
+    const std::vector<std::string> l = Lines();
+    const std::size_t k = Find(l, " 1   1  1");
+    ASSERT_LT(k, l.size()) << Listing();
+    EXPECT_EQ(l[k].substr(13), "  80.0     30.0    35.0   0.60  0.50    2        4.50") << l[k];
+    // Shear in one direction with one moment: no note of oblique shear.
+    EXPECT_EQ(Find(l, "HINWEIS"), l.size());
+}
+
+TEST_F(ResultListing, CapacityColumnsInBothForceUnits) {
+    // N = 1500 kN stored: three decimals in MN with code 0, one in kN with code 1; the
+    // calculation's MY = 120 is the input's -120.
+    struct Case {
+        int unit;
+        float divisor;
+        const char* forces;
+    };
+    const Case cases[] = {{0, 1000, "  1.500  0.100  0.000   1.800 -0.120  0.000"},
+                          {1, 1, " 1500.0  100.0    0.0  1800.0 -120.0    0.0"}};
+    for (const Case& c : cases) {
+        SetUp();
+        sbcom.forceUnit = c.unit;
+        sbcom.forceFactor = c.divisor;
+        SetSection(1, 2, {0.3f, 0.5f});
+        SetCut(1, 1, 1, 1);
+        sbcom.cutModes[0] = 4;
+        sbcom.row(1).setModeWord(4);
+        sbcom.row(1).R(3) = 1500;
+        sbcom.row(1).R(4) = 100;
+        sbcom.optionWord = 0x20000;
+        std::vector<float> capacity(24, 0.0f);
+        capacity[1] = 1.2f, capacity[4] = 1800, capacity[5] = 120, capacity[20] = 1.75f;
+        AddResult(17, 9, 1, capacity);
+        Stbvs2();
+        const std::vector<std::string> l = Lines();
+        const std::size_t k = Find(l, " 1   1  1");
+        ASSERT_LT(k, l.size()) << Listing();
+        EXPECT_EQ(l[k].substr(10, 43), c.forces) << c.unit;
+        EXPECT_EQ(l[k].substr(55), "1.75  1.200") << c.unit;
+        TearDown();
     }
 }
 
