@@ -246,4 +246,85 @@ TEST_F(ResultListing, CapacityColumnsInBothForceUnits) {
     }
 }
 
+TEST_F(ResultListing, RegularSectionFootnotesAreDecidedRowByRow) {
+    // The regular-section form of a rectangle: entry 1 at the top, entry 2 at the bottom; row 1
+    // in compression with My > 0 needs more steel at the bottom (5.0) than at the top (3.0):
+    // both its lines get the star and its mark word 1. Row 2 has no compression: its areas
+    // start afresh and it gets no star, whatever row 1 had.
+    SetSection(1, 2, {0.3f, 0.5f});
+    SetCut(1, 1, 2, 1);
+    sbcom.regularDesign = 1;
+    sbcom.cutModes[0] = 2;
+    sbcom.optionWord = 0x4000;
+    for (int r = 1; r <= 2; ++r) sbcom.row(r).setModeWord(2);
+    sbcom.row(1).R(3) = -100, sbcom.row(1).R(4) = 50;
+    sbcom.row(2).R(3) = 100, sbcom.row(2).R(4) = 50;
+    AddEntry(1, 1);
+    sbcom.entry(1).B(7) = 0.05f;
+    AddEntry(1, 1);
+    sbcom.entry(2).B(7) = 0.45f;
+    std::vector<float> design(24, 0.0f);
+    design[20] = 1.75f;
+    for (int j = 1; j <= 2; ++j) {
+        AddResult(16, 9, j, design);
+        AddResult(26, 9, j, {1.0f, 5.0e-4f, 3.0e-4f});
+    }
+    AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
+    ListResultTables();
+    const std::vector<std::string> l = Lines();
+    const std::size_t k = Find(l, " 1  1  1    E");
+    ASSERT_LT(k + 3, l.size()) << Listing();
+    EXPECT_EQ(l[k].substr(41, 6), "   *  ") << l[k];
+    EXPECT_EQ(l[k + 1].substr(41, 6), "   *  ") << l[k + 1];
+    EXPECT_EQ(l[k + 2].substr(5, 3), "  2");
+    EXPECT_EQ(l[k + 2].substr(41, 6), "  5.00") << l[k + 2];
+    EXPECT_EQ(l[k + 3].substr(41, 6), "  3.00") << l[k + 3];
+    EXPECT_EQ(stbres.rowMark[0], 1);
+    EXPECT_EQ(stbres.rowMark[1], 0);
+    // The footnote of the single star follows the class.
+    EXPECT_LT(Find(l, "*  Der Querschnitt"), l.size());
+}
+
+TEST_F(ResultListing, TorsionAndFlangeTablesByTheirSections) {
+    // One shear and torsion row: the flange table only for T and I sections, the torsion
+    // table in centimetres: Ak 0.1 m2 = 1000 cm2, uk 1.4 m = 140 cm, areas in cm2.
+    struct Case {
+        int type;
+        bool flange;
+    };
+    for (const Case c : {Case{2, false}, Case{3, true}}) {
+        SetUp();
+        DesignRow(16.34e-4f, 0, 150);
+        sbcom.section(1).S(1) = static_cast<float>(c.type);
+        sbcom.section(1).dim(3) = 0.15f, sbcom.section(1).dim(4) = 0.8f;
+        sbcom.optionWord = 0x10000;
+        sbcom.row(1).R(6) = 20;  // T
+        sbcom.row(1).R(7) = 80;  // Qz
+        std::vector<float> shear(25, 0.0f);
+        shear[2] = 80, shear[11] = 1200, shear[12] = 0.85f, shear[13] = 0.1f, shear[14] = 1.4f;
+        shear[17] = 3.2e-4f, shear[18] = 2.5e-4f;
+        shear[20] = 400, shear[21] = 350, shear[22] = 1.5e-4f, shear[23] = 1.2e-4f;
+        AddResult(21, 10, 1, shear);
+        AddResult(16, 10, 1, std::vector<float>(24, 0.0f));
+        ListResultTables();
+        const std::vector<std::string> l = Lines();
+        const std::size_t torsion = Find(l, "\\  30   0  17TORSIONSBEMESSUNG");
+        ASSERT_LT(torsion, l.size()) << Listing();
+        std::size_t k = torsion;
+        while (k < l.size() && l[k].rfind(" 1   1  1", 0) != 0) ++k;
+        ASSERT_LT(k, l.size()) << Listing();
+        EXPECT_EQ(l[k].substr(12), "  20.0     1000     140  1.200   0.850    3.20    2.50")
+            << l[k];
+        const std::size_t flange = Find(l, "\\  30   0  19ANSCHLUSS DER GURTE");
+        EXPECT_EQ(flange < l.size(), c.flange) << c.type;
+        if (c.flange) {
+            std::size_t f = flange;
+            while (f < l.size() && l[f].rfind(" 1   1  1", 0) != 0) ++f;
+            ASSERT_LT(f, l.size());
+            EXPECT_EQ(l[f].substr(13), "  80.0     0.400      0.350        1.50        1.20");
+        }
+        TearDown();
+    }
+}
+
 }  // namespace
