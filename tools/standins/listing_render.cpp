@@ -109,10 +109,11 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
                 // A character of size c is 2.54 c wide; the record holds the size in its own
                 // unit, 24 / 2.54 to one page unit.
                 cairo_save(cr);
-                cairo_set_font_size(cr, charWidth * s * 1.3);
+                cairo_set_font_size(cr, charWidth * s * 1.1);
                 cairo_move_to(cr, X(cx), Y(cy));
                 cairo_rotate(cr, -angle);
-                const std::string text = rt::cp850_to_utf8(r.text);
+                std::string text = rt::cp850_to_utf8(r.text);
+                std::replace(text.begin(), text.end(), '\0', ' ');
                 cairo_show_text(cr, text.c_str());
                 cairo_restore(cr);
                 break;

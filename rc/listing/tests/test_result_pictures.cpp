@@ -139,4 +139,35 @@ TEST_F(ResultPictures, SectionWithoutExtentAndAReinforcementRatio) {
               texts.end());
 }
 
+TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
+    // A circle of 40 cm with a kind-5 entry of 24 cm2 in a capacity row: twelve bars of 2.00
+    // cm2 (the input area spread over them) and the sum line R-Sum= 24.00.
+    SetSection(1, 5, {0, 0.4f});
+    SetCut(1, 1, 1, 1);
+    sbcom.row(1).setModeWord(4);
+    sbcom.row(1).R(3) = -500;
+    AddEntry(1, 5);
+    sbcom.entry(1).B(3) = 0.05f;
+    sbcom.entry(1).B(12) = 24.0f;
+    sbcom.entry(1).B(13) = 1;
+    std::vector<Polyline> lines;
+    std::vector<std::string> texts;
+    char name[14];
+    std::memset(name, ' ', sizeof name);
+    int status = 0;
+    float dn = 0.05f, phi = 0.3f;
+    Prv(1.0f, 1, 1, 4, 0.0f, 0.0f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre
+    Read(data / std::string(name, 11), lines, texts);
+    int bars = 0;
+    for (const std::string& t : texts)
+        if (t.size() >= 12 && t.substr(6, 6) == "  2.00") ++bars;
+    EXPECT_EQ(bars, 12);
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("R-Sum= 24.00", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find("NW TRAGF") != t.npos; }),
+              texts.end());
+}
+
 }  // namespace
