@@ -170,4 +170,61 @@ TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
               texts.end());
 }
 
+TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
+    // Each section type with a bar, a line along its first edge and reinforcement around it, in
+    // a design row: the drawing stays on the 240 x 180 page and holds its corner numbers.
+    struct Case {
+        int type;
+        std::vector<float> dims;
+    };
+    const Case cases[] = {
+        {1, {0, 0.2f}},
+        {2, {0.3f, 0.5f, 0, 0, 0, 30}},
+        {3, {0.3f, 0.6f, 0.15f, 1.0f}},
+        {4, {0.3f, 0.6f, 0.15f, 1.0f}},
+        {5, {0, 0.5f}},
+        {6, {0.1f, 0.5f}},
+        {7, {0.4f, 0.3f, 0.8f, 0.1f, 0.1f, 0.12f}},
+        {8, {2.0f, 1.6f, 1.2f, 0.2f, 0.2f, 0.25f, 0.2f, 0.2f}},
+        {9, {0, 0.6f, 0, 0, 8, 10}},
+        {10, {5, 0, 0, 0.4f, 0, 0.4f, 0.6f, 0, 0.6f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CrossSection& sec = SetSection(1, c.type, {});
+        for (std::size_t k = 0; k < c.dims.size(); ++k) sec.S(static_cast<int>(k) + 4) = c.dims[k];
+        if (c.type == 10) sec.S(105) = 1;
+        SetCut(1, 1, 1, 1);
+        sbcom.row(1).setModeWord(2);
+        sbcom.row(1).R(4) = 100;
+        AddEntry(1, 1, 3);
+        sbcom.entry(1).B(6) = 0.05f, sbcom.entry(1).B(7) = 0.05f;
+        AddEntry(1, 2);
+        sbcom.entry(2).B(3) = 0.05f, sbcom.entry(2).B(4) = 1, sbcom.entry(2).B(5) = 2;
+        AddEntry(1, 5);
+        sbcom.entry(3).B(3) = 0.04f;
+        std::vector<float> bars(40, 1e-4f);
+        const int ibar = AddResult(26, 9, 1, bars) + 1;
+        char name[14];
+        std::memset(name, ' ', sizeof name);
+        int status = 0;
+        float dn = 0.1f, phi = 0.4f;
+        Prv(1.0f, 1, 1, 2, 0.1f, 0.1f, 1, name, status, dn, phi, 0.2f, ibar, 0);
+        std::vector<Polyline> lines;
+        std::vector<std::string> texts;
+        const fs::path file = data / std::string(name, 11);
+        ASSERT_TRUE(fs::exists(file)) << c.type;
+        Read(file, lines, texts);
+        for (const Polyline& p : lines)
+            for (std::size_t k = 0; k < p.x.size(); ++k) {
+                EXPECT_TRUE(p.x[k] >= -1 && p.x[k] <= 241) << c.type << ": x " << p.x[k];
+                EXPECT_TRUE(p.y[k] >= -1 && p.y[k] <= 181) << c.type << ": y " << p.y[k];
+            }
+        if (c.type != 5 && c.type != 6) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), " 1"), texts.end()) << c.type;
+        }
+        TearDown();
+    }
+}
+
 }  // namespace
