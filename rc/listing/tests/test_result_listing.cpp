@@ -327,4 +327,26 @@ TEST_F(ResultListing, TorsionAndFlangeTablesByTheirSections) {
     }
 }
 
+TEST_F(ResultListing, LineReinforcementAlongAnEdgeInsetByItsCover) {
+    // A row of bars along the edge from corner 2 to corner 3 of the 30/50 rectangle, 5 cm inside
+    // it: its ends lie 5 cm from both edges at each corner; 4.50 cm2/m computed.
+    DesignRow(4.5e-4f, 0, 150);
+    sbcom.entry(1).B(2) = 2;
+    sbcom.entry(1).B(3) = 0.05f;
+    sbcom.entry(1).B(4) = 2;
+    sbcom.entry(1).B(5) = 3;
+    ListResultTables();
+    const std::vector<std::string> l = Lines();
+    const std::size_t k = Find(l, " 1  1  1    K");
+    ASSERT_LT(k + 1, l.size()) << Listing();
+    EXPECT_EQ(l[k].substr(16, 11), " 5.0   2  3") << l[k];
+    EXPECT_EQ(l[k].substr(44, 6), "  4.50") << l[k];
+    // Both ends: 5 cm from the two edges at their corners.
+    for (std::size_t e = 0; e < 2; ++e) {
+        const float y = std::stof(l[k + e].substr(29, 6)), z = std::stof(l[k + e].substr(36, 6));
+        EXPECT_TRUE(std::fabs(y - 5) < 0.05f || std::fabs(y - 25) < 0.05f) << l[k + e];
+        EXPECT_TRUE(std::fabs(z - 5) < 0.05f || std::fabs(z - 45) < 0.05f) << l[k + e];
+    }
+}
+
 }  // namespace
