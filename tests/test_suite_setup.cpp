@@ -177,7 +177,7 @@ TEST_F(SuiteSetup, ExamplePositionInThePlan) {
     EXPECT_EQ(plan.substr(345, 16), "POS1            ");
     EXPECT_EQ(plan.substr(361, 5), "K.731");
     EXPECT_EQ(Read(data / "dat0001.001"),
-              Read(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1"));
+              Read(fs::path(KORVANE_SOURCE_DIR) / "data" / "examples" / "vrako" / "ARB1"));
 }
 
 TEST_F(SuiteSetup, DataFolderWithoutAnInstalledFileIsReported) {

@@ -1,18 +1,27 @@
-// VRAKO2 and then VRAKO3 run headless in a suite folder made by suite-setup, on the example
-// position handed over in "arbi": the calculation hands over to the listing program, which writes
-// the position's listing file with the position header and the input listing, marks the listing
-// in the plan entry, hands "arbi" on to the batch program with the project's data folder, releases
-// the position and starts the text viewer on the listing.
+// VRAKO2 and then VRAKO3 run headless in a suite folder made by suite-setup, on its example
+// position POS1 handed over in "arbi": the calculation hands over to the listing program, which
+// writes the position's listing file with the position header, the input listing and the
+// results, marks the listing in the plan entry, hands "arbi" on to the batch program with the
+// project's data folder, releases the position and starts the text viewer on the listing.
 //
-// By hand: suite-setup DIR --programs BIN (BIN holding VRAKO2, VRAKO3, STAPEL, Nvedit32), put the
-// golden ARB1 as W1/D1/dat0001.001, a description as W1/D1/dat0001.000, data/masks/sberr.msk into
-// VRAKO, write VRAKO/arbi and VRAKO/stap as below, then in DIR/c/KORVANE/VRAKO:
+// The example is a 30/50 rectangle of B 25 with one bar of BSt 420 S at 5 cm above the bottom
+// under My = 150 kNm. Its results are checked against values worked out apart from the program:
+// section values b h, b h^3/12 and h b^3/12; the required bottom steel by the parabola-rectangle
+// diagram with the steel at its limit strain of 5 per mille (safety factor 1.75): the concrete
+// strain at the top that balances 1.75 x 150 kNm about the bar is -2.99 per mille, the
+// compression 0.6875 MN, so As = 0.6875 / 420 = 16.37 cm2; the strain at the bottom edge lies on
+// the same plane, 5 + (5 + 2.99) x 5 / 45 = 5.89 per mille.
+//
+// By hand: suite-setup DIR --programs BIN (BIN holding VRAKO2, VRAKO3, STAPEL, Nvedit32), put
+// data/masks/sberr.msk into VRAKO, write VRAKO/arbi and VRAKO/stap as below, then in
+// DIR/c/KORVANE/VRAKO:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_STANDIN_LOG=DIR/log BIN/VRAKO2
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +46,25 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The first line at or after `from` that holds the text (at its start when `start`).
+std::size_t Find(const std::vector<std::string>& lines, const std::string& text,
+                 std::size_t from = 0, bool start = false) {
+    for (std::size_t k = from; k < lines.size(); ++k)
+        if (start ? lines[k].rfind(text, 0) == 0 : lines[k].find(text) != std::string::npos)
+            return k;
+    return lines.size();
+}
+
+// The number in columns col to col + width - 1 of a listing line (NaN when there is none).
+double Number(const std::string& line, std::size_t col, std::size_t width) {
+    if (line.size() < col) return std::nan("");
+    try {
+        return std::stod(line.substr(col - 1, width));
+    } catch (...) {
+        return std::nan("");
+    }
+}
+
 class Vrako3Program : public ::testing::Test {
 protected:
     fs::path root, programs, data, work, log;
@@ -58,8 +86,6 @@ protected:
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
         log = root / "standins.log";
-        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1",
-                      data / "dat0001.001", fs::copy_options::overwrite_existing);
         fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
                       work / "sberr.msk", fs::copy_options::overwrite_existing);
         std::string description = Fixed("Stuetze im Erdgeschoss, Achse B/3", 66) + "\r\n";
@@ -71,7 +97,7 @@ protected:
 
     void TearDown() override { fs::remove_all(root); }
 
-    // "arbi" for position 1 "STUETZE 1" of project 1.
+    // "arbi" for position 1 of project 1.
     void WriteHandOver() {
         Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
     }
@@ -109,16 +135,74 @@ TEST_F(Vrako3Program, CalculatedPositionIsListedMarkedInThePlanAndShownInTheView
     EXPECT_EQ(listing[1], "\\  30   0  21POSITIONSBESCHREIBUNG");
     EXPECT_EQ(listing[4].rfind("POS.: STUETZE 1   STAHLBETONNACHWEISE-DIN", 0), 0u) << listing[4];
     EXPECT_EQ(listing[8], "Stuetze im Erdgeschoss, Achse B/3");
-    const std::string all = Read(data / "dat0001.003");
-    const std::size_t results = all.find("\\  23   2   1 ");
-    ASSERT_NE(results, std::string::npos) << "the results follow the input";
     EXPECT_EQ(listing.back(), "\\   2   0   1 ");
 
-    // The plan record: the listing file is there, the first status integer is 0.
+    // The results follow the input.
+    const std::size_t results = Find(listing, "\\  23   2   1 ");
+    ASSERT_LT(results, listing.size());
+
+    // Section values: (ys, zs) = (15, 25) cm, Ac = 30 x 50 = 1500 cm2, Iy = 0.3 x 0.5^3 / 12 =
+    // 31.25 dm4, Iz = 0.5 x 0.3^3 / 12 = 11.25 dm4, Iyz = 0.
+    const std::size_t values = Find(listing, "QUERSCHNITTSWERTE", results);
+    ASSERT_LT(values, listing.size()) << Read(data / "dat0001.003");
+    const std::size_t section = Find(listing, " 1 ", values, true);
+    ASSERT_LT(section, listing.size());
+    const std::string& sv = listing[section];
+    EXPECT_NEAR(Number(sv, 4, 7), 15.0, 0.05) << sv;
+    EXPECT_NEAR(Number(sv, 12, 7), 25.0, 0.05) << sv;
+    EXPECT_EQ(Number(sv, 20, 8), 1500.0) << sv;
+    EXPECT_NEAR(Number(sv, 30, 11), 31.25, 0.01) << sv;
+    EXPECT_NEAR(Number(sv, 43, 11), 11.25, 0.01) << sv;
+    EXPECT_EQ(Number(sv, 56, 11), 0.0) << sv;
+
+    // The design row: the bar of kind E at (5, 45) cm needs 16.37 cm2 (the calculation
+    // integrates the stress block on its own grid: within 1 %), safety factor 1.75.
+    const std::size_t design = Find(listing, "BEMESSUNG", values);
+    ASSERT_LT(design, listing.size());
+    const std::size_t bar = Find(listing, " 1  1  1    E", design, true);
+    ASSERT_LT(bar, listing.size()) << Read(data / "dat0001.003");
+    const std::string& row = listing[bar];
+    EXPECT_NEAR(Number(row, 25, 6), 5.0, 0.05) << row;
+    EXPECT_NEAR(Number(row, 33, 6), 45.0, 0.05) << row;
+    EXPECT_NEAR(Number(row, 42, 6), 16.37, 0.16) << row;
+    EXPECT_NEAR(Number(row, 52, 4), 1.75, 0.001) << row;
+
+    // The corner table of the design row (option bit 28): from the last outline point back,
+    // (-15, -25), (-15, 25), (15, 25), (15, -25) cm from S; the top corners at -2.99, the
+    // bottom ones at 5.89 per mille; the stress is the strain times E = 30000 MN/m2.
+    const std::size_t corners = Find(listing, "ECKPUNKTEN", design);
+    ASSERT_LT(corners, listing.size());
+    const std::size_t first = Find(listing, " 1   1   1   1", corners, true);
+    ASSERT_LT(first + 3, listing.size());
+    const double want[4][3] = {
+        {-15, -25, -2.99}, {-15, 25, 5.89}, {15, 25, 5.89}, {15, -25, -2.99}};
+    for (int k = 0; k < 4; ++k) {
+        const std::string& l = listing[first + static_cast<std::size_t>(k)];
+        EXPECT_EQ(Number(l, 11, 4), k + 1) << l;
+        EXPECT_NEAR(Number(l, 18, 6), want[k][0], 0.05) << l;
+        EXPECT_NEAR(Number(l, 27, 6), want[k][1], 0.05) << l;
+        EXPECT_NEAR(Number(l, 36, 6), want[k][2], 0.03) << l;
+        EXPECT_NEAR(Number(l, 45, 7), want[k][2] * 30.0, 1.0) << l;
+    }
+
+    // The picture of the design row: announced after the corner table and written with its
+    // PNG beside the listing.
+    const std::size_t picture = Find(listing, "\\  25   0  11dat0001.1", corners, true);
+    ASSERT_LT(picture, listing.size()) << Read(data / "dat0001.003");
+    EXPECT_EQ(listing[picture - 5], "\\  27   5  152 25 79 1 25 78");
+    EXPECT_EQ(listing[picture - 1], "\\  24  24   1 ");
+    const std::string metafile = listing[picture].substr(13, 11);
+    EXPECT_TRUE(fs::exists(data / metafile)) << metafile;
+    EXPECT_TRUE(fs::exists(data / (metafile + ".png"))) << metafile;
+
+    // The plan record: the listing file is there; the first status integer, set to 0 when the
+    // listing starts, counts the position's picture files written since: the section picture
+    // of the input listing (101) and the result picture (102).
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 400u);
     EXPECT_EQ(plan.substr(0, 3), "101");
-    EXPECT_EQ(plan.substr(20, 5), "    0");
+    EXPECT_EQ(plan.substr(20, 5), "    2");
+    EXPECT_EQ(metafile, "dat0001.102");
 
     // "arbi" for the batch program: the data folder and "STAPEL.EXE"; the lock is released.
     const std::vector<std::string> arbi = Lines(Read(work / "arbi"));

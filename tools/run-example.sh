@@ -84,7 +84,7 @@ done
 echo "The end of the calculation's protocol:"
 tail -n 3 "$example/c/KORVANE/VRAKO/ARB8.LST" | iconv -f CP850 -t UTF-8
 echo
-echo "The listing of POS1 as the text viewer was asked to show it:"
+echo "The listing of POS1 as the text viewer shows it:"
 cat "$example/standins.log"
 echo
 # The slope family: tirv1 enters a new slope position HANG1 (a ground line falling from 10 m to
@@ -208,5 +208,7 @@ echo "The listing of the steel column STUETZE 1 (control lines of the viewer lef
 grep -av '^\\' "$example/c/KORVANE/W1/D1/dat0002.003" | iconv -f CP850 -t UTF-8
 echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
+echo "The listing as the viewer printed it, and its pictures (plot metafiles, PNG beside them):"
+ls "$example/c/KORVANE/W1/D1/"dat0001.003.pdf "$example/c/KORVANE/W1/D1/"dat0001.1*.png 2>/dev/null || true
 echo
 cat "$example.setup.txt"

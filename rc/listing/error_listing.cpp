@@ -59,7 +59,8 @@ void PrintCode(int code, const float* values) {
 }  // namespace
 
 void Stberr(int i, int m, int t, int j, int mask, int r, int& q156, int& q155, int& state) {
-    int* key = stbres.KSCHL;
+    // A key of its own: the lookups' key record keeps its data-element words.
+    int key[kResultKeyLength];
     const int selector = m != 0 ? m : (RowCombinationType(r) == 10 ? 2 : 1);
     const int want[kResultKeyLength] = {0, 19, 0, 1, 0, i, 10 * t + selector, j};
     std::memcpy(key, want, sizeof want);

@@ -5,3 +5,5 @@
 
 // status: the caller's status word, 0 after the load.
 void Stbvs1(int& status);
+// The tables of the first half from the results already in the store.
+void ListResultTables();

@@ -65,7 +65,7 @@ int BarPositions(int b, int s, int T) {
 int RowCombinationType(int r) {
     if (r < 1 || r > kMaxRows) return 9;
     const ForceRow& row = sbcom.row(r);
-    return row.R(4) != 0.0f || row.R(5) != 0.0f || row.R(6) != 0.0f ? 10 : 9;
+    return row.R(6) != 0.0f || row.R(7) != 0.0f || row.R(8) != 0.0f ? 10 : 9;
 }
 
 void FindResultElement(int n, float* A, int unused, float* D, int klen, int* key, int& found,

@@ -16,6 +16,7 @@ struct Stbres {
     float A[kResultStoreWords];      // the store; word k is A[k - 1]
     float D[20];                     // its descriptor
     int KSCHL[kResultKeyLength];     // the key record of the lookups
+    int found, status;               // found and status words of the last lookup
     std::int32_t rowMark[kMaxRows];  // per row: 1 when its design lines got a star footnote
 };
 

@@ -1,17 +1,28 @@
-// Stand-in for the text viewer. Called as
+// Stand-in for the text viewer, a small viewer of the suite's listings. Called as
 //   Nvedit32 [/p] /s PROGRAM /prj FOLDER /pos FILE   or   Nvedit32 [/p] /prj FOLDER /pos FILE
-// it shows the listing FOLDER\FILE: with a display in a window with the text, headless as a
-// copy into the record after the line of the call. The chain names a position's listing by the
-// project (drive, ":\" and the project's name in the catalogue) and the position's name: then the
-// viewer finds the project's data folder through the catalogue, the position's number through
-// its plan, and shows its listing file (index 3, else the last of the printed-output files).
+// it reads the listing FOLDER\FILE, interprets its control lines (headings, lines kept together,
+// table heads, the ends of listing parts, announced pictures) and lays it out on pages: with a
+// display it shows the pages in a window; headless, or when asked for print output with "/p", it
+// writes them as a PDF file beside the listing (the listing's name with ".pdf"). It records the
+// call and the shown text after it (pictures as "[Bild NAME]", then the PDF written). The chain
+// names a position's listing by the project (drive, ":\" and the project's name in the
+// catalogue) and the position's name: then the viewer finds the project's data folder through
+// the catalogue, the position's number through its plan, and shows its listing file (index 3,
+// else the last of the printed-output files).
 #include "tools/standins/standin.h"
+
+#include "tools/standins/listing_pages.h"
+#include "tools/standins/listing_render.h"
 
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/text_file.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,18 +104,39 @@ bool WantWindow() {
 }
 
 #ifdef KORVANE_HAVE_GTK
-void ShowWindow(const std::string& title, const std::vector<std::string>& lines) {
+constexpr double kGap = 12.0;
+
+gboolean DrawPages(GtkWidget* widget, cairo_t* cr, gpointer data) {
+    const auto& pages = *static_cast<const std::vector<viewer::Page>*>(data);
+    const double width = gtk_widget_get_allocated_width(widget);
+    const double scale = std::max(0.3, (width - 2 * kGap) / viewer::kPageWidth);
+    cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+    cairo_paint(cr);
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
+        cairo_save(cr);
+        cairo_translate(cr, kGap, kGap + p * (viewer::kPageHeight * scale + kGap));
+        cairo_scale(cr, scale, scale);
+        viewer::DrawPage(cr, pages[static_cast<std::size_t>(p)], p + 1, count);
+        cairo_restore(cr);
+    }
+    return FALSE;
+}
+
+void ShowWindow(const std::string& title, const std::vector<viewer::Page>& pages) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window), 720, 560);
+    gtk_window_set_default_size(GTK_WINDOW(window), 720, 900);
     GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
-    GtkWidget* view = gtk_text_view_new();
-    gtk_text_view_set_editable(GTK_TEXT_VIEW(view), FALSE);
-    gtk_text_view_set_monospace(GTK_TEXT_VIEW(view), TRUE);
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), text.c_str(), -1);
-    gtk_container_add(GTK_CONTAINER(scroll), view);
+    GtkWidget* area = gtk_drawing_area_new();
+    const double scale = (720 - 2 * kGap - 20) / viewer::kPageWidth;
+    gtk_widget_set_size_request(
+        area, 600,
+        static_cast<int>(static_cast<double>(pages.size()) * (viewer::kPageHeight * scale + kGap) +
+                         kGap));
+    g_signal_connect(area, "draw", G_CALLBACK(DrawPages),
+                     const_cast<std::vector<viewer::Page>*>(&pages));
+    gtk_container_add(GTK_CONTAINER(scroll), area);
     gtk_container_add(GTK_CONTAINER(window), scroll);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     gtk_widget_show_all(window);
@@ -132,22 +164,33 @@ int main(int argc, char** argv) {
         problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
         lines.clear();
     }
-    std::vector<std::string> utf8;
-    for (const std::string& l : lines) utf8.push_back(rt::cp850_to_utf8(l));
+    // The listing on pages; its pictures lie beside it.
+    const std::vector<viewer::Page> pages =
+        viewer::LayOut(lines, host.parent_path(), viewer::kPageLines);
+    std::vector<std::string> shown =
+        problem.empty() ? viewer::PlainText(pages) : std::vector<std::string>{problem};
+    const bool print = std::find(args.begin(), args.end(), "/p") != args.end();
 
 #ifdef KORVANE_HAVE_GTK
-    if (WantWindow() && gtk_init_check(nullptr, nullptr)) {
-        const std::vector<std::string> shown =
-            problem.empty() ? utf8 : std::vector<std::string>{problem};
-        standin::Record("Nvedit32", argc, argv,
-                        problem.empty() ? std::vector<std::string>{} : shown);
-        ShowWindow("Nvedit32 - " + rt::cp850_to_utf8(file), shown);
-        return 0;
-    }
+    const bool window = WantWindow() && gtk_init_check(nullptr, nullptr);
 #else
     (void)WantWindow;
+    const bool window = false;
 #endif
-    if (!problem.empty()) utf8 = {problem};
-    standin::Record("Nvedit32", argc, argv, utf8);
+    if (problem.empty() && (print || !window)) {
+        std::filesystem::path pdf = host;
+        pdf += ".pdf";
+        shown.push_back(viewer::WritePdf(pages, pdf) ? "PDF " + pdf.filename().string()
+                                                     : "PDF not written: " + pdf.string());
+    }
+    standin::Record("Nvedit32", argc, argv, shown);
+#ifdef KORVANE_HAVE_GTK
+    if (window)
+        ShowWindow("Nvedit32 - " + rt::cp850_to_utf8(file),
+                   problem.empty() ? pages : viewer::LayOut({rt::utf8_to_cp850(problem)}, {}, 1));
+#endif
+    // cairo's and fontconfig's caches are given back, so that a leak check sees none.
+    cairo_debug_reset_static_data();
+    FcFini();
     return 0;
 }

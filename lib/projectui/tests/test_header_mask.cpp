@@ -63,8 +63,9 @@ protected:
     std::string PlanRecord(int n) const {
         return ReadFile(data / "PLANN").substr(static_cast<std::size_t>(n - 1) * 400, 400);
     }
+    // The example position's work file as suite-setup installs it.
     std::string Golden() const {
-        return ReadFile(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1");
+        return ReadFile(fs::path(KORVANE_SOURCE_DIR) / "data" / "examples" / "vrako" / "ARB1");
     }
 };
 

@@ -65,7 +65,7 @@ TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes) {
 }
 
 TEST_F(ErrorListing, ShearRowsTakeSelectorTwoAndCode223ItsPreface) {
-    sbcom.row(2).R(5) = 10.0f;  // Qz: selector 2
+    sbcom.row(2).R(7) = 10.0f;  // Qz: selector 2
     AddError(1, 212, 2, 223, {1.0f, 2.0f});
     AddError(1, 211, 2, 210, {1.0f, 2.0f, 3.0f});  // selector 1: not this row's
     Print(21, 2, 2);
@@ -111,6 +111,37 @@ TEST_F(ErrorListing, Code171OnlyWithCrackControl) {
     const std::vector<std::string> l = Lines();
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0].rfind("Hinweis: Stahlspannung", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ErrorListing, CodesOfTheCalculationPrintTheirTexts) {
+    // The codes the calculation reports for a section it cannot evaluate (157) and for a bar
+    // without any area (160, with its number and kind): their mask lines and values.
+    struct Case {
+        int code;
+        std::vector<float> values;
+        const char* first;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {157, {}, "Der Querschnittszustand ist nicht auswertbar", 2},
+        {160, {3.0f, 1.0f}, "Stab oder Linie ohne Fl", 4},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        AddError(1, 161, 1, c.code, c.values);
+        Print(16, 1, 1);
+        const std::vector<std::string> l = Lines();
+        ASSERT_EQ(l.size(), c.lines) << c.code;
+        EXPECT_EQ(l[0].rfind(c.first, 0), 0u) << l[0];
+        if (c.code == 160) {
+            EXPECT_EQ(l[2], "     0.3000E+01        0.1000E+01");
+        }
+        TearDown();
+    }
 }
 
 }  // namespace

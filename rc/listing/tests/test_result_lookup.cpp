@@ -35,7 +35,7 @@ TEST_F(ResultLookup, RowIsFoundUnderTheCombinationOfItsShearAndTorsion) {
     EXPECT_EQ(Row(3, 2, 2), plain - 1 + 48);
     EXPECT_EQ(stbres.KSCHL[6], 9);
     // Any one of T, Qz, Qy makes it combination 10.
-    for (int value : {4, 5, 6}) {
+    for (int value : {6, 7, 8}) {
         sbcom.row(2).R(value) = 1.5f;
         EXPECT_EQ(Row(1, 2, 2), shear - 1) << "value " << value;
         EXPECT_EQ(RowCombinationType(2), 10);

@@ -1,5 +1,5 @@
-// The stand-ins record what they were asked; the text viewer copies the listing into the record
-// when there is no display.
+// The stand-ins record what they were asked; the text viewer lays the listing out on pages,
+// copies the shown text into the record and, when there is no display, writes it as a PDF.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -51,10 +52,47 @@ TEST_F(Standins, ViewerCopiesTheListingHeadless) {
     const std::string log = Run("Nvedit32", "/p /s VRAKO2 /prj 'C:\\Haus' /pos 'DECKE 1'");
     EXPECT_EQ(log,
               "Nvedit32 \"/p\" \"/s\" \"VRAKO2\" \"/prj\" \"C:\\\\Haus\" \"/pos\" \"DECKE 1\"\n"
-              "| Zeile 1\n| Größe\n");
+              "| Zeile 1\n| Größe\n| PDF DECKE 1.pdf\n");
     fs::remove(record);
     EXPECT_NE(Run("Nvedit32", "/prj 'C:\\Haus' /pos fehlt").find("| listing not found"),
               std::string::npos);
+}
+
+TEST_F(Standins, ViewerInterpretsTheControlLinesAndPlacesThePictures) {
+    // A position heading, a section heading, a table of 70 rows under one head line, then a
+    // picture of 24 lines and the end of the listing part.
+    std::string listing =
+        "\\   1   0   1 \r\n\\  30   0   9BEMESSUNG\r\n\\   9   3   1 \r\n"
+        "\\  13   0   1 \r\nKopf\r\n\\  14   0   1 \r\n";
+    for (int k = 1; k <= 70; ++k) listing += "Zeile " + std::to_string(k) + "\r\n";
+    listing +=
+        "\\  15   0   1 \r\n\\  27   5  152 25 79 1 25 78\r\n\\  27  99   1 \r\n"
+        "\\  24  24   1 \r\n\\  25   0  11dat0001.102\r\n \r\n\\   2   0   1 \r\n";
+    std::ofstream(root / "c" / "Haus" / "dat0001.003", std::ios::binary) << listing;
+    std::ofstream(root / "c" / "Haus" / "dat0001.102", std::ios::binary)
+        << "ANFANG METAFILE\r\n0 0\r\n 4\r\n10 10\r\n 6\r\n100 100\r\n";
+    std::ofstream(root / "korvane.ini") << "[Drives]\r\nC=" << (root / "c").string() << "\r\n";
+    const std::string log = Run("Nvedit32", "/prj 'C:\\Haus' /pos dat0001.003");
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u + 2 + 66 + 1 + 1 + 4 + 1 + 1 + 1) << log;
+    // Page 1: 68 lines, heading and head line first; no control line is shown.
+    EXPECT_EQ(lines[1], "| BEMESSUNG");
+    EXPECT_EQ(lines[2], "| Kopf");
+    EXPECT_EQ(lines[68], "| Zeile 66");
+    // Page 2 repeats the head line above the rest of the rows, then the picture follows.
+    EXPECT_EQ(lines[69], "| \f");
+    EXPECT_EQ(lines[70], "| Kopf");
+    EXPECT_EQ(lines[71], "| Zeile 67");
+    EXPECT_EQ(lines[75], "| [Bild dat0001.102]");
+    EXPECT_EQ(lines[76], "| ");
+    EXPECT_EQ(lines[77], "| PDF dat0001.003.pdf");
+    for (const std::string& l : lines) EXPECT_NE(l.rfind("| \\", 0), 0u) << l;
+    std::ifstream pdf(root / "c" / "Haus" / "dat0001.003.pdf", std::ios::binary);
+    std::string head(5, ' ');
+    pdf.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
 }
 
 TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan) {

@@ -1,0 +1,230 @@
+// The outlines of the corner-point table and the result drawing: circle points worked out by
+// hand, a regular polygon of more corners than the lists hold, the drawn outline of the 30/50
+// rectangle with the zero line of a row without forces, a section without extent, and the
+// leader of a reinforcement given as a ratio.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "rc/listing/result_drawing.h"
+#include "rc/listing/result_pictures.h"
+#include "rc/listing/tests/result_fixture.h"
+#include "rc/section/tests/listing_fixture.h"
+
+namespace {
+
+using rclisting::CornerOutline;
+using rclisting::kOutlineListLimit;
+
+class ResultPictures : public ListingFixture {
+protected:
+    void SetUp() override {
+        ListingFixture::SetUp();
+        ResetResults();
+        commal.actionState = 0;
+        compos.status[0] = 0;
+    }
+    struct Polyline {
+        std::vector<float> x, y;
+    };
+    // The polylines of a metafile (a move, then draws) and its texts.
+    void Read(const fs::path& file, std::vector<Polyline>& lines, std::vector<std::string>& texts) {
+        std::istringstream in(ReadFile(file));
+        std::string record, values;
+        std::getline(in, record);
+        std::getline(in, record);
+        while (std::getline(in, record) && std::getline(in, values)) {
+            const int r = std::stoi(record);
+            std::istringstream v(values);
+            float x = 0, y = 0;
+            if (r == 8) {
+                std::string t;
+                std::getline(in, t);
+                if (!t.empty() && t.back() == '\r') t.pop_back();
+                texts.push_back(t);
+            } else if (r == 4 && (v >> x >> y)) {
+                lines.push_back({{x}, {y}});
+            } else if (r == 6 && (v >> x >> y) && !lines.empty()) {
+                lines.back().x.push_back(x);
+                lines.back().y.push_back(y);
+            }
+        }
+    }
+    fs::path Draw(float dn, float phi) {
+        char name[14];
+        std::memset(name, ' ', sizeof name);
+        int status = 0;
+        Prv(1.0f, 1, 1, 2, 0.15f, 0.25f, 1, name, status, dn, phi, 0.15f, 0, 0);
+        return data / std::string(name, 11);
+    }
+    void Rectangle(float b, float h) {
+        SetSection(1, 2, {b, h});
+        SetCut(1, 1, 1, 1);
+        sbcom.row(1).setModeWord(2);
+    }
+};
+
+TEST_F(ResultPictures, CornerOutlineOfACircleFromTheLastPointBack) {
+    SetSection(1, 5, {0, 0.4f});  // r = 0.2
+    float Y[kOutlineListLimit], Z[kOutlineListLimit];
+    const float ys = 0.2f, zs = 0.2f;
+    const int NP = CornerOutline(1, ys, zs, Y, Z);
+    ASSERT_EQ(NP, 13);
+    // Listed from point NP back: (0, -r), then 30 degrees on (-r/2, -0.866 r) from S.
+    const float want[2][2] = {{0, -0.2f}, {-0.1f, -0.17320508f}};
+    for (int k = 1; k <= 2; ++k) {
+        const int P = NP + 1 - k;
+        EXPECT_NEAR(Y[P - 1] - ys, want[k - 1][0], 1e-5f) << k;
+        EXPECT_NEAR(-Z[P - 1] - zs, want[k - 1][1], 1e-5f) << k;
+    }
+}
+
+TEST_F(ResultPictures, RegularPolygonOfMoreCornersThanTheListsHold) {
+    SetSection(1, 9, {0, 1.0f, 0, 0, 60, 0});
+    float Y[kOutlineListLimit], Z[kOutlineListLimit];
+    const int NP = CornerOutline(1, 0, 0, Y, Z);
+    EXPECT_EQ(NP, kOutlineListLimit);
+    EXPECT_EQ(Y[NP - 1], Y[0]);
+    EXPECT_EQ(Z[NP - 1], Z[0]);
+}
+
+TEST_F(ResultPictures, RectangleOutlineAndTheZeroLineOfARowWithoutForces) {
+    Rectangle(0.3f, 0.5f);
+    std::vector<Polyline> lines;
+    std::vector<std::string> texts;
+    Read(Draw(0.3f, 0.0f), lines, texts);
+    // The outline: five points, closed, 0.3 wide for 0.5 high.
+    const Polyline* outline = nullptr;
+    for (const Polyline& p : lines)
+        if (p.x.size() == 5 && p.x[0] == p.x[4] && p.y[0] == p.y[4] && p.x[0] != p.x[2])
+            outline = &p;
+    ASSERT_NE(outline, nullptr);
+    const auto [xmin, xmax] = std::minmax_element(outline->x.begin(), outline->x.end());
+    const auto [ymin, ymax] = std::minmax_element(outline->y.begin(), outline->y.end());
+    EXPECT_NEAR((*xmax - *xmin) / (*ymax - *ymin), 0.6, 0.005);
+    // Without N, My and Mz the row has no design: the zero line runs level through the centroid,
+    // half way down the outline, across the whole drawing.
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find("OHNE BEMESSUNG") != t.npos; }),
+              texts.end());
+    const float middle = (*ymin + *ymax) / 2;
+    bool level = false;
+    for (const Polyline& p : lines)
+        if (p.x.size() == 2 && std::fabs(p.y[0] - middle) < 0.5f &&
+            std::fabs(p.y[1] - middle) < 0.5f && std::fabs(p.x[1] - p.x[0]) > *xmax - *xmin)
+            level = true;
+    EXPECT_TRUE(level);
+}
+
+TEST_F(ResultPictures, SectionWithoutExtentAndAReinforcementRatio) {
+    // No width and no height: the drawing keeps a fixed scale and is written.
+    Rectangle(0.0f, 0.0f);
+    AddEntry(1, 6);
+    sbcom.entry(1).B(12) = 1.2f;  // per cent
+    sbcom.row(1).R(4) = 100;
+    sbcom.row(1).setModeWord(4);  // a capacity row shows the input
+    std::vector<Polyline> lines;
+    std::vector<std::string> texts;
+    const fs::path file = Draw(0.1f, 0.2f);
+    ASSERT_TRUE(fs::exists(file));
+    Read(file, lines, texts);
+    for (const Polyline& p : lines)
+        for (std::size_t k = 0; k < p.x.size(); ++k)
+            ASSERT_TRUE(std::isfinite(p.x[k]) && std::isfinite(p.y[k]));
+    // The ratio's leader labels (a check row shows the input's ratio) and the legend's head.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "  1.20%"), texts.end());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind(" Nr", 0) == 0; }),
+              texts.end());
+}
+
+TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
+    // A circle of 40 cm with a kind-5 entry of 24 cm2 in a capacity row: twelve bars of 2.00
+    // cm2 (the input area spread over them) and the sum line R-Sum= 24.00.
+    SetSection(1, 5, {0, 0.4f});
+    SetCut(1, 1, 1, 1);
+    sbcom.row(1).setModeWord(4);
+    sbcom.row(1).R(3) = -500;
+    AddEntry(1, 5);
+    sbcom.entry(1).B(3) = 0.05f;
+    sbcom.entry(1).B(12) = 24.0f;
+    sbcom.entry(1).B(13) = 1;
+    std::vector<Polyline> lines;
+    std::vector<std::string> texts;
+    char name[14];
+    std::memset(name, ' ', sizeof name);
+    int status = 0;
+    float dn = 0.05f, phi = 0.3f;
+    Prv(1.0f, 1, 1, 4, 0.0f, 0.0f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre
+    Read(data / std::string(name, 11), lines, texts);
+    int bars = 0;
+    for (const std::string& t : texts)
+        if (t.size() >= 12 && t.substr(6, 6) == "  2.00") ++bars;
+    EXPECT_EQ(bars, 12);
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("R-Sum= 24.00", 0) == 0; }),
+              texts.end());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find("NW TRAGF") != t.npos; }),
+              texts.end());
+}
+
+TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
+    // Each section type with a bar, a line along its first edge and reinforcement around it, in
+    // a design row: the drawing stays on the 240 x 180 page and holds its corner numbers.
+    struct Case {
+        int type;
+        std::vector<float> dims;
+    };
+    const Case cases[] = {
+        {1, {0, 0.2f}},
+        {2, {0.3f, 0.5f, 0, 0, 0, 30}},
+        {3, {0.3f, 0.6f, 0.15f, 1.0f}},
+        {4, {0.3f, 0.6f, 0.15f, 1.0f}},
+        {5, {0, 0.5f}},
+        {6, {0.1f, 0.5f}},
+        {7, {0.4f, 0.3f, 0.8f, 0.1f, 0.1f, 0.12f}},
+        {8, {2.0f, 1.6f, 1.2f, 0.2f, 0.2f, 0.25f, 0.2f, 0.2f}},
+        {9, {0, 0.6f, 0, 0, 8, 10}},
+        {10, {5, 0, 0, 0.4f, 0, 0.4f, 0.6f, 0, 0.6f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CrossSection& sec = SetSection(1, c.type, {});
+        for (std::size_t k = 0; k < c.dims.size(); ++k) sec.S(static_cast<int>(k) + 4) = c.dims[k];
+        if (c.type == 10) sec.S(105) = 1;
+        SetCut(1, 1, 1, 1);
+        sbcom.row(1).setModeWord(2);
+        sbcom.row(1).R(4) = 100;
+        AddEntry(1, 1, 3);
+        sbcom.entry(1).B(6) = 0.05f, sbcom.entry(1).B(7) = 0.05f;
+        AddEntry(1, 2);
+        sbcom.entry(2).B(3) = 0.05f, sbcom.entry(2).B(4) = 1, sbcom.entry(2).B(5) = 2;
+        AddEntry(1, 5);
+        sbcom.entry(3).B(3) = 0.04f;
+        std::vector<float> bars(40, 1e-4f);
+        const int ibar = AddResult(26, 9, 1, bars) + 1;
+        char name[14];
+        std::memset(name, ' ', sizeof name);
+        int status = 0;
+        float dn = 0.1f, phi = 0.4f;
+        Prv(1.0f, 1, 1, 2, 0.1f, 0.1f, 1, name, status, dn, phi, 0.2f, ibar, 0);
+        std::vector<Polyline> lines;
+        std::vector<std::string> texts;
+        const fs::path file = data / std::string(name, 11);
+        ASSERT_TRUE(fs::exists(file)) << c.type;
+        Read(file, lines, texts);
+        for (const Polyline& p : lines)
+            for (std::size_t k = 0; k < p.x.size(); ++k) {
+                EXPECT_TRUE(p.x[k] >= -1 && p.x[k] <= 241) << c.type << ": x " << p.x[k];
+                EXPECT_TRUE(p.y[k] >= -1 && p.y[k] <= 181) << c.type << ": y " << p.y[k];
+            }
+        if (c.type != 5 && c.type != 6) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), " 1"), texts.end()) << c.type;
+        }
+        TearDown();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Drawing listing pages and plot metafiles with cairo.
+#include "tools/standins/listing_render.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/codepage.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr double kMargin = 42.0, kLineHeight = 11.0, kFontSize = 8.6;
+
+std::vector<double> Values(const std::string& line) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    for (std::string token; in >> token;) {
+        const std::size_t star = token.find('*');
+        if (star != std::string::npos) {
+            const int n = std::atoi(token.substr(0, star).c_str());
+            const double x = std::atof(token.substr(star + 1).c_str());
+            for (int k = 0; k < n; ++k) v.push_back(x);
+        } else {
+            v.push_back(std::atof(token.c_str()));
+        }
+    }
+    return v;
+}
+
+bool ReadLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+}  // namespace
+
+bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, double y, double w,
+                  double h) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line, values;
+    if (!in || !ReadLine(in, line) || !ReadLine(in, line)) return false;
+    // The records, with the page window of record 2 (the whole page until it comes).
+    struct Record {
+        int number;
+        std::vector<double> v;
+        std::string text;
+    };
+    std::vector<Record> records;
+    double wx1 = 0, wx2 = 240, wy1 = 0, wy2 = 180;
+    while (ReadLine(in, line) && ReadLine(in, values)) {
+        Record r{std::atoi(line.c_str()), Values(values), {}};
+        if (r.number == 8 && !ReadLine(in, r.text)) break;
+        if (r.number == 0) {
+            ReadLine(in, line);
+            ReadLine(in, line);
+        }
+        if (r.number == 2 && r.v.size() >= 4 && r.v[1] != r.v[0] && r.v[3] != r.v[2]) {
+            wx1 = r.v[0], wx2 = r.v[1], wy1 = r.v[2], wy2 = r.v[3];
+        }
+        records.push_back(std::move(r));
+    }
+    const double s = std::min(w / (wx2 - wx1), h / (wy2 - wy1));
+    const double ox = x + (w - s * (wx2 - wx1)) / 2, oy = y + (h + s * (wy2 - wy1)) / 2;
+    auto X = [&](double px) { return ox + (px - wx1) * s; };
+    auto Y = [&](double py) { return oy - (py - wy1) * s; };
+
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    double cx = 0, cy = 0, charWidth = 2.54, angle = 0;
+    static const double kWidths[6] = {0.18, 0.25, 0.35, 0.5, 0.7, 1.0};
+    cairo_set_line_width(cr, std::max(0.3, kWidths[0] * s));
+    auto stroke = [&](double x1, double y1, double x2, double y2) {
+        cairo_move_to(cr, X(x1), Y(y1));
+        cairo_line_to(cr, X(x2), Y(y2));
+        cairo_stroke(cr);
+    };
+    for (const Record& r : records) {
+        const std::vector<double>& v = r.v;
+        switch (r.number) {
+            case 4:
+                if (v.size() >= 2) cx = v[0], cy = v[1];
+                break;
+            case 6:
+                if (v.size() >= 2) {
+                    stroke(cx, cy, v[0], v[1]);
+                    cx = v[0], cy = v[1];
+                }
+                break;
+            case 5:
+            case 7:
+                if (v.size() >= 2) {
+                    if (r.number == 5) stroke(cx, cy, cx + v[0], cy + v[1]);
+                    cx += v[0], cy += v[1];
+                }
+                break;
+            case 8: {
+                // A character of size c is 2.54 c wide; the record holds the size in its own
+                // unit, 24 / 2.54 to one page unit.
+                cairo_save(cr);
+                cairo_set_font_size(cr, charWidth * s * 1.1);
+                cairo_move_to(cr, X(cx), Y(cy));
+                cairo_rotate(cr, -angle);
+                std::string text = rt::cp850_to_utf8(r.text);
+                std::replace(text.begin(), text.end(), '\0', ' ');
+                cairo_show_text(cr, text.c_str());
+                cairo_restore(cr);
+                break;
+            }
+            case 9:
+                if (v.size() >= 3) {
+                    charWidth = v[0] * 2.54 * 2.54 / 24.0;
+                    angle = v[2];
+                }
+                break;
+            case 13:
+                if (!v.empty()) {
+                    const int p = static_cast<int>(v[0]);
+                    cairo_set_line_width(
+                        cr, std::max(0.3, (p >= 1 && p <= 6 ? kWidths[p - 1] : kWidths[0]) * s));
+                }
+                break;
+            case 14:
+                if (!v.empty()) {
+                    const int t = static_cast<int>(v[0]);
+                    const double dash[2] = {2.0 * s, 1.2 * s};
+                    if (t >= 2 && t <= 5)
+                        cairo_set_dash(cr, dash, 2, 0);
+                    else
+                        cairo_set_dash(cr, nullptr, 0, 0);
+                }
+                break;
+            case 15:
+                if (v.size() >= 8) {
+                    const double rot = v[7] * M_PI / 180.0;
+                    const int n = std::max(8, static_cast<int>(std::fabs(v[6]) / 0.05));
+                    for (int k = 0; k <= n; ++k) {
+                        const double t = v[5] + v[6] * k / n;
+                        const double ex = v[3] * std::cos(t), ey = v[4] * std::sin(t);
+                        const double px = v[1] + ex * std::cos(rot) - ey * std::sin(rot);
+                        const double py = v[2] + ex * std::sin(rot) + ey * std::cos(rot);
+                        if (k == 0)
+                            cairo_move_to(cr, X(px), Y(py));
+                        else
+                            cairo_line_to(cr, X(px), Y(py));
+                    }
+                    cairo_stroke(cr);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    cairo_restore(cr);
+    return true;
+}
+
+void DrawPage(cairo_t* cr, const Page& page, int number, int count) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 0, 0, kPageWidth, kPageHeight);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_font_size(cr, kFontSize);
+    double y = kMargin;
+    for (const Item& item : page.items) {
+        if (item.kind == Item::Picture) {
+            const double h = item.lines * kLineHeight;
+            cairo_set_line_width(cr, 0.4);
+            cairo_set_source_rgb(cr, 0.7, 0.7, 0.7);
+            cairo_rectangle(cr, kMargin, y + 1, kPageWidth - 2 * kMargin, h - 2);
+            cairo_stroke(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            if (!DrawMetafile(cr, item.file, kMargin + 2, y + 3, kPageWidth - 2 * kMargin - 4,
+                              h - 6)) {
+                cairo_move_to(cr, kMargin + 6, y + kLineHeight);
+                const std::string missing = "Bild " + item.text + " fehlt";
+                cairo_show_text(cr, missing.c_str());
+            }
+            y += h;
+            continue;
+        }
+        cairo_select_font_face(
+            cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+            item.kind == Item::Heading ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        y += kLineHeight;
+        cairo_move_to(cr, kMargin, y - 2.5);
+        cairo_show_text(cr, item.text.c_str());
+        if (item.kind == Item::Heading) {
+            cairo_set_line_width(cr, 0.5);
+            cairo_move_to(cr, kMargin, y);
+            cairo_line_to(cr, kPageWidth - kMargin, y);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    const std::string footer = "Seite " + std::to_string(number) + " von " + std::to_string(count);
+    cairo_move_to(cr, kPageWidth - kMargin - 6.0 * kFontSize * 0.6 * 2, kPageHeight - kMargin / 2);
+    cairo_show_text(cr, footer.c_str());
+    cairo_restore(cr);
+}
+
+bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    const int count = static_cast<int>(pages.size());
+    for (int p = 0; p < count; ++p) {
+        DrawPage(cr, pages[static_cast<std::size_t>(p)], p + 1, count);
+        cairo_show_page(cr);
+    }
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok && finished;
+}
+
+}  // namespace viewer
