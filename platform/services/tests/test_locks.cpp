@@ -66,9 +66,21 @@ long EndedProcess() {
     return pid;
 }
 
+// A process number that has ended and is not collected yet (a zombie: the first process of a
+// container may never collect the programs of a chain whose parents ended first).
+long UncollectedProcess() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);  // ended, left uncollected
+    return pid;
+}
+
 TEST_F(Locks, SameUserTakesOverTheLockOfTheProgramBefore) {
-    // The program before in the chain has ended, or it is the program that started this one.
-    for (const long process : {EndedProcess(), static_cast<long>(getppid())}) {
+    // The program before in the chain has ended (collected or not), or it is the program that
+    // started this one.
+    const long zombie = UncollectedProcess();
+    for (const long process : {EndedProcess(), zombie, static_cast<long>(getppid())}) {
         WriteFile(DataHost() / "pos0003.lck", "user=A\r\nhost=" + ThisHost() + "\r\nprocess=" +
                                                   std::to_string(process) + "\r\n");
         SetService("UserName", "A");
@@ -80,6 +92,8 @@ TEST_F(Locks, SameUserTakesOverTheLockOfTheProgramBefore) {
         // No file of this process is left beside the lock.
         for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
     }
+    int status = 0;
+    waitpid(static_cast<pid_t>(zombie), &status, 0);
 }
 
 TEST_F(Locks, SameUserDoesNotTakeTheLockOfALiveProgramOutsideTheChain) {
