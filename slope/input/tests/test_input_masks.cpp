@@ -261,4 +261,20 @@ TEST_F(InputMasks, SecondWaterLineFollowsTheFirstOnAFreshInput) {
     EXPECT_TRUE(Shows("zones", "WASSERZONEN"));
 }
 
+// "beenden" in the line field of the point page ends the layer-line mask at once, on line 0,
+// without running the pages of the lines below (whose end the mask would otherwise check).
+TEST_F(InputMasks, BeendenInTheLineFieldEndsTheLayerLineMask) {
+    Slope();
+    SetLine(1, {{0, -20}, {30, -20}});  // ends short of the ground line's last x
+    MaskPending[2] = MaskPending[3] = 0;
+    int code = -1;
+    RunScript({"key PgDn", "key Enter", "screen points", "type 3", "key Enter", "screen after",
+               "key Esc"},
+              [&] { code = Schich(); });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Shows("points", "beenden"));
+    EXPECT_FALSE(Shows("after", "x-Koordinate der GOK enden"));
+    EXPECT_EQ(tirvcm.LineCount, 1);
+}
+
 }  // namespace
