@@ -407,4 +407,27 @@ TEST_F(Tirv1Program, ListingWithEveryFlagOffHoldsOnlyItsFrame) {
     EXPECT_NE(StandinLog(root / "standins.log", "Nvedit32").find("Nvedit32"), std::string::npos);
 }
 
+// "Ende der Eingabe" in a new input without any mask: the whole-input check reports the
+// missing layer lines in its check form; "alle übergehen" (Alt+A) ends the check, the closing
+// warning says that faults were passed over, and ARB1 is written and saved all the same.
+TEST_F(Tirv1Program, EndOfAnEmptyInputPassesTheCheckOverAndSaves) {
+    ASSERT_EQ(Run({"key Enter", "type HANG1", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+                   "click 18 35", "screen check", "key Alt+a", "key Enter", "screen warning",
+                   "key Space", "screen header", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Screen("check").find(rt::utf8_to_cp850("Die Anzahl der Schichtgrenzen muß")),
+              std::string::npos)
+        << Screen("check");
+    EXPECT_NE(Screen("check").find(rt::utf8_to_cp850("alle übergehen")), std::string::npos);
+    EXPECT_NE(Screen("warning").find(rt::utf8_to_cp850("Es wurden Fehler übergangen.")),
+              std::string::npos)
+        << Screen("warning");
+    EXPECT_NE(Screen("header").find("PROJEKT UND AKTION"), std::string::npos);
+    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
+    const std::vector<rt::Record> r = Records(Read(data / "dat0002.001"));
+    ASSERT_GE(r.size(), 4u);
+    EXPECT_EQ(rt::RecordReader(r[3]).i32(), 0);  // no layer line
+}
+
 }  // namespace
