@@ -284,7 +284,8 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
 }
 
 // Esc in a mask (the points of the ground line, after the line list) leaves the input without
-// ARB1; the header mask asks whether to save for now:
+// ARB1; the header mask asks whether to save for now (after the yes the reopened position
+// keeps the later masks locked):
 // no keeps nothing, yes writes ARB1 as the model is and saves the position as temporary.
 TEST_F(Tirv1Program, EscInAMaskAndTheTemporarySave) {
     const std::vector<std::string> start = {"key Enter", "type HANG1", "key Enter", "key PgDn",
@@ -311,6 +312,18 @@ TEST_F(Tirv1Program, EscInAMaskAndTheTemporarySave) {
             EXPECT_EQ(name.text(4), "FELS");
         }
     }
+    // Reopened, the position saved for now offers only the layer lines, the mask that was open:
+    // the later masks and the end of the input are locked.
+    ASSERT_EQ(
+        Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn", "key PgDn",
+             "key PgDn", "screen locked", "click 18 35", "screen still", "key Esc", "key Esc"}),
+        0)
+        << Err() << Log();
+    EXPECT_NE(Screen("locked").find("Schichtgrenzen        1"), std::string::npos)
+        << Screen("locked");
+    EXPECT_EQ(Screen("locked").find("Bodenkennwerte        2"), std::string::npos);
+    EXPECT_NE(Screen("still").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos)
+        << Screen("still");
 }
 
 // A stored work file whose line count lies beyond the model's bounds is refused with a
