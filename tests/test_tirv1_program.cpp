@@ -284,9 +284,9 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
 }
 
 // Esc in a mask (the points of the ground line, after the line list) leaves the input without
-// ARB1; the header mask asks whether to save for now (after the yes the reopened position
-// keeps the later masks locked):
-// no keeps nothing, yes writes ARB1 as the model is and saves the position as temporary.
+// ARB1; the header mask asks whether to save for now: no keeps nothing, yes writes ARB1 as the
+// model is and saves the position as temporary, and the reopened position keeps the later
+// masks locked.
 TEST_F(Tirv1Program, EscInAMaskAndTheTemporarySave) {
     const std::vector<std::string> start = {"key Enter", "type HANG1", "key Enter", "key PgDn",
                                             "key PgDn",  "key PgDn",   "key Enter", "type FELS",
