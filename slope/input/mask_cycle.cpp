@@ -247,6 +247,11 @@ int RunTablePage(TablePage& p) {
                     pageEnd = true;
                     break;
                 }
+                // Esc leaves at once: no carry-over, limits or tests of the field left.
+                if (code == 3) {
+                    ClosePicture();
+                    return 3;
+                }
                 errorField = 0;
                 if (p.carryOver && Contains(p.carry, k) && r < M &&
                     ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0)))
@@ -456,6 +461,11 @@ int RunFieldPage(FieldPage& p) {
                 if (p.store && p.store() == kSetUpAgain) {
                     again = true;
                     break;
+                }
+                // Esc leaves at once: no limits or tests of the field left.
+                if (code == 3) {
+                    ClosePicture();
+                    return 3;
                 }
                 if (p.checks) p.checks(k, code, mode, errorField, errorCount);
             } while (errorField != 0 && errorCount < 4);
