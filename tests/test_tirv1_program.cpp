@@ -443,4 +443,14 @@ TEST_F(Tirv1Program, EndOfAnEmptyInputPassesTheCheckOverAndSaves) {
     EXPECT_EQ(rt::RecordReader(r[3]).i32(), 0);  // no layer line
 }
 
+// F1 in a field shows the field's entry of the installed help files (entry 6 for the line
+// names), not a text of the text pool under that number.
+TEST_F(Tirv1Program, HelpOfAFieldComesFromTheHelpFiles) {
+    ASSERT_EQ(Run({"key Enter", "type HANG1", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+                   "key Enter", "key F1", "key Esc", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Log().find("Namen der Schichtgrenzen 1 bis 20"), std::string::npos) << Log();
+}
+
 }  // namespace
