@@ -284,8 +284,9 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
 }
 
 // Esc in a mask (the points of the ground line, after the line list) leaves the input without
-// ARB1; the header mask asks whether to save for now:
-// no keeps nothing, yes writes ARB1 as the model is and saves the position as temporary.
+// ARB1; the header mask asks whether to save for now: no keeps nothing, yes writes ARB1 as the
+// model is and saves the position as temporary, and the reopened position keeps the later
+// masks locked.
 TEST_F(Tirv1Program, EscInAMaskAndTheTemporarySave) {
     const std::vector<std::string> start = {"key Enter", "type HANG1", "key Enter", "key PgDn",
                                             "key PgDn",  "key PgDn",   "key Enter", "type FELS",
@@ -311,6 +312,18 @@ TEST_F(Tirv1Program, EscInAMaskAndTheTemporarySave) {
             EXPECT_EQ(name.text(4), "FELS");
         }
     }
+    // Reopened, the position saved for now offers only the layer lines, the mask that was open:
+    // the later masks and the end of the input are locked.
+    ASSERT_EQ(
+        Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn", "key PgDn",
+             "key PgDn", "screen locked", "click 18 35", "screen still", "key Esc", "key Esc"}),
+        0)
+        << Err() << Log();
+    EXPECT_NE(Screen("locked").find("Schichtgrenzen        1"), std::string::npos)
+        << Screen("locked");
+    EXPECT_EQ(Screen("locked").find("Bodenkennwerte        2"), std::string::npos);
+    EXPECT_NE(Screen("still").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos)
+        << Screen("still");
 }
 
 // A stored work file whose line count lies beyond the model's bounds is refused with a
@@ -405,6 +418,39 @@ TEST_F(Tirv1Program, ListingWithEveryFlagOffHoldsOnlyItsFrame) {
     EXPECT_NE(listing.find("POSITIONSBESCHREIBUNG"), std::string::npos);
     EXPECT_FALSE(fs::exists(data / "dat0003.102"));
     EXPECT_NE(StandinLog(root / "standins.log", "Nvedit32").find("Nvedit32"), std::string::npos);
+}
+
+// "Ende der Eingabe" in a new input without any mask: the whole-input check reports the
+// missing layer lines in its check form; "alle übergehen" (Alt+A) ends the check, the closing
+// warning says that faults were passed over, and ARB1 is written and saved all the same.
+TEST_F(Tirv1Program, EndOfAnEmptyInputPassesTheCheckOverAndSaves) {
+    ASSERT_EQ(Run({"key Enter", "type HANG1", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+                   "click 18 35", "screen check", "key Alt+a", "key Enter", "screen warning",
+                   "key Space", "screen header", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Screen("check").find(rt::utf8_to_cp850("Die Anzahl der Schichtgrenzen muß")),
+              std::string::npos)
+        << Screen("check");
+    EXPECT_NE(Screen("check").find(rt::utf8_to_cp850("alle übergehen")), std::string::npos);
+    EXPECT_NE(Screen("warning").find(rt::utf8_to_cp850("Es wurden Fehler übergangen.")),
+              std::string::npos)
+        << Screen("warning");
+    EXPECT_NE(Screen("header").find("PROJEKT UND AKTION"), std::string::npos);
+    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
+    const std::vector<rt::Record> r = Records(Read(data / "dat0002.001"));
+    ASSERT_GE(r.size(), 4u);
+    EXPECT_EQ(rt::RecordReader(r[3]).i32(), 0);  // no layer line
+}
+
+// F1 in a field shows the field's entry of the installed help files (entry 6 for the line
+// names), not a text of the text pool under that number.
+TEST_F(Tirv1Program, HelpOfAFieldComesFromTheHelpFiles) {
+    ASSERT_EQ(Run({"key Enter", "type HANG1", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+                   "key Enter", "key F1", "key Esc", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Log().find("Namen der Schichtgrenzen 1 bis 20"), std::string::npos) << Log();
 }
 
 }  // namespace

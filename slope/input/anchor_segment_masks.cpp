@@ -25,7 +25,7 @@ int Ankerl() {
     p.count = &m.AnchorCount;
     p.limit = kMaxRows;
     p.buttons = true;
-    p.pending = 17;
+    p.firstVisitFlag = 17;
     p.baseHelp = 51;
     p.picture = Planke;
     p.pictureRow = 14;
@@ -105,7 +105,7 @@ int Zuschn() {
     p.count = &m.ZuschnCount;
     p.limit = kMaxRows;
     p.buttons = true;
-    p.pending = 19;
+    p.firstVisitFlag = 19;
     p.baseHelp = 58;
     p.picture = Plzsch;
     p.pictureRow = 14;

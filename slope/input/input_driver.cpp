@@ -184,13 +184,17 @@ int tirv1w(int mode) {
         if (current > kEndItem) current = 1;
         Eas();
         MenuTitle();
-        Mentxt(-kFirstMenuText, kLastMenuText, 0);
         // After an intermediate save the items behind the mask that was open are locked, the
         // end of the input included, until the menu has passed them again.
-        if (compos.status[14] == 1) {
-            const int upto = std::max<int>(compos.status[13], current);
-            for (int item = upto + 1; item <= kEndItem; ++item) mpull.unselectable[item - 1] = 1;
-        }
+        const bool savedForNow = compos.status[14] == 1;
+        const int upto = std::max<int>(compos.status[13], current);
+        int locks[kItems + 1];
+        std::memcpy(locks, msgwin.entryMarks, sizeof locks);
+        if (savedForNow)
+            for (int item = upto + 1; item <= kItems; ++item) msgwin.entryMarks[item] = 1;
+        Mentxt(-kFirstMenuText, kLastMenuText, 0);
+        std::memcpy(msgwin.entryMarks, locks, sizeof locks);
+        if (savedForNow && upto < kEndItem) mpull.unselectable[kEndItem - 1] = 1;
         int longest = 0;
         for (int n = kFirstMenuText; n <= kLastMenuText - 1; ++n) {
             char text[96];
@@ -213,8 +217,7 @@ int tirv1w(int mode) {
         const int item = static_cast<int>(value);
         if (item >= 1 && item <= kItems) {
             if (msgwin.entryMarks[item] != 0) continue;
-            if (compos.status[14] == 1 && item > std::max<int>(compos.status[13], current))
-                continue;
+            if (savedForNow && item > upto) continue;
             // The mask being edited, for an intermediate save.
             programFlags.inputStep = item;
             code = RunItem(item);
@@ -229,7 +232,7 @@ int tirv1w(int mode) {
             }
             continue;
         }
-        if (item == kEndItem && compos.status[14] == 1 && current <= kItems) continue;
+        if (item == kEndItem && savedForNow && upto < kEndItem) continue;
         break;
     }
     // 3. The end of the input; the table-input state reset.

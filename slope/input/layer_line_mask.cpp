@@ -57,7 +57,7 @@ int LineList() {
     p.count = &m.LineCount;
     p.limit = kMaxLines;
     p.buttons = true;
-    p.pending = 2;
+    p.firstVisitFlag = 2;
     p.picture = Sqqbic;
     p.describe = [] {
         AddText(27, 6, 27);
@@ -124,7 +124,7 @@ int PointPages() {
         p.count = &m.PointCount[line];
         p.limit = kMaxPoints;
         p.buttons = true;
-        p.pending = 3;
+        p.firstVisitFlag = 3;
         p.firstVisit = [&] { return firstVisit; };
         p.picture = Plschi;
         p.pictureRow = 15;

@@ -37,7 +37,7 @@ int Tirv31(int k) {
     (void)k;
     txtbrk.fromend = 0;
     FieldPage p;
-    p.pending = 26;
+    p.firstVisitFlag = 26;
     p.baseHelp = 100;
     p.picture = Sqqbic;
     p.presetsWithoutGate = true;

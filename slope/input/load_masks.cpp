@@ -66,7 +66,7 @@ int Lasten() {
     p.count = &m.SurfLoadCount;
     p.limit = kMaxRows;
     p.buttons = true;
-    p.pending = 13;
+    p.firstVisitFlag = 13;
     p.baseHelp = 37;
     p.picture = Plober;
     p.pictureRow = 14;
@@ -163,7 +163,7 @@ int Verker() {
     p.count = &m.TrafficCount;
     p.limit = kMaxRows;
     p.buttons = true;
-    p.pending = 15;
+    p.firstVisitFlag = 15;
     p.baseHelp = 45;
     p.picture = Plverk;
     p.pictureRow = 14;

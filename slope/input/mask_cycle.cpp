@@ -184,7 +184,7 @@ int RunTablePage(TablePage& p) {
         }
         const int restart = keeping ? p.restartPosition : 0;
         keeping = false;
-        t.firstvis = p.firstVisit ? p.firstVisit() : MaskPending[p.pending];
+        t.firstvis = p.firstVisit ? p.firstVisit() : MaskPending[p.firstVisitFlag];
         Describe(p.describe, p.baseHelp);
         int insertColumn = p.buttons ? 1 : -1, deleteColumn = p.buttons ? 1 : -1;
         int buttonRow = 0, firstRow = 0;
@@ -246,6 +246,11 @@ int RunTablePage(TablePage& p) {
                 if (stored == kEndPage) {
                     pageEnd = true;
                     break;
+                }
+                // Esc leaves at once: no carry-over, limits or tests of the field left.
+                if (code == 3) {
+                    ClosePicture();
+                    return 3;
                 }
                 errorField = 0;
                 if (p.carryOver && Contains(p.carry, k) && r < M &&
@@ -368,7 +373,7 @@ int RunTablePage(TablePage& p) {
             // 8. The table moves the row.
             if (code == 5 && r == 1) {
                 Eas();
-                MaskPending[p.pending] = 0;
+                MaskPending[p.firstVisitFlag] = 0;
                 ClosePicture();
                 return 5;
             }
@@ -388,7 +393,7 @@ int RunTablePage(TablePage& p) {
             continue;
         }
         // 9. Page end.
-        MaskPending[p.pending] = 0;
+        MaskPending[p.firstVisitFlag] = 0;
         if (C == 0) C = r - 1;
         GiveBackRows();
         ClosePicture();
@@ -430,7 +435,7 @@ int RunFieldPage(FieldPage& p) {
         Eas();
         t.titlebox = 1;
         int mode = 1;
-        t.firstvis = MaskPending[p.pending];
+        t.firstvis = MaskPending[p.firstVisitFlag];
         Describe(p.describe, p.baseHelp);
         if (t.firstvis == 1 && (p.presetsWithoutGate || PresetsAllowed()) && p.presets) p.presets();
         int errorField = 0, errorCount = 0;
@@ -456,6 +461,11 @@ int RunFieldPage(FieldPage& p) {
                 if (p.store && p.store() == kSetUpAgain) {
                     again = true;
                     break;
+                }
+                // Esc leaves at once: no limits or tests of the field left.
+                if (code == 3) {
+                    ClosePicture();
+                    return 3;
                 }
                 if (p.checks) p.checks(k, code, mode, errorField, errorCount);
             } while (errorField != 0 && errorCount < 4);
@@ -492,7 +502,7 @@ int RunFieldPage(FieldPage& p) {
                 return 3;
             } else if (code == 5) {
                 Eas();
-                MaskPending[p.pending] = 0;
+                MaskPending[p.firstVisitFlag] = 0;
                 ClosePicture();
                 return 5;
             } else {
@@ -523,7 +533,7 @@ int RunFieldPage(FieldPage& p) {
                 return 3;
             }
             // 4. Page end.
-            MaskPending[p.pending] = 0;
+            MaskPending[p.firstVisitFlag] = 0;
             ClosePicture();
             return 0;
         }

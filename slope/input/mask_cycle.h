@@ -48,10 +48,10 @@ enum StoreResult {
 
 // One table page.
 struct TablePage {
-    int* count = nullptr;  // C in the model; 0 = open
-    int limit = 20;        // M
-    bool buttons = false;  // " EINFG " and " LOE "
-    int pending = 0;       // the page's MaskPending index
+    int* count = nullptr;    // C in the model; 0 = open
+    int limit = 20;          // M
+    bool buttons = false;    // " EINFG " and " LOE "
+    int firstVisitFlag = 0;  // the page's MaskPending index
     int baseHelp = 0;
     void (*picture)() = nullptr;
     int pictureRow = 0, pictureColumn = 0;  // 0: no picture window
@@ -95,7 +95,7 @@ int RunTablePage(TablePage& page);
 
 // One page of single fields.
 struct FieldPage {
-    int pending = 0;
+    int firstVisitFlag = 0;  // the page's MaskPending index
     int baseHelp = 0;
     void (*picture)() = nullptr;
     int pictureRow = 0, pictureColumn = 0;

@@ -31,7 +31,7 @@ int BackToEditable(int p) {
 int Erdbeb() {
     if (m.Switch[6] != 1 && m.Switch[6] != 2) m.Switch[6] = 2;
     FieldPage p;
-    p.pending = 20;
+    p.firstVisitFlag = 20;
     p.baseHelp = 63;
     p.picture = Sqqbic;
     p.back = BackToEditable;
@@ -77,7 +77,7 @@ int Erdbeb() {
 
 int Berart() {
     FieldPage p;
-    p.pending = 25;
+    p.firstVisitFlag = 25;
     p.baseHelp = 94;
     p.picture = Keilic;
     p.back = BackToEditable;

@@ -34,7 +34,7 @@ void MovePassPoint() {
 
 int MethodPage() {
     FieldPage p;
-    p.pending = 21;
+    p.firstVisitFlag = 21;
     p.baseHelp = 67;
     p.picture = Sqqbic;
     p.describe = [] {
@@ -57,7 +57,7 @@ int ListPage() {
     p.count = &m.CircleCount;
     p.limit = kMaxRows;
     p.buttons = true;
-    p.pending = 22;
+    p.firstVisitFlag = 22;
     p.baseHelp = 68;
     p.picture = Plkrei;
     p.pictureRow = 14;
@@ -149,7 +149,7 @@ int ListPage() {
 
 int GridPage() {
     FieldPage p;
-    p.pending = 23;
+    p.firstVisitFlag = 23;
     p.baseHelp = 77;
     p.picture = Plrstr;
     p.pictureRow = 14;
@@ -232,7 +232,7 @@ int GridPage() {
 
 int PointPage() {
     FieldPage p;
-    p.pending = 24;
+    p.firstVisitFlag = 24;
     p.baseHelp = 88;
     p.picture = Pldurg;
     p.pictureRow = 14;

@@ -16,7 +16,7 @@ int Kennwt() {
     TablePage p;
     p.count = &m.LineCount;
     p.limit = kMaxLines;
-    p.pending = 4;
+    p.firstVisitFlag = 4;
     p.picture = Plschi;
     p.pictureRow = 14;
     p.pictureColumn = 40;

@@ -15,7 +15,7 @@ Tirvcm& m = tirvcm;
 
 int RangePage() {
     FieldPage p;
-    p.pending = 10;
+    p.firstVisitFlag = 10;
     p.baseHelp = 31;
     p.picture = Plener;
     p.pictureRow = 15;
@@ -79,7 +79,7 @@ int FlagPage() {
     TablePage p;
     p.count = &m.LineCount;
     p.limit = kMaxLines;
-    p.pending = 11;
+    p.firstVisitFlag = 11;
     p.baseHelp = 35;
     p.picture = Plener;
     p.pictureRow = 15;

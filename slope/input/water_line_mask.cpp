@@ -48,7 +48,7 @@ int FirstLine() {
     p.count = &m.WaterPointCount[1];
     p.limit = kMaxPoints;
     p.buttons = true;
-    p.pending = 6;
+    p.firstVisitFlag = 6;
     p.baseHelp = 17;
     p.picture = Plener;
     p.pictureRow = 14;
@@ -107,7 +107,7 @@ int SecondLine() {
     p.count = &m.WaterPointCount[2];
     p.limit = kMaxPoints;
     p.buttons = true;
-    p.pending = 7;
+    p.firstVisitFlag = 7;
     p.baseHelp = 20;
     p.picture = Plener;
     p.pictureRow = 14;
@@ -143,7 +143,7 @@ int SecondLine() {
 int Zones() {
     int* z = m.WaterZone;
     FieldPage p;
-    p.pending = 8;
+    p.firstVisitFlag = 8;
     p.baseHelp = 23;
     p.picture = Plgwbe;
     p.pictureRow = 14;

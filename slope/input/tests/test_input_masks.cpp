@@ -261,4 +261,48 @@ TEST_F(InputMasks, SecondWaterLineFollowsTheFirstOnAFreshInput) {
     EXPECT_TRUE(Shows("zones", "WASSERZONEN"));
 }
 
+// "beenden" in the line field of the point page ends the layer-line mask at once, on line 0,
+// without running the pages of the lines below (whose end the mask would otherwise check).
+TEST_F(InputMasks, BeendenInTheLineFieldEndsTheLayerLineMask) {
+    Slope();
+    SetLine(1, {{0, -20}, {30, -20}});  // ends short of the ground line's last x
+    MaskPending[2] = MaskPending[3] = 0;
+    int code = -1;
+    RunScript({"key PgDn", "key Enter", "screen points", "type 3", "key Enter", "screen after",
+               "key Esc"},
+              [&] { code = Schich(); });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Shows("points", "beenden"));
+    EXPECT_FALSE(Shows("after", "x-Koordinate der GOK enden"));
+    EXPECT_EQ(tirvcm.LineCount, 1);
+}
+
+// Slip circles through a pass-through point (method 3; its first visit presets the point as
+// wanted): a point on the ground line passes, a point above it is refused with text 145; an x
+// typed on a point of the ground line is stored 0.001 to the right of it; Esc on the refused
+// field leaves at once with the values as typed.
+TEST_F(InputMasks, PassThroughPointOnTheGroundPassesAboveItIsRefused) {
+    Slope();
+    float stored[2][2] = {};
+    RunScript({"type 3", "key Enter", "key Enter", "type 10", "key Enter", "type 0", "key Enter",
+               "screen on", "key Esc", "type 3", "key Enter", "key Enter", "type 20", "key Enter",
+               "type 5", "key Enter", "screen above", "key Esc", "key Esc"},
+              [&] {
+                  for (int k = 0; k < 2; ++k) {
+                      for (int f = 21; f <= 24; ++f) MaskPending[f] = 1;
+                      Kreise();
+                      stored[k][0] = tirvcm.PassPointX;
+                      stored[k][1] = tirvcm.PassPointY;
+                  }
+              });
+    EXPECT_EQ(tirvcm.Switch[9], 3);
+    EXPECT_EQ(tirvcm.Switch[10], 1);
+    EXPECT_FALSE(Shows("on", "Der Zwangspunkt muß"));
+    EXPECT_TRUE(Shows("above", "Der Zwangspunkt muß auf oder unter der GOK liegen."));
+    EXPECT_FLOAT_EQ(stored[0][0], 10.0f);
+    EXPECT_FLOAT_EQ(stored[0][1], 0.0f);
+    EXPECT_NEAR(stored[1][0], 20.001f, 1e-5);
+    EXPECT_FLOAT_EQ(stored[1][1], 5.0f);
+}
+
 }  // namespace
