@@ -1,10 +1,14 @@
 # The suite's two commands (see README.md):
 #   make example   lays out an example suite folder and runs the suite's main job on it
-#   make test      builds everything with the sanitizers and runs every test
+#   make test      builds everything with the sanitizers and runs every test, then (with clang)
+#                  a short run of every fuzz target
+#   make fuzz-long every fuzz target for FUZZ_SECONDS (600) each; new inputs in build-fuzz/fuzz/found
 BUILD ?= build
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps build test example clean
+.PHONY: all deps build test example clean fuzz-configure fuzz-short fuzz-long
 
 all: build
 
@@ -17,9 +21,23 @@ build: deps
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-short
+
+# The fuzz targets need clang with libFuzzer; without clang++ the short run is skipped.
+fuzz-configure:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKORVANE_FUZZ=ON -DKORVANE_SANITIZE=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+
+fuzz-short:
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  $(MAKE) fuzz-configure && cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-short; \
+	else echo "fuzz-short: clang++ is not installed; skipped"; fi
+
+fuzz-long: fuzz-configure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-long
 
 example: build
 	@tools/run-example.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)
