@@ -1,12 +1,17 @@
 # The suite's two commands (see README.md):
 #   make example   lays out an example suite folder and runs the suite's main job on it
 #   make test      builds everything twice, with the sanitizers (build/) and as users run it
-#                  (Release, build-release/), and runs every test in both builds
+#                  (Release, build-release/), runs every test in both builds, then (with clang)
+#                  a short run of every fuzz target
+#   make fuzz-long every fuzz target for FUZZ_SECONDS (600) each; new inputs in build-fuzz/fuzz/found
+#   make bench     the start-up and run times of the commands side by side (Release build)
 BUILD ?= build
 RELEASE ?= build-release
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps build release test example bench clean
+.PHONY: all deps build release test example bench clean fuzz-configure fuzz-short fuzz-long
 
 all: build
 
@@ -24,13 +29,26 @@ release: deps
 test: build release
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-short
+
+# The fuzz targets need clang with libFuzzer; without clang++ the short run is skipped.
+fuzz-configure:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKORVANE_FUZZ=ON -DKORVANE_SANITIZE=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+
+fuzz-short:
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  $(MAKE) fuzz-configure && cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-short; \
+	else echo "fuzz-short: clang++ is not installed; skipped"; fi
+
+fuzz-long: fuzz-configure
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz-long
 
 example: build
 	@tools/run-example.sh $(BUILD)
 
-# Start-up and run times of the commands side by side, on the Release build.
 bench: release
 	@tools/bench-commands.sh $(RELEASE)
 
 clean:
-	rm -rf $(BUILD) $(RELEASE)
+	rm -rf $(BUILD) $(RELEASE) $(FUZZ_BUILD)

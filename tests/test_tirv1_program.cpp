@@ -437,8 +437,8 @@ TEST_F(Tirv1Program, EndOfAnEmptyInputPassesTheCheckOverAndSaves) {
               std::string::npos)
         << Screen("warning");
     EXPECT_NE(Screen("header").find("PROJEKT UND AKTION"), std::string::npos);
-    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
-    const std::vector<rt::Record> r = Records(Read(data / "dat0002.001"));
+    ASSERT_TRUE(fs::exists(data / "dat0003.001"));
+    const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(rt::RecordReader(r[3]).i32(), 0);  // no layer line
 }

@@ -3,7 +3,9 @@
 # As root it runs apt-get; otherwise it prints the one line to run. fonts-dejavu-core holds the
 # outline font ("DejaVu Sans Mono") that the screen font is drawn from.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcairo2-dev libgtk-3-dev fonts-dejavu-core xvfb xauth)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcairo2-dev libgtk-3-dev fonts-dejavu-core xvfb xauth
+  clang libclang-rt-14-dev  # clang with libFuzzer: the fuzz targets of fuzz/
+  strace)                   # the test that kills a save at each write
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

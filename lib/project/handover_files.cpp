@@ -6,8 +6,10 @@
 #include "lib/project/file_opener.h"
 #include "lib/project/text_numbers.h"
 #include "platform/services/messages.h"
+#include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/program_end.h"
+#include "runtime/text_file.h"
 #include "runtime/units.h"
 
 #include <algorithm>
@@ -175,14 +177,15 @@ void WriteLastPosition(int unit, int& status, int number, const char* name, cons
     status = 0;
     Openan(unit, status, 5, "LPOSN", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 2, 10);
     if (status == kLastPositionNotWritable) return;
-    char text[14];
-    WriteIntegerLine(number, text, unit);
-    WriteText(unit, name, 16);
-    WriteText(unit, text1, 50);
-    WriteText(unit, text2, 50);
-    WriteText(unit, formCode, 5);
-    rt::end_file_unit(unit);
+    // The file is written whole under a new name and renamed over the old one: a program ended
+    // in the middle leaves the last position as it was.
+    const rt::fs::path host = rt::unit_path(unit);
     CloseUnit(unit, status);
+    const std::vector<std::string> lines = {
+        IntegerLineText(number), std::string(name, 16),    std::string(text1, 50),
+        std::string(text2, 50),  std::string(formCode, 5),
+    };
+    if (rt::write_text_file(host, lines) != rt::kIoOk) status = kLastPositionNotWritable;
 }
 
 void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2,

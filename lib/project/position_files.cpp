@@ -117,6 +117,24 @@ void ReadLocalPositionText(int unit, char (*description)[66], int& status, int s
 
 int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pathIndex, int mode,
                            const std::vector<std::string>& lines) {
+    // A file that is not there yet is not opened (which would create it empty): it appears
+    // whole when the new file is renamed to its name, or not at all.
+    int exists = 0;
+    Openan(unit, exists, static_cast<int>(name.size()), name, kOpenTest, kFormFormatted,
+           kAccessSequential, 0, pathIndex, 0);
+    if (exists == 0 && (mode == kOpenUnknown || mode == kOpenNew) && pathIndex >= 1 &&
+        pathIndex <= 10) {
+        const int length = std::clamp<int>(allgpf.pathLength[pathIndex - 1], 0, 80);
+        const std::string full =
+            std::string(allgpf.pathText[pathIndex - 1], length) + std::string(rt::trimmed(name));
+        rt::fs::path host;
+        std::error_code ec;
+        if (rt::host_path(rt::trimmed(full), host) == rt::kIoOk &&
+            rt::fs::is_directory(host.parent_path(), ec)) {
+            status = 0;
+            return rt::write_text_file(host, lines);
+        }
+    }
     Openan(unit, status, static_cast<int>(name.size()), name, mode, kFormFormatted,
            kAccessSequential, 0, pathIndex, 0);
     if (status != 0) return rt::kIoFileNotFound;

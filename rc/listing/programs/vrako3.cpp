@@ -134,8 +134,9 @@ int Vrako3() {
         // 6. The input only, into the position's file 3.
         compos.status[0] = 0;
         Posnsr(compos.number, 3, h.fileName[0]);
-        OpenListing(listUnit, h.fileName[0]);
+        // The work file first: a damaged input ends the program before the listing is touched.
         ReadWorkFile();
+        OpenListing(listUnit, h.fileName[0]);
         Clock(kClockWorking);
         ListInput();
         Clock(kClockIdle);
@@ -150,10 +151,10 @@ int Vrako3() {
     } else {
         // 7. Input and results.
         compos.status[0] = 0;
+        ReadWorkFile();
         OpenListing(listUnit, h.fileName[0]);
         Progress("Eingabedaten listen", true);
         Clock(kClockWorking);
-        ReadWorkFile();
         ListInput();
         Progress("Ergebnisdaten listen", false);
         ControlLine(23, 2);

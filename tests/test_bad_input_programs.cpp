@@ -1,0 +1,117 @@
+// The programs on damaged or hostile input, run headless in a suite folder made by suite-setup:
+// - VRAKO2 handed a data folder "C:\..\escape\" stays on drive C: the position beside drive C's
+//   folder is neither calculated nor locked, and nothing is written there;
+// - VRAKO3 on a position whose work file is damaged says so, naming the file, and ends with
+//   exit 1 instead of listing it;
+// - VRAKO1 on screen settings outside the screen tells the setting and ends with exit 1;
+// - VRAKO1 on an empty plan file shows the header mask and ends normally.
+//
+// By hand: suite-setup DIR --programs BIN, the files as below, then the program in its work
+// folder with KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "program_test_support.h"
+#include "runtime/profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BadInputPrograms : public ::testing::Test {
+protected:
+    fs::path root, programs, data;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("korvane-badinput-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* program :
+             {"VRAKO1", "VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
+            << Read(root / "setup.out");
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        Write(root / "run.script", "screen start\nkey Esc\n");
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path Work() const { return root / "c" / "KORVANE" / "VRAKO"; }
+
+    int Run(const std::string& program) {
+        return Shell("cd '" + Work().string() + "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     root.string() + "/standins.log' '" + programs.string() + "/" + program +
+                     "' > '" + root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
+    }
+    std::string Log() { return Read(root / "run.log"); }
+    std::string Err() { return Read(root / "err.txt"); }
+};
+
+TEST_F(BadInputPrograms, DataFolderAboveTheDriveStaysOnTheDrive) {
+    // The position in a folder beside drive C's folder.
+    const fs::path escape = root / "escape";
+    fs::create_directories(escape);
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1",
+                  escape / "dat0001.001");
+    std::string arbi = HandOverText("K.731", "QUERSCHNITTE", "VRAKO1");
+    const std::size_t at = arbi.find("C:\\KORVANE\\W1\\D1\\");
+    ASSERT_NE(at, std::string::npos);
+    arbi.replace(at, 17, "C:\\..\\..\\escape\\");
+    Write(Work() / "arbi", arbi);
+    Write(Work() / "stap", BatchListBytes("K.731"));
+
+    Run("VRAKO2");
+    EXPECT_FALSE(fs::exists(escape / "pos0001.lck"));
+    EXPECT_FALSE(fs::exists(Work() / "ARB8"));
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(escape)) {
+        ++files;
+        EXPECT_EQ(e.path().filename(), "dat0001.001");
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(BadInputPrograms, DamagedWorkFileIsToldAndNotListed) {
+    // A work file whose element claims 2000 cells in a store of 9.
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "rc" / "section" / "tests" / "data" /
+                      "element_beyond_store.arb1",
+                  data / "dat0001.001", fs::copy_options::overwrite_existing);
+    fs::copy_file(data / "dat0001.001", Work() / "ARB1", fs::copy_options::overwrite_existing);
+    Write(Work() / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1"));
+    Write(Work() / "stap", BatchListBytes("K.731"));
+
+    EXPECT_EQ(Run("VRAKO3"), 1) << Err() << Log();
+    EXPECT_NE(Log().find("Die Eingabe der Position ist beschädigt"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("ARB1"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists(data / "dat0001.003")) << "no listing of the damaged input";
+}
+
+TEST_F(BadInputPrograms, ScreenSettingsOutsideTheScreenAreTold) {
+    // Screen class 0, which the display never lowers, so the program reads the window size as
+    // the file gives it.
+    rt::profile_write_string((root / "settings" / "korvane.ini").string(), "Graphic", "Res", "0");
+    rt::profile_write_string((root / "settings" / "korvane.ini").string(), "Graphic", "xpixels",
+                             "0");
+    EXPECT_EQ(Run("VRAKO1"), 1) << Err() << Log();
+    EXPECT_NE(Log().find("korvane.ini: [Graphic] xpixels=0"), std::string::npos) << Log();
+}
+
+TEST_F(BadInputPrograms, EmptyPlanFileShowsTheHeaderMask) {
+    Write(data / "PLANN", "");
+    EXPECT_EQ(Run("VRAKO1"), 0) << Err() << Log();
+    EXPECT_NE(Read(root / "start.txt").find("PROJEKT UND AKTION"), std::string::npos);
+}
+
+}  // namespace
