@@ -134,6 +134,23 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
     EXPECT_EQ(Read(root / "kernel.out"), "4 4 2 0\n");
 }
 
+// Without its stored input the position is not calculated, also when the work folder still holds
+// the input of an earlier run: the run stops with a message and lists nothing.
+TEST_F(Gremul2Program, MissingStoredInputStopsTheRun) {
+    WriteHandOver();
+    WriteBatchList();
+    fs::remove(data / "dat0001.001");  // suite-setup's reinforced-concrete example
+    Write(work / "arb1", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));  // an earlier run's
+
+    EXPECT_NE(RunGremul2(), 0) << Err();
+    EXPECT_NE(Read(root / "run.log").find("Eingabedaten der Position (dat0001.001) fehlen"),
+              std::string::npos)
+        << Read(root / "run.log");
+    EXPECT_FALSE(fs::exists(data / "dat0001.008"));
+    EXPECT_FALSE(fs::exists(data / "dat0001.003"));
+    EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
+}
+
 // A load case with an unknown combination code is an input error of that case, not a case of the
 // kind before it: the kernel refuses it and the listing says so.
 TEST_F(Gremul2Program, UnknownCombinationCodeIsAnInputError) {
@@ -178,6 +195,9 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     };
     for (const auto& e : expected)
         EXPECT_NE(listing.find(e.text), std::string::npos) << e.what << "\n" << listing;
+    // The system sketch is a picture file of the position, announced in the listing.
+    EXPECT_NE(listing.find("\\  25   0  11dat0002.101"), std::string::npos) << listing;
+    EXPECT_TRUE(fs::exists(data / "dat0002.101"));
     // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 800u);
