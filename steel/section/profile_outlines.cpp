@@ -5,7 +5,9 @@
 // are turned by -rotation about the reference point.
 #include "steel/section/profile_outlines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/metcom.h"
@@ -359,4 +361,23 @@ void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, f
           2 * halfSweep, 0);
     Mcirc(4, px + dist * std::cos(d2), py + dist * std::sin(d2), radius, radius, start2 - rotation,
           2 * halfSweep, 0);
+}
+
+void DimensionLabel(float value, float x, float y, float dx, float dy, int32_t direction,
+                    int32_t labelLength, const char* label) {
+    float px = 0, py = 0;
+    Mwtran(x, y, px, py);
+    px += dx;
+    py += dy;
+    const float length = std::abs(value) * metcom.page[9];
+    const float angle = direction == 0 ? 0.0f : 1.5707964f;
+    Mmasli(&length, 1, px, py, angle, 1.0f, 0, 1, 0);
+    const int n = std::clamp(labelLength, 1, 3);
+    Mcsize(1.5f, 1.5f, 0);
+    // The label beside the middle of the line: below a horizontal one, left of a vertical one.
+    if (direction == 0)
+        Mmove(px + length / 2 - 3.81f * static_cast<float>(n) / 2, py - 5);
+    else
+        Mmove(px - 4 - 3.81f * static_cast<float>(n), py + length / 2);
+    Mcplot(std::string_view(label, static_cast<std::size_t>(n)), n, 0, "", 0);
 }

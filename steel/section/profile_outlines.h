@@ -40,3 +40,10 @@ void FilletArcAngles(int32_t mirror, int32_t quadrant, float ratio, float pi, fl
 // directions pi + sign1·atan(q/p) and sign2·atan(q/p), turned by -rotation.
 void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, float py,
                       float radius, float start1, float halfSweep, float sign2, float start2);
+
+// A dimension line of the value's length (world units, times the x scale) from the page point of
+// (x, y) moved by (dx, dy) page units, along x for direction 0 and along y for any other, with the
+// label of 1 to 3 characters beside it (character size 1.5, centred at 3.81 page units a
+// character); for the dimension-help drawing of a profile.
+void DimensionLabel(float value, float x, float y, float dx, float dy, int32_t direction,
+                    int32_t labelLength, const char* label);

@@ -152,3 +152,18 @@ TEST_F(SectionDrawings, WindowOfAFlatBox) {
     EXPECT_EQ(unit, -1);
     Metend();
 }
+
+// A dimension label: the dimension line through Mmasli, then its label as a text of its own
+// length; a label longer than three characters is cut to three.
+TEST_F(SectionDrawings, DimensionLabelsOfTheHelpDrawing) {
+    Winini(0, 0, 13, 0, 2);
+    int32_t unit = kPlot;
+    Fenster("sect.met", 8, unit, 0, 0, 0.2f, 0, 0.2f);
+    ASSERT_EQ(unit, kPlot);
+    DimensionLabel(0.1f, 0, 0, 0, -3, 0, 2, "b1");
+    DimensionLabel(0.2f, 0, 0, -3, 0, 1, 5, "h/2xx");
+    const std::string metafile = Close();
+    EXPECT_NE(metafile.find("\r\nb1\r\n"), std::string::npos) << metafile;
+    EXPECT_NE(metafile.find("\r\nh/2\r\n"), std::string::npos) << metafile;
+    EXPECT_EQ(metafile.find("h/2x"), std::string::npos) << metafile;
+}
