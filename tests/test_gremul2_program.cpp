@@ -114,6 +114,7 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+    Write(data / "dat0001.017", "reactions of an earlier run");
 
     ASSERT_EQ(RunGremul2(), 0) << Err();
 
@@ -125,7 +126,8 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
     // The listing says why, with the installed message of stage 4, code 2.
     const std::string listing = Read(data / "dat0001.003");
     EXPECT_NE(listing.find("Einwirkung ohne gueltige Art"), std::string::npos) << listing;
-    EXPECT_FALSE(fs::exists(data / "dat0001.017")) << "no support reactions without results";
+    EXPECT_FALSE(fs::exists(data / "dat0001.017"))
+        << "no support reactions without results, none of an earlier run either";
     const fs::path alone = root / "alone";
     fs::create_directories(alone);
     Write(alone / "arb1", Read(work / "arb1"));
