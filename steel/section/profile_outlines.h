@@ -47,3 +47,13 @@ void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, f
 // character); for the dimension-help drawing of a profile.
 void DimensionLabel(float value, float x, float y, float dx, float dy, int32_t direction,
                     int32_t labelLength, const char* label);
+
+// The polygon form of a profile's outline: up to maxPoints points (x, y pairs into coordinates,
+// all preset to (x0, y0)) of shape 0 (the rectangle b by t about the point) or 1 to 7 with the
+// dimensions of the profile record (its 28 values), turned by the rotation (radians) about
+// (x0, y0); each outline closed with its first point and, but for shape 4, with the midpoint of
+// every edge inserted; the circular hollow section is 25 points per circle at 15-degree steps.
+// The outlines are simplified: slopes kept, root fillets of I sections and channels as straight
+// chamfers over r1, the fillets of the angle by their points at 22.5, 45 and 67.5 degrees.
+void Pr_koor(int32_t shape, const float* record, float x0, float y0, float rotation,
+             int32_t maxPoints, float* coordinates, int32_t& count, float b, float t);
