@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,6 +114,7 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
     arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
     c.actions[0].code = "  ";  // no kind of action: the kernel refuses the load
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+    Write(data / "dat0001.017", "reactions of an earlier run");
 
     ASSERT_EQ(RunGremul2(), 0) << Err();
 
@@ -124,7 +126,8 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
     // The listing says why, with the installed message of stage 4, code 2.
     const std::string listing = Read(data / "dat0001.003");
     EXPECT_NE(listing.find("Einwirkung ohne gueltige Art"), std::string::npos) << listing;
-    EXPECT_FALSE(fs::exists(data / "dat0001.017")) << "no support reactions without results";
+    EXPECT_FALSE(fs::exists(data / "dat0001.017"))
+        << "no support reactions without results, none of an earlier run either";
     const fs::path alone = root / "alone";
     fs::create_directories(alone);
     Write(alone / "arb1", Read(work / "arb1"));
@@ -132,6 +135,23 @@ TEST_F(Gremul2Program, FailedCalculationListsTheErrorAndLeavesTheCalculatedMarkO
                     (root / "kernel.out").string() + "'"),
               1);
     EXPECT_EQ(Read(root / "kernel.out"), "4 4 2 0\n");
+}
+
+// Without its stored input the position is not calculated, also when the work folder still holds
+// the input of an earlier run: the run stops with a message and lists nothing.
+TEST_F(Gremul2Program, MissingStoredInputStopsTheRun) {
+    WriteHandOver();
+    WriteBatchList();
+    fs::remove(data / "dat0001.001");  // suite-setup's reinforced-concrete example
+    Write(work / "arb1", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));  // an earlier run's
+
+    EXPECT_NE(RunGremul2(), 0) << Err();
+    EXPECT_NE(Read(root / "run.log").find("Eingabedaten der Position (dat0001.001) fehlen"),
+              std::string::npos)
+        << Read(root / "run.log");
+    EXPECT_FALSE(fs::exists(data / "dat0001.008"));
+    EXPECT_FALSE(fs::exists(data / "dat0001.003"));
+    EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
 }
 
 // A load case with an unknown combination code is an input error of that case, not a case of the
@@ -150,6 +170,54 @@ TEST_F(Gremul2Program, UnknownCombinationCodeIsAnInputError) {
     const std::string listing = Read(data / "dat0001.003");
     EXPECT_NE(listing.find("Lastfall: unbekannte Kombination"), std::string::npos) << listing;
     EXPECT_EQ(Read(data / "PLANN").at(2), '0');
+}
+
+// A bind file of the load transfer: one load of the position bound to a support reaction of
+// the position whose file name is given (same data folder): support 1, load 1, component 1.
+std::string BindFile(const std::string& source) {
+    auto hex = [](const std::string& bytes) {
+        static const char* digits = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : bytes) out += {digits[c >> 4], digits[c & 15]};
+        return out;
+    };
+    std::string record(64, '\0');
+    auto put = [&](int at, std::int32_t v) { std::memcpy(&record[at], &v, 4); };
+    put(0, 1), put(4, 1), put(8, 1);  // its place in the table
+    put(12, 1);                       // a transferred load
+    const double factor = 1.0;
+    std::memcpy(&record[32], &factor, 8);
+    return "KORVANE BIND DATA 1 1\r\nE " + hex(record) + " " + hex(source) + "\r\n";
+}
+
+// Position 1 binds a load to the reactions of the example column (position 2), which has never
+// been calculated: gremul2 on position 1 hands over to position 2 (asking once, the marker
+// "Arb_LW" written), position 2 is calculated and hands its reactions to the load transfer, then
+// returns to position 1, whose run finds the tree in order, removes the marker and calculates.
+TEST_F(Gremul2Program, BoundPositionIsCalculatedFirstAndTheRunReturns) {
+    WriteHandOver();
+    WriteBatchList();
+    Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
+    Write(data / "dat0001.016", BindFile("dat0002"));
+    ASSERT_FALSE(fs::exists(data / "dat0002.017"));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    // The chain runs on in the programs it starts: wait for the second run of position 1.
+    for (int k = 0; k < 300 && !fs::exists(data / "dat0001.008"); ++k) ::usleep(100000);
+    for (int k = 0; k < 50 && fs::exists(work / "Arb_LW"); ++k) ::usleep(100000);
+    ::usleep(300000);
+
+    EXPECT_TRUE(fs::exists(data / "dat0002.008")) << "position 2 was calculated";
+    // Its reactions in the load-transfer data: the foot (support 1) carries the 700 kN of the
+    // pinned column's head load as its axial reaction (load 1, component 1, code 1).
+    EXPECT_NE(Read(data / "dat0002.017").find("\nC 1 0 0 1 700 "), std::string::npos)
+        << Read(data / "dat0002.017");
+    EXPECT_TRUE(fs::exists(data / "dat0001.008")) << "position 1 was calculated after it";
+    EXPECT_FALSE(fs::exists(data / "dat0002.030")) << "the saved hand-over file went back";
+    EXPECT_FALSE(fs::exists(data / "dat0002.031")) << "the return file is used up";
+    EXPECT_FALSE(fs::exists(work / "Arb_LW")) << "the chain came back to its start";
+    EXPECT_NE(Read(root / "run.log").find("Lastweiterleitung"), std::string::npos)
+        << Read(root / "run.log");
 }
 
 // The example column that suite-setup installs, handed to gremul2 by the hand-over file and
@@ -178,6 +246,9 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     };
     for (const auto& e : expected)
         EXPECT_NE(listing.find(e.text), std::string::npos) << e.what << "\n" << listing;
+    // The system sketch is a picture file of the position, announced in the listing.
+    EXPECT_NE(listing.find("\\  25   0  11dat0002.101"), std::string::npos) << listing;
+    EXPECT_TRUE(fs::exists(data / "dat0002.101"));
     // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 800u);

@@ -363,8 +363,14 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                 if (hs <= 0) break;
                 double ia = fa.t * fa.b * fa.b * fa.b / 12, ib = fb.t * fb.b * fb.b * fb.b / 12;
                 bool centred = std::abs(v(fa) - v(web)) < 1e-6 && std::abs(v(fb) - v(web)) < 1e-6;
-                bool atEnds = std::abs(std::abs(v(fa) - v(web)) - fa.b / 2 + web.t / 2) < 1e-6 &&
-                              std::abs(std::abs(v(fb) - v(web)) - fb.b / 2 + web.t / 2) < 1e-6;
+                // A channel: both flanges on one side of the web, each running across the
+                // web's thickness or starting at the web's face.
+                auto atEnd = [&](const Plate& f) {
+                    const double d = std::abs(v(f) - v(web));
+                    return std::abs(d - (f.b / 2 - web.t / 2)) < 1e-6 ||
+                           std::abs(d - (f.b / 2 + web.t / 2)) < 1e-6;
+                };
+                bool atEnds = atEnd(fa) && atEnd(fb) && std::abs(v(fa) - v(fb)) < 1e-6;
                 if (centred) {
                     bool sym = std::abs(fa.b - fb.b) < 1e-9 && std::abs(fa.t - fb.t) < 1e-9;
                     kind = base + (sym ? 0 : 1);
@@ -375,7 +381,8 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                     b1 = fa.b, b2 = fb.b, t1 = fa.t, t2 = fb.t, hw = web.b, tw = web.t;
                 } else if (atEnds && std::abs(fa.b - fb.b) < 1e-9 && std::abs(fa.t - fb.t) < 1e-9) {
                     kind = base + 2;
-                    double bb = fa.b - web.t / 2, hh = hs, t = fa.t, s = web.t;
+                    // The flange width from the web's centre line to the flange's tip.
+                    double bb = std::abs(v(fa) - v(web)) + fa.b / 2, hh = hs, t = fa.t, s = web.t;
                     double dir = v(fa) > v(web) ? -1.0 : 1.0;  // shear centre lies behind the web
                     (webV ? ysc : zsc) = v(web) + dir * 3 * bb * bb * t / (6 * bb * t + hh * s);
                     (webV ? zsc : ysc) = (u(fa) + u(fb)) / 2;

@@ -145,6 +145,17 @@ bool ProjectOf(const std::string& reference, char& drive, int& number) {
 }
 
 bool SwitchProject(const std::string& reference) {
+    // A position of the current project: nothing to switch.
+    char current[80];
+    int length = 0;
+    GetPathEntry(2, length, current, sizeof current);
+    const std::string folder(current, static_cast<std::size_t>(std::clamp(length, 0, 80)));
+    const std::size_t cut = reference.find_last_of('\\');
+    fs::path a, b;
+    if (!folder.empty() && cut != std::string::npos &&
+        rt::host_path(reference.substr(0, cut + 1) + "x", a) == 0 &&
+        rt::host_path(folder + "x", b) == 0 && a.lexically_normal() == b.lexically_normal())
+        return true;
     char drive = 'C';
     int number = 0;
     if (!ProjectOf(reference, drive, number)) return false;

@@ -5,7 +5,9 @@
 // failure shows in the listings or ends the program inside the failing routine.
 #include "steel/column/main_program.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "lib/maskui/mask_files.h"
@@ -20,7 +22,12 @@
 #include "lib/project/position_files.h"
 #include "lib/projectui/program_start.h"
 #include "lib/projectui/progress_window.h"
+#include "lib/project/path_table.h"
+#include "platform/services/locks.h"
+#include "platform/services/messages.h"
 #include "runtime/codepage.h"
+#include "runtime/file_names.h"
+#include "runtime/program_end.h"
 #include "runtime/fixed_text.h"
 #include "steel/column/input_listing.h"
 #include "steel/column/kernel/kernel.h"
@@ -53,6 +60,46 @@ struct HandOver {
 
 std::string Text25(const char* text) {
     return rt::fixed(std::string_view(text, strnlen(text, 25)), 25);
+}
+
+// A work file of the work folder (the current folder), found without regard to case, deleted.
+void RemoveWorkFile(const char* name) {
+    if (const auto found = rt::find_entry(std::filesystem::current_path(), name)) {
+        std::error_code ec;
+        std::filesystem::remove(*found, ec);
+    }
+}
+
+// The position's file of index 1 in the project's data folder exists.
+bool StoredInputExists() {
+    char name[14], folder[80];
+    Posnsr(compos.number, 1, name);
+    int length = 0;
+    GetPathEntry(2, length, folder, sizeof folder);
+    std::filesystem::path host;
+    return rt::host_path(std::string(folder, static_cast<std::size_t>(std::clamp(length, 0, 80))) +
+                             std::string(rt::trimmed(std::string_view(name, 14))),
+                         host) == rt::kIoOk &&
+           std::filesystem::is_regular_file(host);
+}
+
+// The stored input of the position could not be copied: the message, the position's lock
+// released, the end of the run.
+[[noreturn]] void StopWithoutInput() {
+    char name[14];
+    Posnsr(compos.number, 1, name);
+    Error_Message(rt::oem("Die Eingabedaten der Position (") +
+                  std::string(rt::trimmed(std::string_view(name, 14))) +
+                  rt::oem(") fehlen oder können nicht gelesen werden. Die Position wird nicht "
+                          "berechnet."));
+    char folder[80];
+    int length = 0;
+    GetPathEntry(2, length, folder, sizeof folder);
+    UnLockPosition(compos.number,
+                   std::string(folder, static_cast<std::size_t>(std::clamp(length, 0, 80))) +
+                       std::string(1, '\0'));
+    Endmsk();
+    rt::end_program(1);
 }
 
 }  // namespace
@@ -90,8 +137,16 @@ void Gremul2() {
     }
     CloseUnit(commal.unitWork, status);
 
-    // 4. The stored input into the work folder.
+    // 4. The stored input into the work folder. The work files of an earlier run go first, and
+    // a copy that did not arrive stops the run: an older position's input is never calculated
+    // under this position's name.
+    RemoveWorkFile("arb1");
+    RemoveWorkFile("arb8");
+    if (!StoredInputExists()) StopWithoutInput();
     Ldatena(status);
+    const auto copied = rt::find_entry(std::filesystem::current_path(), "arb1");
+    std::error_code ec;
+    if (!copied || std::filesystem::file_size(*copied, ec) == 0 || ec) StopWithoutInput();
 
     // 5. The bound loads.
     std::string programName = rt::fixed("gremul2.exe", 30);

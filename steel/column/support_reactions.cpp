@@ -25,6 +25,7 @@ namespace {
 constexpr int32_t kBlockIWord = 34;
 constexpr int32_t kActionWords = 14;
 constexpr int32_t kComponentCodes[5] = {1, 2, 3, 5, 6};
+constexpr const char* kComponentNames[5] = {"N", "Vy", "Vz", "My", "Mz"};
 
 // Component k (1 to 5) of the end is released.
 bool Released(int32_t end, int32_t k) {
@@ -39,9 +40,11 @@ int32_t Restrained(int32_t end) {
     return n;
 }
 
-// A text of the library: cut at 64 characters, ended after its last non-blank.
-std::string LibraryText(const std::string& text) {
-    return std::string(rt::trimmed(text.substr(0, 64)));
+// A text of the library: cut at 64 characters, ended after its last non-blank; a blank mask
+// line still names its support or component.
+std::string LibraryText(const std::string& text, const char* fallback) {
+    const std::string t(rt::trimmed(text.substr(0, 64)));
+    return t.empty() ? std::string(fallback) : t;
 }
 
 // The system name of this position's file of index k in the project's data folder.
@@ -115,8 +118,12 @@ void TransferSupportReactions(int32_t withValues) {
     for (int32_t e = 0; e <= 1; ++e) {
         if ((e == 0 ? n0 : n1) == 0) continue;
         const int32_t support = supports == 1 ? 0 : e;
-        if (const int st = LoadSetSupportName(
-                support, rt::cp850_to_cp1252(LibraryText(column::MaskText(e + 1))).c_str(), handle);
+        if (const int st =
+                LoadSetSupportName(support,
+                                   rt::cp850_to_cp1252(LibraryText(column::MaskText(e + 1),
+                                                                   e == 0 ? "x = 0" : "x = L"))
+                                       .c_str(),
+                                   handle);
             st != 0)
             return fail("Error \"3\"", st);
         for (int32_t a = 0; a < loads; ++a) {
@@ -125,7 +132,8 @@ void TransferSupportReactions(int32_t withValues) {
                 int32_t code = 0;
                 ReactionComponentCode(e, k, code);
                 if (code == 0) continue;
-                const std::string name = rt::cp850_to_cp1252(LibraryText(column::MaskText(k + 2)));
+                const std::string name = rt::cp850_to_cp1252(
+                    LibraryText(column::MaskText(k + 2), kComponentNames[k - 1]));
                 if (const int st =
                         LoadSetReactionName(support, a, index, code, name.c_str(), handle);
                     st != 0)

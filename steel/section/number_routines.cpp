@@ -60,6 +60,21 @@ void Susing(std::string& picture, const std::string& code) {
     }
 }
 
+// The first code is the picture of the column's utilisations and factors.
+FormatCodes formatCodes = {{{'F', '7', '.', '2'},
+                            {'F', '7', '.', '3'},
+                            {'F', '8', '.', '1'},
+                            {'I', '5', '.', '0'},
+                            {'F', '9', '.', '2'},
+                            {'F', '9', '.', '3'},
+                            {'E', '9', '.', '2'},
+                            {'I', '3', '.', '0'}}};
+
+void FormatByCode(std::string& text, float value) {
+    Susing(text, std::string(formatCodes.code[0], 4));
+    Using(static_cast<int32_t>(text.size()), text.data(), value);
+}
+
 void Using(int32_t n, char* text, float value) {
     // 1. The field: from the first "#" over "#" and "."; d counts the "#" after the point.
     int start = -1;

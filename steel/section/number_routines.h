@@ -29,6 +29,14 @@ void Susing(std::string& picture, const std::string& code);
 // of this routine is a keyword of the language, hence the capital.
 void Using(int32_t n, char* text, float value);
 
+// The column program's format block: four-character format codes of the number pictures.
+struct FormatCodes {
+    char code[8][4];
+};
+extern FormatCodes formatCodes;
+// The value written with Using into the picture that Susing makes from the block's first code.
+void FormatByCode(std::string& text, float value);
+
 // Signed distance of (px, py) from the line through (x1, y1) and (x2, y2).
 float SignedLineDistance(float x1, float y1, float x2, float y2, float px, float py);
 // Relation of two closed polygons given as x1, y1, x2, y2, ... (length = number of values):

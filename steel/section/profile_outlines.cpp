@@ -5,7 +5,11 @@
 // are turned by -rotation about the reference point.
 #include "steel/section/profile_outlines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
+#include <string_view>
 
 #include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/metcom.h"
@@ -359,4 +363,159 @@ void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, f
           2 * halfSweep, 0);
     Mcirc(4, px + dist * std::cos(d2), py + dist * std::sin(d2), radius, radius, start2 - rotation,
           2 * halfSweep, 0);
+}
+
+void DimensionLabel(float value, float x, float y, float dx, float dy, int32_t direction,
+                    int32_t labelLength, const char* label) {
+    float px = 0, py = 0;
+    Mwtran(x, y, px, py);
+    px += dx;
+    py += dy;
+    const float length = std::abs(value) * metcom.page[9];
+    const float angle = direction == 0 ? 0.0f : 1.5707964f;
+    Mmasli(&length, 1, px, py, angle, 1.0f, 0, 1, 0);
+    const int n = std::clamp(labelLength, 1, 3);
+    Mcsize(1.5f, 1.5f, 0);
+    // The label beside the middle of the line: below a horizontal one, left of a vertical one.
+    if (direction == 0)
+        Mmove(px + length / 2 - 3.81f * static_cast<float>(n) / 2, py - 5);
+    else
+        Mmove(px - 4 - 3.81f * static_cast<float>(n), py + length / 2);
+    Mcplot(std::string_view(label, static_cast<std::size_t>(n)), n, 0, "", 0);
+}
+
+void Pr_koor(int32_t shape, const float* record, float x0, float y0, float rotation,
+             int32_t maxPoints, float* coordinates, int32_t& count, float b, float t) {
+    count = 0;
+    const int32_t room = std::max(maxPoints, 0);
+    for (int32_t i = 0; i < room; ++i) coordinates[2 * i] = x0, coordinates[2 * i + 1] = y0;
+    ProfileDims d;
+    if (shape >= 1 && shape <= 7) ProfileDimensions(record, shape, d);
+    using Loop = std::vector<std::pair<float, float>>;
+    std::vector<Loop> loops;
+    auto arc = [](Loop& l, float cx, float cy, float r, float fromDeg) {
+        for (float a : {22.5f, 45.0f, 67.5f}) {
+            const float rad = (fromDeg + a) * 3.1415927f / 180;
+            l.push_back({cx + r * std::cos(rad), cy + r * std::sin(rad)});
+        }
+    };
+    const float tT = d.t - d.fs * d.b / 4;
+    switch (shape) {
+        case 0:
+            loops.push_back({{-b / 2, -t / 2}, {b / 2, -t / 2}, {b / 2, t / 2}, {-b / 2, t / 2}});
+            break;
+        case 1: {
+            const float hb = d.b / 2, hh = d.h / 2, hs = d.s / 2, r = d.r1;
+            const float tr = tT + d.fs * (hb - hs - r);
+            loops.push_back({{-hb, -hh},
+                             {hb, -hh},
+                             {hb, -hh + tT},
+                             {hs + r, -hh + tr},
+                             {hs, -hh + tr + r},
+                             {hs, hh - tr - r},
+                             {hs + r, hh - tr},
+                             {hb, hh - tT},
+                             {hb, hh},
+                             {-hb, hh},
+                             {-hb, hh - tT},
+                             {-hs - r, hh - tr},
+                             {-hs, hh - tr - r},
+                             {-hs, -hh + tr + r},
+                             {-hs - r, -hh + tr},
+                             {-hb, -hh + tT}});
+            break;
+        }
+        case 2: {
+            const float ys = d.ys, hh = d.h / 2, r = d.r1;
+            const float tt = d.t - d.fs * d.r3, tr = tt + d.fs * (d.b - d.s - r);
+            loops.push_back({{-ys, -hh},
+                             {d.b - ys, -hh},
+                             {d.b - ys, -hh + tt},
+                             {d.s - ys + r, -hh + tr},
+                             {d.s - ys, -hh + tr + r},
+                             {d.s - ys, hh - tr - r},
+                             {d.s - ys + r, hh - tr},
+                             {d.b - ys, hh - tt},
+                             {d.b - ys, hh},
+                             {-ys, hh}});
+            break;
+        }
+        case 3: {
+            const float ys = d.ys, zs = d.zs, s = d.s, r1 = d.r1, r2 = d.r2;
+            Loop l{{-ys, -zs}, {d.b - ys, -zs}, {d.b - ys, s - r2 - zs}};
+            arc(l, d.b - r2 - ys, s - r2 - zs, r2, 0);
+            l.push_back({d.b - r2 - ys, s - zs});
+            l.push_back({s + r1 - ys, s - zs});
+            arc(l, s + r1 - ys, s + r1 - zs, r1, 180);
+            l.push_back({s - ys, s + r1 - zs});
+            l.push_back({s - ys, d.h - zs - r2});
+            arc(l, s - r2 - ys, d.h - zs - r2, r2, 0);
+            l.push_back({s - r2 - ys, d.h - zs});
+            l.push_back({-ys, d.h - zs});
+            // The root fillet's points run from the horizontal leg up to the vertical one.
+            std::reverse(l.begin() + 8, l.begin() + 11);
+            loops.push_back(l);
+            break;
+        }
+        case 4:
+            for (float r : {d.b / 2, d.b / 2 - d.s}) {
+                Loop l;
+                for (int k = 0; k < 24; ++k) {
+                    const float a = static_cast<float>(k) * 15 * 3.1415927f / 180;
+                    l.push_back({r * std::cos(a), r * std::sin(a)});
+                }
+                loops.push_back(l);
+            }
+            break;
+        case 5: {
+            const float hb = d.b / 2, hh = d.h / 2, s = d.s, tw = d.t;
+            loops.push_back({{-hb, -hh}, {hb, -hh}, {hb, hh}, {-hb, hh}});
+            loops.push_back(
+                {{-hb + s, -hh + tw}, {hb - s, -hh + tw}, {hb - s, hh - tw}, {-hb + s, hh - tw}});
+            break;
+        }
+        case 6: {
+            const float hb = d.b / 2, hs = d.s / 2, zs = d.zs;
+            loops.push_back({{-hb, zs},
+                             {hb, zs},
+                             {hb, zs - tT},
+                             {hs, zs - d.t},
+                             {hs, zs - d.h},
+                             {-hs, zs - d.h},
+                             {-hs, zs - d.t},
+                             {-hb, zs - tT}});
+            break;
+        }
+        case 7: {
+            const float hh = d.h / 2, hs = d.s / 2;
+            loops.push_back({{-hs, -hh},
+                             {d.b - hs, -hh},
+                             {d.b - hs, -hh + d.t},
+                             {hs, -hh + d.t},
+                             {hs, hh},
+                             {hs - d.b, hh},
+                             {hs - d.b, hh - d.t},
+                             {-hs, hh - d.t}});
+            break;
+        }
+        default:
+            return;
+    }
+    auto add = [&](float dx, float dy) {
+        if (count >= room) return;
+        float ox = 0, oy = 0;
+        PolarOffset(dx, dy, ox, oy, rotation);
+        coordinates[2 * count] = x0 + ox;
+        coordinates[2 * count + 1] = y0 + oy;
+        ++count;
+    };
+    for (const Loop& l : loops) {
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            add(l[i].first, l[i].second);
+            if (shape == 4) continue;
+            const auto& n = l[(i + 1) % l.size()];
+            add((l[i].first + n.first) / 2, (l[i].second + n.second) / 2);
+        }
+        add(l[0].first, l[0].second);
+    }
 }

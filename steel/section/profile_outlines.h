@@ -40,3 +40,20 @@ void FilletArcAngles(int32_t mirror, int32_t quadrant, float ratio, float pi, fl
 // directions pi + sign1·atan(q/p) and sign2·atan(q/p), turned by -rotation.
 void MirrorFilletArcs(float p, float q, float sign1, float rotation, float px, float py,
                       float radius, float start1, float halfSweep, float sign2, float start2);
+
+// A dimension line of the value's length (world units, times the x scale) from the page point of
+// (x, y) moved by (dx, dy) page units, along x for direction 0 and along y for any other, with the
+// label of 1 to 3 characters beside it (character size 1.5, centred at 3.81 page units a
+// character); for the dimension-help drawing of a profile.
+void DimensionLabel(float value, float x, float y, float dx, float dy, int32_t direction,
+                    int32_t labelLength, const char* label);
+
+// The polygon form of a profile's outline: up to maxPoints points (x, y pairs into coordinates,
+// all preset to (x0, y0)) of shape 0 (the rectangle b by t about the point) or 1 to 7 with the
+// dimensions of the profile record (its 28 values), turned by the rotation (radians) about
+// (x0, y0); each outline closed with its first point and, but for shape 4, with the midpoint of
+// every edge inserted; the circular hollow section is 25 points per circle at 15-degree steps.
+// The outlines are simplified: slopes kept, root fillets of I sections and channels as straight
+// chamfers over r1, the fillets of the angle by their points at 22.5, 45 and 67.5 degrees.
+void Pr_koor(int32_t shape, const float* record, float x0, float y0, float rotation,
+             int32_t maxPoints, float* coordinates, int32_t& count, float b, float t);

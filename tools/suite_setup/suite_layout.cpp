@@ -442,6 +442,10 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
     for (const Family& f : Families())
         for (const std::string& p : f.programs)
             workFolders.push_back(p + "=" + kSuiteFolder + f.folder);
+    // The program of each family's catalogue number, for the chain to a bound position.
+    std::vector<std::string> programs;
+    for (const Family& f : Families())
+        programs.push_back(f.catalogue + "=" + f.main + "|" + Ansi(f.title) + "|0");
     const fs::path absoluteDrive = fs::absolute(drive).lexically_normal();
     if (!WriteLines(
             settings / "korvane.ini",
@@ -458,7 +462,8 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
                  {"Services",
                   {"ProgramFolder=" + fs::absolute(programFolder).lexically_normal().string(),
                    "DecimalSeparator=."}},
-                 {"WorkFolders", workFolders}}),
+                 {"WorkFolders", workFolders},
+                 {"Programs", programs}}),
             error) ||
         !WriteLines(settings / "korvanqx.ini",
                     Ini({{"Bueroname",

@@ -110,6 +110,10 @@ int DesignBasePlate(const ColumnInput& in, CaseWork& work, ColumnResult& r) {
         const float X = across / 2 + s / 2, a = s / 2 + e;
         const float l = 2 * std::abs(N) * a / (along * fcd * X * X);
         w = l <= 0.99999f ? X * (1 - std::sqrt(1 - l)) : X;
+        // A compressed width that reaches the plate cannot carry the load: the concrete is
+        // exceeded by the ratio the equilibrium needs (at least just above 1, so that the
+        // listing marks it).
+        if (l > 0.99999f) sigma = fcd * std::max(l, 1.001f);
         if (N <= 0 && X - w / 2 - a > 1e-6f) {
             g[9] = static_cast<float>(which == 1 ? 8 : 9);
             return false;

@@ -61,7 +61,7 @@ int CalculateColumn(const std::string& resultName, ColumnInput& input, ColumnRes
         error = {verr.module, verr.stage, verr.code, verr.subcode};
         return failed();
     }
-    WriteResultFile(resultName, input, work, result, error, 0);
+    if (WriteResultFile(resultName, input, work, result, error, 0) != 0) return failed();
     if (AssignBucklingCurves(input, result, error) != 0) return failed();
     if (SubdivideMember(input, work, result, error) != 0) return failed();
     if (ComputeActionForces(input, work, result, error) != 0) return failed();
@@ -96,7 +96,7 @@ int CalculateColumn(const std::string& resultName, ColumnInput& input, ColumnRes
     result.stability =
         static_cast<std::int16_t>((work.flagY == 1 ? 1 : 0) + (work.flagZ == 1 ? 2 : 0));
     if (work.flagLT == 1) result.ltState = 3;
-    WriteResultFile(resultName, input, work, result, error, 1);
+    if (WriteResultFile(resultName, input, work, result, error, 1) != 0) return failed();
     FreeWorkRecord(work);
     return 0;
 }

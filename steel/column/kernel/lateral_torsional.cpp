@@ -281,7 +281,5 @@ int CheckCaseStability(const std::string& name, const ColumnInput& in, CaseWork&
         for (int gs = 2; gs < 4; ++gs)
             for (int k = 3; k < 7; ++k) r.endMoments[gs][k] = 0;
     }
-    (void)error;
-    WriteResultFile(name, in, work, r, error, 3);
-    return 0;
+    return WriteResultFile(name, in, work, r, error, 3);
 }

@@ -35,9 +35,10 @@ struct Words {
     }
 };
 
-void Put(std::FILE* f, long offset, const Words& w) {
-    std::fseek(f, offset, SEEK_SET);
-    std::fwrite(w.bytes.data(), 1, w.bytes.size(), f);
+// Writes the words at the byte offset; false when the seek or the write fails.
+bool Put(std::FILE* f, long offset, const Words& w) {
+    return std::fseek(f, offset, SEEK_SET) == 0 &&
+           std::fwrite(w.bytes.data(), 1, w.bytes.size(), f) == w.bytes.size();
 }
 
 void PointRecord(Words& w, const PointCheck& p) {
@@ -70,17 +71,21 @@ void PointRecord(Words& w, const PointCheck& p) {
 
 int WriteResultFile(const std::string& name, const ColumnInput& input, const CaseWork& work,
                     ColumnResult& result, KernelError& error, int kind) {
+    // Every write is checked: a result file that cannot be written whole is a failure of the
+    // run (stage 8, code 1, the kind of write as subcode), not a file the listing misreads.
+    auto writeFailed = [&]() { return KernelFail(error, 8, 1, kind); };
     if (kind == 0) {
         VolmexaError verr;
-        VolmexaAusBin(name, result.section, verr);
+        if (VolmexaAusBin(name, result.section, verr) != 0) return writeFailed();
     }
     std::FILE* f = std::fopen(HostFileName(name).c_str(), "r+b");
-    if (f == nullptr) return 0;
+    if (f == nullptr) return writeFailed();
+    bool ok = true;
     unsigned char xb[4] = {};
     std::fseek(f, 64, SEEK_SET);
     if (std::fread(xb, 1, 4, f) != 4) {
         std::fclose(f);
-        return 0;
+        return writeFailed();
     }
     const long X = static_cast<long>(xb[0] | (xb[1] << 8) | (xb[2] << 16) |
                                      (static_cast<std::uint32_t>(xb[3]) << 24));
@@ -97,8 +102,8 @@ int WriteResultFile(const std::string& name, const ColumnInput& input, const Cas
             else
                 wg.Real(result.base[k]);
         }
-        Put(f, F + 20L * work.caseIndex, wf);
-        Put(f, G + 88L * work.caseIndex, wg);
+        ok = Put(f, F + 20L * work.caseIndex, wf) && ok;
+        ok = Put(f, G + 88L * work.caseIndex, wg) && ok;
     } else if (kind == 3) {
         Words wa, wb, wd;
         for (float v : result.gamma) wa.Real(v);
@@ -122,9 +127,9 @@ int WriteResultFile(const std::string& name, const ColumnInput& input, const Cas
               l.kcY, l.kn, p.ampY, p.ampZ, l.axialTerm, l.myTerm, l.mzTerm, l.util})
             wd.Real(v);
         wd.Short(l.over);
-        Put(f, A + 460L * work.caseIndex, wa);
-        Put(f, B + 184L * work.caseIndex, wb);
-        Put(f, D + 92L * work.caseIndex, wd);
+        ok = Put(f, A + 460L * work.caseIndex, wa) && ok;
+        ok = Put(f, B + 184L * work.caseIndex, wb) && ok;
+        ok = Put(f, D + 92L * work.caseIndex, wd) && ok;
     } else if (kind == 1) {
         Words counts, dir, x, c, e, h, ia;
         counts.Int(static_cast<std::int32_t>(n));
@@ -158,15 +163,14 @@ int WriteResultFile(const std::string& name, const ColumnInput& input, const Cas
                                 ? a.forces[static_cast<std::size_t>(pt) * kForces + k]
                                 : 0.0f);
         }
-        Put(f, 20, counts);
-        Put(f, 68, dir);
-        Put(f, X, x);
-        Put(f, C, c);
-        Put(f, E, e);
-        Put(f, H, h);
-        if (!ia.bytes.empty()) Put(f, I, ia);
+        ok = Put(f, 20, counts) && ok;
+        ok = Put(f, 68, dir) && ok;
+        ok = Put(f, X, x) && ok;
+        ok = Put(f, C, c) && ok;
+        ok = Put(f, E, e) && ok;
+        ok = Put(f, H, h) && ok;
+        if (!ia.bytes.empty()) ok = Put(f, I, ia) && ok;
     }
-    std::fclose(f);
-    (void)error;
-    return 0;
+    if (std::fclose(f) != 0) ok = false;
+    return ok ? 0 : writeFailed();
 }

@@ -124,6 +124,22 @@ TEST_F(ForcesListing, SingleLoadsAtTheSupports) {
     }
 }
 
+// In a force unit other than kN the loads on a support are added in kernel units and then
+// scaled like the member-end forces: 500 kN and 3 kN, -7 kNm at the head read 500000, 3000 and
+// -7000 in N and Nm.
+TEST_F(ForcesListing, SingleLoadsAtASupportInNewtons) {
+    Calculate(KernelText("pinned_heb200.txt"));
+    sstein.IW(16) = 0;
+    sstein.IW(4) = 3;  // N
+    sstein.RW(8) = 1000;
+    sstein.IW(9) = 2;
+    SetLoad(2, 1, 'Y', 0, 0, 5, 3, -7);
+    Sst_a_au();
+    const auto lines = DataLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "    1 Kopf    500000.      3000.         0.         0.     -7000.");
+}
+
 // The points of a load case: each listed once where its place differs from those listed before;
 // point 3 only when it exists (Npl,d of point 3 positive); the governing-case selection.
 TEST_F(ForcesListing, PointsOfACase) {

@@ -69,6 +69,19 @@ TEST(NumberRoutines, NumberPictures) {
     }
 }
 
+// The first code of the format block is F7.2: seven characters with two decimals.
+TEST(NumberRoutines, FormatByTheFirstCode) {
+    const struct {
+        float value;
+        const char* shown;
+    } cases[] = {{-0.5f, "  -0.50"}, {0.814f, "   0.81"}, {1234.567f, "1234.57"}};
+    for (const auto& c : cases) {
+        std::string text;
+        FormatByCode(text, c.value);
+        EXPECT_EQ(text, c.shown) << c.value;
+    }
+}
+
 TEST(NumberRoutines, ConstantBlock) {
     InitKorInc();
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(kor_inc.k[i], i);

@@ -5,6 +5,7 @@
 
 #include "steel/section/profile_outlines.h"
 #include "steel/section/section_drawings.h"
+#include "steel/section/number_routines.h"
 #include "steel/section/section_geometry.h"
 
 #include <algorithm>
@@ -151,4 +152,62 @@ TEST_F(SectionDrawings, WindowOfAFlatBox) {
     Fenster("none.met", 8, unit, 0, 0, 0, 0, 0);
     EXPECT_EQ(unit, -1);
     Metend();
+}
+
+// A dimension label: the dimension line through Mmasli, then its label as a text of its own
+// length; a label longer than three characters is cut to three.
+TEST_F(SectionDrawings, DimensionLabelsOfTheHelpDrawing) {
+    Winini(0, 0, 13, 0, 2);
+    int32_t unit = kPlot;
+    Fenster("sect.met", 8, unit, 0, 0, 0.2f, 0, 0.2f);
+    ASSERT_EQ(unit, kPlot);
+    DimensionLabel(0.1f, 0, 0, 0, -3, 0, 2, "b1");
+    DimensionLabel(0.2f, 0, 0, -3, 0, 1, 5, "h/2xx");
+    const std::string metafile = Close();
+    EXPECT_NE(metafile.find("\r\nb1\r\n"), std::string::npos) << metafile;
+    EXPECT_NE(metafile.find("\r\nh/2\r\n"), std::string::npos) << metafile;
+    EXPECT_EQ(metafile.find("h/2x"), std::string::npos) << metafile;
+}
+
+// The polygon form of the outlines: the rectangle of shape 0 with its edge midpoints, turned
+// about its point; the circular hollow section as two circles of 25 points; an I section closed
+// and lying over itself.
+TEST(PolygonOutlines, RectangleCirclesAndISection) {
+    float c[2 * 204];
+    int32_t n = 0;
+    const float none[28] = {};
+    Pr_koor(0, none, 1, 2, 0, 204, c, n, 0.2f, 0.1f);
+    ASSERT_EQ(n, 9);  // four corners, four midpoints, the first corner again
+    const float want[9][2] = {{0.9f, 1.95f}, {1.0f, 1.95f}, {1.1f, 1.95f},
+                              {1.1f, 2.0f},  {1.1f, 2.05f}, {1.0f, 2.05f},
+                              {0.9f, 2.05f}, {0.9f, 2.0f},  {0.9f, 1.95f}};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NEAR(c[2 * i], want[i][0], 1e-6) << i;
+        EXPECT_NEAR(c[2 * i + 1], want[i][1], 1e-6) << i;
+    }
+    // A quarter turn: the corner (-0.1, -0.05) from the point goes to (0.05, -0.1).
+    Pr_koor(0, none, 0, 0, 1.5707964f, 204, c, n, 0.2f, 0.1f);
+    EXPECT_NEAR(c[0], 0.05f, 1e-6);
+    EXPECT_NEAR(c[1], -0.1f, 1e-6);
+    // Fewer places than points: the list stops there, the rest keeps the point.
+    Pr_koor(0, none, 3, 4, 0, 3, c, n, 0.2f, 0.1f);
+    EXPECT_EQ(n, 3);
+
+    float tube[28] = {};
+    tube[12] = 0.2f;   // d (value 13)
+    tube[14] = 0.01f;  // s (value 15)
+    Pr_koor(4, tube, 0, 0, 0, 204, c, n, 0, 0);
+    ASSERT_EQ(n, 50);
+    EXPECT_NEAR(c[0], 0.1f, 1e-6);
+    EXPECT_NEAR(c[2 * 6 + 1], 0.1f, 1e-6);  // 90 degrees: the sixth step of 15
+    EXPECT_NEAR(c[2 * 24], 0.1f, 1e-6);     // the outer circle closed
+    EXPECT_NEAR(c[2 * 25], 0.09f, 1e-6);    // the inner one starts at d/2 - s
+
+    float ipe[28] = {};
+    ipe[12] = 0.15f, ipe[13] = 0.3f, ipe[14] = 0.0071f, ipe[15] = 0.0107f, ipe[16] = 0.015f;
+    Pr_koor(1, ipe, 0, 0, 0, 204, c, n, 0, 0);
+    ASSERT_EQ(n, 33);  // 16 corners, 16 midpoints, closed
+    EXPECT_FLOAT_EQ(c[0], c[2 * 32]);
+    EXPECT_FLOAT_EQ(c[1], c[2 * 32 + 1]);
+    EXPECT_EQ(Prienik(c, 2 * n, c, 2 * n), 1);
 }

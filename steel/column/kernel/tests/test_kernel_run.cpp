@@ -279,3 +279,28 @@ TEST(ColumnKernel, NegativeEccentricityIsRead) {
     EXPECT_EQ(input.loads[0].ecc2, -5);
     FreeColumnInput(input);
 }
+
+// A column base whose compressed width would have to reach beyond the plate: the concrete is
+// reported exceeded with the ratio the equilibrium needs, not as a utilisation of exactly 1.
+// Cantilever of 4 m clamped at the foot, N = 700 kN, 10 kN at the head: My = 40 kNm at the foot;
+// plate 0.3 x 0.3 m, four bolts 0.2 m apart, fcd = 14000 / 1.3. Across the bending: X = 0.15 +
+// 0.1 = 0.25, a = 0.1 + 40 / 700 = 0.1571; l = 2 x 700 x 0.1571 / (0.3 fcd X^2) = 1.0896.
+TEST(ColumnKernel, ConcreteBeyondThePlateIsExceeded) {
+    std::string text = ReadData("pinned_heb200.txt");
+    text = Replace(text, " 1 0 0 1 1 0 0 0 1 1 0 1 0 1", " 1 0 1 1 0 0 0 0 0 0 0 1 0 1");
+    text = Replace(text, " 0. 0. 500.\n 0. 0. 0. 0. 0\n 0. 0. 0. 0. 0",
+                   " 0. 0. 700.\n 0. 0. 0. 0. 0\n 0. 0. 10. 0. 0");
+    text = Replace(text, "1 G S 1.35 1.0", "1 G S 1.0 1.0");
+    text = Replace(text, " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0",
+                   " Stuetzenfuss\n 14000.\n 0.3 0.3 0.03 0.05 0.\n 4 0.2 0.2\n 100. 50. 0");
+    RunFolder run(text);
+    RunColumnCalculation();
+    auto b = run.Result();
+    ASSERT_GE(b.size(), 16u);
+    ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+    const std::int32_t G = Word(b, 68 + 4 * 6);
+    const double fcd = 14000.0 / 1.3, a = 0.1 + 40.0 / 700.0;
+    const double l = 2 * 700.0 * a / (0.3 * fcd * 0.25 * 0.25);
+    ASSERT_GT(l, 1.0);
+    EXPECT_NEAR(Real(b, G + 4 * 12), l, 2e-3);  // concrete utilisation of case 1
+}
