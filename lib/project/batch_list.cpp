@@ -27,6 +27,7 @@
 #include "lib/project/file_opener.h"
 #include "lib/project/followon_position.h"
 #include "lib/project/header_mask.h"
+#include "lib/project/library_help.h"
 #include "lib/project/listing_control.h"
 #include "lib/project/plan_file.h"
 #include "lib/project/position_files.h"
@@ -191,11 +192,13 @@ void Stapeiqw(int& /*status*/) {
                 code = 0;
                 pick = false;
             } else {
+                SetLibraryHelp(kHelpBatchName);
                 Alfein(15, 6, 16, h.name, h.name, code, 2, h.typed);
                 std::memcpy(h.name, h.typed, 16);
             }
         } else if (field == kPageOn) {
             float value = static_cast<float>(pageOn);
+            SetLibraryHelp(kHelpPageNumbering);
             Numein(36, 16, 2, "I1", value, value, code, 2, value, 0.0f, 1.0f);
             if (code == 0 || code == 4 || code == 1) {
                 pageOn = value >= 0.5f ? 1 : 0;
@@ -203,6 +206,7 @@ void Stapeiqw(int& /*status*/) {
             }
         } else if (field == kFirstPage) {
             float value = static_cast<float>(firstPage);
+            SetLibraryHelp(kHelpFirstPage);
             Numein(33, 18, 2, "I4", value, value, code, 2, value, 1.0f, 9999.0f);
             if (code == 0 || code == 4 || code == 1) firstPage = static_cast<int>(value + 0.5f);
         } else {
