@@ -275,9 +275,9 @@ bool WriteHelpPair(const fs::path& source, const fs::path& folder, std::string& 
 }
 
 // The help files of the menus (data/help/*.hlp, UTF-8 text) into the help root, in 850 with CR LF;
-// the library's help pairs (data/help/*.txt, written as pairs) into every work folder; the mask
-// engine's help pairs of a family (data/help/<family folder>/, direct records) into its work
-// folder as they are.
+// the library's help pairs (data/help/*.txt, written as pairs) into every work folder; the help
+// pairs of a family (data/help/<family folder>/: sources written as pairs, finished pairs as
+// they are) into its work folder.
 bool InstallHelpFiles(const fs::path& dataFolder, const fs::path& helpRoot, const fs::path& suite,
                       std::string& error) {
     const fs::path help = dataFolder / "help";
@@ -288,13 +288,18 @@ bool InstallHelpFiles(const fs::path& dataFolder, const fs::path& helpRoot, cons
         if (entry.is_directory(ec)) {
             for (const Family& f : Families()) {
                 if (file.filename() != f.folder) continue;
-                for (const fs::directory_entry& pair : fs::directory_iterator(file, ec))
-                    if (pair.is_regular_file(ec) &&
-                        !CopyInstalled(
+                for (const fs::directory_entry& pair : fs::directory_iterator(file, ec)) {
+                    if (!pair.is_regular_file(ec)) continue;
+                    if (pair.path().extension() == ".txt") {
+                        if (!WriteHelpPair(pair.path(), suite / f.folder, error)) return false;
+                        continue;
+                    }
+                    if (!CopyInstalled(
                             dataFolder,
                             (fs::path("help") / f.folder / pair.path().filename()).string(),
                             suite / f.folder / pair.path().filename(), error))
                         return false;
+                }
             }
             continue;
         }
