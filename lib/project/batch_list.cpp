@@ -1,5 +1,6 @@
 // The batch list: the batch mask (name of a completely saved position of the family, the list
-// button, the output choice), then "STAP" with the position in entry 1, "arbi", "STAPCOM" and
+// button " * ", the start button, the three output buttons and, for the print output, the page
+// numbering kept by the general services), then "STAP" with the position in entry 1, "arbi", "STAPCOM" and
 // "LPOSN", and the hand-over to the family's second program. "STAP" is written whole under a new
 // name and renamed into place, so that a crash never leaves half a batch list.
 #include "lib/project/batch_list.h"
@@ -265,7 +266,6 @@ void Stapeiqw(int& /*status*/) {
         }
         if (code == 3 || (code == 5 && field != kPageEnd)) return leave(code);
         if (field == kPageEnd) {
-            if (code == 3) return leave(3);
             if (code == 2) {
                 field = choice == 1 ? (pageOn == 1 ? kFirstPage : kPageOn) : kName;
                 continue;
