@@ -1,8 +1,8 @@
 // The batch list: the batch mask (name of a completely saved position of the family, the list
 // button " * ", the start button, the three output buttons and, for the print output, the page
-// numbering kept by the general services), then "STAP" with the position in entry 1, "arbi", "STAPCOM" and
-// "LPOSN", and the hand-over to the family's second program. "STAP" is written whole under a new
-// name and renamed into place, so that a crash never leaves half a batch list.
+// numbering kept by the general services), then "STAP" with the position in entry 1, "arbi",
+// "STAPCOM" and "LPOSN", and the hand-over to the family's second program. "STAP" is written
+// whole under a new name and renamed into place, so that a crash never leaves half a batch list.
 #include "lib/project/batch_list.h"
 
 #include <algorithm>
