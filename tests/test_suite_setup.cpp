@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "lib/projectui/library_help.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -145,6 +147,32 @@ TEST_F(SuiteSetup, HelpFilesOfTheMenusAreInTheHelpRoot) {
     }
     for (const char* family : {"name=VRAKO.hlp", "name=GREMUL.hlp", "name=TIRV.hlp"})
         EXPECT_NE(ini.find(family), std::string::npos) << ini;
+}
+
+// Every help entry that the library's masks pass has a text in the pair HOFT.num / HOFT.hlp of
+// each work folder: the index record (first and last line) points at lines that hold text.
+TEST_F(SuiteSetup, EveryHelpEntryOfTheLibrarysMasksHasAText) {
+    for (const char* family : {"VRAKO", "GREMUL", "TIRV"}) {
+        const fs::path work = root_ / "c" / "KORVANE" / family;
+        const std::string index = Read(work / "HOFT.num");
+        const std::string text = Read(work / "HOFT.hlp");
+        ASSERT_EQ(text.size() % 78, 0u) << family;
+        for (int entry : {kHelpAction, kHelpNewPosition, kHelpExistingPosition, kHelpCopySwitch,
+                          kHelpCopyName, kHelpBatchName, kHelpPageNumbering, kHelpFirstPage,
+                          kHelpOutputName, kHelpPickList, kHelpDescription, kHelpDirectStart}) {
+            ASSERT_GE(index.size(), static_cast<std::size_t>(28 * entry)) << entry;
+            const std::string record = index.substr(static_cast<std::size_t>(28 * (entry - 1)), 28);
+            const int first = std::atoi(record.substr(0, 4).c_str());
+            const int last = std::atoi(record.substr(4, 4).c_str());
+            ASSERT_GE(first, 1) << family << " entry " << entry;
+            ASSERT_GE(last, first) << family << " entry " << entry;
+            ASSERT_LE(static_cast<std::size_t>(78 * last), text.size()) << entry;
+            for (int line = first; line <= last; ++line)
+                EXPECT_NE(text.substr(static_cast<std::size_t>(78 * (line - 1)), 78),
+                          std::string(78, ' '))
+                    << family << " entry " << entry << " line " << line;
+        }
+    }
 }
 
 // The plan of project 1: two 400-character records, POS1 of family K.731 with file 1 and completely

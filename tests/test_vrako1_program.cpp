@@ -143,13 +143,16 @@ TEST_F(Vrako1Program, ProjectChosenFromTheMenuIsStoredAndShown) {
 }
 
 // The help menu: each command shows its help file of the help root (installed by suite-setup,
-// found whatever the case of its name), with its text.
+// found whatever the case of its name), with its text; F1 on the header mask's action field shows
+// the field's help from the library's pair.
 TEST_F(Vrako1Program, HelpMenuShowsTheInstalledHelpFiles) {
-    ASSERT_EQ(Run("menu 112\nmenu 115\nmenu 124\nmenu 126\nkey Esc\n"), 0) << Err() << Log();
+    ASSERT_EQ(Run("menu 112\nmenu 115\nmenu 124\nmenu 126\nkey F1\nkey Esc\n"), 0)
+        << Err() << Log();
     const std::string log = Log();
     for (const char* expected :
          {"help: onld0012.hlp | BEDIENUNG DER PROGRAMME", "help: VRAKO.hlp | STAHLBETONNACHWEISE",
-          "help: Onld0104.hlp | LASTÜBERNAHME", "help: onld0011.hlp | ALLGEMEINE HINWEISE"})
+          "help: Onld0104.hlp | LASTÜBERNAHME", "help: onld0011.hlp | ALLGEMEINE HINWEISE",
+          "dialog 109 | 1100=\"Aktion: 1 neue Position eingeben"})
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
     EXPECT_EQ(log.find("nicht vorhanden"), std::string::npos) << log;
 }

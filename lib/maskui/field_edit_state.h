@@ -1,6 +1,7 @@
 // The line editor's own words besides `mskcom`: the field's last column, the typed character,
 // the fresh state, the engine mode, the text and integer flags, the scan code and mouse button
-// of the last event, the copy buffer and the colour pair of the edited field. Kept for one field edit at a time on the program thread.
+// of the last event, the copy buffer and the colour pair of the edited field. Kept for one field
+// edit at a time on the program thread.
 #pragma once
 
 struct FieldEditState {

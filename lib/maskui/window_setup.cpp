@@ -90,11 +90,13 @@ void AdaptScreenClass() {
     windowModule.screenClass = row->screenClass;
     windowModule.xpixels = row->xpixels;
     windowModule.ypixels = row->ypixels;
+    // The mask area before the window, so that a program starting at the same moment never
+    // reads a window smaller than its mask area (each write replaces the file whole).
     rt::profile_write_int(kIni, "Graphic", "Res", row->screenClass);
-    rt::profile_write_int(kIni, "Graphic", "xpixels", row->xpixels);
     rt::profile_write_int(kIni, "Graphic", "x", row->xpixels);
-    rt::profile_write_int(kIni, "Graphic", "ypixels", row->ypixels);
+    rt::profile_write_int(kIni, "Graphic", "xpixels", row->xpixels);
     rt::profile_write_int(kIni, "Graphic", "y", row->ypixels);
+    rt::profile_write_int(kIni, "Graphic", "ypixels", row->ypixels);
     // 5. Screen window and aspect into "bconf" of the current folder.
     ReadConfigLines(111, 0);
     Uwbcx(kBconfScreenWindow, static_cast<int>(std::strlen(row->screenWindow)), row->screenWindow);

@@ -1,7 +1,8 @@
 // The batch list: the batch mask (name of a completely saved position of the family, the list
-// button, the output choice), then "STAP" with the position in entry 1, "arbi", "STAPCOM" and
-// "LPOSN", and the hand-over to the family's second program. "STAP" is written whole under a new
-// name and renamed into place, so that a crash never leaves half a batch list.
+// button " * ", the start button, the three output buttons and, for the print output, the page
+// numbering kept by the general services), then "STAP" with the position in entry 1, "arbi",
+// "STAPCOM" and "LPOSN", and the hand-over to the family's second program. "STAP" is written
+// whole under a new name and renamed into place, so that a crash never leaves half a batch list.
 #include "lib/projectui/batch_list.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "lib/project/file_opener.h"
 #include "lib/project/followon_position.h"
 #include "lib/projectui/header_mask.h"
+#include "lib/projectui/library_help.h"
 #include "lib/project/listing_control.h"
 #include "lib/project/plan_file.h"
 #include "lib/project/position_files.h"
@@ -191,11 +193,13 @@ void Stapeiqw(int& /*status*/) {
                 code = 0;
                 pick = false;
             } else {
+                SetLibraryHelp(kHelpBatchName);
                 Alfein(15, 6, 16, h.name, h.name, code, 2, h.typed);
                 std::memcpy(h.name, h.typed, 16);
             }
         } else if (field == kPageOn) {
             float value = static_cast<float>(pageOn);
+            SetLibraryHelp(kHelpPageNumbering);
             Numein(36, 16, 2, "I1", value, value, code, 2, value, 0.0f, 1.0f);
             if (code == 0 || code == 4 || code == 1) {
                 pageOn = value >= 0.5f ? 1 : 0;
@@ -203,6 +207,7 @@ void Stapeiqw(int& /*status*/) {
             }
         } else if (field == kFirstPage) {
             float value = static_cast<float>(firstPage);
+            SetLibraryHelp(kHelpFirstPage);
             Numein(33, 18, 2, "I4", value, value, code, 2, value, 1.0f, 9999.0f);
             if (code == 0 || code == 4 || code == 1) firstPage = static_cast<int>(value + 0.5f);
         } else {
@@ -261,7 +266,6 @@ void Stapeiqw(int& /*status*/) {
         }
         if (code == 3 || (code == 5 && field != kPageEnd)) return leave(code);
         if (field == kPageEnd) {
-            if (code == 3) return leave(3);
             if (code == 2) {
                 field = choice == 1 ? (pageOn == 1 ? kFirstPage : kPageOn) : kName;
                 continue;

@@ -24,6 +24,7 @@
 #include "lib/project/plan_file.h"
 #include "lib/projectui/position_choice.h"
 #include "lib/project/position_files.h"
+#include "lib/projectui/library_help.h"
 #include "platform/services/messages.h"
 #include "runtime/codepage.h"
 #include "runtime/program_end.h"
@@ -87,6 +88,7 @@ void NewPosition(char* argument) {
         // 4.4, 4.5 The name field in its two passes, then the page end.
         for (;;) {
             int code = 0;
+            SetLibraryHelp(kHelpDirectStart);
             Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
             commal.exitCode = code;
             if (commal.passState == 1) {

@@ -26,6 +26,7 @@
 #include "lib/project/file_opener.h"
 #include "lib/project/handover_files.h"
 #include "lib/project/kor_pos.h"
+#include "lib/projectui/library_help.h"
 #include "lib/project/plan_file.h"
 #include "lib/projectui/position_choice.h"
 #include "lib/projectui/position_lists.h"
@@ -96,6 +97,7 @@ bool ActionField(int projectRow, int projectCol, float& value) {
         commal.actionState = 1;
         int code = 0;
         value = 1;
+        SetLibraryHelp(kHelpAction);
         Numein(fieldCol, fieldRow, 2, "I2", 1.0f, 1.0f, code, commal.passState, value, 1.0f, 99.0f);
         commal.exitCode = code;
         // 7. A project chosen meanwhile: its path table, plan and name.

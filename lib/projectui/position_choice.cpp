@@ -30,6 +30,7 @@
 #include "lib/project/position_files.h"
 #include "lib/projectui/position_lists.h"
 #include "lib/project/file_opener.h"
+#include "lib/projectui/library_help.h"
 #include "platform/services/services.h"
 
 // The description editor on masks 300 and 301 belongs to the position files; it leaves its end
@@ -153,6 +154,7 @@ int ChooseNewPosition(bool descriptionOnly) {
             bool accepted = false;
             while (!accepted) {
                 int code = 0;
+                SetLibraryHelp(kHelpNewPosition);
                 Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
                 commal.exitCode = code;
                 if (commal.passState == 1) {
@@ -294,6 +296,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                 int code = 0;
                 switch (field) {
                     case kNameField: {
+                        SetLibraryHelp(kHelpExistingPosition);
                         Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
                         commal.exitCode = code;
                         if (commal.passState == 1) {
@@ -337,6 +340,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                     }
                     case kCopySwitchField: {
                         float value = static_cast<float>(h.copySwitch);
+                        SetLibraryHelp(kHelpCopySwitch);
                         Numein(kCopySwitchCol, kCopySwitchRow, 2, "I1", value, value, code,
                                commal.passState, value, 0.0f, 1.0f);
                         commal.exitCode = code;
@@ -379,6 +383,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                     }
                     case kCopyNameField: {
                         // 7. The copy's new name, the source position's name as the alternative.
+                        SetLibraryHelp(kHelpCopyName);
                         Alfein(kCopyNameCol, kCopyNameRow, 16, h.copyName, h.name, code,
                                commal.passState, typedCopy);
                         commal.exitCode = code;
@@ -516,6 +521,7 @@ int ShowPositionOutput() {
         int code = 0, collected = 0;
         char flags[20], text1[50], text2[50], text3[34], name[16];
         for (;;) {
+            SetLibraryHelp(kHelpOutputName);
             Alfein(col, row, 16, h.name, kBlank16, code, 2, h.typed);
             commal.exitCode = code;
             if (code == 2) continue;

@@ -18,6 +18,7 @@
 #include "lib/project/file_opener.h"
 #include "lib/projectui/header_mask.h"
 #include "lib/project/plan_file.h"
+#include "lib/projectui/library_help.h"
 #include "runtime/units.h"
 
 PositionListState positionListState;
@@ -205,6 +206,7 @@ void PickPosition(int count, char* name, int& number, int /*kind*/) {
             // 4. The field at the list's place, value 0.
             float value = 0;
             char templ[] = "f3.0";
+            SetLibraryHelp(kHelpPickList);
             Fne(mpull.row, mpull.col, 4, templ, value, 'N', 0, " ", code, 2, 0, " ");
             if (mpull.scrollState == 1 || mpull.scrollState == 2) {
                 // A scroll request: the visible items anew from the new first item.

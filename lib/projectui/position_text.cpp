@@ -13,6 +13,7 @@
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
 #include "lib/projectui/header_mask.h"
+#include "lib/projectui/library_help.h"
 
 void EditPositionText(char (*description)[66]) {
     // 1. The status line with the position's name.
@@ -49,6 +50,7 @@ void EditPositionText(char (*description)[66]) {
         if (q < 1 || q > 25) break;
         char result[66];
         const char* alternative = description[q > 1 ? q - 2 : 0];
+        SetLibraryHelp(kHelpDescription);
         Alfein(editCol, r, 66, description[q - 1], alternative, code, s, result);
         if (code == 3) break;
         if (code == 0) std::memcpy(description[q - 1], result, 66);

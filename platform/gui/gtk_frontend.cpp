@@ -15,6 +15,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,27 @@ public:
                     case resources::ItemKind::Picture:
                         break;
                 }
+            }
+            // Texts for items the template does not place (the lines a help dialog paints
+            // itself): shown in the order of their item numbers, in the screen's fixed pitch.
+            std::string painted;
+            for (const auto& [id, text] : request.values) {
+                const bool placed =
+                    std::any_of(tpl->items.begin(), tpl->items.end(),
+                                [id = id](const resources::DialogItem& i) { return i.id == id; });
+                if (placed) continue;
+                std::string line = Utf8(text);
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                painted += (painted.empty() ? "" : "\n") + line;
+            }
+            while (!painted.empty() && painted.back() == '\n') painted.pop_back();
+            if (!painted.empty()) {
+                GtkWidget* lines = gtk_label_new(nullptr);
+                gchar* markup = g_markup_printf_escaped("<tt>%s</tt>", painted.c_str());
+                gtk_label_set_markup(GTK_LABEL(lines), markup);
+                g_free(markup);
+                gtk_widget_set_halign(lines, GTK_ALIGN_START);
+                gtk_grid_attach(GTK_GRID(grid), lines, 0, row++, 2, 1);
             }
         } else {
             // Each value in an entry, beside its label when the request names one.

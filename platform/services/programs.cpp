@@ -1,6 +1,7 @@
 // Starting programs of the suite by name, with an argument vector, from the program folder.
 #include "platform/services/programs.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -166,7 +168,25 @@ int Run_Marsenta_Rechenkern(std::string_view commandLine) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int Run_MDI_Window(std::string_view /*file*/) { return 0; }
+int Run_MDI_Window(std::string_view file) {
+    const std::filesystem::path folder = rt::settings_folder();
+    const std::filesystem::path registration = folder / "viewer.window";
+    std::ifstream in(registration);
+    long pid = 0;
+    if (!(in >> pid) || pid <= 0) return 0;
+    in.close();
+    std::error_code ec;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        std::filesystem::remove(registration, ec);
+        return 0;
+    }
+    const std::string text(services::CallerText(file));
+    if (rt::stripped(text).empty()) return 0;
+    std::ofstream queue(folder / "viewer.queue", std::ios::binary | std::ios::app);
+    queue << text << "\r\n";
+    queue.close();
+    return queue ? 1 : 0;
+}
 
 void SetForeground_KorvaneQXManager() { std::fprintf(stderr, "project manager: to the front\n"); }
 

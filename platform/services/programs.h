@@ -24,7 +24,10 @@ int Run_Next_Windows_Program(const std::vector<std::string>& arguments);
 // Runs a calculation kernel of a sibling family and waits for it: its exit code, or -1 when it
 // could not be started.
 int Run_Marsenta_Rechenkern(std::string_view commandLine);
-// Nonzero when an open viewer window took the file; there is no such window here: 0.
+// Nonzero when an open viewer window took the file. A viewer that keeps a window open registers
+// it in the settings folder: "viewer.window" holds its process number; the file (850 text up to
+// its zero) is then added as a line to "viewer.queue" beside it, which the viewer reads. Without
+// a registered viewer that still runs: 0 (a stale registration is removed).
 int Run_MDI_Window(std::string_view file);
 
 // The project manager: to the front; the plan file changed.

@@ -318,11 +318,11 @@ DialogResult HeadlessFrontEnd::dialog(const DialogRequest& request) {
     if (!request.title.empty()) text += " " + oneLine(rt::cp850_to_utf8(request.title));
     text += " |";
     for (const auto& [item, value] : request.values)
-        text += " " + std::to_string(item) + "=\"" + rt::cp850_to_utf8(value) + "\"";
+        text += " " + std::to_string(item) + "=\"" + oneLine(rt::cp850_to_utf8(value)) + "\"";
     text += " | result " + std::to_string(result.result);
     for (const auto& [item, value] : result.values)
         if (request.values.count(item) == 0 || request.values.at(item) != value)
-            text += " " + std::to_string(item) + "=\"" + rt::cp850_to_utf8(value) + "\"";
+            text += " " + std::to_string(item) + "=\"" + oneLine(rt::cp850_to_utf8(value)) + "\"";
     text += " (" + how + ")";
     log(text);
     return result;

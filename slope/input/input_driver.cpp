@@ -139,6 +139,9 @@ void InstallHosts() {
 void Tirve(int mode, int& status) {
     using namespace slope_input;
     InstallHosts();
+    // The program's own help files again: the header mask's fields named the library's.
+    std::memset(mpull.helpFile, ' ', sizeof mpull.helpFile);
+    std::memcpy(mpull.helpFile, "tirv", 4);
     // 1. Pictures beside the masks.
     gracom.maskState = 0;
     int code = 0;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -257,9 +258,63 @@ bool CopyInstalled(const fs::path& dataFolder, const std::string& file, const fs
     return true;
 }
 
+// A help pair of the mask engine from its source (UTF-8 text: "@n" starts entry n, its lines
+// follow; "#" lines are comments): "<stem>.hlp" with one 78-character record a line and
+// "<stem>.num" with one 28-character record an entry (first and last line, no picture, the
+// bottom rows of the mask as its window), both in 850.
+bool WriteHelpPair(const fs::path& source, const fs::path& folder, std::string& error) {
+    std::ifstream in(source, std::ios::binary);
+    std::vector<std::vector<std::string>> entries;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] == '#') continue;
+        if (!line.empty() && line[0] == '@') {
+            const int n = std::atoi(line.c_str() + 1);
+            if (n < 1 || n > 999) {
+                error = source.string() + ": entry number expected: " + line;
+                return false;
+            }
+            if (static_cast<int>(entries.size()) < n) entries.resize(static_cast<std::size_t>(n));
+            entries[static_cast<std::size_t>(n - 1)].clear();
+            entries[static_cast<std::size_t>(n - 1)].push_back({});  // marks the entry as given
+            continue;
+        }
+        if (entries.empty()) continue;
+        entries.back().push_back(rt::utf8_to_cp850(line));
+    }
+    std::string text, index;
+    int next = 1;
+    for (const std::vector<std::string>& e : entries) {
+        std::string record(28, ' ');
+        if (e.size() > 1) {
+            const int first = next, last = next + static_cast<int>(e.size()) - 2;
+            for (std::size_t k = 1; k < e.size(); ++k) {
+                if (e[k].size() > 78) {
+                    error = source.string() + ": a line longer than 78 characters";
+                    return false;
+                }
+                text += rt::fixed(e[k], 78);
+            }
+            next = last + 1;
+            const int height = last - first + 1;
+            char numbers[32];
+            std::snprintf(numbers, sizeof numbers, "%4d%4d", first, last);
+            record.replace(0, 8, numbers);
+            std::snprintf(numbers, sizeof numbers, "%2d%2d%2d%2d", 2, 24 - height, 78, height);
+            record.replace(20, 8, numbers);
+        }
+        index += record;
+    }
+    const std::string stem = source.stem().string();
+    return WriteBytes(folder / (stem + ".hlp"), text, error) &&
+           WriteBytes(folder / (stem + ".num"), index, error);
+}
+
 // The help files of the menus (data/help/*.hlp, UTF-8 text) into the help root, in 850 with CR LF;
-// the mask engine's help pairs of a family (data/help/<family folder>/, direct records) into its
-// work folder as they are.
+// the library's help pairs (data/help/*.txt, written as pairs) into every work folder; the help
+// pairs of a family (data/help/<family folder>/: sources written as pairs, finished pairs as
+// they are) into its work folder.
 bool InstallHelpFiles(const fs::path& dataFolder, const fs::path& helpRoot, const fs::path& suite,
                       std::string& error) {
     const fs::path help = dataFolder / "help";
@@ -270,14 +325,24 @@ bool InstallHelpFiles(const fs::path& dataFolder, const fs::path& helpRoot, cons
         if (entry.is_directory(ec)) {
             for (const Family& f : Families()) {
                 if (file.filename() != f.folder) continue;
-                for (const fs::directory_entry& pair : fs::directory_iterator(file, ec))
-                    if (pair.is_regular_file(ec) &&
-                        !CopyInstalled(
+                for (const fs::directory_entry& pair : fs::directory_iterator(file, ec)) {
+                    if (!pair.is_regular_file(ec)) continue;
+                    if (pair.path().extension() == ".txt") {
+                        if (!WriteHelpPair(pair.path(), suite / f.folder, error)) return false;
+                        continue;
+                    }
+                    if (!CopyInstalled(
                             dataFolder,
                             (fs::path("help") / f.folder / pair.path().filename()).string(),
                             suite / f.folder / pair.path().filename(), error))
                         return false;
+                }
             }
+            continue;
+        }
+        if (file.extension() == ".txt") {
+            for (const Family& f : Families())
+                if (!WriteHelpPair(file, suite / f.folder, error)) return false;
             continue;
         }
         if (file.extension() != ".hlp") continue;

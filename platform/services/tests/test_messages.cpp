@@ -49,4 +49,26 @@ TEST(Messages, OpenErrorAndTemporarySaveQuestionGoThroughTheFrontEnd) {
     fs::remove_all(out);
 }
 
+// The batch input listing runs without the frame: a notice window names the position listed.
+TEST(Messages, InputListingShowsItsNoticeWindow) {
+    const fs::path out = fs::temp_directory_path() / ("korvane-notice-" + std::to_string(getpid()));
+    fs::remove_all(out);
+    auto front =
+        std::make_unique<korvane::window::HeadlessFrontEnd>(std::vector<std::string>{}, out);
+    const fs::path log = front->logPath();
+    korvane::window::programWindow().run(
+        [] {
+            Create_Listen_der_Eingabe_Dialog("731", 1, std::string("POS1") + '\0' + "rest");
+            return 0;
+        },
+        std::move(front));
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("notice: Listen der Eingabe | Die Eingabe der Position POS1 wird gelistet "
+                        "(Programm K.731)."),
+              std::string::npos)
+        << text;
+    fs::remove_all(out);
+}
+
 }  // namespace

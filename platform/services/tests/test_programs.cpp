@@ -1,6 +1,8 @@
 // Starting the next program: only the suite's programs are started, by name from the program
 // folder, with their arguments as given and never through a shell.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -81,6 +83,28 @@ TEST_F(Programs, NextProgramStartsInItsWorkFolderAndTheCallerGoesOn) {
 TEST_F(Programs, ProgramFolderDefaultsToTheRunningProgramsFolder) {
     ASSERT_EQ(rt::profile_delete_key("korvane.ini", "Services", "ProgramFolder"), 0);
     EXPECT_EQ(services::ProgramFolder(), fs::read_symlink("/proc/self/exe").parent_path());
+}
+
+}  // namespace
+
+namespace {
+
+// The viewer's open window takes a listing only while a viewer that registered it still runs.
+TEST_F(Programs, ViewerWindowTakesTheFileOnlyWhileItsViewerRuns) {
+    const fs::path settings = root_ / "settings";
+    EXPECT_EQ(Run_MDI_Window(std::string("C:\\KORVANE\\W1\\POS1") + '\0'), 0);  // no viewer
+    // A registered viewer that runs (this process): the file goes into its queue.
+    WriteFile(settings / "viewer.window", std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(Run_MDI_Window(std::string("C:\\KORVANE\\W1\\POS1") + '\0' + "rest"), 1);
+    EXPECT_EQ(Run_MDI_Window("druck.lst"), 1);
+    EXPECT_EQ(ReadFile(settings / "viewer.queue"), "C:\\KORVANE\\W1\\POS1\r\ndruck.lst\r\n");
+    // A viewer that is gone: nothing taken, its registration removed.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    WriteFile(settings / "viewer.window", std::to_string(child) + "\n");
+    EXPECT_EQ(Run_MDI_Window("druck.lst"), 0);
+    EXPECT_FALSE(fs::exists(settings / "viewer.window"));
 }
 
 }  // namespace
