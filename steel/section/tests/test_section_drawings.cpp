@@ -211,3 +211,23 @@ TEST(PolygonOutlines, RectangleCirclesAndISection) {
     EXPECT_FLOAT_EQ(c[1], c[2 * 32 + 1]);
     EXPECT_EQ(Prienik(c, 2 * n, c, 2 * n), 1);
 }
+
+// The dimension-help drawing of an IPE 300 from the profile table: its name in row 4 and its
+// values 11 to 21 that are not 0 from row 8 on (lengths in mm), written with the help text
+// file's FORMATs.
+TEST_F(SectionDrawings, DimensionHelpOfARolledProfile) {
+    SetIpe300();
+    Pr_tmp(36, 1, 1);
+    vmx::profil = Profil{};
+    std::string mask = "#\r\n    9\r\n    0*\r\n0 0 14 80\r\n(' Profil ',A16)\r\n";
+    for (int v = 10; v <= 21; ++v) mask += "(' Wert " + std::to_string(v) + "',F10.1)\r\n";
+    mask += "(' b1',F10.1)\r\n#\r\n";
+    WriteFile(work / "help.msk", mask);
+    Pr_help("pr_tmp.tmp", 1, 36, "help.msk    ");
+    const auto rows = korvane::window::programWindow().surface().screenText();
+    EXPECT_NE(rows[3].find("Profil IPE 300"), std::string::npos) << rows[3];
+    EXPECT_NE(rows[7].find("Wert 11      75.0"), std::string::npos) << rows[7];    // ys = b/2
+    EXPECT_NE(rows[9].find("Wert 13     150.0"), std::string::npos) << rows[9];    // b
+    EXPECT_NE(rows[13].find("Wert 17      15.0"), std::string::npos) << rows[13];  // r1
+    EXPECT_EQ(rows[14].find("Wert"), std::string::npos) << rows[14];               // 18 to 21 are 0
+}
