@@ -89,4 +89,13 @@ TEST_F(ResultListing, KernelErrorMessage) {
     }
 }
 
+// Without the message file the run is not ended: the error line names the record's words.
+TEST_F(ResultListing, KernelErrorWithoutMessageFile) {
+    fs::remove(work / "stst.err");
+    RARRAY = {4, 3, 4, 12};
+    EXPECT_EQ(Sst_a_er(), 1);
+    EXPECT_EQ(TextLines(), (std::vector<std::string>{
+                               "", "*** FEHLER: Modul  4, Stufe  3, Code   4, Untercode    12"}));
+}
+
 }  // namespace
