@@ -231,3 +231,40 @@ TEST_F(SectionDrawings, DimensionHelpOfARolledProfile) {
     EXPECT_NE(rows[13].find("Wert 17      15.0"), std::string::npos) << rows[13];  // r1
     EXPECT_EQ(rows[14].find("Wert"), std::string::npos) << rows[14];               // 18 to 21 are 0
 }
+
+// The screen view of the rolled profile in `profil` with the holes of an element: the frame and
+// the outline drawn, the holes in their own colour and nothing of them outside the frame.
+TEST_F(SectionDrawings, ScreenViewOfAProfileWithItsHoles) {
+    auto& s = korvane::window::programWindow().surface();
+    auto count = [&](int colour, bool inside) {
+        int n = 0;
+        const int cw = 8, ch = 14;  // 640 x 350: cells of 8 x 14 pixels
+        for (int y = 0; y < 350; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const bool in = x >= 20 * cw && x < 62 * cw && y >= 2 * ch && y < 23 * ch;
+                if (in == inside && s.getPixel(x, y) == colour) ++n;
+            }
+        return n;
+    };
+    const struct {
+        int holes;
+        bool holeColour;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        s.resize(640, 350, 0);
+        SetIpe300();
+        VmxElement& e = Slot().element(1);
+        e = VmxElement{};
+        e.kindCode = 1;
+        e.angle = 30;  // the view is drawn unturned
+        e.holeCount = c.holes;
+        e.holes[0] = {1, 0.04f, 0.022f};
+        Vmx_wzlo(1, 1);
+        // Colour 6 of the mask colour table, the holes' colour, is palette index 1 here; the
+        // outline is drawn in index 0 on the frame's grey (7).
+        EXPECT_EQ(count(1, true) > 0, c.holeColour) << c.holes;
+        EXPECT_EQ(count(1, false), 0) << c.holes;
+        EXPECT_GT(count(0, true), 1000) << c.holes;
+        EXPECT_GT(count(7, true), 80000) << c.holes;
+    }
+}
