@@ -246,9 +246,14 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     };
     for (const auto& e : expected)
         EXPECT_NE(listing.find(e.text), std::string::npos) << e.what << "\n" << listing;
-    // The system sketch is a picture file of the position, announced in the listing.
-    EXPECT_NE(listing.find("\\  25   0  11dat0002.101"), std::string::npos) << listing;
-    EXPECT_TRUE(fs::exists(data / "dat0002.101"));
+    // The system sketch and the restraint sketch are picture files of the position, announced in
+    // the listing.
+    for (const char* picture : {"dat0002.101", "dat0002.102"}) {
+        EXPECT_NE(listing.find(std::string("\\  25   0  11") + picture), std::string::npos)
+            << picture << "\n"
+            << listing;
+        EXPECT_TRUE(fs::exists(data / picture)) << picture;
+    }
     // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 800u);

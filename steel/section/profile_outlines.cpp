@@ -12,10 +12,15 @@
 #include <string_view>
 
 #include "lib/maskui/metafile_writer.h"
+#include "lib/maskui/screen_grid.h"
+#include "lib/maskui/mask_files.h"
 #include "lib/maskui/metcom.h"
 #include "steel/section/drawing_routines.h"
 #include "steel/section/number_routines.h"
 #include "steel/section/quer_vmx.h"
+#include "steel/section/section_drawings.h"
+#include "runtime/format.h"
+#include "runtime/fixed_text.h"
 
 namespace {
 
@@ -518,4 +523,60 @@ void Pr_koor(int32_t shape, const float* record, float x0, float y0, float rotat
         }
         add(l[0].first, l[0].second);
     }
+}
+
+void Pr_help(const char* /*fileName*/, int32_t record, int32_t unit, const char* textFile) {
+    Pr_tmp(unit, 2, record);
+    const Profil& pr = vmx::profil;
+    rdmsk(textFile, 9);
+    auto line = [](int k) {
+        char text[80];
+        msktxt(text, k);
+        return std::string(text, 80);
+    };
+    auto show = [](int row, const std::string& text) {
+        const std::string t = rt::fixed(text, 78);
+        Lmprin(0, 7, 2, row, 78, t.c_str(), 0);
+    };
+    std::string text;
+    rt::format_text(line(1), {std::string(pr.name, 16)}, text);
+    show(4, text);
+    // Values 10 to 21 that are not 0: the principal-axis angle in degrees, lengths in mm, the
+    // slopes as integers.
+    int row = 8;
+    for (int v = 10; v <= 21; ++v) {
+        const float x = pr.value(v);
+        if (std::abs(x) < 1e-35f) continue;
+        const int k = v == 19 && pr.shape() == 2 ? 14 : v - 8;
+        text.clear();
+        if (v == 10) {
+            const float d = pr.value(6) - pr.value(5);
+            const float angle = d == 0 ? 45.0f : std::atan(2 * x / d) / 2 * 180 / 3.1415927f;
+            rt::format_text(line(k), {angle}, text);
+        } else if (v <= 19) {
+            rt::format_text(line(k), {x * 1000}, text);
+        } else {
+            rt::format_text(line(k), {static_cast<int>(std::lround(x))}, text);
+        }
+        show(row++, text);
+    }
+    // The outline on the right half of the screen, its reference point on the axes.
+    ProfileDims d;
+    ProfileDimensions(pr.values, pr.shape(), d);
+    Winini(40, 1, 2, 3, 0);
+    int32_t drawUnit = 0;
+    Fenster("", 0, drawUnit, 0, 0, d.bo, 0, d.h);
+    if (drawUnit == -1) return;
+    float xmin = 0, xmax = d.bo, ymin = 0, ymax = d.h;
+    SetDrawingWindow(xmin, xmax, ymin, ymax, 3);
+    DrawAxisArrows(d.ys, d.zr, 1, 1);
+    float px = 0, py = 0;
+    Mwtran(d.ys, d.zr, px, py);
+    DrawProfileOutline(pr.shape(), d, px, py, 0);
+    // The labels of the main dimensions: width below, height at the left, thicknesses beside.
+    DimensionLabel(d.bo, 0, 0, 0, -6, 0, 1, "b");
+    DimensionLabel(d.h, 0, 0, -6, 0, 1, 1, "h");
+    if (d.s > 0) DimensionLabel(d.s, d.ys - d.s / 2, d.h / 2, 0, 3, 0, 1, "s");
+    if (d.t > 0) DimensionLabel(d.t, d.bo, d.h - d.t, 4, 0, 1, 1, "t");
+    if (d.r1 > 0) DimensionLabel(d.r1, d.ys + d.s / 2, d.h - d.t, 0, -3, 0, 2, "r1");
 }

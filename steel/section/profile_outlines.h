@@ -57,3 +57,9 @@ void DimensionLabel(float value, float x, float y, float dx, float dy, int32_t d
 // chamfers over r1, the fillets of the angle by their points at 22.5, 45 and 67.5 degrees.
 void Pr_koor(int32_t shape, const float* record, float x0, float y0, float rotation,
              int32_t maxPoints, float* coordinates, int32_t& count, float b, float t);
+
+// The dimension-help drawing of profile record `record` of the profile table open on the unit:
+// the profile's name (text line 1 of mask 9 of the text file as its FORMAT) in screen row 4, its
+// values 10 to 21 from row 8 on (each with its text line of the mask as FORMAT), and the outline
+// with its axes and dimension labels on the screen.
+void Pr_help(const char* fileName, int32_t record, int32_t unit, const char* textFile);

@@ -49,10 +49,9 @@ void DrawPlate(const VmxElement& e) {
     SetSectionColour(1);
 }
 
-// A rolled profile with its reference point at the world point (wx, wy), its record read from
-// the profile table.
-void DrawProfile(const VmxElement& e, int record, float wx, float wy) {
-    Pr_tmp(Vmx_data.scratchUnit, 2, record);
+// The rolled profile of `profil` with the holes of element e, its reference point at the world
+// point (wx, wy).
+void DrawCurrentProfile(const VmxElement& e, float wx, float wy) {
     ProfileDims d;
     ProfileDimensions(vmx::profil.values, vmx::profil.shape(), d);
     float px = 0, py = 0;
@@ -78,6 +77,13 @@ void DrawProfile(const VmxElement& e, int record, float wx, float wy) {
         Mwbox(1, 1, wx + ox, wy + oy, w, hh, -rotation);
     }
     SetSectionColour(1);
+}
+
+// A rolled profile with its reference point at the world point (wx, wy), its record read from
+// the profile table.
+void DrawProfile(const VmxElement& e, int record, float wx, float wy) {
+    Pr_tmp(Vmx_data.scratchUnit, 2, record);
+    DrawCurrentProfile(e, wx, wy);
 }
 
 void DrawSection(Kind kind, int32_t p, int32_t mode, int32_t marks) {
@@ -154,6 +160,25 @@ void Vmx_vzei(int32_t p, int32_t mode, int32_t marks) {
     } while (next == 2 || next == 4 || next == 5);
     Sarewin(2, 2);
     VmxSavepos(2, 1);
+}
+
+void Vmx_wzlo(int32_t p, int32_t k) {
+    const VmxSlot* slot = VmxSlotOf(std::abs(p));
+    if (slot == nullptr || k < 1 || k > 33) return;
+    // The profile unturned, with the holes of the element, on a framed area of the window.
+    VmxElement e = slot->element(k);
+    e.angle = 0;
+    ProfileDims d;
+    ProfileDimensions(vmx::profil.values, vmx::profil.shape(), d);
+    Lmfens(3, 20, 20, 42);
+    Winini(20, 18, 2, 3, 0);
+    int32_t unit = 0;
+    Fenster(std::string_view(quer_vmx.printLine, 80), 0, unit, 1, -d.ys, d.bo - d.ys, -d.zr,
+            d.h - d.zr);
+    if (unit == -1) return;
+    DrawAxisArrows(0, 0, 1, 1);
+    DrawCurrentProfile(e, 0, 0);
+    Lmclbf();
 }
 
 void HoleRectangle(int32_t shape, float ys, float b, float h, float s, float t, float r3b1,

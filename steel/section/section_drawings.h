@@ -26,6 +26,9 @@ extern VmxScreenWindow vmxScreenWindow;
 void Vmx_szei(int32_t p, int32_t mode, int32_t marks);
 void Vmx_vzei(int32_t p, int32_t mode, int32_t marks);
 void Vmx_wzei(int32_t p, int32_t mode, int32_t marks);
+// A screen view of the rolled profile in `profil`, unturned, with the holes of element record k
+// of slot p, on a framed area of the program window (rows 3 to 22, columns 20 to 61).
+void Vmx_wzlo(int32_t p, int32_t k);
 
 // The rectangle a hole cuts out of a rolled profile in the profile's own frame (origin at the
 // lower-left corner of its enclosing rectangle): lower-left corner (x, y), width w, height hh.

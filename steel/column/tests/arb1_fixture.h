@@ -119,7 +119,8 @@ inline Column PinnedHeb200() {
 // The example column of the suite folder (data/examples/gremul/STUETZE1.ARB1): a pinned HEB 200
 // of St 37, 5 m long, under an axial design load of 700 kN at the head (one permanent action with
 // the factor 1), listed in m, cm and kN with the section values, the support reactions, the
-// internal forces and the flexural and lateral-torsional buckling checks.
+// internal forces and the flexural and lateral-torsional buckling checks, with the restraint
+// sketch of its loads.
 inline Column ExampleColumn() {
     Column c = PinnedHeb200();
     c.IW(2) = 1;  // lengths in m
@@ -130,6 +131,8 @@ inline Column ExampleColumn() {
     c.RW(7) = 5;
     c.RW(8) = 1;
     for (int k = 27; k <= 31; ++k) c.IW(k) = 1;
+    c.IW(35) = 1;  // the restraint sketch, of all actions at once
+    c.IW(39) = 1;
     c.loads[0].axial = 700;
     c.actions[0].gamma = 1.0f;
     return c;

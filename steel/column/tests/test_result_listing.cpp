@@ -89,4 +89,25 @@ TEST_F(ResultListing, KernelErrorMessage) {
     }
 }
 
+// A result file is listed only when it holds its head and directory and every block starts
+// inside it.
+TEST_F(ResultListing, DamagedResultFile) {
+    Calculate(KernelText("pinned_heb200.txt"));
+    EXPECT_EQ(RarrayDamaged(), 0);
+    const std::vector<int32_t> whole = RARRAY;
+    SetWord(22, 4 * (RarraySize() + 1));  // block E beyond the end
+    EXPECT_EQ(RarrayDamaged(), 1);
+    RARRAY.assign(whole.begin(), whole.begin() + 20);  // cut inside the directory
+    EXPECT_EQ(RarrayDamaged(), 1);
+}
+
+// Without the message file the run is not ended: the error line names the record's words.
+TEST_F(ResultListing, KernelErrorWithoutMessageFile) {
+    fs::remove(work / "stst.err");
+    RARRAY = {4, 3, 4, 12};
+    EXPECT_EQ(Sst_a_er(), 1);
+    EXPECT_EQ(TextLines(), (std::vector<std::string>{
+                               "", "*** FEHLER: Modul  4, Stufe  3, Code   4, Untercode    12"}));
+}
+
 }  // namespace

@@ -211,3 +211,60 @@ TEST(PolygonOutlines, RectangleCirclesAndISection) {
     EXPECT_FLOAT_EQ(c[1], c[2 * 32 + 1]);
     EXPECT_EQ(Prienik(c, 2 * n, c, 2 * n), 1);
 }
+
+// The dimension-help drawing of an IPE 300 from the profile table: its name in row 4 and its
+// values 11 to 21 that are not 0 from row 8 on (lengths in mm), written with the help text
+// file's FORMATs.
+TEST_F(SectionDrawings, DimensionHelpOfARolledProfile) {
+    SetIpe300();
+    Pr_tmp(36, 1, 1);
+    vmx::profil = Profil{};
+    std::string mask = "#\r\n    9\r\n    0*\r\n0 0 14 80\r\n(' Profil ',A16)\r\n";
+    for (int v = 10; v <= 21; ++v) mask += "(' Wert " + std::to_string(v) + "',F10.1)\r\n";
+    mask += "(' b1',F10.1)\r\n#\r\n";
+    WriteFile(work / "help.msk", mask);
+    Pr_help("pr_tmp.tmp", 1, 36, "help.msk    ");
+    const auto rows = korvane::window::programWindow().surface().screenText();
+    EXPECT_NE(rows[3].find("Profil IPE 300"), std::string::npos) << rows[3];
+    EXPECT_NE(rows[7].find("Wert 11      75.0"), std::string::npos) << rows[7];    // ys = b/2
+    EXPECT_NE(rows[9].find("Wert 13     150.0"), std::string::npos) << rows[9];    // b
+    EXPECT_NE(rows[13].find("Wert 17      15.0"), std::string::npos) << rows[13];  // r1
+    EXPECT_EQ(rows[14].find("Wert"), std::string::npos) << rows[14];               // 18 to 21 are 0
+}
+
+// The screen view of the rolled profile in `profil` with the holes of an element: the frame and
+// the outline drawn, the holes in their own colour and nothing of them outside the frame.
+TEST_F(SectionDrawings, ScreenViewOfAProfileWithItsHoles) {
+    auto& s = korvane::window::programWindow().surface();
+    auto count = [&](int colour, bool inside) {
+        int n = 0;
+        const int cw = 8, ch = 14;  // 640 x 350: cells of 8 x 14 pixels
+        for (int y = 0; y < 350; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const bool in = x >= 20 * cw && x < 62 * cw && y >= 2 * ch && y < 23 * ch;
+                if (in == inside && s.getPixel(x, y) == colour) ++n;
+            }
+        return n;
+    };
+    const struct {
+        int holes;
+        bool holeColour;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        s.resize(640, 350, 0);
+        SetIpe300();
+        VmxElement& e = Slot().element(1);
+        e = VmxElement{};
+        e.kindCode = 1;
+        e.angle = 30;  // the view is drawn unturned
+        e.holeCount = c.holes;
+        e.holes[0] = {1, 0.04f, 0.022f};
+        Vmx_wzlo(1, 1);
+        // Colour 6 of the mask colour table, the holes' colour, is palette index 1 here; the
+        // outline is drawn in index 0 on the frame's grey (7).
+        EXPECT_EQ(count(1, true) > 0, c.holeColour) << c.holes;
+        EXPECT_EQ(count(1, false), 0) << c.holes;
+        EXPECT_GT(count(0, true), 1000) << c.holes;
+        EXPECT_GT(count(7, true), 80000) << c.holes;
+    }
+}
