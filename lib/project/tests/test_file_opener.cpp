@@ -121,6 +121,9 @@ TEST_F(FileOpener, MissingOldFileIsToleratedOnlyWhenAsked) {
     EXPECT_NE(*end, 0);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("C:\\KORVANE\\W1\\D1\\arbi"), std::string::npos) << messages_[0];
+    // The status told is the run time's "file not found", not the 0 of a successful open.
+    EXPECT_NE(messages_[0].find(std::to_string(rt::kIoFileNotFound)), std::string::npos)
+        << messages_[0];
 }
 
 TEST_F(FileOpener, NewAndUnknownFiles) {
