@@ -138,6 +138,13 @@ bool ActionField(int projectRow, int projectCol, float& value) {
 
 HeaderMaskState headerMask;
 
+void SetLibraryHelp(int entry) {
+    std::memset(mpull.helpFile, ' ', sizeof mpull.helpFile);
+    std::memcpy(mpull.helpFile, "HOFT", 4);
+    mpull.helpText = entry;
+    mpull.helpPicture = 0;
+}
+
 int WriteChainFiles(int actionState, const char* text2) {
     BatchControl bc;
     bc.firstWord = comdru.printInt[0];

@@ -3,21 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <cstring>
-
-#include "lib/maskui/mpull.h"
 #include "lib/project/commal.h"
 #include "lib/projectui/header_mask.h"
 #include "lib/projectui/library_help.h"
 
 const char* HeaderMaskFile() { return "..\\HOFT.MSK "; }
-
-void SetLibraryHelp(int entry) {
-    std::memset(mpull.helpFile, ' ', sizeof mpull.helpFile);
-    std::memcpy(mpull.helpFile, "HOFT", 4);
-    mpull.helpText = entry;
-    mpull.helpPicture = 0;
-}
 
 int PlanFormMask(int n) {
     if (programFlags.planForm == 0) return n;

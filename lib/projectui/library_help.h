@@ -16,5 +16,5 @@ inline constexpr int kHelpDescription = 11;      // the position's description
 inline constexpr int kHelpDirectStart = 12;      // the position named on the command line
 inline constexpr int kLibraryHelpEntries = 12;
 
-// Sets the library's pair and the help entry of the field edited next.
+// Sets the library's pair and the help entry of the field edited next (with the header mask).
 void SetLibraryHelp(int entry);

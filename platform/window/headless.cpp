@@ -199,6 +199,23 @@ HeadlessFrontEnd::HeadlessFrontEnd() {
         if (logName_.empty()) logName_ = self.empty() ? "headless.log" : self + ".log";
     }
     if (!readOk) log("refused script: cannot read " + scriptPath.string());
+    takeLeadingClockLines();
+}
+
+void HeadlessFrontEnd::takeLeadingClockLines() {
+    // Clock lines before the first event fix the clock before the program starts and draws its
+    // first screen, so that every screen of the run shows the fixed clock.
+    while (next_ < lines_.size()) {
+        const std::string t = trim(lines_[next_]);
+        if (!t.empty() && t[0] != '#') {
+            auto [word, rest] = splitCommand(t);
+            if (word != "clock") break;
+            const auto time = parseClockTime(trim(rest));
+            if (!time) break;  // refused in its turn, with the line number
+            setFixedClock(*time);
+        }
+        ++next_;
+    }
 }
 
 std::string HeadlessFrontEnd::programName() {
@@ -209,7 +226,9 @@ std::string HeadlessFrontEnd::programName() {
 
 HeadlessFrontEnd::HeadlessFrontEnd(std::vector<std::string> scriptLines,
                                    std::filesystem::path outputDir)
-    : lines_(std::move(scriptLines)), outputDir_(std::move(outputDir)), logName_("headless.log") {}
+    : lines_(std::move(scriptLines)), outputDir_(std::move(outputDir)), logName_("headless.log") {
+    takeLeadingClockLines();
+}
 
 std::filesystem::path HeadlessFrontEnd::logPath() const {
     return logName_.empty() ? std::filesystem::path() : outputDir_ / logName_;
@@ -451,15 +470,6 @@ void HeadlessFrontEnd::run(ProgramWindow& window) {
         events.hardEnd(kHardEndExitCode);
         endStarted.reset();
     };
-
-    // Clock lines before the first event fix the clock before the program draws its first
-    // screen, so that every screen of the run shows the fixed clock.
-    while (next_ < lines_.size()) {
-        const std::string t = trim(lines_[next_]);
-        if (!t.empty() && t[0] != '#' && splitCommand(t).first != "clock") break;
-        runLine(window, lines_[next_], static_cast<int>(next_ + 1));
-        ++next_;
-    }
 
     while (!window.programEnded()) {
         if (window.runPendingCalls()) continue;

@@ -44,6 +44,7 @@ public:
     static std::string programName();
 
 private:
+    void takeLeadingClockLines();
     void log(const std::string& utf8Line);
     void runLine(ProgramWindow& window, const std::string& line, int lineNumber);
     std::optional<std::string> takeAnswerLine(const char* keyword);

@@ -104,6 +104,12 @@ void Collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& out) {
 TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     std::string title, menuLabels;
     int areaWidth = 0, areaHeight = 0;
+    int areaX = -1, areaY = -1;  // the drawing area's place in the frame
+    const std::string cellText =
+        "\x8e"  // Ä
+        "gypten jq";
+    std::vector<int> surfacePixels;  // the text cells' pixels of the surface (palette indexes)
+    kw::CellRect textCells{};
     bool keySeen = false, mouseSeen = false, menuSeen = false;
     int foreground = 0;
     int answer = 0;
@@ -122,6 +128,18 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     const int code = kw::programWindow().run([&]() -> int {
         kw::ProgramWindow& w = kw::programWindow();
         iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        // A line of cell text, as the mask engine writes it (three pixels below the cells' top).
+        {
+            kw::Surface& s = w.surface();
+            std::lock_guard lock(s.lock());
+            s.setTextColour(0);
+            s.setTextBackground(-1);
+            textCells = s.cellRect(10, 5, static_cast<int>(cellText.size()));
+            s.outCellText(textCells.x1, textCells.y1 + 3, cellText, 3);
+            for (int y = textCells.y1; y <= textCells.y2; ++y)
+                for (int x = textCells.x1; x <= textCells.x2; ++x)
+                    surfacePixels.push_back(s.getPixel(x, y));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         w.callOnWindowThread([&] {
             while (gtk_events_pending()) gtk_main_iteration();
@@ -140,6 +158,7 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
             }
             if (!areas.empty()) {
                 areaWidth = gtk_widget_get_allocated_width(areas[0]);
+                gtk_widget_translate_coordinates(areas[0], frame, 0, 0, &areaX, &areaY);
                 areaHeight = gtk_widget_get_allocated_height(areas[0]);
                 gtk_test_widget_send_key(areas[0], GDK_KEY_Return, static_cast<GdkModifierType>(0));
                 GdkWindow* gw = gtk_widget_get_window(areas[0]);
@@ -228,8 +247,23 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
             const guchar* p = data + y * stride + x * channels;
             if (p[0] == 192 && p[1] == 192 && p[2] == 192) ++grey;
         }
+    // The window shows the cell text pixel for pixel as the surface holds it: the glyphs that
+    // the headless screens show whole are whole in the window too.
+    ASSERT_GE(areaX, 0);
+    ASSERT_GE(areaY, 0);
+    int differing = 0, ink = 0;
+    std::size_t k = 0;
+    for (int y = textCells.y1; y <= textCells.y2; ++y)
+        for (int x = textCells.x1; x <= textCells.x2; ++x, ++k) {
+            const guchar* p = data + (areaY + y) * stride + (areaX + x) * channels;
+            const bool black = p[0] == 0 && p[1] == 0 && p[2] == 0;
+            if (surfacePixels[k] == 0) ++ink;
+            if (black != (surfacePixels[k] == 0)) ++differing;
+        }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(differing, 0);
     g_object_unref(pixels);
-    EXPECT_GE(grey, 640 * 350);
+    EXPECT_GE(grey, 640 * 350 - ink);  // all of the drawing area but the text's pixels
 }
 
 }  // namespace
