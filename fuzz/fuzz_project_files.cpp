@@ -34,9 +34,9 @@ void ReadArbi() {
     std::int16_t status[15] = {};
     int number = 0, line5 = 0, familyIndex = 0, folderLength = 0, line19Length = 0,
         line20Length = 0;
-    Pllir(7, name, number, line5, flags, status, text1, text2, text3, file1, code, catalogue,
-          title, file3, file2, stem, familyIndex, folderLength, folder, line19Length, line19,
-          line20Length, line20);
+    Pllir(7, name, number, line5, flags, status, text1, text2, text3, file1, code, catalogue, title,
+          file3, file2, stem, familyIndex, folderLength, folder, line19Length, line19, line20Length,
+          line20);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         o.action = rt::Action::Read;
         if (rt::open_unit(3, file, o) != rt::kIoOk) return;
         std::string line;
-        for (int k = 0; k < 10000 && rt::read_line(3, line) == rt::kIoOk; ++k) {
-        }
+        for (int k = 0; k < 10000 && rt::read_line(3, line) == rt::kIoOk; ++k) {}
     });
     fuzz::WriteInput("settings/fuzz.ini", data, size);
     rt::profile_get_string("fuzz.ini", "Graphic", "xpixels", "");

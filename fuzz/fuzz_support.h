@@ -53,8 +53,7 @@ template <typename Body>
 void Run(Body body) {
     try {
         body();
-    } catch (const rt::ProgramEnded&) {
-    }
+    } catch (const rt::ProgramEnded&) {}
     rt::close_all_units();
 }
 

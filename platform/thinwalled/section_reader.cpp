@@ -33,6 +33,10 @@ bool NextDataLine(std::FILE* f, char (&line)[161]) {
     return false;
 }
 
+// A count read as a real: its whole part, or -1 when it lies beyond any count (so that it is
+// refused like a negative one instead of being cast out of the range of an int).
+int WholeCount(double v) { return v > -1.0 && v < 1e6 ? static_cast<int>(v) : -1; }
+
 // Scans up to n numbers of a line; returns how many were read.
 int ScanNumbers(const char* line, double* out, int n) {
     int got = 0;
@@ -86,7 +90,7 @@ int VolmexaEin(const std::string& name, SectionInput& input, VolmexaError& error
         std::fclose(f);
         return fail(rc, read);
     }
-    int count = static_cast<int>(v[0]);
+    int count = WholeCount(v[0]);
     if (count < 1 || count > 33) {
         std::fclose(f);
         return fail(4, read);
@@ -120,7 +124,7 @@ int VolmexaEin(const std::string& name, SectionInput& input, VolmexaError& error
             el[4] = v[0];
             el[5] = v[1];
         }
-        int holes = static_cast<int>(v[2]);
+        int holes = WholeCount(v[2]);
         if (holes < 0 || holes > 6) {
             rc = 4;
             break;

@@ -56,18 +56,21 @@ TEST(ColumnKernelBadInput, RefusedWithAnErrorRecord) {
     struct Case {
         const char* what;
         std::string from, to;
-        std::int32_t stage, code;
+        std::int32_t words, stage, code;
     } cases[] = {
-        {"member of 1e-7 m", "\n 4.0 0 0\n", "\n 0.0000001 0 0\n", 3, 1},
-        {"member of 1e-6 m", "\n 4.0 0 0\n", "\n 0.000001 0 0\n", 3, 1},
-        {"member of 1e400 m", "\n 4.0 0 0\n", "\n 1e400 0 0\n", 0, 3},
-        {"modulus of 1e39", " 210000000. 0.04", " 1e39 0.04", 0, 3},
-        {"load of inf", " 0. 0. 500.\n", " 0. 0. inf\n", 0, 3},
-        {"factor of nan", "1 G S 1.35 1.0", "1 G S nan 1.0", 0, 3},
+        {"member of 1e-7 m", "\n 4.0 0 0\n", "\n 0.0000001 0 0\n", 4, 3, 1},
+        {"member of 1e-6 m", "\n 4.0 0 0\n", "\n 0.000001 0 0\n", 4, 3, 1},
+        {"member of 1e400 m", "\n 4.0 0 0\n", "\n 1e400 0 0\n", 4, 0, 3},
+        {"modulus of 1e39", " 210000000. 0.04", " 1e39 0.04", 4, 0, 3},
+        {"load of inf", " 0. 0. 500.\n", " 0. 0. inf\n", 4, 0, 3},
+        {"factor of nan", "1 G S 1.35 1.0", "1 G S nan 1.0", 4, 0, 3},
+        // The cross-section block's element count beyond any count: the section reader's record.
+        {"2.1e13 section elements", " Querschnitt\n 1 5 15\n", " Querschnitt\n 2.1e13 5 15\n", 5, 1,
+         4},
     };
     for (const Case& c : cases) {
         const auto w = RunOn(Replace(good, c.from, c.to));
-        EXPECT_EQ(w[0], 4) << c.what;
+        EXPECT_EQ(w[0], c.words) << c.what;
         EXPECT_EQ(w[1], c.stage) << c.what;
         EXPECT_EQ(w[2], c.code) << c.what;
     }
