@@ -1,48 +1,32 @@
-// The listing's work line.
+// The listing's work line: the print line of `sbcom` through the listings' one print-line set
+// (lib/project/print_line.h).
 #include "rc/listing/print_line.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "lib/maskui/mask_files.h"
-#include "lib/project/listing_control.h"
+#include "lib/project/print_line.h"
 #include "rc/section/sbcom.h"
 
-namespace {
-
-constexpr int kLine = 80;
-
-void Place(int col, std::string_view text) {
-    if (col < 1 || col > kLine) return;
-    char* line = sbcom.scratchText;
-    const std::size_t from = static_cast<std::size_t>(col - 1);
-    std::memset(line + from, ' ', kLine - from);
-    std::memcpy(line + from, text.data(), std::min(text.size(), kLine - from));
-}
-
-}  // namespace
-
 void PutField(int col, std::string_view format, const std::vector<rt::FormatValue>& values) {
-    std::string text;
-    if (rt::format_text(format, values, text) != rt::kIoOk) text.clear();
-    Place(col, text);
+    if (col < 1 || col > project::kPrintLineWidth) return;
+    project::PutFormatted(sbcom.scratchText, col, format, values);
 }
 
-void PutText(int col, std::string_view text) { Place(col, text); }
-
-void BlankWorkLine() { std::memset(sbcom.scratchText, ' ', kLine); }
-
-void PrintWorkLine(int n) { Fnwz7(n, sbcom.scratchText); }
-
-void PrintEmptyLine() { Fnwz7(1, " "); }
-
-void ControlLine(int command, int value) {
-    int out = 0;
-    Zeilzn(command, value, out, 1, " ");
+void PutText(int col, std::string_view text) {
+    if (col < 1 || col > project::kPrintLineWidth) return;
+    project::BlankColumns(sbcom.scratchText, col, project::kPrintLineWidth);
+    project::PutText(sbcom.scratchText, col, text);
 }
+
+void BlankWorkLine() { project::BlankLine(sbcom.scratchText); }
+
+void PrintWorkLine(int n) { project::PrintLine(sbcom.scratchText, n); }
+
+void PrintEmptyLine() { project::PrintLine(" ", 1); }
+
+void ControlLine(int command, int value) { project::ControlLine(command, value); }
 
 std::string MaskText(int k) {
-    char text[kLine];
+    char text[project::kPrintLineWidth];
     msktxt(text, k);
-    return std::string(text, kLine);
+    return std::string(text, project::kPrintLineWidth);
 }
