@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up and run times of the commands that show no window, side by side: each command runs
-# RUNS times (after one run not counted) on a small real job, and the script prints the minimum,
-# median and maximum wall time of a run in milliseconds, and the number of shared libraries the
-# command loads. steel-kernel (a whole column calculation) is the yardstick: a command that
-# loads no libraries it does not use starts about as fast.
+# RUNS times (after one run not counted) without arguments (it starts, says how it is called and
+# ends: its start-up) and on a small real job, and the script prints the median wall time of a
+# start-up, the minimum, median and maximum of a job in milliseconds, and the number of shared
+# libraries the command loads. steel-kernel (a whole column calculation) is the yardstick: a
+# command that loads no libraries it does not use starts about as fast.
 #   tools/bench-commands.sh [BUILD_DIR] [RUNS]     (make bench runs it on the Release build)
 set -euo pipefail
 build="$(cd "${1:-build-release}" && pwd)"
@@ -34,20 +35,25 @@ job() {
 }
 
 now_us() { date +%s%6N; }
-printf '%-13s %8s %8s %8s %6s\n' command min_ms median_ms max_ms libs
-for name in "${names[@]}"; do
-  job "$name" > /dev/null 2>&1 || true
-  times=()
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
+# The sorted wall times in microseconds of RUNS runs of "$@" (one run first, not counted).
+timed() {
+  "$@" > /dev/null 2>&1 < /dev/null || true
+  local t0 t1 times=()
   for _ in $(seq 1 "$runs"); do
     t0=$(now_us)
-    job "$name" > /dev/null 2>&1 || true
+    "$@" > /dev/null 2>&1 < /dev/null || true
     t1=$(now_us)
     times+=($((t1 - t0)))
   done
-  sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-  n=${#sorted[@]}
+  printf '%s\n' "${times[@]}" | sort -n
+}
+printf '%-13s %10s %10s %10s %10s %6s\n' command start_ms job_min_ms job_med_ms job_max_ms libs
+for name in "${names[@]}"; do
+  start=($(timed "$bin/$name"))
+  jobs=($(timed job "$name"))
+  n=${#jobs[@]}
   libs=$(ldd "$bin/$name" | grep -c '=>' || true)
-  ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
-  printf '%-13s %8s %8s %8s %6s\n' "$name" "$(ms "${sorted[0]}")" "$(ms "${sorted[$((n / 2))]}")" \
-    "$(ms "${sorted[$((n - 1))]}")" "$libs"
+  printf '%-13s %10s %10s %10s %10s %6s\n' "$name" "$(ms "${start[$((n / 2))]}")" \
+    "$(ms "${jobs[0]}")" "$(ms "${jobs[$((n / 2))]}")" "$(ms "${jobs[$((n - 1))]}")" "$libs"
 done
