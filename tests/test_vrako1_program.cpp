@@ -1,7 +1,9 @@
 // VRAKO1 run headless in a suite folder made by suite-setup: the header mask shows and Esc ends
-// the program with the project manager brought to the front; a new position entered through
-// the wizard (PgDn through the steps) is saved with its work file ARB1 and its plan entry; a
-// new position without the defaults file "VRAKO1.DFT" ends the program with the open error.
+// the program with the project manager brought to the front; a new position passes the
+// materials and cross-section steps and stops at the cuts step until it has a row (an existing
+// position entered and saved through the cuts and reinforcement steps is the whole job of
+// test_vrako_cuts_job); a new position without the defaults file "VRAKO1.DFT" ends the program
+// with the open error.
 // suite-setup installs the program's mask file "SB.MSK" and a defaults file into the work folder.
 //
 // By hand: suite-setup DIR --programs BIN, write a script (see Run below), then in
@@ -31,10 +33,8 @@ std::string DefaultsFile(std::uint32_t word) {
     return bytes + "\x04\x82";
 }
 
-// A new position "POS2": action 1, its name, the description's two pages, and PgDn at the end
-// of the output options (the earlier steps page on by themselves).
-const std::string kNewPosition =
-    "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen options\nkey PgDn\n";
+// A new position "POS2": action 1, its name and the description's two pages.
+const std::string kNewPosition = "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
 
 class Vrako1Program : public ::testing::Test {
 protected:
@@ -85,26 +85,22 @@ TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds) {
     EXPECT_FALSE(fs::exists(work / "ARB1"));
 }
 
-TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile) {
+TEST_F(Vrako1Program, NewPositionStopsAtTheCutsStepUntilItHasRows) {
     Write(work / "VRAKO1.DFT", DefaultsFile(40578));
-    const std::string planBefore = Read(data / "PLANN");
 
-    ASSERT_EQ(Run(kNewPosition + "screen again\nkey Esc\n"), 0) << Err() << Log();
+    // The materials and cross-section steps page on; the cuts step shows its empty table with
+    // the new row proposed for cut 1, section 1 and a design with the flag set, and refuses to
+    // be left forward (PgDn and the page-end question) without a row: message 15.
+    ASSERT_EQ(
+        Run(kNewPosition + "screen cuts\nkey PgDn\nkey PgDn\nscreen again\nkey Esc\nkey Esc\n"), 0)
+        << Err() << Log();
 
-    // The options step was shown on the way, and the header mask came back after the save.
-    EXPECT_NE(Read(root / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos);
-    EXPECT_NE(Read(root / "again.txt").find("PROJEKT UND AKTION"), std::string::npos)
-        << Read(root / "again.txt");
-    // The work file written by the wizard, saved as the new position's file 1.
-    ASSERT_TRUE(fs::exists(work / "ARB1"));
-    EXPECT_GT(fs::file_size(work / "ARB1"), 0u);
-    ASSERT_TRUE(fs::exists(data / "dat0002.001"));
-    EXPECT_EQ(Read(data / "dat0002.001"), Read(work / "ARB1"));
-    // The plan holds the new position behind the example position.
-    const std::string plan = Read(data / "PLANN");
-    EXPECT_EQ(plan.size(), 2 * planBefore.size());
-    EXPECT_NE(plan.find("POS2"), std::string::npos);
-    EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
+    const std::string cuts = Read(root / "cuts.txt");
+    EXPECT_NE(cuts.find("SCHNITTE UND SCHNITTGR"), std::string::npos) << cuts;
+    EXPECT_NE(cuts.find("   1  1 1            B        1     0.0    0.0"), std::string::npos)
+        << cuts;
+    EXPECT_NE(Log().find("noch nichts eingegeben"), std::string::npos) << Log();
+    EXPECT_NE(Read(root / "again.txt").find("SCHNITTE UND SCHNITTGR"), std::string::npos);
 }
 
 TEST_F(Vrako1Program, NewPositionWithoutDefaultsFileEndsWithTheOpenError) {
