@@ -643,11 +643,14 @@ int CutWindow(int cut, int mask) {
     Lmknop(col + 6, row + 3, 8, yes, 4, 0);
     Lmknop(col + 18, row + 3, 8, no, 3, 0);
     int answer = 0;
+    SetDriver(1);
     for (;;) {
         int first = 2, code = 0;
         Endc(first, code);
-        if (code == 1 || code == 2 || code == 4) continue;
-        if (code != 5) break;
+        // A click or hotkey that ended the wait is tested against the buttons as code 5 is.
+        const bool waiting = Driver() >= 2;
+        if (!waiting && (code == 1 || code == 2 || code == 4)) continue;
+        if (!waiting && code != 5) break;
         int c = 0, hit = 0;
         Lmtein(col + 6, row + 3, 8, yes, 4, c, 0, 1, hit);
         if (hit == 1) {
@@ -714,7 +717,8 @@ void Sbmsk3(int& result) {
                 continue;
             }
             tabelle(kRowCountChanged, n, r, s, next);
-            // The whole table again in a display pass.
+            // The whole table again in a display pass, from its first visible row.
+            tabelleState.marker = 0;
             s = 1;
             q = tabelleState.first + 1;
             continue;

@@ -823,6 +823,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
                 continue;
             }
             tabelle(kRowCountChanged, n, r, s, next);
+            tabelleState.marker = 0;
             s = 1;
             q = tabelleState.first + 1;
             continue;
