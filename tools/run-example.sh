@@ -2,8 +2,9 @@
 # The example run: checks the example beam splice (an IPE 300 with a bolted end plate) with the
 # end-plate kernel epsplice2 and prints its output file; then lays out a suite folder in
 # BUILD_DIR/example with suite-setup and runs the reinforced-concrete family on its example
-# position headless with an event script, from the header mask of the input program through the
-# calculation to the listing, writing the screens as text and PNG, and prints the listing.
+# position headless with an event script, from the header mask of the input program through its
+# cuts and reinforcement steps, the calculation and the listing, writing the screens as text and
+# PNG, and prints the listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -26,21 +27,12 @@ echo
   exit 1
 }
 mkdir -p "$example/screens"
-# The reinforced-concrete family from input to listing: VRAKO1 shows the header mask, the user
-# makes a batch list of the positions "POS*" (the example position POS1) and starts it; VRAKO1
+# The reinforced-concrete family from input to listing: in VRAKO1 the user changes the example
+# position POS1 through the cuts and reinforcement steps (a design row My = 150 kNm, a bottom
+# and a top bar), saves it, makes a batch list of the positions "POS*" and starts it; VRAKO1
 # hands over to the calculation VRAKO2, which hands over to the listing program VRAKO3, which
 # starts the text viewer on the position's listing.
-cat > "$example/screens/example.script" <<'SCRIPT'
-clock 1992-01-01 12:00:00
-screen header
-type 3
-key Enter
-type POS*
-key Enter
-screen batch
-type 1
-key Enter
-SCRIPT
+cp "$source/data/examples/vrako/cuts_and_bars.script" "$example/screens/example.script"
 export KORVANE_SETTINGS="$example/settings"
 export KORVANE_FRONTEND=headless
 export KORVANE_SCRIPT="$example/screens/example.script"
@@ -50,10 +42,10 @@ export KORVANE_STANDIN_LOG="$example/standins.log"
   cat "$example/screens/VRAKO1.err" >&2
   exit 1
 }
-cat "$example/screens/header.txt"
-echo
-cat "$example/screens/batch.txt"
-echo
+for screen in header cuts bars batch; do
+  cat "$example/screens/$screen.txt"
+  echo
+done
 # The chain's programs run one after the other on their own; the viewer's stand-in records the
 # listing it was asked to show.
 for _ in $(seq 1 600); do

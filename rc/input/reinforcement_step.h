@@ -1,0 +1,12 @@
+// `Sbmsk4`, the reinforcement step of the input wizard: one table of the reinforcement entries
+// of all cuts (at most 50), each checked against the cross-section of its cut as it is typed,
+// with buttons to copy, delete and insert entries, to draw a cut's section with its bars and to
+// switch the inside check on leaving.
+#pragma once
+
+namespace vrako1 {
+// The section of an entry's cut is held to the regular-design form.
+bool RegularDesignForm(int cut, int checkModes);
+// Whether the point (y, z) of the section's own frame lies in section s.
+bool PointInSection(int section, float y, float z);
+}  // namespace vrako1

@@ -1,0 +1,116 @@
+// The cuts step of VRAKO1 on the example position POS1 (one cut, one row N = -500, My = 120,
+// Mz = 15, one bar), run headless in a suite folder made by suite-setup: the force unit, the
+// safety-factor window and the row buttons, each answered by clicks as a user gives them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "program_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The example position through the header mask and its description into the cuts step; the
+// cursor then stands in the section field of row 1.
+const std::string kIntoCuts =
+    "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\ntype 3\n"
+    "key Enter\ntype 1\nkey Enter\n";
+// Screen cells of the buttons (row, column).
+const std::string kMn = "18 74", kKn = "18 70", kSafety = "4 60", kCopy = "18 5", kDelete = "18 12",
+                  kYes = "13 28", kNo = "13 40";
+
+class Vrako1CutsScreen : public ::testing::Test {
+protected:
+    fs::path root, programs, work;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("korvane-cuts-screen-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* p : {"VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / p, programs / p);
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
+            << Read(root / "setup.out");
+        work = root / "c" / "KORVANE" / "VRAKO";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Run(const std::string& steps) {
+        Write(root / "run.script", kIntoCuts + steps + "key Esc\nkey Esc\n");
+        ASSERT_EQ(
+            Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                  "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                  "/run.script' KORVANE_OUTPUT='" + root.string() + "' '" + programs.string() +
+                  "/VRAKO1' > '" + root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'"),
+            0)
+            << Read(root / "err.txt");
+    }
+    // Line n (1 to 25) of a screen.
+    std::string Line(const std::string& screen, int n) {
+        const std::string text = Read(root / (screen + ".txt"));
+        std::size_t at = 0;
+        for (int i = 1; i < n && at != std::string::npos; ++i) {
+            at = text.find('\n', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at == std::string::npos) return "";
+        return text.substr(at, text.find('\n', at) - at);
+    }
+    std::string Log() { return Read(root / "run.log"); }
+};
+
+TEST_F(Vrako1CutsScreen, ForceUnitShowsTheStoredValuesAndStoresTypedOnesTimesThousand) {
+    // MN: the same stored forces shown in thousands; My typed as 0.2 MNm; back in kN it is 200.
+    Run("click " + kMn + "\nscreen mn\n" +
+        "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype 0.2\nkey Enter\n"
+        "click " +
+        kKn + "\nscreen kn\n");
+    EXPECT_NE(Line("mn", 6).find("Kräfte MN"), std::string::npos) << Line("mn", 6);
+    EXPECT_NE(Line("mn", 10).find("  -0.50   0.12   0.01"), std::string::npos) << Line("mn", 10);
+    EXPECT_NE(Line("kn", 10).find(" -500.0  200.0   15.0"), std::string::npos) << Line("kn", 10);
+}
+
+TEST_F(Vrako1CutsScreen, SafetyFactorWindowWrapsAndKeepsWhatTheArrowsReached) {
+    Run("click " + kSafety + "\nscreen open\nkey Up\nkey Esc\nscreen up\n" +  // 1 -> -2
+        "click " + kSafety + "\nkey Down\nkey Esc\nscreen down\n" +           // -2 -> 1
+        "click " + kSafety + "\nclick 12 60\nscreen chosen\n");               // the third: -1
+    EXPECT_NE(Line("open", 10).find("nach Norm"), std::string::npos) << Line("open", 10);
+    EXPECT_NE(Line("open", 13).find("fest 2,10"), std::string::npos) << Line("open", 13);
+    EXPECT_NE(Line("up", 18).find("fest 2,10"), std::string::npos) << Line("up", 18);
+    EXPECT_NE(Line("down", 18).find("nach Norm"), std::string::npos) << Line("down", 18);
+    EXPECT_NE(Line("chosen", 18).find("fest 1,75"), std::string::npos) << Line("chosen", 18);
+    // The click closed the window.
+    EXPECT_EQ(Line("chosen", 13).find("fest 2,10"), std::string::npos) << Line("chosen", 13);
+}
+
+TEST_F(Vrako1CutsScreen, RowButtonsAndTheQuestionBeforeACutsBarsGo) {
+    // A copy of row 1 in the same cut; deleting one of two rows asks nothing; deleting the only
+    // row of a cut with bars asks first: "Nein" keeps it, "Ja" deletes the row and the cut.
+    Run("click " + kCopy + "\nscreen copied\nclick " + kDelete + "\nscreen one\nclick " + kDelete +
+        "\nscreen asked\nclick " + kNo + "\nscreen kept\nclick " + kDelete + "\nclick " + kYes +
+        "\nscreen gone\n");
+    EXPECT_NE(Line("copied", 11).find("   1    2 LF 1       B"), std::string::npos)
+        << Line("copied", 11);
+    EXPECT_NE(Line("one", 10).find("LF 1"), std::string::npos);
+    EXPECT_EQ(Line("one", 11).find("LF 1"), std::string::npos) << Line("one", 11);
+    EXPECT_NE(Line("asked", 11).find("Bewehrung von Schnitt  1"), std::string::npos)
+        << Line("asked", 11);
+    EXPECT_NE(Log().find("Zu diesem Schnitt gibt es Bewehrung"), std::string::npos) << Log();
+    EXPECT_NE(Line("kept", 10).find("LF 1       B        0  -500.0"), std::string::npos)
+        << Line("kept", 10);
+    // Only the new row is left, proposed for cut 1; no cut and no section are counted.
+    EXPECT_NE(Line("gone", 10).find("   1  1 1            B"), std::string::npos)
+        << Line("gone", 10);
+    EXPECT_NE(Line("gone", 18).find("0->9  0->5"), std::string::npos) << Line("gone", 18);
+}
+
+}  // namespace
