@@ -3,7 +3,8 @@
 // saved and its work file holds what was typed; the grade and steel editors with their user
 // materials; the section list's proposals, refusals and unit switch; the openings window; the
 // polygon table. Each test writes its screens (text and PNG) and the front end's log into
-// screens/<test name> of the test's working folder, so that a reader can look at them.
+// test-screens/vrako1_input_steps/<test name> of the build folder, so that a reader can look at
+// them.
 //
 // By hand: suite-setup DIR --programs BIN, write a script, then in DIR/c/KORVANE/VRAKO:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
@@ -51,7 +52,8 @@ protected:
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
-        screens = fs::absolute("screens") / test;
+        screens = fs::path(KORVANE_BIN_DIR).parent_path() / "test-screens" / "vrako1_input_steps" /
+                  test;
         fs::remove_all(screens);
         fs::create_directories(screens);
     }

@@ -32,6 +32,10 @@ def main():
             index.append(" " * 28)
             continue
         (col, row, width), text = entries[n]
+        # The window is at least as wide as the entry's longest line, so that no line is cut
+        # off; a widened window moves left as far as it needs to stay on the 80-column screen.
+        width = max(width, max((len(t) for t in text), default=0))
+        col = max(1, min(col, 80 - width))
         first = len(lines) + 1
         lines.extend(text)
         last = len(lines)
