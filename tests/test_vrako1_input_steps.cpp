@@ -404,4 +404,17 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
     EXPECT_EQ(Element(4).size(), 9u);
 }
 
+// The type pictures under the list serve as its pick list: a click on the circle's picture
+// (row 20, columns 50 to 55) makes the new line a circle, whose only dimension is its diameter.
+TEST_F(Vrako1InputSteps, ClickOnATypePictureChoosesTheType) {
+    const std::string script = NewPosition("KREIS") +
+                               "key PgDn\nclick 20 52\nscreen clicked\ntype 40\nkey Enter\n"
+                               "key Enter\nscreen circle\nkey Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("clicked", 10).find("=>   K"), std::string::npos) << Screen("clicked");
+    EXPECT_NE(Row("circle", 10).find(" 1   K             40.0"), std::string::npos)
+        << Screen("circle");
+}
+
 }  // namespace
