@@ -450,4 +450,27 @@ TEST_F(Vrako1InputSteps, OpeningIsSavedAndEscDropsTheOneAddedLater) {
     EXPECT_TRUE(near(geometry.at(11), 0.10) && near(geometry.at(12), 0.10)) << geometry.at(11);
 }
 
+// Five openings fill the window: after the fifth the page-end question follows at once, PgDn
+// accepts them, and the work file holds the rectangle and five holes of six cells each.
+TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
+    std::string openings;
+    for (const char* corner : {"2 2", "10 2", "18 2", "2 10", "10 10"}) {
+        std::istringstream in(corner);
+        std::string y, z;
+        in >> y >> z;
+        openings += "type R\nkey Enter\ntype " + y + "\nkey Enter\ntype " + z +
+                    "\nkey Enter\ntype 4\nkey Enter\ntype 4\nkey Enter\nkey Enter\n";
+    }
+    const std::string script = NewPosition("FUENF") + "key PgDn\n" + kRectangle +
+                               "key Up\nkey Alt+i\nkey Up\nkey Alt+f\n" + openings +
+                               "screen five\nkey PgDn\nscreen closed\nkey PgDn\nkey PgDn\n"
+                               "key PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("five", 14).find(" 5   R     10.0    10.0     4.0     4.0"), std::string::npos)
+        << Screen("five");
+    EXPECT_EQ(Screen("closed").find("Querschnitt 1"), std::string::npos) << Screen("closed");
+    EXPECT_EQ(Element(4).size(), 36u);
+}
+
 }  // namespace
