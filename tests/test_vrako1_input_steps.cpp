@@ -3,8 +3,7 @@
 // saved and its work file holds what was typed; the grade and steel editors with their user
 // materials; the section list's proposals, refusals and unit switch; the openings window; the
 // polygon table. Each test writes its screens (text and PNG) and the front end's log into
-// test-screens/vrako1_input_steps/<test name> of the build folder, so that a reader can look at
-// them.
+// tests/screens/<test name> of the build folder, so that a reader can look at them.
 //
 // By hand: suite-setup DIR --programs BIN, write a script, then in DIR/c/KORVANE/VRAKO:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
@@ -52,8 +51,8 @@ protected:
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
-        screens = fs::path(KORVANE_BIN_DIR).parent_path() / "test-screens" / "vrako1_input_steps" /
-                  test;
+        screens =
+            fs::absolute(fs::path(KORVANE_BIN_DIR).parent_path() / "tests" / "screens" / test);
         fs::remove_all(screens);
         fs::create_directories(screens);
     }
@@ -404,6 +403,74 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
     EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
     // Geometry: one polygon (kind 1) of four corner pairs, 2 x 4 + 1 cells.
     EXPECT_EQ(Element(4).size(), 9u);
+}
+
+// The type pictures under the list serve as its pick list: a click on the circle's picture
+// (row 20, columns 50 to 55) makes the new line a circle, whose only dimension is its diameter.
+TEST_F(Vrako1InputSteps, ClickOnATypePictureChoosesTheType) {
+    const std::string script = NewPosition("KREIS") +
+                               "key PgDn\nclick 20 52\nscreen clicked\ntype 40\nkey Enter\n"
+                               "key Enter\nscreen circle\nkey Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("clicked", 10).find("=>   K"), std::string::npos) << Screen("clicked");
+    EXPECT_NE(Row("circle", 10).find(" 1   K             40.0"), std::string::npos)
+        << Screen("circle");
+}
+
+// An opening accepted by the window is saved as a hole of the rectangle; a second one added
+// later and left with Esc is dropped again, the count staying at 1.
+TEST_F(Vrako1InputSteps, OpeningIsSavedAndEscDropsTheOneAddedLater) {
+    const std::string script =
+        NewPosition("LOCH") + "key PgDn\n" + kRectangle +
+        "key Up\nkey Alt+i\nkey Up\nkey Alt+f\n"
+        // A square opening of 10 cm with its corner at (5, 5) cm.
+        "type R\nkey Enter\ntype 5\nkey Enter\ntype 5\nkey Enter\ntype 10\nkey Enter\n"
+        "type 10\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen one\n"
+        // Again: through opening 1 unchanged, a circle as opening 2, then Esc.
+        "key Alt+f\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+        "type K\nkey Enter\ntype 20\nkey Enter\ntype 35\nkey Enter\ntype 8\nkey Enter\n"
+        "screen two\nkey Esc\nscreen dropped\nkey PgDn\nkey PgDn\nkey PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("two", 11).find(" 2   K     20.0    35.0             8.0"), std::string::npos)
+        << Screen("two");
+    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 0) << Log();
+    // The work file: the rectangle (six cells) and one hole of kind -2 (six cells), both moved
+    // to the centroid of the section with its hole (the position refers to the centroid): area
+    // 0.15 - 0.01 = 0.14 m2, y = (0.15 x 0.15 - 0.01 x 0.10) / 0.14 = 0.153571 m,
+    // z = (0.15 x 0.25 - 0.01 x 0.10) / 0.14 = 0.260714 m.
+    const auto geometry = Element(4);
+    ASSERT_EQ(geometry.size(), 12u) << Read(root / "arb1.txt");
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-5; };
+    EXPECT_TRUE(near(geometry.at(2), -0.153571) && near(geometry.at(3), -0.260714))
+        << Read(root / "arb1.txt");
+    EXPECT_TRUE(near(geometry.at(8), 0.05 - 0.153571) && near(geometry.at(9), 0.05 - 0.260714));
+    EXPECT_TRUE(Near(geometry.at(10), 0.0));
+    EXPECT_TRUE(near(geometry.at(11), 0.10) && near(geometry.at(12), 0.10)) << geometry.at(11);
+}
+
+// Five openings fill the window: after the fifth the page-end question follows at once, PgDn
+// accepts them, and the work file holds the rectangle and five holes of six cells each.
+TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
+    std::string openings;
+    for (const char* corner : {"2 2", "10 2", "18 2", "2 10", "10 10"}) {
+        std::istringstream in(corner);
+        std::string y, z;
+        in >> y >> z;
+        openings += "type R\nkey Enter\ntype " + y + "\nkey Enter\ntype " + z +
+                    "\nkey Enter\ntype 4\nkey Enter\ntype 4\nkey Enter\nkey Enter\n";
+    }
+    const std::string script = NewPosition("FUENF") + "key PgDn\n" + kRectangle +
+                               "key Up\nkey Alt+i\nkey Up\nkey Alt+f\n" + openings +
+                               "screen five\nkey PgDn\nscreen closed\nkey PgDn\nkey PgDn\n"
+                               "key PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("five", 14).find(" 5   R     10.0    10.0     4.0     4.0"), std::string::npos)
+        << Screen("five");
+    EXPECT_EQ(Screen("closed").find("Querschnitt 1"), std::string::npos) << Screen("closed");
+    EXPECT_EQ(Element(4).size(), 36u);
 }
 
 }  // namespace
