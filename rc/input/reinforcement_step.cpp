@@ -17,6 +17,7 @@
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_areas.h"
 #include "lib/maskui/screen_grid.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/table_input.h"
 #include "rc/input/reinforcement_checks.h"
 #include "rc/input/wizard_steps.h"
@@ -633,7 +634,11 @@ bool OtherButtons(int b, int row) {
         Lmpaco(0);
         Lmfens(4, 3, 18, 72);
         Sbm4k(std::max(1, SectionOf(b)), 1.0f, EntryCut(b));
-        Lmtama();
+        // Any key or click closes the picture; the page-end question of the status line waits
+        // for it (the click that opened the picture is already taken).
+        SetDriver(1);
+        int page = 2, code = 0;
+        Endc(page, code);
         Lmpaco(1);
         sc.ReadTexts();
         SetDriver(1);
@@ -748,7 +753,12 @@ int EditRow(int b, int row, bool upwards) {
             DrawRow(b, row);
             return 4;
         }
-        if (code == 0 && f == kMirror) {
+        // The last asked field of the entry (the mirror code, or the field before it when the
+        // kind has none) completes it with Enter.
+        int g = f + 1;
+        while (g < kFields && !Asked(b, g)) ++g;
+        if (code == 0 && g >= kFields) {
+            for (int h = f + 1; h < kFields; ++h) SetFixed(b, h);
             if (b > Count() || (Word(b) & kEntryCompleted) == 0) {
                 const bool fresh = b > Count();
                 const int back = Complete(b);
