@@ -654,6 +654,31 @@ bool OtherButtons(int b, int row) {
     return false;
 }
 
+// The two steels of the position as the list of the steel field: a standard steel by its name
+// in mask 41, the user-defined steel by its own name; the key ("1" or "2") in column 17.
+void SteelList(int row) {
+    mpull.listType = 11;
+    mpull.visible = 2;
+    mpull.total = 0;
+    mpull.width = 18;
+    mpull.row = std::min(row, 22);
+    mpull.col = 58;
+    for (int i = 0; i < 2; ++i) {
+        const int code = sbcom.steelCode[i];
+        std::string label;
+        if (code == screen->userSteel)
+            label = " " + std::string(sbcom.userSteelName[i], 14);
+        else if (code >= 1 && code <= 3)
+            label = std::string(screen->texts[code + 4], 15);
+        label.resize(kPullLabelLength, ' ');
+        label[16] = static_cast<char>('1' + i);
+        std::memcpy(mpull.labels[i], label.data(), kPullLabelLength);
+        mpull.codes[i] = i + 1;
+        mpull.marks[i] = 1701;
+        mpull.unselectable[i] = 0;
+    }
+}
+
 // Edits entry b on screen row `row`; the end code for the table.
 int EditRow(int b, int row, bool upwards) {
     DrawRow(b, row);
@@ -714,6 +739,7 @@ int EditRow(int b, int row, bool upwards) {
             float proposal = current;
             if (f == kCut && b > 1) proposal = sbcom.entry(b - 1).B(1);
             if (f == kCut && b == 1) proposal = 1;
+            if (f == kSteel) SteelList(row);
             Numein(col, row, static_cast<int>(fmt.size()), fmt.c_str(), current, proposal, code, 2,
                    typed, -1.2E38f, 1.2E38f);
             if (code == 0) {
