@@ -63,6 +63,65 @@ bool PointInSection(int section, float y, float z) {
     return result != 0;
 }
 
+int CopyEntry(int b, int checkModes) {
+    const int count = std::clamp(sbcom.entryCount, 0, kMaxEntries);
+    if (count >= kMaxEntries - 1) return 16;
+    if (b > count) return -1;
+    ReinforcementEntry& e = sbcom.entry(b);
+    const int kind = RoundCode(e.B(2)), cut = RoundCode(e.B(1));
+    const int type = SectionTypeOf(CutSection(cut));
+    int same = 0;
+    for (int j = 1; j <= count; ++j)
+        if (RoundCode(sbcom.entry(j).B(1)) == cut && RoundCode(sbcom.entry(j).B(2)) == kind) ++same;
+    if ((kind >= 5 && same >= 1) || (kind == 4 && (type == 5 || type == 6) && same >= 2) ||
+        (RegularDesignForm(cut, checkModes) && same >= 2))
+        return 28;
+    for (int j = std::min(count + 1, kMaxEntries - 1); j >= b; --j)
+        sbcom.entry(j + 1) = sbcom.entry(j);
+    ++sbcom.entryCount;
+    return 0;
+}
+
+int InsertEntry(int b, int designModes, int checkModes) {
+    const int count = std::clamp(sbcom.entryCount, 0, kMaxEntries);
+    if (count >= kMaxEntries - 1) return 16;
+    if (b > count) return -1;
+    for (int j = std::min(count + 1, kMaxEntries - 1); j >= b; --j)
+        sbcom.entry(j + 1) = sbcom.entry(j);
+    ReinforcementEntry& e = sbcom.entry(b);
+    for (int v = 2; v <= 15; ++v) e.B(v) = 0;
+    e.B(2) = 1;
+    e.B(13) = 1;
+    e.B(14) = 1;
+    const int cut = RoundCode(e.B(1));
+    SetCellWord(e.B(16),
+                ActiveFieldWord(1, cut >= 1 && cut <= kMaxCuts ? sbcom.cutModes[cut - 1] : 0, 0,
+                                designModes, checkModes));
+    ++sbcom.entryCount;
+    return 0;
+}
+
+int DeleteEntry(int b) {
+    const int count = std::clamp(sbcom.entryCount, 0, kMaxEntries);
+    if (b > count) return -1;
+    const bool full = count == kMaxEntries;
+    for (int j = b; j < std::min(count + 1, kMaxEntries); ++j) sbcom.entry(j) = sbcom.entry(j + 1);
+    --sbcom.entryCount;
+    if (full) {
+        ReinforcementEntry& e = sbcom.entry(kMaxEntries);
+        e.B(1) = sbcom.entry(kMaxEntries - 1).B(1);
+        for (int v = 2; v <= 15; ++v) e.B(v) = 0.0f;
+        e.B(2) = 1;
+        e.B(10) = 0.004f;
+        e.B(11) = 0.0045f;
+        e.B(12) = 0.004f;
+        e.B(13) = 1;
+        e.B(14) = 1;
+        SetCellWord(e.B(16), 0);
+    }
+    return 0;
+}
+
 }  // namespace vrako1
 
 namespace {
@@ -535,69 +594,27 @@ int Complete(int b) {
 // Copy, delete and insert; 0 none hit, 1 hit without change, 2 the table changed.
 int TableButtons(int b) {
     Screen& sc = *screen;
-    const bool fresh = b > Count();
-    if (sc.Button(3, sc.rb, 7, 2, 2)) {
-        SetDriver(1);
-        if (Count() >= kMaxEntries - 1) {
-            Message(16);
-            return 1;
-        }
-        if (fresh) {
-            Belmsk(1);
-            return 1;
-        }
-        const int kind = Kind(b), type = TypeOfEntry(b);
-        const int same = OthersOf(b, kind).sameKind + 1;
-        if ((kind >= 5 && same >= 1) || (kind == 4 && (type == 5 || type == 6) && same >= 2) ||
-            (RegularDesignForm(EntryCut(b), sc.checkModes) && same >= 2)) {
-            Message(28);
-            return 1;
-        }
-        for (int j = std::min(Count() + 1, kMaxEntries - 1); j >= b; --j)
-            sbcom.entry(j + 1) = sbcom.entry(j);
-        ++sbcom.entryCount;
-        int stop = 0, singles = 0, lines = 0;
-        CountBarKinds(stop, singles, lines, 1);
-        return 2;
+    int m = 0;
+    if (sc.Button(3, sc.rb, 7, 2, 2))
+        m = CopyEntry(b, sc.checkModes);
+    else if (sc.Button(10, sc.rb, 6, 3, 3))
+        m = DeleteEntry(b);
+    else if (sc.Button(16, sc.rb, 7, 4, 2))
+        m = InsertEntry(b, sc.designModes, sc.checkModes);
+    else
+        return 0;
+    SetDriver(1);
+    if (m < 0) {
+        Belmsk(1);
+        return 1;
     }
-    if (sc.Button(10, sc.rb, 6, 3, 3)) {
-        SetDriver(1);
-        if (fresh) {
-            Belmsk(1);
-            return 1;
-        }
-        const bool full = Count() == kMaxEntries;
-        for (int j = b; j < std::min(Count() + 1, kMaxEntries); ++j)
-            sbcom.entry(j) = sbcom.entry(j + 1);
-        --sbcom.entryCount;
-        if (full) FreshEntry(kMaxEntries);
-        return 2;
+    if (m > 0) {
+        Message(m);
+        return 1;
     }
-    if (sc.Button(16, sc.rb, 7, 4, 2)) {
-        SetDriver(1);
-        if (Count() >= kMaxEntries - 1) {
-            Message(16);
-            return 1;
-        }
-        if (fresh) {
-            Belmsk(1);
-            return 1;
-        }
-        for (int j = std::min(Count() + 1, kMaxEntries - 1); j >= b; --j)
-            sbcom.entry(j + 1) = sbcom.entry(j);
-        ReinforcementEntry& e = sbcom.entry(b);
-        for (int v = 2; v <= 15; ++v) e.B(v) = 0;
-        e.B(2) = 1;
-        e.B(13) = 1;
-        e.B(14) = 1;
-        SetWord(b, 0);
-        ++sbcom.entryCount;
-        Recompute(b, false);
-        int stop = 0, singles = 0, lines = 0;
-        CountBarKinds(stop, singles, lines, 1);
-        return 2;
-    }
-    return 0;
+    int stop = 0, singles = 0, lines = 0;
+    CountBarKinds(stop, singles, lines, 1);
+    return 2;
 }
 
 // The other buttons; true when one was hit.
