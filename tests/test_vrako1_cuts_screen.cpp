@@ -148,4 +148,15 @@ TEST_F(Vrako1CutsScreen, ReinforcementEntriesTypedWithTheirChecks) {
     EXPECT_NE(Line("second", 20).find("  1->50  4->20"), std::string::npos) << Line("second", 20);
 }
 
+// Leaving the reinforcement forward with the example's bar as it is (its lower design area 0)
+// is refused: message 63 in the framed window on the button row, naming the entry.
+TEST_F(Vrako1CutsScreen, LeavingTheReinforcementNamesTheFailingEntry) {
+    Run("type 1\nkey Enter\nkey PgDn\nkey PgDn\nscreen refused\nkey Enter\n",
+        "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey Enter\n"
+        "type 4\n");
+    EXPECT_NE(Line("refused", 20).find("Fläche der Zeile  1  liegt unter dem Mindestwert"),
+              std::string::npos)
+        << Line("refused", 20);
+}
+
 }  // namespace

@@ -821,6 +821,36 @@ int EditRow(int b, int row, bool upwards) {
     return 4;
 }
 
+// A message of the leaving checks that names an entry (or, for 111, a cut): in the framed help
+// window with the number written into its gap, until a key or click.
+void FramedMessage(const ReinforcementCheck& check) {
+    struct Place {
+        int message, col, row;
+    };
+    static const Place places[] = {{27, 16, 20}, {63, 27, 20}, {65, 27, 21},
+                                   {61, 27, 22}, {97, 27, 22}, {111, 27, 22}};
+    const Place* place = nullptr;
+    for (const Place& p : places)
+        if (p.message == check.message) place = &p;
+    if (place == nullptr) {
+        Message(check.message);
+        return;
+    }
+    Belmsk(1);
+    Lmpaco(0);
+    mpull.helpText = -check.message;
+    Lmhelp(1);
+    mpull.helpText = 0;
+    const int number = check.message == 111 ? check.cut : check.entry;
+    const std::string text = rt::format_one("(I2)", number);
+    Lmprin(17, 18, place->col, place->row, 2, text.c_str(), 1);
+    SetDriver(1);
+    int page = 2, code = 0;
+    Endc(page, code);
+    Lmpaco(1);
+    SetDriver(1);
+}
+
 }  // namespace
 
 void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
@@ -890,7 +920,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
             CheckReinforcementTable(designModes, checkModes, userSteelCode);
         for (int n : check.notices) Message(n);
         if (check.message != 0) {
-            if (check.message != 94 && check.message != 95) Message(check.message);
+            if (check.message != 94 && check.message != 95) FramedMessage(check);
             const Tabelle& t = tabelleState;
             const int b = check.entry;
             q = b >= t.first + 1 && b <= t.first + t.visible ? b : t.first + 1;
