@@ -13,11 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The example position through the header mask and its description into the cuts step; the
-// cursor then stands in the section field of row 1.
+// The example position through the header mask, its description (two pages and Enter) and the
+// edit menu (item 3) into the cuts step; the cut field of row 1 takes 1, and the cursor then
+// stands in the section field.
 const std::string kIntoCuts =
-    "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\ntype 3\n"
-    "key Enter\ntype 1\nkey Enter\n";
+    "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey Enter\n"
+    "type 3\ntype 1\nkey Enter\n";
 // Screen cells of the buttons (row, column).
 const std::string kMn = "18 74", kKn = "18 70", kSafety = "4 60", kCopy = "18 5", kDelete = "18 12",
                   kYes = "13 28", kNo = "13 40";
@@ -44,8 +45,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void Run(const std::string& steps) {
-        Write(root / "run.script", kIntoCuts + steps + "key Esc\nkey Esc\n");
+    void Run(const std::string& steps, const std::string& into = kIntoCuts) {
+        Write(root / "run.script", into + steps + "key Esc\nkey Esc\n");
         ASSERT_EQ(
             Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                   "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
@@ -111,6 +112,51 @@ TEST_F(Vrako1CutsScreen, RowButtonsAndTheQuestionBeforeACutsBarsGo) {
     EXPECT_NE(Line("gone", 10).find("   1  1 1            B"), std::string::npos)
         << Line("gone", 10);
     EXPECT_NE(Line("gone", 18).find("0->9  0->5"), std::string::npos) << Line("gone", 18);
+}
+
+// The reinforcement step (edit menu item 4) on the same position: the drawing of the cut's
+// section opens from its button and closes with a key; the example's bar is completed again; a
+// fresh entry refuses an unknown kind letter (message 1) and a ring-around kind beside another
+// entry (47), takes "G" with its edge distance typed in cm, passes the inside check (which it
+// would not with 4.5 m on a section 0.30 m wide) and counts four bar lines.
+TEST_F(Vrako1CutsScreen, ReinforcementEntriesTypedWithTheirChecks) {
+    const std::string into =
+        "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey Enter\n"
+        "type 4\n";
+    const std::string bar =
+        "type 1\nkey Enter\ntype E\nkey Enter\ntype 15\nkey Enter\ntype 45\n"
+        "key Enter\ntype 1\nkey Enter\ntype 50\nkey Enter\ntype 1\nkey Enter\n"
+        "type 1\nkey Enter\ntype N\nkey Enter\n";
+    const std::string ring =
+        "type 1\nkey Enter\ntype X\nkey Enter\ntype R\nkey Enter\ntype G\n"
+        "key Enter\ntype 4.5\nkey Enter\ntype 2\nkey Enter\ntype 20\n"
+        "key Enter\ntype 1\nkey Enter\ntype 1\nkey Enter\n";
+    Run("type 1\nkey Enter\nclick 20 45\nscreen drawing\nkey Enter\n" + bar + "screen first\n" +
+            ring + "screen second\n",
+        into);
+    EXPECT_NE(Read(root / "drawing.txt").find("Querschnitt und Bewehrung von Schnitt  1"),
+              std::string::npos)
+        << Read(root / "drawing.txt");
+    EXPECT_NE(Line("first", 9).find("1 R E             15.0  45.0               1.00   50.00"),
+              std::string::npos)
+        << Line("first", 9);
+    EXPECT_NE(Log().find("außerhalb des zulässigen Bereichs"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("einzige Bewehrung"), std::string::npos) << Log();
+    EXPECT_NE(Line("second", 10).find("1 R G  4.5                                 2.00   20.00"),
+              std::string::npos)
+        << Line("second", 10);
+    EXPECT_NE(Line("second", 20).find("  1->50  4->20"), std::string::npos) << Line("second", 20);
+}
+
+// Leaving the reinforcement forward with the example's bar as it is (its lower design area 0)
+// is refused: message 63 in the framed window on the button row, naming the entry.
+TEST_F(Vrako1CutsScreen, LeavingTheReinforcementNamesTheFailingEntry) {
+    Run("type 1\nkey Enter\nkey PgDn\nkey PgDn\nscreen refused\nkey Enter\n",
+        "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey Enter\n"
+        "type 4\n");
+    EXPECT_NE(Line("refused", 20).find("Fläche der Zeile  1  liegt unter dem Mindestwert"),
+              std::string::npos)
+        << Line("refused", 20);
 }
 
 }  // namespace

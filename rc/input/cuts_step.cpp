@@ -381,6 +381,14 @@ int EditField(RowState& s, int f, int pass) {
                 }
             }
             float typed = current;
+            if (!show && !s.strain && f >= kV3 && f <= kQy && f != kC54) {
+                // Forces and moments may be taken from the results of another position.
+                const bool moment = f == kV4 || f == kC47;
+                const bool shear = f == kQz || f == kQy;
+                mpull.pickupPermission = 1;
+                std::memcpy(mpull.pickupSource, moment ? "M  " : shear ? "H  " : "V  ", 3);
+                Lmslun(moment ? "001" : "1", moment ? 3 : 1);
+            }
             Numein(col, sr, static_cast<int>(fmt.size()), fmt.c_str(), current, proposal, code,
                    show ? 1 : 2, typed, -1.2E38f, 1.2E38f);
             if (f == kService && show) row.R(9) = current;

@@ -169,6 +169,8 @@ float SmallestBarU(int section, int type, float phi, int cut) {
 }  // namespace vrako1
 
 void DeriveRowStrain(int row, int section, int type, float& result) {
+    result = 0.0f;
+    if (row < 1 || row > kMaxRows || section < 1 || section > kMaxSections) return;
     ForceRow& r = sbcom.row(row);
     const float phi = r.R(5);
     vrako1::Plane p{std::cos(phi * kDegree), std::sin(phi * kDegree)};

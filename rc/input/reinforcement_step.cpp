@@ -17,6 +17,7 @@
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_areas.h"
 #include "lib/maskui/screen_grid.h"
+#include "lib/maskui/status_line.h"
 #include "lib/maskui/table_input.h"
 #include "rc/input/reinforcement_checks.h"
 #include "rc/input/wizard_steps.h"
@@ -60,6 +61,65 @@ bool PointInSection(int section, float y, float z) {
     int result = 0;
     Lkpoin(points, 2 * (n + 1), y, -z, tol, result);
     return result != 0;
+}
+
+int CopyEntry(int b, int checkModes) {
+    const int count = std::clamp(sbcom.entryCount, 0, kMaxEntries);
+    if (count >= kMaxEntries - 1) return 16;
+    if (b > count) return -1;
+    ReinforcementEntry& e = sbcom.entry(b);
+    const int kind = RoundCode(e.B(2)), cut = RoundCode(e.B(1));
+    const int type = SectionTypeOf(CutSection(cut));
+    int same = 0;
+    for (int j = 1; j <= count; ++j)
+        if (RoundCode(sbcom.entry(j).B(1)) == cut && RoundCode(sbcom.entry(j).B(2)) == kind) ++same;
+    if ((kind >= 5 && same >= 1) || (kind == 4 && (type == 5 || type == 6) && same >= 2) ||
+        (RegularDesignForm(cut, checkModes) && same >= 2))
+        return 28;
+    for (int j = std::min(count + 1, kMaxEntries - 1); j >= b; --j)
+        sbcom.entry(j + 1) = sbcom.entry(j);
+    ++sbcom.entryCount;
+    return 0;
+}
+
+int InsertEntry(int b, int designModes, int checkModes) {
+    const int count = std::clamp(sbcom.entryCount, 0, kMaxEntries);
+    if (count >= kMaxEntries - 1) return 16;
+    if (b > count) return -1;
+    for (int j = std::min(count + 1, kMaxEntries - 1); j >= b; --j)
+        sbcom.entry(j + 1) = sbcom.entry(j);
+    ReinforcementEntry& e = sbcom.entry(b);
+    for (int v = 2; v <= 15; ++v) e.B(v) = 0;
+    e.B(2) = 1;
+    e.B(13) = 1;
+    e.B(14) = 1;
+    const int cut = RoundCode(e.B(1));
+    SetCellWord(e.B(16),
+                ActiveFieldWord(1, cut >= 1 && cut <= kMaxCuts ? sbcom.cutModes[cut - 1] : 0, 0,
+                                designModes, checkModes));
+    ++sbcom.entryCount;
+    return 0;
+}
+
+int DeleteEntry(int b) {
+    const int count = std::clamp(sbcom.entryCount, 0, kMaxEntries);
+    if (b > count) return -1;
+    const bool full = count == kMaxEntries;
+    for (int j = b; j < std::min(count + 1, kMaxEntries); ++j) sbcom.entry(j) = sbcom.entry(j + 1);
+    --sbcom.entryCount;
+    if (full) {
+        ReinforcementEntry& e = sbcom.entry(kMaxEntries);
+        e.B(1) = sbcom.entry(kMaxEntries - 1).B(1);
+        for (int v = 2; v <= 15; ++v) e.B(v) = 0.0f;
+        e.B(2) = 1;
+        e.B(10) = 0.004f;
+        e.B(11) = 0.0045f;
+        e.B(12) = 0.004f;
+        e.B(13) = 1;
+        e.B(14) = 1;
+        SetCellWord(e.B(16), 0);
+    }
+    return 0;
 }
 
 }  // namespace vrako1
@@ -534,69 +594,27 @@ int Complete(int b) {
 // Copy, delete and insert; 0 none hit, 1 hit without change, 2 the table changed.
 int TableButtons(int b) {
     Screen& sc = *screen;
-    const bool fresh = b > Count();
-    if (sc.Button(3, sc.rb, 7, 2, 2)) {
-        SetDriver(1);
-        if (Count() >= kMaxEntries - 1) {
-            Message(16);
-            return 1;
-        }
-        if (fresh) {
-            Belmsk(1);
-            return 1;
-        }
-        const int kind = Kind(b), type = TypeOfEntry(b);
-        const int same = OthersOf(b, kind).sameKind + 1;
-        if ((kind >= 5 && same >= 1) || (kind == 4 && (type == 5 || type == 6) && same >= 2) ||
-            (RegularDesignForm(EntryCut(b), sc.checkModes) && same >= 2)) {
-            Message(28);
-            return 1;
-        }
-        for (int j = std::min(Count() + 1, kMaxEntries - 1); j >= b; --j)
-            sbcom.entry(j + 1) = sbcom.entry(j);
-        ++sbcom.entryCount;
-        int stop = 0, singles = 0, lines = 0;
-        CountBarKinds(stop, singles, lines, 1);
-        return 2;
+    int m = 0;
+    if (sc.Button(3, sc.rb, 7, 2, 2))
+        m = CopyEntry(b, sc.checkModes);
+    else if (sc.Button(10, sc.rb, 6, 3, 3))
+        m = DeleteEntry(b);
+    else if (sc.Button(16, sc.rb, 7, 4, 2))
+        m = InsertEntry(b, sc.designModes, sc.checkModes);
+    else
+        return 0;
+    SetDriver(1);
+    if (m < 0) {
+        Belmsk(1);
+        return 1;
     }
-    if (sc.Button(10, sc.rb, 6, 3, 3)) {
-        SetDriver(1);
-        if (fresh) {
-            Belmsk(1);
-            return 1;
-        }
-        const bool full = Count() == kMaxEntries;
-        for (int j = b; j < std::min(Count() + 1, kMaxEntries); ++j)
-            sbcom.entry(j) = sbcom.entry(j + 1);
-        --sbcom.entryCount;
-        if (full) FreshEntry(kMaxEntries);
-        return 2;
+    if (m > 0) {
+        Message(m);
+        return 1;
     }
-    if (sc.Button(16, sc.rb, 7, 4, 2)) {
-        SetDriver(1);
-        if (Count() >= kMaxEntries - 1) {
-            Message(16);
-            return 1;
-        }
-        if (fresh) {
-            Belmsk(1);
-            return 1;
-        }
-        for (int j = std::min(Count() + 1, kMaxEntries - 1); j >= b; --j)
-            sbcom.entry(j + 1) = sbcom.entry(j);
-        ReinforcementEntry& e = sbcom.entry(b);
-        for (int v = 2; v <= 15; ++v) e.B(v) = 0;
-        e.B(2) = 1;
-        e.B(13) = 1;
-        e.B(14) = 1;
-        SetWord(b, 0);
-        ++sbcom.entryCount;
-        Recompute(b, false);
-        int stop = 0, singles = 0, lines = 0;
-        CountBarKinds(stop, singles, lines, 1);
-        return 2;
-    }
-    return 0;
+    int stop = 0, singles = 0, lines = 0;
+    CountBarKinds(stop, singles, lines, 1);
+    return 2;
 }
 
 // The other buttons; true when one was hit.
@@ -633,7 +651,11 @@ bool OtherButtons(int b, int row) {
         Lmpaco(0);
         Lmfens(4, 3, 18, 72);
         Sbm4k(std::max(1, SectionOf(b)), 1.0f, EntryCut(b));
-        Lmtama();
+        // Any key or click closes the picture; the page-end question of the status line waits
+        // for it (the click that opened the picture is already taken).
+        SetDriver(1);
+        int page = 2, code = 0;
+        Endc(page, code);
         Lmpaco(1);
         sc.ReadTexts();
         SetDriver(1);
@@ -647,6 +669,31 @@ bool OtherButtons(int b, int row) {
         return true;
     }
     return false;
+}
+
+// The two steels of the position as the list of the steel field: a standard steel by its name
+// in mask 41, the user-defined steel by its own name; the key ("1" or "2") in column 17.
+void SteelList(int row) {
+    mpull.listType = 11;
+    mpull.visible = 2;
+    mpull.total = 0;
+    mpull.width = 18;
+    mpull.row = std::min(row, 22);
+    mpull.col = 58;
+    for (int i = 0; i < 2; ++i) {
+        const int code = sbcom.steelCode[i];
+        std::string label;
+        if (code == screen->userSteel)
+            label = " " + std::string(sbcom.userSteelName[i], 14);
+        else if (code >= 1 && code <= 3)
+            label = std::string(screen->texts[code + 4], 15);
+        label.resize(kPullLabelLength, ' ');
+        label[16] = static_cast<char>('1' + i);
+        std::memcpy(mpull.labels[i], label.data(), kPullLabelLength);
+        mpull.codes[i] = i + 1;
+        mpull.marks[i] = 1701;
+        mpull.unselectable[i] = 0;
+    }
 }
 
 // Edits entry b on screen row `row`; the end code for the table.
@@ -709,6 +756,7 @@ int EditRow(int b, int row, bool upwards) {
             float proposal = current;
             if (f == kCut && b > 1) proposal = sbcom.entry(b - 1).B(1);
             if (f == kCut && b == 1) proposal = 1;
+            if (f == kSteel) SteelList(row);
             Numein(col, row, static_cast<int>(fmt.size()), fmt.c_str(), current, proposal, code, 2,
                    typed, -1.2E38f, 1.2E38f);
             if (code == 0) {
@@ -748,7 +796,12 @@ int EditRow(int b, int row, bool upwards) {
             DrawRow(b, row);
             return 4;
         }
-        if (code == 0 && f == kMirror) {
+        // The last asked field of the entry (the mirror code, or the field before it when the
+        // kind has none) completes it with Enter.
+        int g = f + 1;
+        while (g < kFields && !Asked(b, g)) ++g;
+        if (code == 0 && g >= kFields) {
+            for (int h = f + 1; h < kFields; ++h) SetFixed(b, h);
             if (b > Count() || (Word(b) & kEntryCompleted) == 0) {
                 const bool fresh = b > Count();
                 const int back = Complete(b);
@@ -766,6 +819,36 @@ int EditRow(int b, int row, bool upwards) {
     }
     // The fresh row before its cut number was typed: the buttons.
     return 4;
+}
+
+// A message of the leaving checks that names an entry (or, for 111, a cut): in the framed help
+// window with the number written into its gap, until a key or click.
+void FramedMessage(const ReinforcementCheck& check) {
+    struct Place {
+        int message, col, row;
+    };
+    static const Place places[] = {{27, 16, 20}, {63, 27, 20}, {65, 27, 21},
+                                   {61, 27, 22}, {97, 27, 22}, {111, 27, 22}};
+    const Place* place = nullptr;
+    for (const Place& p : places)
+        if (p.message == check.message) place = &p;
+    if (place == nullptr) {
+        Message(check.message);
+        return;
+    }
+    Belmsk(1);
+    Lmpaco(0);
+    mpull.helpText = -check.message;
+    Lmhelp(1);
+    mpull.helpText = 0;
+    const int number = check.message == 111 ? check.cut : check.entry;
+    const std::string text = rt::format_one("(I2)", number);
+    Lmprin(17, 18, place->col, place->row, 2, text.c_str(), 1);
+    SetDriver(1);
+    int page = 2, code = 0;
+    Endc(page, code);
+    Lmpaco(1);
+    SetDriver(1);
 }
 
 }  // namespace
@@ -837,7 +920,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
             CheckReinforcementTable(designModes, checkModes, userSteelCode);
         for (int n : check.notices) Message(n);
         if (check.message != 0) {
-            if (check.message != 94 && check.message != 95) Message(check.message);
+            if (check.message != 94 && check.message != 95) FramedMessage(check);
             const Tabelle& t = tabelleState;
             const int b = check.entry;
             q = b >= t.first + 1 && b <= t.first + t.visible ? b : t.first + 1;

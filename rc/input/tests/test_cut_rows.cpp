@@ -197,6 +197,28 @@ TEST(CutRows, LeavingChecks) {
     Position({1, 1});
     sbcom.row(2).R(7) = 40;
     EXPECT_EQ(CheckCutRows().message, 69);
+    // A strain row: EPCMI above EPCMA; the strain at the reinforcement above the steel's limit
+    // (5.0 per mille for the standard steels) by more than the rounding; PHI above 360.
+    struct StrainCase {
+        float e1, e2, es, phi;
+        int message;
+    };
+    const StrainCase strains[] = {{-3.5f, 5.0f, 5.0f, 90, 0},
+                                  {2.0f, 1.0f, 1.0f, 90, 90},
+                                  {-3.5f, 5.0f, 5.0009f, 90, 0},
+                                  {-3.5f, 5.0f, 5.01f, 90, 107},
+                                  {-3.5f, 5.0f, 4.0f, 361, 108}};
+    for (const StrainCase& k : strains) {
+        Position({1});
+        ChooseDesignMode(1, 5);
+        ForceRow& row = sbcom.row(1);
+        row.R(3) = k.e1;
+        row.R(4) = k.e2;
+        row.R(6) = k.es;
+        row.R(5) = k.phi;
+        sbcom.centroidReference = 1;
+        EXPECT_EQ(CheckCutRows().message, k.message) << k.es << " " << k.phi;
+    }
     // The cut modes are collected on success.
     Position({1, 2});
     ChooseDesignMode(2, 4);

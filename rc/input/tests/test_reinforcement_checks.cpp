@@ -196,6 +196,32 @@ TEST(ReinforcementChecks, RegularDesignLayersPerCut) {
     EXPECT_EQ(c.entry, 3);
 }
 
+TEST(ReinforcementChecks, StrainRowsAgainstTheSteelLimit) {
+    // A strain row at 90 degrees on the rectangle 0.30 x 0.50 with its bar 0.05 below the top
+    // edge (u = -0.20): EPCMI -3.5 and EPCMA 5.0 give 4.15 at the bar, below the limit 5.0;
+    // EPCMA 8.0 gives PN = 0.25 - 0.5 x 3.5 / 11.5 = 0.0978 and 8.0 x 0.2978 / 0.3478 = 6.85,
+    // above it: message 111 for the row's cut.
+    Position({2}, {0.5f}, {1});
+    ForceRow& r = sbcom.row(1);
+    r.setModeWord(0x21);
+    r.R(10) = 2;
+    r.R(3) = -3.5f;
+    r.R(4) = 5.0f;
+    r.R(5) = 90;
+    sbcom.cutModes[0] = 0x21;
+    Entry(1, 1, 0.05f);
+    EXPECT_EQ(CheckReinforcementTable(2, 60, 4).message, 0);
+    EXPECT_NEAR(r.R(6), 4.15f, 0.001f);
+    r.R(4) = 8.0f;
+    const ReinforcementCheck c = CheckReinforcementTable(2, 60, 4);
+    EXPECT_EQ(c.message, 111);
+    EXPECT_EQ(c.cut, 1);
+    EXPECT_NEAR(r.R(6), 6.85f, 0.01f);
+    // Without a centroid reference the strain rows are not checked here.
+    sbcom.centroidReference = 0;
+    EXPECT_EQ(CheckReinforcementTable(2, 60, 4).message, 0);
+}
+
 TEST(ReinforcementChecks, KindsAndActiveFields) {
     struct Case {
         int kind, type;
