@@ -100,25 +100,36 @@ int WriteOwnFile(const std::filesystem::path& lock, std::string_view user,
     return rt::kIoOk;
 }
 
+// The state letter and the parent of a process, from /proc; false when they cannot be read.
+bool ProcessStat(long process, char& state, long& parent) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return false;
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the
+    // last closing parenthesis.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return false;
+    std::istringstream rest(text.substr(close + 1));
+    return static_cast<bool>(rest >> state >> parent);
+}
+
+// A program that has ended but whose parent has not yet collected it (the program that started
+// it ended first, so the system's first process collects it, which may take a while) still
+// answers kill, but is not running: it counts as ended.
 bool ProcessAlive(long process) {
     if (process <= 0 || process > INT_MAX) return false;
-    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(process), 0) != 0 && errno != EPERM) return false;
+    char state = 0;
+    long parent = 0;
+    if (ProcessStat(process, state, parent) && (state == 'Z' || state == 'X')) return false;
+    return true;
 }
 
 // The parent of a process, from /proc; 0 when it cannot be read.
 long ParentOf(long process) {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-    std::string text;
-    if (!std::getline(stat, text)) return 0;
-    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the
-    // last closing parenthesis.
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 1));
     char state = 0;
     long parent = 0;
-    rest >> state >> parent;
-    return parent;
+    return ProcessStat(process, state, parent) ? parent : 0;
 }
 
 // A lock of the same user may be taken over from a program that has ended, or from a program of

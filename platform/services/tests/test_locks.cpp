@@ -66,9 +66,28 @@ long EndedProcess() {
     return pid;
 }
 
+// A process number that has ended but has not been collected by its parent yet: it still
+// answers kill. This is the program before in a chain whose own starter had ended first.
+pid_t UncollectedProcess() {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    for (int i = 0; i < 500; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        const std::size_t close = text.rfind(')');
+        if (close != std::string::npos && text.compare(close + 1, 3, " Z ") == 0) break;
+        usleep(2000);
+    }
+    return pid;
+}
+
 TEST_F(Locks, SameUserTakesOverTheLockOfTheProgramBefore) {
-    // The program before in the chain has ended, or it is the program that started this one.
-    for (const long process : {EndedProcess(), static_cast<long>(getppid())}) {
+    // The program before in the chain has ended (collected or not yet), or it is the program
+    // that started this one.
+    const pid_t uncollected = UncollectedProcess();
+    for (const long process :
+         {EndedProcess(), static_cast<long>(uncollected), static_cast<long>(getppid())}) {
         WriteFile(DataHost() / "pos0003.lck", "user=A\r\nhost=" + ThisHost() + "\r\nprocess=" +
                                                   std::to_string(process) + "\r\n");
         SetService("UserName", "A");
@@ -80,6 +99,8 @@ TEST_F(Locks, SameUserTakesOverTheLockOfTheProgramBefore) {
         // No file of this process is left beside the lock.
         for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
     }
+    int status = 0;
+    waitpid(uncollected, &status, 0);
 }
 
 TEST_F(Locks, SameUserDoesNotTakeTheLockOfALiveProgramOutsideTheChain) {
