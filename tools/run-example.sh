@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The example run: checks the example beam splice (an IPE 300 with a bolted end plate) with the
 # end-plate kernel epsplice2 and prints its output file; then lays out a suite folder in
-# BUILD_DIR/example with suite-setup and runs the reinforced-concrete family on its example
-# position headless with an event script, from the header mask of the input program through its
-# cuts and reinforcement steps, the calculation and the listing, writing the screens as text and
-# PNG, and prints the listing.
+# BUILD_DIR/example with suite-setup and runs the reinforced-concrete family's main job headless
+# with an event script: a new position typed into the input program from its header mask on
+# through every input step, saved, calculated and listed, writing the screens as text and PNG;
+# it prints the screens and the listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -27,12 +27,12 @@ echo
   exit 1
 }
 mkdir -p "$example/screens"
-# The reinforced-concrete family from input to listing: in VRAKO1 the user changes the example
-# position POS1 through the cuts and reinforcement steps (a design row My = 150 kNm, a bottom
-# and a top bar), saves it, makes a batch list of the positions "POS*" and starts it; VRAKO1
-# hands over to the calculation VRAKO2, which hands over to the listing program VRAKO3, which
-# starts the text viewer on the position's listing.
-cp "$source/data/examples/vrako/cuts_and_bars.script" "$example/screens/example.script"
+# The reinforced-concrete family from input to listing: in VRAKO1 the user makes the new
+# position "BALKEN 1" (its description, the proposed B 25 and BSt 420 S, a rectangle 30/50 cm,
+# one cut with a design row My = 150 kNm, a bottom and a top bar, the short output), saves it,
+# makes a batch list of it and starts it; VRAKO1 hands over to the calculation VRAKO2, which
+# hands over to the listing program VRAKO3, which starts the text viewer on the listing.
+cp "$source/data/examples/vrako/new_position.script" "$example/screens/example.script"
 export KORVANE_SETTINGS="$example/settings"
 export KORVANE_FRONTEND=headless
 export KORVANE_SCRIPT="$example/screens/example.script"
@@ -42,7 +42,7 @@ export KORVANE_STANDIN_LOG="$example/standins.log"
   cat "$example/screens/VRAKO1.err" >&2
   exit 1
 }
-for screen in header cuts bars batch; do
+for screen in header description materials sections cuts bars options saved batch; do
   cat "$example/screens/$screen.txt"
   echo
 done
@@ -60,7 +60,11 @@ sleep 0.5
 echo "The end of the calculation's protocol:"
 tail -n 3 "$example/c/KORVANE/VRAKO/ARB8.LST" | iconv -f CP850 -t UTF-8
 echo
-echo "The listing of POS1 as the text viewer was asked to show it:"
+echo "The required area of the bottom bars (rank 1) of cut 1, cm2 (by hand: 16.37):"
+"$build/bin/arbdump" "$example/c/KORVANE/VRAKO/ARB8" |
+  awk '/key \(0, 0, 0, 1, 0, 26, 9, 1\)/ { f = 1; next } f && /^element/ { f = 0 } f && $1 == 2 { printf "%.2f\n", $2 * 1e4 }'
+echo
+echo "The listing of BALKEN 1 as the text viewer was asked to show it:"
 cat "$example/standins.log"
 echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
