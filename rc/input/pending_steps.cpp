@@ -1,6 +1,6 @@
 // The input steps that are not built yet: materials and cross-sections.
 // Each shows nothing, changes nothing in `sbcom` and answers as if the user had paged on with
-// PgDn, so that the wizard runs through to the output options and writes the work file.
+// PgDn, so that the wizard goes on to the cuts step.
 #include "rc/input/wizard_steps.h"
 
 namespace {

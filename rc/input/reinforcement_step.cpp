@@ -916,8 +916,28 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         code = next;
         if (code == 3) break;
         // The checks of the whole table.
+        // While the strain rows and the bars are checked, notices 110 and 62 stand in the
+        // framed help window and the status line's clock shows that the program works.
+        bool strainRows = false;
+        for (int i = 1; i <= sbcom.rowCount; ++i)
+            if (RoundCode(sbcom.row(i).R(10)) == 2) strainRows = true;
+        const bool notice =
+            (strainRows && sbcom.centroidReference == 1) || sbcom.checkInsideOnExit == 1;
+        if (notice) {
+            Lmpaco(0);
+            int clock = 3;
+            Lmgpma(1, 5, clock);
+            mpull.helpText = -(strainRows && sbcom.centroidReference == 1 ? 110 : 62);
+            Lmhelp(1);
+            mpull.helpText = 0;
+        }
         const ReinforcementCheck check =
             CheckReinforcementTable(designModes, checkModes, userSteelCode);
+        if (notice) {
+            Lmpaco(1);
+            int clock = 0;
+            Lmgpma(1, 5, clock);
+        }
         for (int n : check.notices) Message(n);
         if (check.message != 0) {
             if (check.message != 94 && check.message != 95) FramedMessage(check);
