@@ -940,7 +940,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         }
         for (int n : check.notices) Message(n);
         if (check.message != 0) {
-            if (check.message != 94 && check.message != 95) FramedMessage(check);
+            FramedMessage(check);
             const Tabelle& t = tabelleState;
             const int b = check.entry;
             q = b >= t.first + 1 && b <= t.first + t.visible ? b : t.first + 1;
