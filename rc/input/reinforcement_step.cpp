@@ -701,9 +701,22 @@ int EditRow(int b, int row, bool upwards) {
     DrawRow(b, row);
     int f = upwards && b <= Count() ? kMirror : kCut;
     for (;;) {
+        bool refused = false;
         while (f >= 0 && f < kFields && !Asked(b, f)) {
+            // In the regular-design form the kind is not asked, but a cut takes two layers
+            // at most: a third one goes back to the cut field.
+            if (f == kKind && RegularDesignForm(EntryCut(b), screen->checkModes) &&
+                !(b > Count() && screen->freshUntouched) && OthersOf(b, 1).sameKind >= 2) {
+                refused = true;
+                break;
+            }
             SetFixed(b, f);
             ++f;
+        }
+        if (refused) {
+            Message(28);
+            f = kCut;
+            continue;
         }
         if (f >= kFields) {
             if (b > Count() && screen->freshUntouched) break;

@@ -20,7 +20,7 @@ def main():
         line = raw
         if line.startswith("@"):
             parts = line[1:].split()
-            window = [int(p) for p in parts[1:]] or [10, 16, 62]
+            window = [int(p) for p in parts[1:]] or [3, 16, 76]
             current = [window, []]
             entries[int(parts[0])] = current
         elif current is not None:
@@ -36,8 +36,9 @@ def main():
         lines.extend(text)
         last = len(lines)
         index.append("%4d%4d%-12s%2d%2d%2d%2d" % (first, last, "", col, row, width, len(text)))
-    for t in lines:
-        assert len(t) <= 78, t
+    for n, ((col, row, width), text) in entries.items():
+        for t in text:
+            assert len(t) <= width, (n, t)
     with open(base + ".num", "wb") as f:
         f.write("".join(index).encode("cp850"))
     with open(base + ".hlp", "wb") as f:
