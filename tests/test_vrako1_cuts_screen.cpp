@@ -127,6 +127,21 @@ TEST_F(Vrako1CutsScreen, StrainRowTypedByItsReinforcementStrain) {
     EXPECT_EQ(Log().find("darf nicht größer sein"), std::string::npos) << Log();
 }
 
+// A service-stress row ("SG/R") asks the admissible crack width, proposed as 0.35 mm, while the
+// crack-value switch is on; switched off, the width is neither shown nor asked, and the row's
+// shear and torsion columns stay blank.
+TEST_F(Vrako1CutsScreen, CrackValueSwitch) {
+    Run("type 1\nkey Enter\ntype LF 1\nkey Enter\ntype SG/R\nkey Enter\ntype 1\nkey Enter\n"
+        "type 0\nkey Enter\ntype 100\nkey Enter\ntype 0\nkey Enter\nscreen on\nclick 5 70\n"
+        "screen off\n");
+    EXPECT_NE(Line("on", 10).find("0.0  100.0    0.0"), std::string::npos) << Line("on", 10);
+    EXPECT_NE(Line("on", 10).find("0.35"), std::string::npos) << Line("on", 10);
+    EXPECT_NE(Line("off", 10).find("SG/R     1     0.0  100.0    0.0"), std::string::npos)
+        << Line("off", 10);
+    EXPECT_EQ(Line("off", 10).find("0.35"), std::string::npos) << Line("off", 10);
+    EXPECT_EQ(Line("off", 10).size(), Line("off", 10).find("100.0    0.0") + 12) << Line("off", 10);
+}
+
 // The reinforcement step (edit menu item 4) on the same position: the drawing of the cut's
 // section opens from its button and closes with a key; the example's bar is completed again; a
 // fresh entry refuses an unknown kind letter (message 1) and a ring-around kind beside another
