@@ -353,6 +353,11 @@ int EditField(RowState& s, int f, int pass) {
                     } else {
                         ChooseDesignMode(r, item);
                         s = StateOf(r, sr);
+                        // The field shows the mode's code, whatever was typed for it.
+                        char codeText[6] = {};
+                        std::memcpy(codeText, DesignModeCode(item), 5);
+                        int shownCode = 0;
+                        Alfein(col, sr, 5, codeText, codeText, shownCode, 1, codeText);
                     }
                 }
             }
