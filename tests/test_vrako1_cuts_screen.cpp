@@ -114,6 +114,34 @@ TEST_F(Vrako1CutsScreen, RowButtonsAndTheQuestionBeforeACutsBarsGo) {
     EXPECT_NE(Line("gone", 18).find("0->9  0->5"), std::string::npos) << Line("gone", 18);
 }
 
+// A strain row typed with the strain input set to the reinforcement ("Stahl"): EPCMI -3.5 and
+// 4.15 per mille at the bar (5 cm above the lower edge of the 50 cm section, PHI = 270 degrees
+// so that the lower edge has the smallest strain coordinate) give EPCMA = 5.000 by hand:
+// PN = 0.25 - 0.45 x 3.5 / 7.65 = 0.0441, 4.15 x (0.0441 + 0.25) / (0.0441 + 0.20) = 5.000.
+TEST_F(Vrako1CutsScreen, StrainRowTypedByItsReinforcementStrain) {
+    Run("click 5 50\ntype 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype SD\n"
+        "key Enter\ntype 1\nkey Enter\ntype -3.5\nkey Enter\ntype 4.15\nkey Enter\n"
+        "type 270\nkey Enter\nscreen strain\n");
+    EXPECT_NE(Line("strain", 10).find("SD       1  -3.500  5.000  4.150  270.0"), std::string::npos)
+        << Line("strain", 10);
+    EXPECT_EQ(Log().find("darf nicht größer sein"), std::string::npos) << Log();
+}
+
+// A service-stress row ("SG/R") asks the admissible crack width, proposed as 0.35 mm, while the
+// crack-value switch is on; switched off, the width is neither shown nor asked, and the row's
+// shear and torsion columns stay blank.
+TEST_F(Vrako1CutsScreen, CrackValueSwitch) {
+    Run("type 1\nkey Enter\ntype LF 1\nkey Enter\ntype SG/R\nkey Enter\ntype 1\nkey Enter\n"
+        "type 0\nkey Enter\ntype 100\nkey Enter\ntype 0\nkey Enter\nscreen on\nclick 5 70\n"
+        "screen off\n");
+    EXPECT_NE(Line("on", 10).find("0.0  100.0    0.0"), std::string::npos) << Line("on", 10);
+    EXPECT_NE(Line("on", 10).find("0.35"), std::string::npos) << Line("on", 10);
+    EXPECT_NE(Line("off", 10).find("SG/R     1     0.0  100.0    0.0"), std::string::npos)
+        << Line("off", 10);
+    EXPECT_EQ(Line("off", 10).find("0.35"), std::string::npos) << Line("off", 10);
+    EXPECT_EQ(Line("off", 10).size(), Line("off", 10).find("100.0    0.0") + 12) << Line("off", 10);
+}
+
 // The reinforcement step (edit menu item 4) on the same position: the drawing of the cut's
 // section opens from its button and closes with a key; the example's bar is completed again; a
 // fresh entry refuses an unknown kind letter (message 1) and a ring-around kind beside another

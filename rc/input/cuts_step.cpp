@@ -353,6 +353,11 @@ int EditField(RowState& s, int f, int pass) {
                     } else {
                         ChooseDesignMode(r, item);
                         s = StateOf(r, sr);
+                        // The field shows the mode's code, whatever was typed for it.
+                        char codeText[6] = {};
+                        std::memcpy(codeText, DesignModeCode(item), 5);
+                        int shownCode = 0;
+                        Alfein(col, sr, 5, codeText, codeText, shownCode, 1, codeText);
                     }
                 }
             }
@@ -443,12 +448,24 @@ int EditField(RowState& s, int f, int pass) {
                             else
                                 row.R(4) = typed;
                         } else if (f == kC47) {
-                            if (typed > row.R(4))
-                                m = 90;
-                            else if (typed < l.lowerConcrete || typed < row.R(3) || typed > l.steel)
+                            // The strain at the reinforcement is held against the EPCMA that
+                            // it gives itself: the one derived from the strain typed before
+                            // would refuse every larger strain.
+                            const float keptStrain = row.R(6), keptEdge = row.R(4);
+                            if (typed < l.lowerConcrete || typed < row.R(3) || typed > l.steel) {
                                 m = 1;
-                            else
+                            } else {
                                 row.R(6) = typed;
+                                if (ReinforcementOfCut(RoundCode(row.R(11)))) {
+                                    float edge = 0;
+                                    DeriveRowStrain(r, RoundCode(row.R(1)), TypeOf(row.R(1)), edge);
+                                    if (typed > edge + 0.0005f) {
+                                        m = 90;
+                                        row.R(6) = keptStrain;
+                                        row.R(4) = keptEdge;
+                                    }
+                                }
+                            }
                         } else if (f == kC54) {
                             if (std::fabs(typed) > 360) {
                                 m = 106;

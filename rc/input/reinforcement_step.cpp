@@ -701,9 +701,22 @@ int EditRow(int b, int row, bool upwards) {
     DrawRow(b, row);
     int f = upwards && b <= Count() ? kMirror : kCut;
     for (;;) {
+        bool refused = false;
         while (f >= 0 && f < kFields && !Asked(b, f)) {
+            // In the regular-design form the kind is not asked, but a cut takes two layers
+            // at most: a third one goes back to the cut field.
+            if (f == kKind && RegularDesignForm(EntryCut(b), screen->checkModes) &&
+                !(b > Count() && screen->freshUntouched) && OthersOf(b, 1).sameKind >= 2) {
+                refused = true;
+                break;
+            }
             SetFixed(b, f);
             ++f;
+        }
+        if (refused) {
+            Message(28);
+            f = kCut;
+            continue;
         }
         if (f >= kFields) {
             if (b > Count() && screen->freshUntouched) break;
@@ -916,11 +929,31 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         code = next;
         if (code == 3) break;
         // The checks of the whole table.
+        // While the strain rows and the bars are checked, notices 110 and 62 stand in the
+        // framed help window and the status line's clock shows that the program works.
+        bool strainRows = false;
+        for (int i = 1; i <= sbcom.rowCount; ++i)
+            if (RoundCode(sbcom.row(i).R(10)) == 2) strainRows = true;
+        const bool notice =
+            (strainRows && sbcom.centroidReference == 1) || sbcom.checkInsideOnExit == 1;
+        if (notice) {
+            Lmpaco(0);
+            int clock = 3;
+            Lmgpma(1, 5, clock);
+            mpull.helpText = -(strainRows && sbcom.centroidReference == 1 ? 110 : 62);
+            Lmhelp(1);
+            mpull.helpText = 0;
+        }
         const ReinforcementCheck check =
             CheckReinforcementTable(designModes, checkModes, userSteelCode);
+        if (notice) {
+            Lmpaco(1);
+            int clock = 0;
+            Lmgpma(1, 5, clock);
+        }
         for (int n : check.notices) Message(n);
         if (check.message != 0) {
-            if (check.message != 94 && check.message != 95) FramedMessage(check);
+            FramedMessage(check);
             const Tabelle& t = tabelleState;
             const int b = check.entry;
             q = b >= t.first + 1 && b <= t.first + t.visible ? b : t.first + 1;

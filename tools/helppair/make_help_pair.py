@@ -20,7 +20,7 @@ def main():
         line = raw
         if line.startswith("@"):
             parts = line[1:].split()
-            window = [int(p) for p in parts[1:]] or [10, 16, 62]
+            window = [int(p) for p in parts[1:]] or [3, 16, 76]
             current = [window, []]
             entries[int(parts[0])] = current
         elif current is not None:
@@ -32,16 +32,13 @@ def main():
             index.append(" " * 28)
             continue
         (col, row, width), text = entries[n]
-        # The window is at least as wide as the entry's longest line, so that no line is cut
-        # off; a widened window moves left as far as it needs to stay on the 80-column screen.
-        width = max(width, max((len(t) for t in text), default=0))
-        col = max(1, min(col, 80 - width))
         first = len(lines) + 1
         lines.extend(text)
         last = len(lines)
         index.append("%4d%4d%-12s%2d%2d%2d%2d" % (first, last, "", col, row, width, len(text)))
-    for t in lines:
-        assert len(t) <= 78, t
+    for n, ((col, row, width), text) in entries.items():
+        for t in text:
+            assert len(t) <= width, (n, t)
     with open(base + ".num", "wb") as f:
         f.write("".join(index).encode("cp850"))
     with open(base + ".hlp", "wb") as f:

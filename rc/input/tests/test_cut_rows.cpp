@@ -155,6 +155,12 @@ TEST(CutRows, DesignModesAndSections) {
         EXPECT_EQ(RoundCode(sbcom.row(1).R(10)), c.kind) << c.item;
         EXPECT_EQ(DesignModeItem(c.word), c.item);
     }
+    // A new section on a cut's first row goes to every row of that cut only.
+    Position({1, 1, 2});
+    SetCutSection(1, 2);
+    EXPECT_FLOAT_EQ(sbcom.row(2).R(1), 2);
+    EXPECT_FLOAT_EQ(sbcom.row(3).R(1), 1);
+    SetCutSection(1, 1);
     // Different sections among the cuts' first rows and the number given.
     EXPECT_EQ(CountCutSections(2), 2);
     EXPECT_EQ(CountCutSections(1), 1);

@@ -90,6 +90,8 @@ TEST(ReinforcementChecks, BarCountsByKindAndSection) {
     EXPECT_EQ(BarLimitMessage(52, 2), 95);
     EXPECT_EQ(BarLimitMessage(52, 21), 94);
     EXPECT_EQ(BarLimitMessage(50, 20), 0);
+    // The step is not left with them.
+    EXPECT_EQ(CheckReinforcementTable(2, 60, 4).message, 95);
 }
 
 TEST(ReinforcementChecks, RankWithinTheCut) {
