@@ -3,7 +3,7 @@
 // saved and its work file holds what was typed; the grade and steel editors with their user
 // materials; the section list's proposals, refusals and unit switch; the openings window; the
 // polygon table. Each test writes its screens (text and PNG) and the front end's log into
-// screens/<test name> of the test's working folder, so that a reader can look at them.
+// tests/screens/<test name> of the build folder, so that a reader can look at them.
 //
 // By hand: suite-setup DIR --programs BIN, write a script, then in DIR/c/KORVANE/VRAKO:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
@@ -31,6 +31,26 @@ std::string NewPosition(const std::string& name) {
 const std::string kRectangle =
     "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\n";
 
+// The cuts and reinforcement steps of a position with one section, each left with PgDn and
+// the page-end question: cut 1 of section 1 with the design row N = 0, My = 150 kNm, Mz = 0;
+// a bottom bar (rank 1) and a top bar (rank 2), each "y z" in cm in the section's own
+// coordinates. The output options follow.
+std::string CutAndBars(const std::string& bottom = "15 45", const std::string& top = "15 5") {
+    auto bar = [](const std::string& at, const char* area, const char* rank) {
+        std::istringstream in(at);
+        std::string y, z;
+        in >> y >> z;
+        return "type 1\nkey Enter\ntype E\nkey Enter\ntype " + y + "\nkey Enter\ntype " + z +
+               "\nkey Enter\ntype " + area +
+               "\nkey Enter\ntype 50\nkey Enter\ntype 1\nkey Enter\ntype " + rank +
+               "\nkey Enter\ntype N\nkey Enter\n";
+    };
+    return "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+           "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
+           "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n" +
+           bar(bottom, "1", "1") + bar(top, "0.5", "2") + "key PgDn\nkey PgDn\n";
+}
+
 class Vrako1InputSteps : public ::testing::Test {
 protected:
     fs::path root, programs, data, work, screens;
@@ -51,7 +71,8 @@ protected:
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "VRAKO";
-        screens = fs::absolute("screens") / test;
+        screens =
+            fs::absolute(fs::path(KORVANE_BIN_DIR).parent_path() / "tests" / "screens" / test);
         fs::remove_all(screens);
         fs::create_directories(screens);
     }
@@ -126,8 +147,8 @@ TEST_F(Vrako1InputSteps, NewRectangleOfB25WithBSt420IsSavedAsTyped) {
                                // Sections: the rectangle, then PgDn and the page-end question.
                                "screen list\n" +
                                kRectangle + "screen sections\nkey PgDn\nkey PgDn\n" +
-                               // Cuts and reinforcement page on; the output options, then saved.
-                               "screen options\nkey PgDn\nscreen header\nkey Esc\n";
+                               // A cut with its bars; the output options, then saved.
+                               CutAndBars() + "screen options\nkey PgDn\nscreen header\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     EXPECT_NE(Row("materials", 6).find("B 25"), std::string::npos) << Screen("materials");
@@ -177,7 +198,7 @@ TEST_F(Vrako1InputSteps, GradeEditorAndUserConcrete) {
         "key Enter\nscreen equal\nkey PgDn\nkey PgDn\nscreen panel\n"
         // On through a rectangle and the output options: the position is saved.
         "key PgDn\n" +
-        kRectangle + "key PgDn\nkey PgDn\nkey PgDn\nkey Esc\n";
+        kRectangle + "key PgDn\nkey PgDn\n" + CutAndBars() + "key PgDn\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     // Grade 2 (B 25): 30000, 17.5, law 1, -3.5, -2.0 and the five shear limits.
@@ -197,7 +218,7 @@ TEST_F(Vrako1InputSteps, GradeEditorAndUserConcrete) {
     EXPECT_NE(w.find("30.0"), std::string::npos) << w;
     // The law switch: value 5 at row 8 + 8 = 16 becomes -1.35 at once.
     EXPECT_NE(Row("bilinear", 16).find("-1.35"), std::string::npos) << Screen("bilinear");
-    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 0) << Log();
+    EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 0) << Log();
     EXPECT_NE(Row("equal", 15).find("-1.35"), std::string::npos) << Screen("equal");
     // The panel: the user concrete with its law and both strains.
     const std::string p = Screen("panel");
@@ -232,7 +253,7 @@ TEST_F(Vrako1InputSteps, UserSteelOfReinforcement1) {
     const std::string w = Screen("window");
     EXPECT_NE(w.find("Sonderstahl"), std::string::npos) << w;
     EXPECT_NE(w.find("420.0"), std::string::npos) << w;
-    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 1) << Log();
+    EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 1) << Log();
     const std::string p = Screen("panel");
     EXPECT_NE(Row("panel", 6).find("Sonderstahl"), std::string::npos) << p;
     EXPECT_NE(Row("panel", 10).find("1450.0"), std::string::npos) << p;
@@ -256,9 +277,9 @@ TEST_F(Vrako1InputSteps, SectionListProposalsRefusalsAndUnits) {
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     EXPECT_NE(Row("empty", 10).find("=>   R"), std::string::npos) << Screen("empty");
-    EXPECT_EQ(Shown("Es ist noch kein Eintrag vorhanden."), 1) << Log();
+    EXPECT_EQ(Shown("Es wurde noch nichts eingegeben."), 1) << Log();
     EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
-    EXPECT_EQ(Shown("Der Wert liegt ausserhalb"), 1) << Log();
+    EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 1) << Log();
     EXPECT_NE(Row("hexagon", 11).find(" 2   N             40.0                    6     0.0"),
               std::string::npos)
         << Screen("hexagon");
@@ -309,7 +330,8 @@ TEST_F(Vrako1InputSteps, PolygonWithCrossingEdgesIsRefused) {
 
 // Sections of types 7 and 8 get their dimensions in a table of their own after the list: a
 // type-8 row whose first inclined wall leaves no room (60 / 2 = 30 is not above 10 + 20) is
-// incomplete (43), and leaving forward names it (42); once corrected the step goes on.
+// incomplete (43), and leaving forward names it (42); once corrected the wizard goes on to the
+// cuts.
 TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
     auto row = [](std::initializer_list<const char*> values) {
         std::string keys;
@@ -323,7 +345,7 @@ TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
                                "screen incomplete\nkey PgDn\nkey PgDn\nscreen named\nkey Enter\n" +
                                row({"60", "60", "100", "10", "10", "10", "10", "10"}) +
                                // The last Enter ends the table: the page-end question follows.
-                               "screen corrected\nkey PgDn\nscreen options\nkey PgDn\nkey Esc\n"
+                               "screen corrected\nkey PgDn\nscreen cuts\nkey Esc\nkey Esc\n"
                                "key Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
@@ -338,7 +360,8 @@ TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
     EXPECT_NE(Row("named", 22).find("Querschnitt Nr.      2"), std::string::npos)
         << Screen("named");
     EXPECT_NE(Row("corrected", 9).find("10.0    10.0"), std::string::npos) << Screen("corrected");
-    EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
+    // The next step, the cuts, follows.
+    EXPECT_NE(Screen("cuts").find("SCHNITTE UND SCHNITTGR"), std::string::npos) << Screen("cuts");
 }
 
 // An existing position: its description, then the edit menu, whose entry 2 opens the section
@@ -377,7 +400,8 @@ TEST_F(Vrako1InputSteps, ThirdPolygonAndCopyOfAnEighthSectionAreRefused) {
 }
 
 // A square entered the other way round is reversed after message 64 and passes when the table
-// is left once more; the section model then writes it as a polygon of four corners.
+// is left once more; with a cut and two bars inside the square the position is saved, the section
+// model writing it as a polygon of four corners.
 TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
     std::string points;
     for (const char* p : {"0 0", "40 0", "40 40", "0 40", "0 0"}) {
@@ -390,8 +414,8 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
                                "key PgDn\ntype Y\nkey Enter\n"
                                "key PgDn\nkey PgDn\n" +
                                points +
-                               "key PgDn\nkey PgDn\nscreen reversed\nkey PgDn\nkey PgDn\n"
-                               "screen options\nkey PgDn\nkey Esc\n";
+                               "key PgDn\nkey PgDn\nscreen reversed\nkey PgDn\nkey PgDn\n" +
+                               CutAndBars("20 35", "20 5") + "screen options\nkey PgDn\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     EXPECT_EQ(Shown("Das Polygon war im falschen Drehsinn eingegeben."), 1) << Log();
@@ -402,6 +426,75 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
     EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
     // Geometry: one polygon (kind 1) of four corner pairs, 2 x 4 + 1 cells.
     EXPECT_EQ(Element(4).size(), 9u);
+}
+
+// The type pictures under the list serve as its pick list: a click on the circle's picture
+// (row 20, columns 50 to 55) makes the new line a circle, whose only dimension is its diameter.
+TEST_F(Vrako1InputSteps, ClickOnATypePictureChoosesTheType) {
+    const std::string script = NewPosition("KREIS") +
+                               "key PgDn\nclick 20 52\nscreen clicked\ntype 40\nkey Enter\n"
+                               "key Enter\nscreen circle\nkey Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("clicked", 10).find("=>   K"), std::string::npos) << Screen("clicked");
+    EXPECT_NE(Row("circle", 10).find(" 1   K             40.0"), std::string::npos)
+        << Screen("circle");
+}
+
+// An opening accepted by the window is saved as a hole of the rectangle; a second one added
+// later and left with Esc is dropped again, the count staying at 1.
+TEST_F(Vrako1InputSteps, OpeningIsSavedAndEscDropsTheOneAddedLater) {
+    const std::string script =
+        NewPosition("LOCH") + "key PgDn\n" + kRectangle +
+        "key Up\nkey Alt+i\nkey Up\nkey Alt+f\n"
+        // A square opening of 10 cm with its corner at (5, 5) cm.
+        "type R\nkey Enter\ntype 5\nkey Enter\ntype 5\nkey Enter\ntype 10\nkey Enter\n"
+        "type 10\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nscreen one\n"
+        // Again: through opening 1 unchanged, a circle as opening 2, then Esc.
+        "key Alt+f\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+        "type K\nkey Enter\ntype 20\nkey Enter\ntype 35\nkey Enter\ntype 8\nkey Enter\n"
+        "screen two\nkey Esc\nscreen dropped\nkey PgDn\nkey PgDn\n" +
+        CutAndBars("15 45", "25 5") + "key PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("two", 11).find(" 2   K     20.0    35.0             8.0"), std::string::npos)
+        << Screen("two");
+    EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 0) << Log();
+    // The work file: the rectangle (six cells) and one hole of kind -2 (six cells), both moved
+    // to the centroid of the section with its hole (the position refers to the centroid): area
+    // 0.15 - 0.01 = 0.14 m2, y = (0.15 x 0.15 - 0.01 x 0.10) / 0.14 = 0.153571 m,
+    // z = (0.15 x 0.25 - 0.01 x 0.10) / 0.14 = 0.260714 m.
+    const auto geometry = Element(4);
+    ASSERT_EQ(geometry.size(), 12u) << Read(root / "arb1.txt");
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-5; };
+    EXPECT_TRUE(near(geometry.at(2), -0.153571) && near(geometry.at(3), -0.260714))
+        << Read(root / "arb1.txt");
+    EXPECT_TRUE(near(geometry.at(8), 0.05 - 0.153571) && near(geometry.at(9), 0.05 - 0.260714));
+    EXPECT_TRUE(Near(geometry.at(10), 0.0));
+    EXPECT_TRUE(near(geometry.at(11), 0.10) && near(geometry.at(12), 0.10)) << geometry.at(11);
+}
+
+// Five openings fill the window: after the fifth the page-end question follows at once, PgDn
+// accepts them, and the work file holds the rectangle and five holes of six cells each.
+TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
+    std::string openings;
+    for (const char* corner : {"2 2", "10 2", "18 2", "2 10", "10 10"}) {
+        std::istringstream in(corner);
+        std::string y, z;
+        in >> y >> z;
+        openings += "type R\nkey Enter\ntype " + y + "\nkey Enter\ntype " + z +
+                    "\nkey Enter\ntype 4\nkey Enter\ntype 4\nkey Enter\nkey Enter\n";
+    }
+    const std::string script = NewPosition("FUENF") + "key PgDn\n" + kRectangle +
+                               "key Up\nkey Alt+i\nkey Up\nkey Alt+f\n" + openings +
+                               "screen five\nkey PgDn\nscreen closed\nkey PgDn\nkey PgDn\n" +
+                               CutAndBars("15 45", "25 5") + "key PgDn\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("five", 14).find(" 5   R     10.0    10.0     4.0     4.0"), std::string::npos)
+        << Screen("five");
+    EXPECT_EQ(Screen("closed").find("Querschnitt 1"), std::string::npos) << Screen("closed");
+    EXPECT_EQ(Element(4).size(), 36u);
 }
 
 }  // namespace

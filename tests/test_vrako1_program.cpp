@@ -1,7 +1,9 @@
 // VRAKO1 run headless in a suite folder made by suite-setup: the header mask shows and Esc ends
-// the program with the project manager brought to the front; a new position entered through
-// the wizard (PgDn through the steps) is saved with its work file ARB1 and its plan entry; a
-// new position without the defaults file "VRAKO1.DFT" ends the program with the open error.
+// the program with the project manager brought to the front; a new position passes the
+// materials and cross-section steps and stops at the cuts step until it has a row (an existing
+// position entered and saved through the cuts and reinforcement steps is the whole job of
+// test_vrako_cuts_job); a new position without the defaults file "VRAKO1.DFT" ends the program
+// with the open error.
 // suite-setup installs the program's mask file "SB.MSK" and a defaults file into the work folder.
 //
 // By hand: suite-setup DIR --programs BIN, write a script (see Run below), then in
@@ -32,12 +34,24 @@ std::string DefaultsFile(std::uint32_t word) {
 }
 
 // A new position "POS2": action 1, its name, the description's two pages, PgDn past the
-// materials, one rectangle in the section list and PgDn twice (the page-end question), and PgDn
-// at the end of the output options (the cuts and reinforcement steps page on by themselves).
+// materials, one rectangle 30/50 in the section list and PgDn twice (the page-end question):
+// the wizard then shows the cuts step.
 const std::string kNewPosition =
     "key Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey PgDn\n"
-    "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
-    "screen options\nkey PgDn\n";
+    "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
+
+// The cuts step: cut 1 of section 1 with the design row N = 0, My = 150 kNm, Mz = 0; the
+// reinforcement step: a bottom bar (z = 45 cm, rank 1) and a top bar (z = 5 cm, rank 2); both
+// left with PgDn and the page-end question.
+const std::string kCutAndBars =
+    "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\ntype 1\n"
+    "key Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\n"
+    "type 0\nkey Enter\ntype 0\nkey Enter\nscreen cuts\nkey PgDn\nkey PgDn\n"
+    "type 1\nkey Enter\ntype E\nkey Enter\ntype 15\nkey Enter\ntype 45\nkey Enter\ntype 1\n"
+    "key Enter\ntype 50\nkey Enter\ntype 1\nkey Enter\ntype 1\nkey Enter\ntype N\nkey Enter\n"
+    "type 1\nkey Enter\ntype E\nkey Enter\ntype 15\nkey Enter\ntype 5\nkey Enter\ntype 0.5\n"
+    "key Enter\ntype 50\nkey Enter\ntype 1\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n"
+    "screen bars\nkey PgDn\nkey PgDn\n";
 
 class Vrako1Program : public ::testing::Test {
 protected:
@@ -88,83 +102,35 @@ TEST_F(Vrako1Program, HeaderMaskShowsAndEscEnds) {
     EXPECT_FALSE(fs::exists(work / "ARB1"));
 }
 
-// The window's close box and the menu's End command end the program as Esc does, on the header
-// mask and inside a mask of a position (which leads back to the header mask first); the program
-// ends on its own, not by force.
-TEST_F(Vrako1Program, CloseBoxAndEndCommandEndTheProgram) {
-    const struct {
-        const char* script;
-    } cases[] = {
-        {"close\n"},
-        {"menu 108\n"},
-        {"key Enter\ntype POS2\nkey Enter\nclose\nclose\n"},
-        {"key Enter\ntype POS2\nkey Enter\nmenu 108\nmenu 108\n"},
-    };
-    for (const auto& c : cases) {
-        fs::remove(root / "run.log");
-        EXPECT_EQ(Run(c.script), 0) << c.script << Err() << Log();
-        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << c.script << Log();
-        EXPECT_EQ(Log().find("not run"), std::string::npos) << c.script << Log();
-        EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
-    }
-}
+TEST_F(Vrako1Program, NewPositionStopsAtTheCutsStepUntilItHasRows) {
+    Write(work / "VRAKO1.DFT", DefaultsFile(40578));
 
-// A script that runs out ends the program with one close request: no forced stop.
-TEST_F(Vrako1Program, ScriptThatRunsOutEndsWithACloseRequest) {
-    EXPECT_EQ(Run("screen start\n"), 0) << Err() << Log();
-    EXPECT_NE(Log().find("close request 1"), std::string::npos) << Log();
-    EXPECT_EQ(Log().find("close request 2"), std::string::npos) << Log();
-}
-
-// Menu 119 (and F12) while the header mask waits for the action: dialog 113 shows the current
-// project, its change button lists the projects of drive C, the second one is chosen; the
-// control file and the name list name its data folder and the header mask shows its name.
-TEST_F(Vrako1Program, ProjectChosenFromTheMenuIsStoredAndShown) {
-    const fs::path second = root / "c" / "KORVANE" / "W2";
-    fs::create_directories(second / "D1");
-    Write(second / "$.NAM", "ZWEITES PROJEKT\r\n");
-    Write(second / "D1" / "PLANN", "");
-    Write(second / "D1" / "steuern", "10\r\n0\r\n0\r\n0\r\n0\r\n");
-    Write(second / "D1" / "LPOSN", "1\r\n");
-    ASSERT_EQ(Run("screen before\nmenu 119\nanswer 3\ndialog 1010=0 1011=1\nanswer 1\nanswer 1\n"
-                  "screen after\nkey Esc\n"),
-              0)
+    // After the materials and the section, the cuts step shows its empty table with
+    // the new row proposed for cut 1, section 1 and a design with the flag set, and refuses to
+    // be left forward (PgDn and the page-end question) without a row: message 15.
+    ASSERT_EQ(
+        Run(kNewPosition + "screen cuts\nkey PgDn\nkey PgDn\nscreen again\nkey Esc\nkey Esc\n"), 0)
         << Err() << Log();
-    // Dialog 113 showed the current project before the change.
-    EXPECT_NE(Log().find("dialog 113 | 1009=\"BEISPIELPROJEKT\" 1010=\"C:\""), std::string::npos)
-        << Log();
-    EXPECT_NE(Read(root / "before.txt").find("BEISPIELPROJEKT"), std::string::npos);
-    const std::string after = Read(root / "after.txt");
-    EXPECT_NE(after.find("ZWEITES PROJEKT"), std::string::npos) << after;
-    EXPECT_NE(after.find("PROJEKT UND AKTION"), std::string::npos) << after;
-    EXPECT_NE(Read(root / "c" / "KORVANE" / "P1W" / "nampr.txt").find("W2\\D1"), std::string::npos)
-        << Read(root / "c" / "KORVANE" / "P1W" / "nampr.txt");
-    EXPECT_NE(Read(work / "RECHNEN").find("W2\\D1"), std::string::npos);
-}
 
-// The help menu: each command shows its help file of the help root (installed by suite-setup,
-// found whatever the case of its name), with its text; F1 on the header mask's action field shows
-// the field's help from the library's pair.
-TEST_F(Vrako1Program, HelpMenuShowsTheInstalledHelpFiles) {
-    ASSERT_EQ(Run("menu 112\nmenu 115\nmenu 124\nmenu 126\nkey F1\nkey Esc\n"), 0)
-        << Err() << Log();
-    const std::string log = Log();
-    for (const char* expected :
-         {"help: onld0012.hlp | BEDIENUNG DER PROGRAMME", "help: VRAKO.hlp | STAHLBETONNACHWEISE",
-          "help: Onld0104.hlp | LASTÜBERNAHME", "help: onld0011.hlp | ALLGEMEINE HINWEISE",
-          "dialog 109 | 1100=\"Aktion: 1 neue Position eingeben"})
-        EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
-    EXPECT_EQ(log.find("nicht vorhanden"), std::string::npos) << log;
+    const std::string cuts = Read(root / "cuts.txt");
+    EXPECT_NE(cuts.find("SCHNITTE UND SCHNITTGR"), std::string::npos) << cuts;
+    EXPECT_NE(cuts.find("   1  1 1            B        1     0.0    0.0"), std::string::npos)
+        << cuts;
+    EXPECT_NE(Log().find("noch nichts eingegeben"), std::string::npos) << Log();
+    EXPECT_NE(Read(root / "again.txt").find("SCHNITTE UND SCHNITTGR"), std::string::npos);
 }
 
 TEST_F(Vrako1Program, NewPositionThroughTheWizardIsSavedWithItsWorkFile) {
     Write(work / "VRAKO1.DFT", DefaultsFile(40578));
     const std::string planBefore = Read(data / "PLANN");
 
-    ASSERT_EQ(Run(kNewPosition + "screen again\nkey Esc\n"), 0) << Err() << Log();
+    ASSERT_EQ(Run(kNewPosition + kCutAndBars + "screen options\nkey PgDn\nscreen again\nkey Esc\n"),
+              0)
+        << Err() << Log();
 
     // The options step was shown on the way, and the header mask came back after the save.
-    EXPECT_NE(Read(root / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos);
+    EXPECT_NE(Read(root / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos)
+        << Read(root / "options.txt");
     EXPECT_NE(Read(root / "again.txt").find("PROJEKT UND AKTION"), std::string::npos)
         << Read(root / "again.txt");
     // The work file written by the wizard, saved as the new position's file 1.

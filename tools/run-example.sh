@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The example run: checks the example beam splice (an IPE 300 with a bolted end plate) with the
 # end-plate kernel epsplice2 and prints its output file; then lays out a suite folder in
-# BUILD_DIR/example with suite-setup and runs the reinforced-concrete family on its example
-# position headless with an event script, from the header mask of the input program through the
-# calculation to the listing, writing the screens as text and PNG, and prints the listing; then
-# runs the steel column program gremul2 on the example column and prints its listing.
+# BUILD_DIR/example with suite-setup and runs the reinforced-concrete family's main job headless
+# with an event script: a new position typed into the input program from its header mask on
+# through every input step, saved, calculated and listed, writing the screens as text and PNG;
+# it prints the screens and the listing.
+# Then the slope program tirv1 enters, checks and lists a new slope position, and the steel
+# column program gremul2 calculates the example column and prints its listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -27,21 +29,12 @@ echo
   exit 1
 }
 mkdir -p "$example/screens"
-# The reinforced-concrete family from input to listing: VRAKO1 shows the header mask, the user
-# chooses the batch list (the digit 3 chooses it from the action list), names the positions "POS*",
-# picks the example position POS1 from the list (digit 1) and starts it with Enter; VRAKO1
-# hands over to the calculation VRAKO2, which hands over to the listing program VRAKO3, which
-# starts the text viewer on the position's listing.
-cat > "$example/screens/example.script" <<'SCRIPT'
-clock 1992-01-01 12:00:00
-screen header
-type 3
-type POS*
-key Enter
-screen batch
-type 1
-key Enter
-SCRIPT
+# The reinforced-concrete family from input to listing: in VRAKO1 the user makes the new
+# position "BALKEN 1" (its description, the proposed B 25 and BSt 420 S, a rectangle 30/50 cm,
+# one cut with a design row My = 150 kNm, a bottom and a top bar, the short output), saves it,
+# makes a batch list of it and starts it; VRAKO1 hands over to the calculation VRAKO2, which
+# hands over to the listing program VRAKO3, which starts the text viewer on the listing.
+cp "$source/data/examples/vrako/new_position.script" "$example/screens/example.script"
 export KORVANE_SETTINGS="$example/settings"
 export KORVANE_FRONTEND=headless
 export KORVANE_SCRIPT="$example/screens/example.script"
@@ -51,10 +44,10 @@ export KORVANE_STANDIN_LOG="$example/standins.log"
   cat "$example/screens/VRAKO1.err" >&2
   exit 1
 }
-cat "$example/screens/header.txt"
-echo
-cat "$example/screens/batch.txt"
-echo
+for screen in header description materials sections cuts bars options saved batch; do
+  cat "$example/screens/$screen.txt"
+  echo
+done
 # The chain's programs run one after the other on their own; the viewer's stand-in records the
 # listing it was asked to show.
 for _ in $(seq 1 600); do
@@ -81,10 +74,19 @@ for screen in "$example"/screens/*.txt; do
     exit 1
   fi
 done
+# The project's data folder; a new position takes the number after the last one, so the newest
+# position file is the position the last program made.
+data="$example/c/KORVANE/W1/D1"
+newest_position() { ls "$data"/dat????.001 | sort | tail -n 1 | sed 's/\.001$//'; }
+rc_position="$(newest_position)"
 echo "The end of the calculation's protocol:"
 tail -n 3 "$example/c/KORVANE/VRAKO/ARB8.LST" | iconv -f CP850 -t UTF-8
 echo
-echo "The listing of POS1 as the text viewer shows it:"
+echo "The required area of the bottom bars (rank 1) of cut 1, cm2 (by hand: 16.37):"
+"$build/bin/arbdump" "$example/c/KORVANE/VRAKO/ARB8" |
+  awk '/key \(0, 0, 0, 1, 0, 26, 9, 1\)/ { f = 1; next } f && /^element/ { f = 0 } f && $1 == 2 { printf "%.2f\n", $2 * 1e4 }'
+echo
+echo "The listing of BALKEN 1 as the text viewer was asked to show it:"
 cat "$example/standins.log"
 echo
 # The slope family: tirv1 enters a new slope position HANG1 (a ground line falling from 10 m to
@@ -195,7 +197,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 echo "The input listing of the slope position HANG1:"
-iconv -f CP850 -t UTF-8 "$example/c/KORVANE/W1/D1/dat0003.003"
+iconv -f CP850 -t UTF-8 "$(newest_position).003"
 # The steel column: the family's work folder hands the example column STUETZE 1 to gremul2, which
 # lists its input, calculates it and lists the results into the position's listing file.
 : > "$example/screens/gremul2.script"
@@ -205,10 +207,10 @@ iconv -f CP850 -t UTF-8 "$example/c/KORVANE/W1/D1/dat0003.003"
   exit 1
 }
 echo "The listing of the steel column STUETZE 1 (control lines of the viewer left out):"
-grep -av '^\\' "$example/c/KORVANE/W1/D1/dat0002.003" | iconv -f CP850 -t UTF-8
+grep -av '^\\' "$data/dat0002.003" | iconv -f CP850 -t UTF-8
 echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
 echo "The listing as the viewer printed it, and its pictures (plot metafiles, PNG beside them):"
-ls "$example/c/KORVANE/W1/D1/"dat0001.003.pdf "$example/c/KORVANE/W1/D1/"dat0001.1*.png 2>/dev/null || true
+ls "$rc_position".003.pdf "$rc_position".1*.png 2>/dev/null || true
 echo
 cat "$example.setup.txt"

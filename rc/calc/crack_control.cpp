@@ -7,6 +7,7 @@
 
 #include "rc/calc/check_support.h"
 #include "rc/calc/comm1.h"
+#include "rc/calc/crack_tables.h"
 #include "rc/calc/polygon_clip.h"
 #include "rc/calc/section_values.h"
 #include "rc/calc/strain_plane.h"
@@ -185,8 +186,16 @@ void Rsbris() {
                               c.AS, c.YBAR, c.ZBAR, c.NLIN, c.TS, &c.YL[0][0], &c.ZL[0][0], c.PNEFF,
                               c.PHI, act, ast);
         }
-        // 7.8 The crack-width formula.
-        if (ast >= 1e-15f) {
+        // 7.8 The crack-width formula. A row without an admissible crack width (0, as the input
+        // program stores it while crack widths are not asked) takes the table values for its
+        // service steel stress instead, so that it is neither refused for every bar nor given
+        // a negative limit diameter.
+        if (c.WKZUL <= 0.0f) {
+            if (c.NORM == 1)
+                Rsbipd(c.RSSMA, c.DSG, c.RSG, c.NPB);
+            else
+                Rsbipo(c.RSSMA, c.EPS1, c.DSG, c.RSG);
+        } else if (ast >= 1e-15f) {
             const float r = CheckedQuotient(ast, act);
             float smin = 0.0f, smax = 0.0f;
             Rsbvsp(c.SN, c.SMY, c.SMZ, c.NPOL + 1, c.Y, c.Z, c.EPSU, c.EPSO, smin, smax);

@@ -95,6 +95,20 @@ void RestartList(int buttonRow, const char unitLabels[2][4], const int unitHot[2
     SetLengthUnit(sbcom.lengthUnit, 2, buttonRow, unitLabels, unitHot);
 }
 
+// The type whose picture area (mask 211, 6 columns each; types 2 to 4 have two) holds the cell
+// of the last click, or 0.
+int ClickedTypePicture() {
+    static const int kCols[13] = {6, 17, 28, 39, 50, 61, 71, 50, 61, 71, 17, 28, 39};
+    static const int kRows[13] = {21, 21, 21, 21, 20, 20, 20, 23, 23, 23, 22, 22, 22};
+    static const int kTypes[13] = {1, 2, 3, 4, 5, 7, 9, 6, 8, 10, 2, 3, 4};
+    if (maske.driverState < 2 || maske.hotkey >= 2) return 0;
+    for (int i = 0; i < 13; ++i)
+        if (maske.clickRow == kRows[i] && maske.clickCol >= kCols[i] &&
+            maske.clickCol <= kCols[i] + 5)
+            return kTypes[i];
+    return 0;
+}
+
 }  // namespace
 
 void ShowSectionCounter(int sectionCount, int polygonCount, int row) {
@@ -220,6 +234,12 @@ void Cprz1(int& result, const char* formats) {
                 mpull.helpText = -30;
                 Alfein(10, r, 1, key, key, code, s, typed);
                 mpull.helpText = 0;
+                // A click on a type's picture chooses it as its key letter would.
+                if (const int picked = s == 2 ? ClickedTypePicture() : 0; picked != 0) {
+                    maske.driverState = 1;
+                    typed[0] = sbcom.sectionTypeKeys[picked - 1];
+                    code = 0;
+                }
                 if (code == 1 || code == 2 || code == 3 || code == 5) goto navigation;
                 if (code == 4) {
                     if (!newLine) {

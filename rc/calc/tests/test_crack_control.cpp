@@ -70,13 +70,20 @@ TEST(CrackControl, SmallSteelStressOrNoCrackWidth) {
     EXPECT_LT(comm1.RSSMA, 2500.0f / 3.0f);
     EXPECT_FLOAT_EQ(comm1.DSG, 40.0f);
     EXPECT_FLOAT_EQ(comm1.RSG, 25.0f);
-    // Without an admissible crack width no diameter is admissible.
-    LoadRectangle(kBottom, 1);
-    comm1.SMY = 100.0f;
-    comm1.WKZUL = 0.0f;
-    Rsbsps3();
-    EXPECT_FLOAT_EQ(comm1.DSG, 0.0f);
-    EXPECT_FLOAT_EQ(comm1.RSG, 0.0f);
+    // Without an admissible crack width (a service row while crack widths are not asked) the
+    // limits come from the DIN table for the service steel stress, here between 240 and 280
+    // MN/m2: diameter 28 to 25 mm, spacing 25 to 20 cm, interpolated; never negative.
+    for (float width : {0.0f, -0.1f}) {
+        LoadRectangle(kBottom, 1);
+        comm1.SMY = 100.0f;
+        comm1.WKZUL = width;
+        Rsbsps3();
+        const float s = comm1.RSSMA;
+        ASSERT_GT(s, 240000.0f);
+        ASSERT_LT(s, 280000.0f);
+        EXPECT_NEAR(comm1.DSG, 28.0f - 3.0f * (s - 240000.0f) / 40000.0f, 0.01f) << width;
+        EXPECT_NEAR(comm1.RSG, 25.0f - 5.0f * (s - 240000.0f) / 40000.0f, 0.01f) << width;
+    }
 }
 
 TEST(CrackControl, ZoneGeometryCountsBarsAndLinePartsBelowTheLine) {

@@ -1,0 +1,173 @@
+// The reinforced-concrete family's main job as a user does it, headless in a suite folder made
+// by suite-setup: a position entered in VRAKO1, then calculated by VRAKO2 and listed by VRAKO3
+// through the batch list. Two scripts, both examples a user can run: data/examples/vrako/
+// new_position.script types a new position "BALKEN 1" from the header mask on (description, the
+// proposed B 25 and BSt 420 S, a rectangle 30/50 cm, one design row with My = 150 kNm, a bottom
+// bar 5 cm above the lower edge and a top bar, the short output); cuts_and_bars.script gives the
+// example position POS1 (the same rectangle and materials) the same row and bars through the edit
+// menu.
+//
+// The required bottom reinforcement, worked out by hand from the design rules (parabola-
+// rectangle diagram, steel strain limited to 5 per mille, safety factor 1.75 while the steel
+// strain is at least 3 per mille): d = 0.45 m, b = 0.30 m, beta_R = 17.5 MN/m2, beta_S = 420
+// MN/m2, Ms = 1.75 x 150 = 262.5 kNm. With the steel at 5 per mille and the concrete edge at
+// e (2 <= e <= 3.5): x = e / (e + 5) d, alpha = (3e - 2) / (3e), k = (e (3e - 4) + 2) /
+// (2e (3e - 2)), M(e) = alpha beta_R b x (d - k x). M(3.0) = 263.01 and M(2.99) = 262.34 kNm,
+// so e = 2.9924, x = 0.16848 m, alpha = 0.77722 and the compression D = 687.5 kN = Z; the
+// steel yields (5 > 2 per mille), so As = Z / beta_S = 687.5 / 42 = 16.37 cm2. (A numerical
+// integration of the stress block over 20000 strips, solved for M = 262.5 kNm by bisection,
+// gives the same: e = 2.9924, D = 687.47 kN, As = 16.368 cm2.)
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "program_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The value of cell `cell` of the element with the key in an arbdump listing, or -1.
+double CellOf(const std::string& dump, const std::string& key, int cell) {
+    const std::size_t at = dump.find("key " + key);
+    if (at == std::string::npos) return -1;
+    std::istringstream lines(dump.substr(at));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.rfind("element", 0) != 0) {
+        std::istringstream words(line);
+        int n = 0;
+        double v = 0;
+        if (words >> n >> v && n == cell) return v;
+    }
+    return -1;
+}
+
+class VrakoCutsJob : public ::testing::Test {
+protected:
+    fs::path root, programs, work, data, screens;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("korvane-cuts-job-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* p : {"VRAKO1", "VRAKO2", "VRAKO3", "QXMAN.EXE", "Nvedit32", "STAPEL"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / p, programs / p);
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
+            << Read(root / "setup.out");
+        work = root / "c" / "KORVANE" / "VRAKO";
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        screens = root / "screens";
+        fs::create_directories(screens);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // VRAKO1 on the example script `name`; the calculation and the listing run on their own
+    // after it, and the listing ends in the text viewer (its stand-in's log is returned).
+    std::string RunJob(const std::string& name) {
+        const fs::path script = fs::path(KORVANE_SOURCE_DIR) / "data/examples/vrako" / name;
+        EXPECT_EQ(Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                        "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + script.string() +
+                        "' KORVANE_OUTPUT='" + screens.string() + "' KORVANE_STANDIN_LOG='" +
+                        root.string() + "/standins.log' '" + programs.string() + "/VRAKO1' > '" +
+                        root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'"),
+                  0)
+            << Read(root / "err.txt");
+        for (int i = 0;
+             i < 600 && Read(root / "standins.log").find("Nvedit32") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Read(root / "standins.log");
+    }
+
+    // The required area in cm2 of the bars of rank `rank` of cut 1 in the design's bar results
+    // of ARB8 (cells 2 and 3: ranks 1 and 2, in m2).
+    double RequiredArea(int rank) {
+        if (!fs::exists(work / "ARB8")) return -1;
+        Shell(std::string(KORVANE_BIN_DIR) + "/arbdump '" + (work / "ARB8").string() + "' > '" +
+              root.string() + "/arb8.txt'");
+        return CellOf(Read(root / "arb8.txt"), "(0, 0, 0, 1, 0, 26, 9, 1)", rank + 1) * 1.0e4;
+    }
+};
+
+// The whole job from a new position: what the user typed is on the screens, the position is
+// saved and listed, and the required bottom reinforcement is the hand calculation's 16.37 cm2.
+TEST_F(VrakoCutsJob, NewPositionTypedInIsCalculatedAndListed) {
+    const std::string listing = RunJob("new_position.script");
+
+    EXPECT_NE(Read(screens / "description.txt").find("BALKEN 1"), std::string::npos);
+    const std::string materials = Read(screens / "materials.txt");
+    EXPECT_NE(materials.find("B 25"), std::string::npos) << materials;
+    EXPECT_NE(materials.find("BSt 420 S"), std::string::npos) << materials;
+    EXPECT_NE(Read(screens / "sections.txt").find(" 1   R     30.0    50.0"), std::string::npos)
+        << Read(screens / "sections.txt");
+    const std::string cuts = Read(screens / "cuts.txt");
+    EXPECT_NE(cuts.find("SCHNITTE UND SCHNITTGR"), std::string::npos) << cuts;
+    EXPECT_NE(cuts.find("   1  1 1 LF 1       B        1     0.0  150.0    0.0"), std::string::npos)
+        << cuts;
+    const std::string bars = Read(screens / "bars.txt");
+    EXPECT_NE(bars.find("1 R E             15.0  45.0               1.00   50.00          1 1  N"),
+              std::string::npos)
+        << bars;
+    EXPECT_NE(bars.find("1 R E             15.0   5.0               0.50   50.00          1 2  N"),
+              std::string::npos)
+        << bars;
+    EXPECT_NE(Read(screens / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos);
+    EXPECT_NE(Read(screens / "saved.txt").find("PROJEKT UND AKTION"), std::string::npos);
+    EXPECT_NE(Read(screens / "batch.txt").find("BALKEN 1"), std::string::npos);
+    // Saved as the project's second position, its work file beside the example's.
+    EXPECT_TRUE(fs::exists(data / "dat0002.001"));
+    EXPECT_NE(Read(data / "PLANN").find("BALKEN 1"), std::string::npos);
+
+    // The listing of the new position shows what was typed.
+    EXPECT_NE(listing.find("\"/pos\" \"BALKEN 1\""), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" 1 Rechteck       30.0   50.0"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("LF 1      B           0.0  150.0    0.0"), std::string::npos)
+        << listing;
+
+    EXPECT_NEAR(RequiredArea(1), 16.37, 0.01 * 16.37) << Read(root / "arb8.txt");
+    // The top bar is not needed in compression.
+    EXPECT_NEAR(RequiredArea(2), 0.0, 1e-5);
+}
+
+// The example position changed through the edit menu: the same row and bars, the same result.
+TEST_F(VrakoCutsJob, DesignRowAndBarsTypedInAreCalculatedAndListed) {
+    const std::string listing = RunJob("cuts_and_bars.script");
+
+    // What the user saw: the row with its forces, the two bars, and the saved position.
+    const std::string cuts = Read(screens / "cuts.txt");
+    EXPECT_NE(cuts.find("LF 1       B        1     0.0  150.0    0.0"), std::string::npos) << cuts;
+    const std::string bars = Read(screens / "bars.txt");
+    EXPECT_NE(bars.find("1 R E             15.0  45.0               1.00   50.00          1 1  N"),
+              std::string::npos)
+        << bars;
+    EXPECT_NE(bars.find("1 R E             15.0   5.0               0.50   50.00          1 2  N"),
+              std::string::npos)
+        << bars;
+    EXPECT_NE(Read(screens / "saved.txt").find("PROJEKT UND AKTION"), std::string::npos);
+
+    // The listing shows the row as saved.
+    EXPECT_NE(listing.find("LF 1      B           0.0  150.0    0.0"), std::string::npos)
+        << listing;
+
+    // The required area of the bottom bar (rank 1) in the design's bar results, in m2.
+    ASSERT_TRUE(fs::exists(work / "ARB8")) << Read(work / "ARB8.LST");
+    ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/arbdump '" + (work / "ARB8").string() +
+                    "' > '" + root.string() + "/arb8.txt'"),
+              0);
+    const std::string dump = Read(root / "arb8.txt");
+    const double bottom = CellOf(dump, "(0, 0, 0, 1, 0, 26, 9, 1)", 2) * 1.0e4;
+    EXPECT_NEAR(bottom, 16.37, 0.01 * 16.37) << dump;
+    // The top bar is not needed in compression.
+    EXPECT_NEAR(CellOf(dump, "(0, 0, 0, 1, 0, 26, 9, 1)", 3), 0.0, 1e-9);
+}
+
+}  // namespace
