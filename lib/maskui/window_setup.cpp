@@ -7,6 +7,7 @@
 #include "platform/resources/resources.h"
 #include "platform/services/messages.h"
 #include "platform/window/program_window.h"
+#include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/profile.h"
 
@@ -85,19 +86,32 @@ void AdaptScreenClass() {
         if (r.height == height) row = &r;
     if (!row) return;
     // 3. Only a lower class is taken.
-    if (row->screenClass >= configured) return;
-    // 4. The lower class and its size into the settings.
-    windowModule.screenClass = row->screenClass;
-    windowModule.xpixels = row->xpixels;
-    windowModule.ypixels = row->ypixels;
-    // The mask area before the window, so that a program starting at the same moment never
-    // reads a window smaller than its mask area (each write replaces the file whole).
-    rt::profile_write_int(kIni, "Graphic", "Res", row->screenClass);
-    rt::profile_write_int(kIni, "Graphic", "x", row->xpixels);
-    rt::profile_write_int(kIni, "Graphic", "xpixels", row->xpixels);
-    rt::profile_write_int(kIni, "Graphic", "y", row->ypixels);
-    rt::profile_write_int(kIni, "Graphic", "ypixels", row->ypixels);
-    // 5. Screen window and aspect into "bconf" of the current folder.
+    if (row->screenClass < configured) {
+        // 4. The lower class and its size into the settings.
+        windowModule.screenClass = row->screenClass;
+        windowModule.xpixels = row->xpixels;
+        windowModule.ypixels = row->ypixels;
+        // The mask area before the window, so that a program starting at the same moment never
+        // reads a window smaller than its mask area (each write replaces the file whole).
+        rt::profile_write_int(kIni, "Graphic", "Res", row->screenClass);
+        rt::profile_write_int(kIni, "Graphic", "x", row->xpixels);
+        rt::profile_write_int(kIni, "Graphic", "xpixels", row->xpixels);
+        rt::profile_write_int(kIni, "Graphic", "y", row->ypixels);
+        rt::profile_write_int(kIni, "Graphic", "ypixels", row->ypixels);
+    } else {
+        // The class in force was set before, perhaps by a program of another family: this
+        // folder's "bconf" still gets the screen window of that class below.
+        const ScreenClassRow* current = nullptr;
+        for (const ScreenClassRow& r : kScreenClasses)
+            if (r.screenClass == configured && !current) current = &r;
+        if (!current) return;
+        row = current;
+        // Only a folder that has its "bconf" (a program's work folder) is brought up to date.
+        rt::fs::path bconf;
+        if (rt::host_path("bconf", bconf) != rt::kIoOk || !rt::fs::exists(bconf)) return;
+    }
+    // 5. Screen window and aspect into "bconf" of the current folder, which the pictures drawn on
+    // the screen scale to.
     ReadConfigLines(111, 0);
     Uwbcx(kBconfScreenWindow, static_cast<int>(std::strlen(row->screenWindow)), row->screenWindow);
     Uwbcx(kBconfAspect, static_cast<int>(std::strlen(row->aspect)), row->aspect);

@@ -52,17 +52,34 @@ TEST_F(WindowSetup, ScreenClassLoweredToTheDisplay) {
     EXPECT_EQ(std::count(bconf.begin(), bconf.end(), '\n'), 35);
 }
 
+// A display that allows the configured class or more keeps the class; the folder's "bconf" still
+// gets the screen window of the class in force (a program of another family may have lowered it
+// before, and the pictures drawn on the screen scale to that window). An unknown display height
+// changes nothing.
 TEST_F(WindowSetup, ScreenClassKeptOtherwise) {
     struct {
         int height, res;
-    } cases[] = {{1024, 1}, {900, 3}, {768, 2}, {0, 3}};
+        const char* window;  // nullptr: bconf unchanged
+        const char* aspect;
+    } cases[] = {{1024, 1, "0 474 639 0", "   0.989"},
+                 {900, 3, nullptr, nullptr},
+                 {768, 2, "0 599 799 0", "   1.000"},
+                 {0, 3, nullptr, nullptr}};
     for (auto c : cases) {
         Ini(c.res);
+        WriteFile(work / "bconf", bconfBefore);
         const std::string ini = ReadFile(settings / "korvane.ini");
         SetScreenHeightProvider([h = c.height] { return h; });
         AdaptScreenClass();
         EXPECT_EQ(ReadFile(settings / "korvane.ini"), ini) << c.height;
-        EXPECT_EQ(ReadFile(work / "bconf"), bconfBefore) << c.height;
+        const std::string bconf = ReadFile(work / "bconf");
+        if (!c.window) {
+            EXPECT_EQ(bconf, bconfBefore) << c.height;
+            continue;
+        }
+        const std::string head = std::string(" \r\n") + c.window + "\r\n" + c.aspect + "\r\n";
+        EXPECT_EQ(bconf.substr(0, head.size()), head) << c.height;
+        EXPECT_EQ(std::count(bconf.begin(), bconf.end(), '\n'), 35) << c.height;
     }
 }
 
