@@ -60,7 +60,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // The shell command that runs VRAKO2 in work folder i (its log in out<i>), after waiting
-    // for the gate (a named pipe) when there is one. linger keeps the program alive for 1.5 s
+    // for the gate (a named pipe) when there is one. linger keeps the program alive for 5 s
     // at its end (strace delays its exit), so that a program that got the position still holds
     // it while the other asks.
     std::string Command(int i, const std::string& gate = "", bool linger = false) {
@@ -72,7 +72,7 @@ protected:
                root.string() + "/run.script' KORVANE_OUTPUT='" + out + "' KORVANE_STANDIN_LOG='" +
                out + "/standins.log' " +
                (linger ? "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
-                         "trace=exit_group -e inject=exit_group:delay_enter=1500000 "
+                         "trace=exit_group -e inject=exit_group:delay_enter=5000000 "
                        : "") +
                "'" + programs.string() + "/VRAKO2' > '" + out + "/out.txt' 2> '" + out +
                "/err.txt'; echo $? > '" + out + "/code'";
