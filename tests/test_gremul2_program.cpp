@@ -354,6 +354,45 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     EXPECT_TRUE(fs::exists(data / "dat0002.017"));
 }
 
+// The example column on a base plate of 300 x 300 x 30 mm with four anchor bolts: the listing
+// draws the column base, and headless its PNG lies beside the metafile.
+TEST_F(Gremul2Program, ColumnBaseDrawingHasItsPng) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.IW(15) = 1;  // a column base, listed and drawn
+    c.IW(32) = 1;
+    c.IW(37) = 1;
+    c.IW(19) = 0;  // the given thickness is checked
+    c.IW(21) = 1;  // four anchor bolts
+    c.RW(14) = 2.0f;
+    c.RW(15) = 100;  // tension and shear capacity of an anchor bolt, kN
+    c.RW(16) = 60;
+    c.RW(17) = 0.3f;
+    c.RW(18) = 0.3f;
+    c.RW(19) = 0.03f;
+    c.RW(20) = 0.2f;
+    c.RW(21) = 0.2f;
+    c.RW(23) = 0.06f;
+    c.RW(29) = 0.01f;
+    c.RW(30) = 24;
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const std::string listing = Read(data / "dat0001.003");
+    std::vector<std::string> pictures;
+    for (auto at = listing.find("\\  25   0  11"); at != std::string::npos;
+         at = listing.find("\\  25   0  11", at + 1))
+        pictures.push_back(listing.substr(at + 13, 11));
+    // The system sketch, the restraint sketch and, last, the column base.
+    ASSERT_EQ(pictures.size(), 3u) << listing;
+    const PictureInk ink = ReadPictureInk(data / (pictures.back() + ".png"));
+    EXPECT_GT(ink.width, 0) << pictures.back() << ".png is no picture";
+    EXPECT_GT(ink.inked, 0.002);
+    EXPECT_LT(ink.inked, 0.5);
+    EXPECT_GT(ink.longestVerticalRun, ink.height / 3) << "the plate's edge in plan and side view";
+}
+
 // A user reaches the example column from the family's header mask: the batch list (action 3)
 // finds "STUETZE*" among the positions of K.385 only, the pick list's entry 1 is started, and
 // gremul2 calculates it and lists it into the project; then "Ausgabe" (action 4) hands the
