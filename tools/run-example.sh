@@ -4,7 +4,8 @@
 # BUILD_DIR/example with suite-setup and runs the reinforced-concrete family on its example
 # position headless with an event script, from the header mask of the input program through the
 # calculation to the listing, writing the screens as text and PNG, and prints the listing; then
-# runs the steel column program gremul2 on the example column and prints its listing.
+# hands the example steel column from its family's header mask gremul1 to gremul2 and prints its
+# listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -196,19 +197,40 @@ for _ in $(seq 1 100); do
 done
 echo "The input listing of the slope position HANG1:"
 iconv -f CP850 -t UTF-8 "$example/c/KORVANE/W1/D1/dat0003.003"
-# The steel column: the family's work folder hands the example column STUETZE 1 to gremul2, which
-# lists its input, calculates it and lists the results into the position's listing file.
-: > "$example/screens/gremul2.script"
-(cd "$example/c/KORVANE/GREMUL" && KORVANE_SCRIPT="$example/screens/gremul2.script" "$build/bin/gremul2") \
-  2> "$example/screens/gremul2.err" || {
-  cat "$example/screens/gremul2.err" >&2
+# The steel column: the family's header mask gremul1 offers the example column STUETZE 1 in its
+# batch list (the digit 3, the names "STUETZE*", entry 1 of the pick list) and hands it over to
+# gremul2, which lists its input, calculates it, lists the results into the position's listing
+# file and starts the text viewer on it.
+cat > "$example/screens/gremul.script" <<'SCRIPT'
+clock 1993-12-22 12:00:00
+screen gremul_header
+type 3
+type STUETZE*
+key Enter
+screen gremul_batch
+type 1
+key Enter
+SCRIPT
+(cd "$example/c/KORVANE/GREMUL" && KORVANE_SCRIPT="$example/screens/gremul.script" "$build/bin/gremul1") \
+  2> "$example/screens/gremul1.err" || {
+  cat "$example/screens/gremul1.err" >&2
   exit 1
 }
+for _ in $(seq 1 600); do
+  [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge 3 ] && break
+  sleep 0.1
+done
+if [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -lt 3 ]; then
+  echo "The steel column's chain did not reach the text viewer; see $example/screens/" >&2
+  exit 1
+fi
+cat "$example/screens/gremul_batch.txt"
+echo
 echo "The listing of the steel column STUETZE 1 (control lines of the viewer left out):"
 grep -av '^\\' "$example/c/KORVANE/W1/D1/dat0002.003" | iconv -f CP850 -t UTF-8
 echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
 echo "The listing as the viewer printed it, and its pictures (plot metafiles, PNG beside them):"
-ls "$example/c/KORVANE/W1/D1/"dat0001.003.pdf "$example/c/KORVANE/W1/D1/"dat0001.1*.png 2>/dev/null || true
+ls "$example/c/KORVANE/W1/D1/"dat0001.003.pdf "$example/c/KORVANE/W1/D1/"dat000[12].1*.png 2>/dev/null || true
 echo
 cat "$example.setup.txt"
