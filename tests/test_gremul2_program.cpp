@@ -347,6 +347,12 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
         EXPECT_LT(ink.inked, 0.5) << picture;
         EXPECT_GT(ink.longestVerticalRun, ink.height / 3) << picture;
     }
+    // The system sketch's switch texts tell what the kernel does with the switches (they only
+    // raise the moment coefficient beta-m to 1), not that the buckling check were left out:
+    // the listing above holds it.
+    const std::string sketch = Read(data / "dat0002.101");
+    EXPECT_EQ(sketch.find("nicht nachgewiesen"), std::string::npos);
+    EXPECT_NE(sketch.find("aus Momentenverlauf"), std::string::npos);
     // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 800u);
