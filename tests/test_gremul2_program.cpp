@@ -7,16 +7,23 @@
 // By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, write
 // GREMUL/arbi and GREMUL/stap as below, then in DIR/c/KORVANE/GREMUL:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/gremul2
+// The family's header mask the same way: BIN/gremul1 with KORVANE_SCRIPT naming an event script.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "steel/column/tests/arb1_fixture.h"
@@ -26,6 +33,43 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a picture PNG shows: its size, the share of inked (not white) pixels, and the longest
+// vertical run of inked pixels in a column of pixels (the column's outline and axis are drawn
+// over the height of the sketch). Empty (0 x 0) when the file is no PNG.
+struct PictureInk {
+    int width = 0, height = 0;
+    double inked = 0;
+    int longestVerticalRun = 0;
+};
+
+PictureInk ReadPictureInk(const fs::path& png) {
+    PictureInk ink;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        ink.width = cairo_image_surface_get_width(surface);
+        ink.height = cairo_image_surface_get_height(surface);
+        long count = 0;
+        for (int x = 0; x < ink.width; ++x) {
+            int run = 0;
+            for (int y = 0; y < ink.height; ++y) {
+                std::uint32_t v;
+                std::memcpy(&v, pixels + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+                const bool inked = (v & 0xFFFFFFu) != 0xFFFFFFu;
+                count += inked ? 1 : 0;
+                run = inked ? run + 1 : 0;
+                ink.longestVerticalRun = std::max(ink.longestVerticalRun, run);
+            }
+        }
+        if (ink.width > 0 && ink.height > 0)
+            ink.inked = static_cast<double>(count) / (static_cast<double>(ink.width) * ink.height);
+    }
+    cairo_surface_destroy(surface);
+    return ink;
+}
 
 class Gremul2Program : public ::testing::Test {
 protected:
@@ -50,7 +94,23 @@ protected:
         ASSERT_TRUE(fs::is_directory(work));
     }
 
-    void TearDown() override { fs::remove_all(root); }
+    // The chain's last program (the viewer's stand-in lays out its PDF) may still write into the
+    // folder for a moment after the test has seen its call.
+    void TearDown() override {
+        std::error_code ec;
+        for (int k = 0; k < 100; ++k) {
+            fs::remove_all(root, ec);
+            if (!ec) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // The programs a user meets from the family's header mask: itself, the text viewer and the
+    // project manager besides gremul2 and the batch program.
+    void LinkHeaderMaskPrograms() {
+        for (const char* program : {"gremul1", "Nvedit32", "QXMAN.EXE"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+    }
 
     // "arbi" for position 1 "STUETZE 1" of project 1, family K.385.
     void WriteHandOver() {
@@ -69,6 +129,31 @@ protected:
     }
 
     std::string Err() { return Read(root / "err.txt"); }
+
+    // Runs the family's header mask gremul1 in the work folder on the script; the screens and
+    // the front end's log go to the suite folder.
+    int RunHeaderMask(const std::string& script) {
+        Write(root / "run.script", script);
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     root.string() + "/standins.log' '" + programs.string() + "/gremul1' > '" +
+                     root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
+    }
+
+    // The chain's programs run on their own after the header mask has ended: waits until the
+    // stand-in log holds the text the given number of times.
+    bool WaitForStandIn(const std::string& text, int times = 1) {
+        for (int k = 0; k < 1200; ++k) {
+            const std::string log = Read(root / "standins.log");
+            int n = 0;
+            for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+                ++n;
+            if (n >= times) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
 };
 
 TEST_F(Gremul2Program, RunsTheKernelCopiesItsResultsAndListsTheInput) {
@@ -253,12 +338,128 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
             << picture << "\n"
             << listing;
         EXPECT_TRUE(fs::exists(data / picture)) << picture;
+        // Headless, the picture is also drawn as a PNG beside the metafile: a white page with
+        // the column drawn on it, its outline a long vertical line (a third of the page's
+        // height at least), neither blank nor filled.
+        const PictureInk ink = ReadPictureInk(data / (std::string(picture) + ".png"));
+        EXPECT_GT(ink.width, 0) << picture << ".png is no picture";
+        EXPECT_GT(ink.inked, 0.002) << picture;
+        EXPECT_LT(ink.inked, 0.5) << picture;
+        EXPECT_GT(ink.longestVerticalRun, ink.height / 3) << picture;
     }
+    // The system sketch's switch texts tell what the kernel does with the switches (they only
+    // raise the moment coefficient beta-m to 1), not that the buckling check were left out:
+    // the listing above holds it.
+    const std::string sketch = Read(data / "dat0002.101");
+    EXPECT_EQ(sketch.find("nicht nachgewiesen"), std::string::npos);
+    EXPECT_NE(sketch.find("aus Momentenverlauf"), std::string::npos);
     // Calculated: the plan entry of slot 2 is marked; the reactions are there for bound positions.
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 800u);
     EXPECT_EQ(plan[400 + 2], '1');
     EXPECT_TRUE(fs::exists(data / "dat0002.017"));
+}
+
+// The example column on a base plate of 300 x 300 x 30 mm with four anchor bolts: the listing
+// draws the column base, and headless its PNG lies beside the metafile.
+TEST_F(Gremul2Program, ColumnBaseDrawingHasItsPng) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.IW(15) = 1;  // a column base, listed and drawn
+    c.IW(32) = 1;
+    c.IW(37) = 1;
+    c.IW(19) = 0;  // the given thickness is checked
+    c.IW(21) = 1;  // four anchor bolts
+    c.RW(14) = 2.0f;
+    c.RW(15) = 100;  // tension and shear capacity of an anchor bolt, kN
+    c.RW(16) = 60;
+    c.RW(17) = 0.3f;
+    c.RW(18) = 0.3f;
+    c.RW(19) = 0.03f;
+    c.RW(20) = 0.2f;
+    c.RW(21) = 0.2f;
+    c.RW(23) = 0.06f;
+    c.RW(29) = 0.01f;
+    c.RW(30) = 24;
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const std::string listing = Read(data / "dat0001.003");
+    std::vector<std::string> pictures;
+    for (auto at = listing.find("\\  25   0  11"); at != std::string::npos;
+         at = listing.find("\\  25   0  11", at + 1))
+        pictures.push_back(listing.substr(at + 13, 11));
+    // The system sketch, the restraint sketch and, last, the column base.
+    ASSERT_EQ(pictures.size(), 3u) << listing;
+    const PictureInk ink = ReadPictureInk(data / (pictures.back() + ".png"));
+    EXPECT_GT(ink.width, 0) << pictures.back() << ".png is no picture";
+    EXPECT_GT(ink.inked, 0.002);
+    EXPECT_LT(ink.inked, 0.5);
+    EXPECT_GT(ink.longestVerticalRun, ink.height / 3) << "the plate's edge in plan and side view";
+}
+
+// A user reaches the example column from the family's header mask: the batch list (action 3)
+// finds "STUETZE*" among the positions of K.385 only, the pick list's entry 1 is started, and
+// gremul2 calculates it and lists it into the project; then "Ausgabe" (action 4) hands the
+// calculated position's listing to the text viewer.
+TEST_F(Gremul2Program, HeaderMaskBatchListAndOutputReachTheExampleColumn) {
+    LinkHeaderMaskPrograms();
+    fs::remove(work / "STAP");
+    ASSERT_EQ(RunHeaderMask("clock 1993-12-22 12:00:00\nscreen header\ntype 3\ntype STUETZE*\n"
+                            "key Enter\nscreen batch\ntype 1\nkey Enter\n"),
+              0)
+        << Err() << Read(root / "run.log");
+    // The batch list's output choice at start is the viewer's window: gremul2 ends with it.
+    ASSERT_TRUE(WaitForStandIn("Nvedit32")) << Read(root / "standins.log") << Err();
+
+    const std::string header = Read(root / "header.txt");
+    EXPECT_NE(header.find("BEISPIELPROJEKT"), std::string::npos) << header;
+    const std::string batch = Read(root / "batch.txt");
+    EXPECT_NE(batch.find("STUETZE 1"), std::string::npos) << batch;
+    EXPECT_EQ(batch.find("POS1"), std::string::npos) << "a position of another family\n" << batch;
+    // The batch list held the column alone; gremul2 ran on it.
+    const std::string stap = Read(work / "STAP");
+    ASSERT_GE(stap.size(), 72u);
+    EXPECT_EQ(stap.substr(0, 25), "STUETZE 1       K.385   2");
+    EXPECT_EQ(stap.substr(36, 25), std::string(25, 'x'));
+    const std::string listing = Read(data / "dat0002.003");
+    for (const char* expected : {"POS.: STUETZE 1", "Z   1.062  0.505", "0.814<"})
+        EXPECT_NE(listing.find(expected), std::string::npos) << expected << "\n" << listing;
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_GE(plan.size(), 800u);
+    EXPECT_EQ(plan[400 + 2], '1');
+
+    // The output of the calculated column: the viewer is asked for its listing (the pick list's
+    // entry 1, the column).
+    ASSERT_EQ(RunHeaderMask("clock 1993-12-22 12:00:00\nscreen output\ntype 4\ntype STUETZE*\n"
+                            "key Enter\ntype 1\nkey Enter\n"),
+              0)
+        << Err() << Read(root / "run.log");
+    ASSERT_TRUE(WaitForStandIn("Nvedit32", 2)) << Read(root / "standins.log") << Err();
+    const std::string log = Read(root / "standins.log");
+    const auto second = log.rfind("Nvedit32");
+    EXPECT_NE(log.find("\"/pos\" \"STUETZE 1\"", second), std::string::npos) << log;
+}
+
+// Choosing a new or an existing position in the family's header mask: the input is not part of
+// the suite, the user is told so and comes back to the header mask; the position stays as it
+// was and is not left locked.
+TEST_F(Gremul2Program, HeaderMaskTellsThatTheColumnInputIsNotHere) {
+    LinkHeaderMaskPrograms();
+    // Existing position (action 2): the name, the page end, the description accepted.
+    ASSERT_EQ(RunHeaderMask("clock 1993-12-22 12:00:00\ntype 2\ntype STUETZE 1\nkey Enter\n"
+                            "key PgDn\nkey PgDn\nkey PgDn\nkey Enter\nscreen back\nkey Esc\n"),
+              0)
+        << Err() << Read(root / "run.log");
+    const std::string log = Read(root / "run.log");
+    EXPECT_NE(log.find("message box: Bemerkung | Die Eingabe der Stahlstütze"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("not run"), std::string::npos) << log;
+    EXPECT_NE(Read(root / "back.txt").find("PROJEKT UND AKTION"), std::string::npos)
+        << Read(root / "back.txt");
+    EXPECT_FALSE(fs::exists(data / "pos0002.lck"));
+    EXPECT_FALSE(fs::exists(data / "dat0002.003")) << "nothing was calculated";
 }
 
 }  // namespace

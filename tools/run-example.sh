@@ -6,7 +6,8 @@
 # through every input step, saved, calculated and listed, writing the screens as text and PNG;
 # it prints the screens and the listing.
 # Then the slope program tirv1 enters, checks and lists a new slope position, and the steel
-# column program gremul2 calculates the example column and prints its listing.
+# column family's header mask gremul1 hands the example column to gremul2, which calculates it
+# and prints its listing.
 set -euo pipefail
 build="${1:-build}"
 build="$(cd "$build" && pwd)"
@@ -198,19 +199,40 @@ for _ in $(seq 1 100); do
 done
 echo "The input listing of the slope position HANG1:"
 iconv -f CP850 -t UTF-8 "$(newest_position).003"
-# The steel column: the family's work folder hands the example column STUETZE 1 to gremul2, which
-# lists its input, calculates it and lists the results into the position's listing file.
-: > "$example/screens/gremul2.script"
-(cd "$example/c/KORVANE/GREMUL" && KORVANE_SCRIPT="$example/screens/gremul2.script" "$build/bin/gremul2") \
-  2> "$example/screens/gremul2.err" || {
-  cat "$example/screens/gremul2.err" >&2
+# The steel column: the family's header mask gremul1 offers the example column STUETZE 1 in its
+# batch list (the digit 3, the names "STUETZE*", entry 1 of the pick list) and hands it over to
+# gremul2, which lists its input, calculates it, lists the results into the position's listing
+# file and starts the text viewer on it.
+cat > "$example/screens/gremul.script" <<'SCRIPT'
+clock 1993-12-22 12:00:00
+screen gremul_header
+type 3
+type STUETZE*
+key Enter
+screen gremul_batch
+type 1
+key Enter
+SCRIPT
+(cd "$example/c/KORVANE/GREMUL" && KORVANE_SCRIPT="$example/screens/gremul.script" "$build/bin/gremul1") \
+  2> "$example/screens/gremul1.err" || {
+  cat "$example/screens/gremul1.err" >&2
   exit 1
 }
+for _ in $(seq 1 600); do
+  [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge 3 ] && break
+  sleep 0.1
+done
+if [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -lt 3 ]; then
+  echo "The steel column's chain did not reach the text viewer; see $example/screens/" >&2
+  exit 1
+fi
+cat "$example/screens/gremul_batch.txt"
+echo
 echo "The listing of the steel column STUETZE 1 (control lines of the viewer left out):"
 grep -av '^\\' "$data/dat0002.003" | iconv -f CP850 -t UTF-8
 echo
 echo "Screens: $example/screens/ (text and PNG); calculation protocol: $example/c/KORVANE/VRAKO/ARB8.LST"
 echo "The listing as the viewer printed it, and its pictures (plot metafiles, PNG beside them):"
-ls "$rc_position".003.pdf "$rc_position".1*.png 2>/dev/null || true
+ls "$rc_position".003.pdf "$rc_position".1*.png "$data"/dat0002.1*.png 2>/dev/null || true
 echo
 cat "$example.setup.txt"

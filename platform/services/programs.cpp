@@ -23,9 +23,9 @@ extern char** environ;
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kSuitePrograms = {
-    "VRAKO1",    "VRAKO2", "VRAKO3",   "gremul2", "tirv1", "epsplice2",
-    "epsplice1", "QXMAN",  "Nvedit32", "STAPEL",  "tirv2"};
+constexpr std::array<std::string_view, 12> kSuitePrograms = {
+    "VRAKO1",    "VRAKO2",    "VRAKO3", "gremul1",  "gremul2", "tirv1",
+    "epsplice2", "epsplice1", "QXMAN",  "Nvedit32", "STAPEL",  "tirv2"};
 
 bool EndsWithExe(std::string_view name) {
     return name.size() > 4 && rt::equal_ignore_case(name.substr(name.size() - 4), ".EXE");

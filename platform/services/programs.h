@@ -2,7 +2,7 @@
 //
 // A command line is split at blanks into the program's name and its arguments; nothing of it
 // goes through a shell. The name is looked up, without regard to case and with or without
-// ".EXE", among the suite's programs (VRAKO1, VRAKO2, VRAKO3, gremul2, tirv1, epsplice2,
+// ".EXE", among the suite's programs (VRAKO1, VRAKO2, VRAKO3, gremul1, gremul2, tirv1, epsplice2,
 // epsplice1) and the stand-ins of the outside programs (QXMAN, Nvedit32, STAPEL, tirv2), in the
 // suite's program folder; any other name is refused and nothing is started. The program starts
 // in its work folder when section "WorkFolders" of korvane.ini names one for it.

@@ -1,7 +1,7 @@
 // The result pictures as files beside the listing: the drawing routine notes the path of every
 // metafile it writes, and in a headless run the picture is also drawn by the metafile preview
-// onto the program's surface and written as a PNG of the same name (".png" added), so that a
-// reader of the listing can look at it without the viewer.
+// onto the program's surface and written as a PNG of the same name (".png" added, see
+// lib/maskui/metafile_png.h), so that a reader of the listing can look at it without the viewer.
 #pragma once
 
 #include <string>

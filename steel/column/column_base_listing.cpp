@@ -14,6 +14,7 @@
 
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mask_text_print.h"
+#include "lib/maskui/metafile_png.h"
 #include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/metcom.h"
 #include "lib/project/file_opener.h"
@@ -505,6 +506,8 @@ void SSTFUSS(float& t) {
     CloseUnit(36, tableStatus);
     Metend();
     CloseUnit(unit, status);
+    maskui::WriteMetafilePngOf(
+        std::string(path, static_cast<std::size_t>(std::clamp(pathLength, 0, 80))));
 
     // 15. The picture in the listing.
     project::ControlLine(27, 15, "80 6 8 22 0");

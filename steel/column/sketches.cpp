@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/metafile_png.h"
 #include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/metcom.h"
 #include "lib/project/file_opener.h"
@@ -84,12 +85,11 @@ void ValueAt(float x, float y, float value, const std::string& format) {
 // The picture file: opened, its metafile started with the margins, the world window on its page.
 struct Picture {
     char name[14];
-    int unit = 0, status = 0;
+    char path[80];
+    int unit = 0, status = 0, pathLength = 0;
     Picture(float bottom, float top, float x2, float y1, float y2) {
-        char path[80];
         std::memset(name, ' ', sizeof name);
         std::memset(path, ' ', sizeof path);
-        int pathLength = 0;
         Pofnz(0, name, 0, unit, status, path, pathLength);
         Metini(unit, std::string_view(path, 80), pathLength, 0, 0, bottom, top);
         // The drawable part of the page that Metini set is the viewport.
@@ -99,6 +99,8 @@ struct Picture {
     void Announce(int h) {
         Metend();
         CloseUnit(unit, status);
+        maskui::WriteMetafilePngOf(
+            std::string(path, static_cast<std::size_t>(std::clamp(pathLength, 0, 80))));
         const std::string n = std::to_string(h);
         project::ControlLine(27, 15, "80 6 8 " + n + " 0");
         project::ControlLine(27, 5, "1 " + n + " 79 1 25 80");

@@ -470,7 +470,7 @@ const std::vector<Family>& Families() {
          {}},
         {"K.385",
          "GREMUL",
-         {"gremul2"},
+         {"gremul1", "gremul2"},
          "gremul2",
          "STAHLSTÜTZEN DIN 18800 11/90",
          "3.10",
