@@ -1,7 +1,7 @@
 // The reinforced-concrete family's main job as a user does it, headless in a suite folder made
 // by suite-setup: a position entered in VRAKO1, then calculated by VRAKO2 and listed by VRAKO3
 // through the batch list. Two scripts, both examples a user can run: data/examples/vrako/
-// new_position.script types a new position "BALKEN 1" from the header mask on (description, the
+// new_position.script types a new position "BALKEN 1" from the header mask on (a description, the
 // proposed B 25 and BSt 420 S, a rectangle 30/50 cm, one design row with My = 150 kNm, a bottom
 // bar 5 cm above the lower edge and a top bar, the short output); cuts_and_bars.script gives the
 // example position POS1 (the same rectangle and materials) the same row and bars through the edit
@@ -103,7 +103,10 @@ protected:
 TEST_F(VrakoCutsJob, NewPositionTypedInIsCalculatedAndListed) {
     const std::string listing = RunJob("new_position.script");
 
-    EXPECT_NE(Read(screens / "description.txt").find("BALKEN 1"), std::string::npos);
+    EXPECT_NE(Read(screens / "position.txt").find("BALKEN 1"), std::string::npos);
+    EXPECT_NE(Read(screens / "description.txt").find("Balken 30/50 cm, Bemessung unter My"),
+              std::string::npos)
+        << Read(screens / "description.txt");
     const std::string materials = Read(screens / "materials.txt");
     EXPECT_NE(materials.find("B 25"), std::string::npos) << materials;
     EXPECT_NE(materials.find("BSt 420 S"), std::string::npos) << materials;
@@ -129,6 +132,7 @@ TEST_F(VrakoCutsJob, NewPositionTypedInIsCalculatedAndListed) {
 
     // The listing of the new position shows what was typed.
     EXPECT_NE(listing.find("\"/pos\" \"BALKEN 1\""), std::string::npos) << listing;
+    EXPECT_NE(listing.find("| Balken 30/50 cm, Bemessung unter My"), std::string::npos) << listing;
     EXPECT_NE(listing.find(" 1 Rechteck       30.0   50.0"), std::string::npos) << listing;
     EXPECT_NE(listing.find("LF 1      B           0.0  150.0    0.0"), std::string::npos)
         << listing;

@@ -31,7 +31,7 @@ echo
 }
 mkdir -p "$example/screens"
 # The reinforced-concrete family from input to listing: in VRAKO1 the user makes the new
-# position "BALKEN 1" (its description, the proposed B 25 and BSt 420 S, a rectangle 30/50 cm,
+# position "BALKEN 1" (a line of description, the proposed B 25 and BSt 420 S, a rectangle 30/50 cm,
 # one cut with a design row My = 150 kNm, a bottom and a top bar, the short output), saves it,
 # makes a batch list of it and starts it; VRAKO1 hands over to the calculation VRAKO2, which
 # hands over to the listing program VRAKO3, which starts the text viewer on the listing.
@@ -45,7 +45,7 @@ export KORVANE_STANDIN_LOG="$example/standins.log"
   cat "$example/screens/VRAKO1.err" >&2
   exit 1
 }
-for screen in header description materials sections cuts bars options saved batch; do
+for screen in header position description materials sections cuts bars options saved batch; do
   cat "$example/screens/$screen.txt"
   echo
 done

@@ -379,8 +379,15 @@ void Lmtama() {
                 maske.lastMouseY = windowModule.lastMouseY = maske.mouseY;
                 if (buttons != 0) {
                     if (!firstPass) return;
-                    // The wait starts only after the buttons are released.
-                    korvane::window::clockSleep(std::chrono::milliseconds(20));
+                    // The wait starts only after the buttons are released. Until then the
+                    // window's events are read (the release is one of them, and a front end may
+                    // hand the release over only while the program waits for an event); a key
+                    // meanwhile ends the wait.
+                    Lmtime();
+                    int scan = 0, ch = 0, event = 0;
+                    char text[81] = {};
+                    PollWindowEvent(scan, ch, event, text);
+                    if (EndsWait(event)) return;
                     break;
                 }
             }

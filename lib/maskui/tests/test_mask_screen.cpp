@@ -2,6 +2,7 @@
 // status line with the clock fixed; the screen written as text matches the expected file.
 #include "lib/maskui/tests/mask_fixture.h"
 
+#include "lib/maskui/event_poll.h"
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
@@ -21,6 +22,25 @@ namespace {
 namespace kw = korvane::window;
 
 using MaskScreen = MaskFixture;
+
+// A wait for a key that begins right after a click (a message over the mask the click opened)
+// sees the button still down: it reads the window's events until the release comes, and the key
+// after the click then ends it.
+TEST_F(MaskScreen, WaitAfterAClickSeesTheReleaseAndTheKey) {
+    auto frontEnd = std::make_unique<kw::HeadlessFrontEnd>(
+        std::vector<std::string>{"click 10 10", "key Enter"}, work / "out");
+    const int code = kw::programWindow().run(
+        [] {
+            maske.mouseFlag = 1;
+            int scan = 0, ch = 0, event = 0;
+            char text[81] = {};
+            PollWindowEvent(scan, ch, event, text);  // the click's press
+            Lmtama();
+            return 7;
+        },
+        std::move(frontEnd));
+    EXPECT_EQ(code, 7);
+}
 
 TEST_F(MaskScreen, TestMaskShownHeadless) {
     fs::copy_file(fs::path(KORVANE_TEST_DIR) / "data" / "test.msk", work / "test.msk");
