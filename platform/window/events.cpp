@@ -134,6 +134,16 @@ KeyEvent keyForCharacter(std::uint8_t ch) {
     return key;
 }
 
+std::optional<KeyEvent> keyForTypedCharacter(char32_t ch, bool shift) {
+    if (ch < 32 || ch == 127) return std::nullopt;
+    const int code = rt::from_unicode(ch, rt::CodePage::Oem850);
+    if (code <= 0) return std::nullopt;
+    KeyEvent key = keyForCharacter(static_cast<std::uint8_t>(code));
+    key.character = code;
+    key.shift = shift;
+    return key;
+}
+
 std::optional<KeyEvent> keyByName(std::string_view name) {
     bool shift = false, ctrl = false, alt = false;
     // Modifier prefixes; a lone "+" after a prefix is the key "+".
