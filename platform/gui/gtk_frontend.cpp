@@ -565,9 +565,9 @@ private:
         if (isCharacter && !ctrl && !alt) {
             // A typed character as the desktop's layout gave it; one 850 lacks (the euro
             // sign) gives nothing but a beep.
-            const auto key =
-                keyForTypedCharacter(static_cast<char32_t>(gdk_keyval_to_unicode(event->keyval)),
-                                     (event->state & GDK_SHIFT_MASK) != 0);
+            const auto key = keyForTypedCharacter(
+                static_cast<char32_t>(gdk_keyval_to_unicode(event->keyval)),
+                (event->state & GDK_SHIFT_MASK) != 0, (event->state & GDK_LOCK_MASK) != 0);
             if (key)
                 fe->window_->events().push(makeKeyEvent(*key));
             else

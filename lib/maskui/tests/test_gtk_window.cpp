@@ -111,6 +111,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     std::vector<int> surfacePixels;  // the text cells' pixels of the surface (palette indexes)
     kw::CellRect textCells{};
     bool keySeen = false, mouseSeen = false, menuSeen = false;
+    std::vector<int> typedCharacters;
+    int frameX = -1, frameY = -1, frameWidth = 0, frameHeight = 0;
     int foreground = 0;
     int answer = 0;
     std::string clipboard;
@@ -146,6 +148,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
             GtkWidget* frame = Frame();
             if (!frame) return;
             title = gtk_window_get_title(GTK_WINDOW(frame));
+            gtk_window_get_position(GTK_WINDOW(frame), &frameX, &frameY);
+            gtk_window_get_size(GTK_WINDOW(frame), &frameWidth, &frameHeight);
             std::vector<GtkWidget*> bars, areas;
             Collect(frame, GTK_TYPE_MENU_BAR, bars);
             Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
@@ -161,6 +165,26 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
                 gtk_widget_translate_coordinates(areas[0], frame, 0, 0, &areaX, &areaY);
                 areaHeight = gtk_widget_get_allocated_height(areas[0]);
                 gtk_test_widget_send_key(areas[0], GDK_KEY_Return, static_cast<GdkModifierType>(0));
+                // Typed characters by their key symbols, as a US layout gives them.
+                const struct {
+                    guint keyval;
+                    guint state;
+                } typed[] = {{GDK_KEY_Adiaeresis, 0},
+                             {GDK_KEY_EuroSign, 0},
+                             {GDK_KEY_udiaeresis, 0},
+                             {GDK_KEY_Odiaeresis, GDK_SHIFT_MASK},
+                             {GDK_KEY_adiaeresis, GDK_SHIFT_MASK}};
+                for (const auto& t : typed) {
+                    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+                    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(frame)));
+                    event->key.keyval = t.keyval;
+                    event->key.state = t.state;
+                    event->key.time = GDK_CURRENT_TIME;
+                    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
+                                                    gdk_display_get_default())));
+                    gtk_widget_event(frame, event);
+                    gdk_event_free(event);
+                }
                 GdkWindow* gw = gtk_widget_get_window(areas[0]);
                 GdkWindow* top = gtk_widget_get_window(frame);
                 if (GdkPixbuf* pixels = gdk_pixbuf_get_from_window(
@@ -179,6 +203,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
             if (!e) continue;
             if (e->kind == kw::EventKind::Key && e->key.virtualKey == kw::vk::Return)
                 keySeen = true;
+            else if (e->kind == kw::EventKind::Key)
+                typedCharacters.push_back(e->key.character);
             if (e->kind == kw::EventKind::Mouse && e->mouse.action == kw::MouseAction::LeftDown)
                 mouseSeen = true;
             if (e->kind == kw::EventKind::Menu) menuSeen = true;
@@ -228,6 +254,15 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     EXPECT_EQ(areaWidth, 640);
     EXPECT_EQ(areaHeight, 350);
     EXPECT_TRUE(keySeen);
+    // Typed characters come from the key's own symbol, whatever the desktop's layout: an Ä typed
+    // on a US layout (without shift) arrives as Ä, ü as ü, Ö with shift as Ö, ä with shift (a layout
+    // without the capital on that key) as Ä; the euro sign, which 850 lacks, gives no key.
+    EXPECT_EQ(typedCharacters, (std::vector<int>{0x8E, 0x81, 0x99, 0x8E}));
+    // The frame stands in the middle of Xvfb's 1024 x 768 screen (no window manager, so no
+    // decorations).
+    ASSERT_GT(frameWidth, 0);
+    EXPECT_EQ(frameX, (1024 - frameWidth) / 2);
+    EXPECT_EQ(frameY, (768 - frameHeight) / 2);
     EXPECT_TRUE(mouseSeen);
     (void)menuSeen;
     EXPECT_EQ(answer, kw::answer::No);
