@@ -6,6 +6,7 @@
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
 #include "platform/resources/resources.h"
+#include "platform/services/messages.h"
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 
@@ -80,6 +81,9 @@ protected:
     }
 };
 
+// The labels of the input-listing dialog as the window showed them.
+std::string listingLabels;
+
 // The frame window that the front end shows (window thread only).
 GtkWidget* Frame() {
     GList* all = gtk_window_list_toplevels();
@@ -115,6 +119,7 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     int frameX = -1, frameY = -1, frameWidth = 0, frameHeight = 0;
     int foreground = 0;
     int answer = 0;
+    int listed = -1;
     std::string clipboard;
     const fs::path shot =
         fs::path(KORVANE_BIN_DIR).parent_path() / "test-output" / "gtk_window.png";
@@ -229,6 +234,29 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
         request.title = "Bemerkung";
         request.buttons = kw::MessageBoxButtons::YesNo;
         answer = w.messageBox(request);
+        // The input-listing dialog shows the program and the position; its Abbrechen button
+        // (pressed here from a timer) leaves the input out.
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && !GTK_IS_MESSAGE_DIALOG(l->data) &&
+                            gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> labels;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_LABEL, labels);
+                            for (GtkWidget* label : labels)
+                                listingLabels +=
+                                    std::string(gtk_label_get_text(GTK_LABEL(label))) + "|";
+                            gtk_dialog_response(GTK_DIALOG(l->data), 2);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        listed = Create_Listen_der_Eingabe_Dialog("731", 1, "DECKE 4");
         // The clipboard text reaches the desktop's clipboard.
         w.setClipboardText(
             "Gr\x94\xe1"
@@ -266,6 +294,10 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     EXPECT_TRUE(mouseSeen);
     (void)menuSeen;
     EXPECT_EQ(answer, kw::answer::No);
+    EXPECT_EQ(listed, 0);
+    EXPECT_NE(listingLabels.find("Programm K.731"), std::string::npos) << listingLabels;
+    EXPECT_NE(listingLabels.find("Position DECKE 4"), std::string::npos) << listingLabels;
+    EXPECT_NE(listingLabels.find("Abbrechen"), std::string::npos) << listingLabels;
     EXPECT_EQ(clipboard, "Größe");
 
     // The screenshot holds a light-grey block of the drawing area's size.
