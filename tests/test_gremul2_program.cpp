@@ -119,8 +119,8 @@ protected:
 
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.385")); }
 
-    int RunGremul2() {
-        Write(root / "run.script", "");
+    int RunGremul2(const std::string& script = "") {
+        Write(root / "run.script", script);
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
@@ -460,6 +460,39 @@ TEST_F(Gremul2Program, HeaderMaskTellsThatTheColumnInputIsNotHere) {
         << Read(root / "back.txt");
     EXPECT_FALSE(fs::exists(data / "pos0002.lck"));
     EXPECT_FALSE(fs::exists(data / "dat0002.003")) << "nothing was calculated";
+}
+
+// gremul2 runs the kernel without waiting for the user (its messages are boxes the user answers):
+// a close box or the menu's End command sent as it starts ends no step early; the program ends
+// with its own exit code after the whole run, not by force.
+TEST_F(Gremul2Program, CloseBoxAndEndCommandLeaveTheRunWhole) {
+    const struct {
+        const char* script;
+        bool inputStored;
+        bool succeeds;
+    } cases[] = {
+        {"close\n", true, true},
+        {"menu 108\n", true, true},
+        {"close\n", false, false},
+        {"menu 108\n", false, false},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        WriteHandOver();
+        WriteBatchList();
+        if (c.inputStored)
+            Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
+        else
+            fs::remove(data / "dat0001.001");
+        const int code = RunGremul2(c.script);
+        const std::string runLog = Read(root / "run.log");
+        EXPECT_EQ(code == 0, c.succeeds) << c.script << Err() << runLog;
+        EXPECT_EQ(fs::exists(data / "dat0001.008"), c.succeeds) << c.script;
+        EXPECT_EQ(runLog.find("ended by force"), std::string::npos) << c.script << runLog;
+        EXPECT_EQ(runLog.find("fehlen") != std::string::npos, !c.inputStored) << runLog;
+        EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
+    }
 }
 
 }  // namespace

@@ -175,6 +175,45 @@ TEST_F(SuiteSetup, EveryHelpEntryOfTheLibrarysMasksHasAText) {
     }
 }
 
+// Every message and help number that the input program VRAKO1 passes to the help of its pair
+// SB.num / SB.hlp (its masks, its steps and its checks) has a text in the VRAKO work folder, so
+// that no message box comes up empty.
+TEST_F(SuiteSetup, EveryMessageOfTheInputProgramHasAText) {
+    const fs::path work = root_ / "c" / "KORVANE" / "VRAKO";
+    const std::string index = Read(work / "SB.num");
+    const std::string text = Read(work / "SB.hlp");
+    ASSERT_EQ(index.size() % 28, 0u);
+    ASSERT_EQ(text.size() % 78, 0u);
+    const struct {
+        const char* where;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"section dimensions and values refused", {1, 36, 44}},
+        {"materials", {2, 3, 9, 112, 113, 114, 115}},
+        {"cross-section step", {6, 7, 15, 39, 41, 42, 8, 55}},
+        {"section list", {17, 18, 30, 43, 54, 98}},
+        {"polygon outline", {31, 32, 33, 34, 35, 37, 45, 46, 49, 64}},
+        {"output options", {84, 85, 86, 87, 92, 93, 130}},
+        {"work file too large", {122}},
+    };
+    for (const auto& c : cases)
+        for (int entry : c.numbers) {
+            ASSERT_GE(index.size(), static_cast<std::size_t>(28 * entry))
+                << c.where << " " << entry;
+            const std::string record = index.substr(static_cast<std::size_t>(28 * (entry - 1)), 28);
+            const int first = std::atoi(record.substr(0, 4).c_str());
+            const int last = std::atoi(record.substr(4, 4).c_str());
+            ASSERT_GE(first, 1) << c.where << " " << entry;
+            ASSERT_GE(last, first) << c.where << " " << entry;
+            ASSERT_LE(static_cast<std::size_t>(78 * last), text.size()) << c.where << " " << entry;
+            bool anyText = false;
+            for (int line = first; line <= last; ++line)
+                anyText = anyText || text.substr(static_cast<std::size_t>(78 * (line - 1)), 78) !=
+                                         std::string(78, ' ');
+            EXPECT_TRUE(anyText) << c.where << " " << entry;
+        }
+}
+
 // The plan of project 1: two 400-character records, POS1 of family K.731 with file 1 and completely
 // saved (status value 15 = 0), nobody holding it, its file 1 the example work file; then the
 // example steel column STUETZE 1 of family K.385, its file 1 the example column's stored input.

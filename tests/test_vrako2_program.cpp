@@ -74,8 +74,8 @@ protected:
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
     // Runs VRAKO2 in its work folder; its error stream goes to err.txt, the front end's log beside.
-    int RunVrako2() {
-        Write(root / "run.script", "");
+    int RunVrako2(const std::string& script = "") {
+        Write(root / "run.script", script);
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
@@ -150,6 +150,23 @@ TEST_F(Vrako2Program, PositionHeldByAnotherUserIsNotCalculated) {
     EXPECT_FALSE(fs::exists(work / "ARB8"));
     EXPECT_FALSE(fs::exists(work / "ARB8.LST"));
     EXPECT_NE(Read(data / "pos0001.lck").find("somebody else"), std::string::npos);
+}
+
+// VRAKO2 calculates without waiting for the user, headless as in the window: a close box or the
+// menu's End command sent as it starts finds no wait to end, the calculation runs to its end and
+// the program ends with its own exit code, not by force.
+TEST_F(Vrako2Program, CloseBoxAndEndCommandLeaveTheCalculationWhole) {
+    for (const char* script : {"close\n", "menu 108\n"}) {
+        TearDown();
+        SetUp();
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "tests" / "data" / "golden" / "ARB1",
+                      data / "dat0001.001", fs::copy_options::overwrite_existing);
+        ASSERT_EQ(RunVrako2(script), 0) << script << Err();
+        EXPECT_EQ(LastLine(work / "ARB8.LST"), kDone) << script;
+        const std::string runLog = Read(root / "run.log");
+        EXPECT_EQ(runLog.find("ended by force"), std::string::npos) << script << runLog;
+        EXPECT_NE(Err().find("\"VRAKO3.EXE\" not started"), std::string::npos) << Err();
+    }
 }
 
 }  // namespace

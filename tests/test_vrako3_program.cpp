@@ -104,8 +104,8 @@ protected:
 
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
-    int RunVrako2() {
-        Write(root / "run.script", "");
+    int RunVrako2(const std::string& script = "") {
+        Write(root / "run.script", script);
         return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
@@ -210,6 +210,29 @@ TEST_F(Vrako3Program, CalculatedPositionIsListedMarkedInThePlanAndShownInTheView
     EXPECT_EQ(arbi[17].rfind("C:\\KORVANE\\W1\\D1\\", 0), 0u) << arbi[17];
     EXPECT_EQ(arbi[18].rfind("STAPEL.EXE", 0), 0u) << arbi[18];
     EXPECT_FALSE(fs::exists(data / "pos0001.lck"));
+}
+
+// VRAKO3, the chain's listing program, lists without waiting for the user: a close box or the
+// menu's End command in its own script finds no wait to end; it lists, hands the listing to the
+// viewer and ends on its own, not by force.
+TEST_F(Vrako3Program, CloseBoxAndEndCommandLeaveTheListingWhole) {
+    for (const char* script : {"close\n", "menu 108\n"}) {
+        TearDown();
+        SetUp();
+        Write(root / "VRAKO3.script", script);
+        ASSERT_EQ(RunVrako2(), 0) << Read(root / "err.txt");
+        const std::string viewer = WaitForLog("Nvedit32");
+        ASSERT_NE(viewer.find("Nvedit32"), std::string::npos) << viewer << Read(root / "err.txt");
+        EXPECT_GE(Lines(Read(data / "dat0001.003")).size(), 10u) << script;
+        // The listing program ends on its own after it started the viewer.
+        for (int k = 0; k < 200 && Read(root / "VRAKO3.log").find("not run") == std::string::npos;
+             ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string listingLog = Read(root / "VRAKO3.log");
+        EXPECT_EQ(listingLog.find("ended by force"), std::string::npos) << script << listingLog;
+        EXPECT_NE(listingLog.find("not run"), std::string::npos)
+            << "the listing program took its own script: " << listingLog;
+    }
 }
 
 }  // namespace

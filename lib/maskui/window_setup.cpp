@@ -10,11 +10,11 @@
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/profile.h"
+#include "runtime/program_end.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
-
 
 namespace {
 
@@ -152,9 +152,14 @@ void iniqwwin(const char* windowTitle, const char* catalogue) {
     if (programFlags.listInput == 1 && ProgramArguments().size() == 1 && digits != "947") {
         std::string position = rt::fixed(ProgramArguments()[0], 16);
         window.setFrameVisible(false);
-        Create_Listen_der_Eingabe_Dialog(digits, 1, rt::trimmed(position));
+        if (Create_Listen_der_Eingabe_Dialog(digits, 1, rt::trimmed(position)) == 0) {
+            // The user left this input out: the program ends before it lists anything.
+            Endmsk();
+            rt::end_program(0);
+        }
     } else {
         window.setFrameVisible(true);
+        Center_Window(1);
     }
 
     // 10. Menu 102.

@@ -323,21 +323,37 @@ public:
 
     // The height of the monitor that shows the frame (the primary one before it is shown).
     int screenHeight() override {
+        GdkRectangle geometry;
+        return FrameMonitor(geometry) ? geometry.height : 0;
+    }
+
+    // The frame moves to the middle of its monitor; the dialogs open centred on the frame.
+    void centerWindow(int window) override {
+        if (window != kFrameWindow || !frame_) return;
+        GdkRectangle geometry;
+        if (!FrameMonitor(geometry)) return;
+        int width = 0, height = 0;
+        gtk_window_get_size(GTK_WINDOW(frame_), &width, &height);
+        gtk_window_move(GTK_WINDOW(frame_), geometry.x + centredOrigin(geometry.width, width),
+                        geometry.y + centredOrigin(geometry.height, height));
+    }
+
+private:
+    GtkWindow* Parent() const { return frame_ ? GTK_WINDOW(frame_) : nullptr; }
+
+    // The geometry of the monitor that shows the frame (the primary one before it is shown).
+    bool FrameMonitor(GdkRectangle& geometry) const {
         GdkDisplay* display = gdk_display_get_default();
-        if (!display) return 0;
+        if (!display) return false;
         GdkMonitor* monitor = nullptr;
         if (frame_ && gtk_widget_get_window(frame_))
             monitor = gdk_display_get_monitor_at_window(display, gtk_widget_get_window(frame_));
         if (!monitor) monitor = gdk_display_get_primary_monitor(display);
         if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-        if (!monitor) return 0;
-        GdkRectangle geometry;
+        if (!monitor) return false;
         gdk_monitor_get_geometry(monitor, &geometry);
-        return geometry.height;
+        return true;
     }
-
-private:
-    GtkWindow* Parent() const { return frame_ ? GTK_WINDOW(frame_) : nullptr; }
 
     static const char* ButtonText(int a) {
         switch (a) {
@@ -546,6 +562,18 @@ private:
         bool isCharacter = false;
         std::string name = KeyName(event->keyval, isCharacter);
         if (name.empty()) return FALSE;
+        if (isCharacter && !ctrl && !alt) {
+            // A typed character as the desktop's layout gave it; one 850 lacks (the euro
+            // sign) gives nothing but a beep.
+            const auto key = keyForTypedCharacter(
+                static_cast<char32_t>(gdk_keyval_to_unicode(event->keyval)),
+                (event->state & GDK_SHIFT_MASK) != 0, (event->state & GDK_LOCK_MASK) != 0);
+            if (key)
+                fe->window_->events().push(makeKeyEvent(*key));
+            else
+                gdk_display_beep(gdk_display_get_default());
+            return TRUE;
+        }
         std::string prefix;
         if (ctrl) prefix += "Ctrl+";
         if (alt) prefix += "Alt+";

@@ -116,6 +116,17 @@ std::vector<DialogTemplate> makeTemplates() {
                   di(1, ItemKind::DefaultButton, "OK", 20, 75, 60, 14),
                   di(1020, ItemKind::Button, "&Ändern ...", 100, 75, 60, 14),
                   di(1021, ItemKind::Button, "&Lösen", 180, 75, 60, 14)}});
+    // Batch input listing, shown in place of the frame: items 1001 and 1002 take the program
+    // and the position; button 1 lists the input, 2 leaves it out.
+    t.push_back({kInputListingDialog,
+                 rt::oem("Listen der Eingabe"),
+                 220,
+                 80,
+                 {di(-1, ItemKind::Label, "Die Eingabe wird gelistet:", 10, 8, 200, 10),
+                  di(1001, ItemKind::Label, "", 10, 22, 200, 10),
+                  di(1002, ItemKind::Label, "", 10, 36, 200, 10),
+                  di(1, ItemKind::DefaultButton, "&Listen", 40, 58, 60, 14),
+                  di(2, ItemKind::Button, "&Abbrechen", 120, 58, 60, 14)}});
     return t;
 }
 

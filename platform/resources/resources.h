@@ -20,6 +20,7 @@ inline constexpr int kCurrentProjectDialog = 113;       // current project
 inline constexpr int kSelectProjectDialog = 114;        // choice of drive and project
 inline constexpr int kHelpPictureDialog = 116;          // help text with picture
 inline constexpr int kLoadTransferChoiceDialog = 0x7a;  // bound-load choice
+inline constexpr int kInputListingDialog = 0x7b;        // batch input listing: list or not
 
 // A string of the string table (OEM 850); empty when there is none of that number.
 std::string loadString(int id);

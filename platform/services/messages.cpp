@@ -83,15 +83,16 @@ int AboutKorvaneQuickWinDlg(int parameter) {
     return korvane::window::programWindow().dialog(request).result;
 }
 
-void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int /*frame*/,
-                                      std::string_view positionName) {
-    // The listing runs without the frame: a window of its own tells the user which position's
-    // input is being listed; it goes when the program ends.
-    const std::string position(rt::stripped(services::CallerText(positionName)));
-    korvane::window::programWindow().showNotice(
-        rt::oem("Listen der Eingabe"),
-        rt::oem("Die Eingabe der Position ") + position + rt::oem(" wird gelistet (Programm K.") +
-            std::string(services::CallerText(catalogueDigits)) + ").");
+int Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int /*frame*/,
+                                     std::string_view positionName) {
+    korvane::window::DialogRequest request;
+    request.templateId = korvane::resources::kInputListingDialog;
+    request.values[1001] = "Programm K." + std::string(services::CallerText(catalogueDigits));
+    request.values[1002] =
+        "Position " + std::string(rt::stripped(services::CallerText(positionName)));
+    const int r = korvane::window::programWindow().dialog(request).result;
+    // Button 1 lists; Abbrechen, the close box and a cancelled dialog leave the input out.
+    return r == 1 ? 1 : 0;
 }
 
-void Center_Window(int /*window*/) {}
+void Center_Window(int window) { korvane::window::programWindow().centerWindow(window); }

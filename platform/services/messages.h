@@ -21,11 +21,12 @@ void Message_Temporary_Speichern(int frame);
 int TemporarySpeichernDlg();
 // Dialog 0x67, the About box; parameter = the catalogue digits - 64.
 int AboutKorvaneQuickWinDlg(int parameter);
-// The batch input-listing notice shown in place of the frame; catalogue digits, position name.
-void Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int frame,
-                                      std::string_view positionName);
-// The front ends open every dialog centred on the frame and keep the frame centred on its
-// screen; the dialog procedures call this on opening, as they always did.
+// The batch input-listing dialog shown in place of the frame (catalogue digits, position
+// name): nonzero when the user lists the position's input, 0 when it is left out.
+int Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int frame,
+                                     std::string_view positionName);
+// Centres the window on its screen: 1 the frame; the dialogs call it on opening (the front ends
+// open every dialog centred on the frame).
 void Center_Window(int window);
 
 namespace services {

@@ -134,6 +134,20 @@ KeyEvent keyForCharacter(std::uint8_t ch) {
     return key;
 }
 
+std::optional<KeyEvent> keyForTypedCharacter(char32_t ch, bool shift, bool capsLock) {
+    if (ch < 32 || ch == 127) return std::nullopt;
+    // Small letters of ASCII and Latin-1 have their capital 0x20 below (not the division sign,
+    // not the sharp s and the y with diaeresis, which have none there).
+    const bool small = (ch >= U'a' && ch <= U'z') || (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7);
+    if (shift != capsLock && small) ch -= 0x20;
+    const int code = rt::from_unicode(ch, rt::CodePage::Oem850);
+    if (code <= 0) return std::nullopt;
+    KeyEvent key = keyForCharacter(static_cast<std::uint8_t>(code));
+    key.character = code;
+    key.shift = shift;
+    return key;
+}
+
 std::optional<KeyEvent> keyByName(std::string_view name) {
     bool shift = false, ctrl = false, alt = false;
     // Modifier prefixes; a lone "+" after a prefix is the key "+".

@@ -67,6 +67,13 @@ std::optional<KeyEvent> keyByName(std::string_view name);
 // The key that types OEM 850 character `ch` (German keyboard layout); scan code 0 when no key
 // of the keyboard gives it.
 KeyEvent keyForCharacter(std::uint8_t ch);
+// The key event of a character typed on the desktop's keyboard, whatever its layout: the
+// character is the one the desktop gave (Unicode, in 850), a small letter made capital when the
+// shift state asks for one (shift without Caps Lock or Caps Lock without shift), as with a
+// layout that has no capital on that key; the scan code and virtual key are those of the PC key
+// that gives it (0 when none does). Nothing (the caller beeps) for a character 850 has no code
+// for, such as the euro sign.
+std::optional<KeyEvent> keyForTypedCharacter(char32_t ch, bool shift, bool capsLock = false);
 
 FrontEvent makeKeyEvent(const KeyEvent& key);
 FrontEvent makeMenuEvent(int command);

@@ -77,7 +77,19 @@ public:
 
     // The height in pixels of the display the window is shown on; 0 when unknown.
     virtual int screenHeight() { return 0; }
+
+    // Centres window `window` (1 the frame) on the screen it is shown on (see centredOrigin).
+    virtual void centerWindow(int window) { (void)window; }
 };
+
+// The window numbers the program's services pass (the frame and its child window).
+inline constexpr int kFrameWindow = 1, kChildWindow = 2;
+
+// Where a window of `size` pixels starts on a screen of `screen` pixels (one axis) to stand in
+// its middle; 0 when it is larger than the screen, so that its title bar stays reachable.
+constexpr int centredOrigin(int screen, int size) {
+    return size >= screen ? 0 : (screen - size) / 2;
+}
 
 // Factories by name ("headless", "gtk", ...). A front end linked into the program registers
 // itself from a static initialiser: static const bool reg = registerFrontEnd("gtk", [] {...});

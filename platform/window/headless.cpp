@@ -352,6 +352,12 @@ void HeadlessFrontEnd::showNotice(const std::string& title, const std::string& t
     log("notice: " + oneLine(rt::cp850_to_utf8(title)) + " | " + oneLine(rt::cp850_to_utf8(text)));
 }
 
+// Without a screen there is nothing to move; the log says which window asked.
+void HeadlessFrontEnd::centerWindow(int window) {
+    log(window == kFrameWindow ? std::string("centre: the frame on its screen")
+                               : "centre: window " + std::to_string(window) + " on its screen");
+}
+
 void HeadlessFrontEnd::showHelp(const std::string& file) {
     // The request and the file's text in one line of the log.
     std::ifstream in(file, std::ios::binary);

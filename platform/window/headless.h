@@ -29,6 +29,7 @@ public:
     void showHelp(const std::string& file) override;
     void wake() override;
     void showNotice(const std::string& title, const std::string& text) override;
+    void centerWindow(int window) override;
     // The headless screen is a display of 640 x 480, the smallest screen class's.
     int screenHeight() override { return 480; }
 

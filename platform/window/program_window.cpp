@@ -234,6 +234,12 @@ int ProgramWindow::screenHeight() {
     return height;
 }
 
+void ProgramWindow::centerWindow(int window) {
+    callOnWindowThread([&] {
+        if (frontEnd_) frontEnd_->centerWindow(window);
+    });
+}
+
 bool ProgramWindow::frontEndRunning() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return frontEnd_ != nullptr;

@@ -83,6 +83,8 @@ public:
     void showNotice(const std::string& title, const std::string& text);
     // The height of the front end's display in pixels (0 without a front end or when unknown).
     int screenHeight();
+    // The front end centres window `window` (kFrameWindow) on its screen.
+    void centerWindow(int window);
     // Runs `call` on the window thread and waits for it; runs it at once when called there,
     // or when no front end runs.
     void callOnWindowThread(const std::function<void()>& call);

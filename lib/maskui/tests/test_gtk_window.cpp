@@ -6,6 +6,7 @@
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
 #include "platform/resources/resources.h"
+#include "platform/services/messages.h"
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 
@@ -80,6 +81,9 @@ protected:
     }
 };
 
+// The labels of the input-listing dialog as the window showed them.
+std::string listingLabels;
+
 // The frame window that the front end shows (window thread only).
 GtkWidget* Frame() {
     GList* all = gtk_window_list_toplevels();
@@ -111,8 +115,11 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     std::vector<int> surfacePixels;  // the text cells' pixels of the surface (palette indexes)
     kw::CellRect textCells{};
     bool keySeen = false, mouseSeen = false, menuSeen = false;
+    std::vector<int> typedCharacters;
+    int frameX = -1, frameY = -1, frameWidth = 0, frameHeight = 0;
     int foreground = 0;
     int answer = 0;
+    int listed = -1;
     std::string clipboard;
     const fs::path shot =
         fs::path(KORVANE_BIN_DIR).parent_path() / "test-output" / "gtk_window.png";
@@ -146,6 +153,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
             GtkWidget* frame = Frame();
             if (!frame) return;
             title = gtk_window_get_title(GTK_WINDOW(frame));
+            gtk_window_get_position(GTK_WINDOW(frame), &frameX, &frameY);
+            gtk_window_get_size(GTK_WINDOW(frame), &frameWidth, &frameHeight);
             std::vector<GtkWidget*> bars, areas;
             Collect(frame, GTK_TYPE_MENU_BAR, bars);
             Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
@@ -161,6 +170,26 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
                 gtk_widget_translate_coordinates(areas[0], frame, 0, 0, &areaX, &areaY);
                 areaHeight = gtk_widget_get_allocated_height(areas[0]);
                 gtk_test_widget_send_key(areas[0], GDK_KEY_Return, static_cast<GdkModifierType>(0));
+                // Typed characters by their key symbols, as a US layout gives them.
+                const struct {
+                    guint keyval;
+                    guint state;
+                } typed[] = {{GDK_KEY_Adiaeresis, 0},
+                             {GDK_KEY_EuroSign, 0},
+                             {GDK_KEY_udiaeresis, 0},
+                             {GDK_KEY_Odiaeresis, GDK_SHIFT_MASK},
+                             {GDK_KEY_adiaeresis, GDK_SHIFT_MASK}};
+                for (const auto& t : typed) {
+                    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+                    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(frame)));
+                    event->key.keyval = t.keyval;
+                    event->key.state = t.state;
+                    event->key.time = GDK_CURRENT_TIME;
+                    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(
+                                                    gdk_display_get_default())));
+                    gtk_widget_event(frame, event);
+                    gdk_event_free(event);
+                }
                 GdkWindow* gw = gtk_widget_get_window(areas[0]);
                 GdkWindow* top = gtk_widget_get_window(frame);
                 if (GdkPixbuf* pixels = gdk_pixbuf_get_from_window(
@@ -179,6 +208,8 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
             if (!e) continue;
             if (e->kind == kw::EventKind::Key && e->key.virtualKey == kw::vk::Return)
                 keySeen = true;
+            else if (e->kind == kw::EventKind::Key)
+                typedCharacters.push_back(e->key.character);
             if (e->kind == kw::EventKind::Mouse && e->mouse.action == kw::MouseAction::LeftDown)
                 mouseSeen = true;
             if (e->kind == kw::EventKind::Menu) menuSeen = true;
@@ -203,6 +234,29 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
         request.title = "Bemerkung";
         request.buttons = kw::MessageBoxButtons::YesNo;
         answer = w.messageBox(request);
+        // The input-listing dialog shows the program and the position; its Abbrechen button
+        // (pressed here from a timer) leaves the input out.
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && !GTK_IS_MESSAGE_DIALOG(l->data) &&
+                            gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> labels;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_LABEL, labels);
+                            for (GtkWidget* label : labels)
+                                listingLabels +=
+                                    std::string(gtk_label_get_text(GTK_LABEL(label))) + "|";
+                            gtk_dialog_response(GTK_DIALOG(l->data), 2);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        listed = Create_Listen_der_Eingabe_Dialog("731", 1, "DECKE 4");
         // The clipboard text reaches the desktop's clipboard.
         w.setClipboardText(
             "Gr\x94\xe1"
@@ -228,9 +282,22 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     EXPECT_EQ(areaWidth, 640);
     EXPECT_EQ(areaHeight, 350);
     EXPECT_TRUE(keySeen);
+    // Typed characters come from the key's own symbol, whatever the desktop's layout: an Ä typed
+    // on a US layout (without shift) arrives as Ä, ü as ü, Ö with shift as Ö, ä with shift (a layout
+    // without the capital on that key) as Ä; the euro sign, which 850 lacks, gives no key.
+    EXPECT_EQ(typedCharacters, (std::vector<int>{0x8E, 0x81, 0x99, 0x8E}));
+    // The frame stands in the middle of Xvfb's 1024 x 768 screen (no window manager, so no
+    // decorations).
+    ASSERT_GT(frameWidth, 0);
+    EXPECT_EQ(frameX, (1024 - frameWidth) / 2);
+    EXPECT_EQ(frameY, (768 - frameHeight) / 2);
     EXPECT_TRUE(mouseSeen);
     (void)menuSeen;
     EXPECT_EQ(answer, kw::answer::No);
+    EXPECT_EQ(listed, 0);
+    EXPECT_NE(listingLabels.find("Programm K.731"), std::string::npos) << listingLabels;
+    EXPECT_NE(listingLabels.find("Position DECKE 4"), std::string::npos) << listingLabels;
+    EXPECT_NE(listingLabels.find("Abbrechen"), std::string::npos) << listingLabels;
     EXPECT_EQ(clipboard, "Größe");
 
     // The screenshot holds a light-grey block of the drawing area's size.

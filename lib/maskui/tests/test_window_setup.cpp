@@ -3,6 +3,7 @@
 #include "lib/project/tests/start_fixture.h"
 
 #include "lib/maskui/window_setup.h"
+#include "platform/window/headless.h"
 #include "platform/window/program_window.h"
 #include "runtime/profile.h"
 
@@ -98,6 +99,49 @@ TEST_F(WindowSetup, WindowAtTheConfiguredSize) {
     EXPECT_EQ(std::string(windowModule.catalogue), "K.731");
     Endmsk();
     EXPECT_EQ(w.timerInterval(), 0);
+}
+
+// Batch input listing: the frame stays hidden and the listing dialog asks instead; Listen
+// goes on with the set-up, Abbrechen ends the program with 0 before anything is listed. A plain
+// start shows the frame and centres it.
+TEST_F(WindowSetup, InputListingAsksInPlaceOfTheFrame) {
+    Ini(1);
+    struct Case {
+        int listInput;
+        const char* answer;
+        int exitCode;
+        bool frameVisible, timerStarted;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {1, "answer ok", 7, false, true, "Position DECKE 4"},
+        {1, "answer cancel", 0, false, false, "Position DECKE 4"},
+        {0, "answer cancel", 7, true, true, "centre: the frame on its screen"},
+    };
+    std::string argument = "DECKE 4";
+    char* argv[] = {const_cast<char*>("VRAKO3"), argument.data()};
+    SetProgramArguments(2, argv);
+    int n = 0;
+    for (const Case& c : cases) {
+        programFlags.listInput = c.listInput;
+        auto front = std::make_unique<kw::HeadlessFrontEnd>(
+            std::vector<std::string>{c.answer}, root / ("listing" + std::to_string(n++)));
+        const fs::path log = front->logPath();
+        bool timerStarted = false;
+        const int code = kw::programWindow().run(
+            [&] {
+                iniqwwin("TITEL  V4.50", "K.731");
+                timerStarted = kw::programWindow().timerInterval() == 500;
+                return 7;
+            },
+            std::move(front));
+        EXPECT_EQ(code, c.exitCode) << n;
+        EXPECT_EQ(kw::programWindow().frameVisible(), c.frameVisible) << n;
+        EXPECT_EQ(timerStarted, c.timerStarted) << n;
+        EXPECT_NE(ReadFile(log).find(c.logged), std::string::npos) << ReadFile(log);
+    }
+    SetProgramArguments(0, nullptr);
+    programFlags.listInput = 0;
 }
 
 TEST_F(WindowSetup, FontOfAnUnknownClassComesFromEgaFont) {

@@ -334,3 +334,16 @@ TEST(Headless, LaterProgramsOfAChainTakeTheScriptNamedAfterThem) {
 }
 
 }  // namespace
+
+// The frame's place on its screen, one axis: a 646 x 419 frame (640 x 375 drawing area with its
+// borders, title and menu) on a 1280 x 1024 screen starts at 317, 302; a frame larger than its
+// screen starts at 0 so that its title bar stays on the screen.
+TEST(FrontEnd, CentredOriginPutsTheWindowInTheMiddleOfItsScreen) {
+    struct Case {
+        int screen, size, origin;
+    };
+    const Case cases[] = {{1280, 646, 317}, {1024, 419, 302}, {1281, 640, 320},
+                          {640, 646, 0},    {480, 480, 0},    {0, 100, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(centredOrigin(c.screen, c.size), c.origin) << c.screen << " " << c.size;
+}
