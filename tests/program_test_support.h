@@ -3,7 +3,9 @@
 // the follow-on program of position 1 "STUETZE 1" of project 1.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,3 +77,45 @@ inline std::string BatchListBytes(const std::string& family) {
         bytes += std::string(16, 'x') + "xxxxx" + "xxxx" + std::string(11, ' ');
     return bytes;
 }
+
+// A suite folder of the test's own, laid out by suite-setup, with the given programs of the
+// build linked into its program folder: the reinforced-concrete family's program tests start
+// from it. `root` is the suite folder, `data` project 1's data folder, `work` the family's work
+// folder (VRAKO); the stand-ins record into `log`.
+class SuiteFolderTest : public ::testing::Test {
+protected:
+    std::filesystem::path root, programs, data, work, log;
+
+    void MakeSuiteFolder(const std::string& tag, const std::vector<std::string>& linked) {
+        namespace fs = std::filesystem;
+        root = fs::temp_directory_path() /
+               ("korvane-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        programs = root / "bin";
+        fs::create_directories(programs);
+        for (const std::string& program : linked)
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0)
+            << Read(root / "setup.out");
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        work = root / "c" / "KORVANE" / "VRAKO";
+        log = root / "standins.log";
+    }
+
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    // Runs the program headless in the work folder on the script; the screens and the front
+    // end's log go to the suite folder, the output to out.txt, the error stream to err.txt.
+    int RunProgram(const std::string& program, const std::string& script) {
+        Write(root / "run.script", script);
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
+                     log.string() + "' '" + (programs / program).string() + "' > '" +
+                     root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
+    }
+};

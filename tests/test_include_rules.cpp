@@ -146,8 +146,8 @@ TEST(IncludeRules, TheSuiteFollowsItsRules) {
 
 // The program families stay apart: no family's folder uses another family's.
 TEST(IncludeRules, NoFamilyUsesAnother) {
-    const Rules rules = ParseRules(
-        ReadFile(fs::path(KORVANE_BIN_DIR).parent_path() / "include_rules.txt"));
+    const Rules rules =
+        ParseRules(ReadFile(fs::path(KORVANE_BIN_DIR).parent_path() / "include_rules.txt"));
     auto family = [](const std::string& f) -> std::string {
         for (const char* top : {"rc/", "steel/", "slope/", "endplate"})
             if (f.rfind(top, 0) == 0) return top;
@@ -164,7 +164,8 @@ TEST(IncludeRules, NoFamilyUsesAnother) {
 
 // The check itself finds an include up the layers, a source outside every folder, and a cycle.
 TEST(IncludeRules, TheCheckFindsWhatBreaksTheRules) {
-    const fs::path root = fs::temp_directory_path() / ("korvane-rules-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("korvane-rules-" + std::to_string(::getpid()));
     fs::remove_all(root);
     WriteFile(root / "lib/project/a.cpp",
               "#include \"lib/project/a.h\"\n#include <vector>\n#include \"lib/maskui/b.h\"\n");

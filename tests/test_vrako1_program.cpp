@@ -53,40 +53,13 @@ const std::string kCutAndBars =
     "key Enter\ntype 50\nkey Enter\ntype 1\nkey Enter\ntype 2\nkey Enter\ntype N\nkey Enter\n"
     "screen bars\nkey PgDn\nkey PgDn\n";
 
-class Vrako1Program : public ::testing::Test {
+class Vrako1Program : public SuiteFolderTest {
 protected:
-    fs::path root, programs, data, work;
-
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("korvane-vrako1-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        programs = root / "bin";
-        fs::create_directories(programs);
-        for (const char* program : {"VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"})
-            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(
-            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
-                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
-            0)
-            << Read(root / "setup.out");
-        data = root / "c" / "KORVANE" / "W1" / "D1";
-        work = root / "c" / "KORVANE" / "VRAKO";
+        MakeSuiteFolder("vrako1", {"VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"});
     }
 
-    void TearDown() override { fs::remove_all(root); }
-
-    // Runs VRAKO1 in its work folder on the script; the screens and the front end's log go to
-    // the suite folder, the error stream to err.txt.
-    int Run(const std::string& script) {
-        Write(root / "run.script", script);
-        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
-                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
-                     root.string() + "/standins.log' '" + programs.string() + "/VRAKO1' > '" +
-                     root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
-    }
+    int Run(const std::string& script) { return RunProgram("VRAKO1", script); }
 
     std::string Err() { return Read(root / "err.txt"); }
     std::string Log() { return Read(root / "run.log"); }

@@ -40,32 +40,13 @@ std::string LastLine(const fs::path& path) {
     return last;
 }
 
-class Vrako2Program : public ::testing::Test {
+class Vrako2Program : public SuiteFolderTest {
 protected:
-    fs::path root, programs, data, work, log;
-
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("korvane-vrako2-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        programs = root / "bin";
-        fs::create_directories(programs);
-        for (const char* program : {"VRAKO2", "STAPEL"})
-            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(
-            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
-                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
-            0)
-            << Read(root / "setup.out");
-        data = root / "c" / "KORVANE" / "W1" / "D1";
-        work = root / "c" / "KORVANE" / "VRAKO";
-        log = root / "standins.log";
+        MakeSuiteFolder("vrako2", {"VRAKO2", "STAPEL"});
         WriteHandOver();
         WriteBatchList();
     }
-
-    void TearDown() override { fs::remove_all(root); }
 
     // "arbi" for position 1 "STUETZE 1" of project 1, written by the input program's batch list.
     void WriteHandOver() { Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1")); }
@@ -73,15 +54,7 @@ protected:
     // "stap": the position as the batch's only, taken into work.
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
-    // Runs VRAKO2 in its work folder; its error stream goes to err.txt, the front end's log beside.
-    int RunVrako2(const std::string& script = "") {
-        Write(root / "run.script", script);
-        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
-                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
-                     log.string() + "' '" + programs.string() + "/VRAKO2' > '" + root.string() +
-                     "/out.txt' 2> '" + root.string() + "/err.txt'");
-    }
+    int RunVrako2(const std::string& script = "") { return RunProgram("VRAKO2", script); }
 
     // The stand-ins' log once it holds a line with the text (the stand-in runs on its own).
     std::string WaitForLog(const std::string& text) {

@@ -65,27 +65,10 @@ double Number(const std::string& line, std::size_t col, std::size_t width) {
     }
 }
 
-class Vrako3Program : public ::testing::Test {
+class Vrako3Program : public SuiteFolderTest {
 protected:
-    fs::path root, programs, data, work, log;
-
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("korvane-vrako3-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        programs = root / "bin";
-        fs::create_directories(programs);
-        for (const char* program : {"VRAKO2", "VRAKO3", "STAPEL", "Nvedit32"})
-            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(
-            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
-                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
-            0)
-            << Read(root / "setup.out");
-        data = root / "c" / "KORVANE" / "W1" / "D1";
-        work = root / "c" / "KORVANE" / "VRAKO";
-        log = root / "standins.log";
+        MakeSuiteFolder("vrako3", {"VRAKO2", "VRAKO3", "STAPEL", "Nvedit32"});
         fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
                       work / "sberr.msk", fs::copy_options::overwrite_existing);
         std::string description = Fixed("Stuetze im Erdgeschoss, Achse B/3", 66) + "\r\n";
@@ -95,8 +78,6 @@ protected:
         WriteBatchList();
     }
 
-    void TearDown() override { fs::remove_all(root); }
-
     // "arbi" for position 1 of project 1.
     void WriteHandOver() {
         Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
@@ -104,14 +85,7 @@ protected:
 
     void WriteBatchList() { Write(work / "stap", BatchListBytes("K.731")); }
 
-    int RunVrako2(const std::string& script = "") {
-        Write(root / "run.script", script);
-        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
-                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
-                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
-                     log.string() + "' '" + programs.string() + "/VRAKO2' > '" + root.string() +
-                     "/out.txt' 2> '" + root.string() + "/err.txt'");
-    }
+    int RunVrako2(const std::string& script = "") { return RunProgram("VRAKO2", script); }
 
     // The stand-ins' log once it holds the text (the chain's programs run on their own).
     std::string WaitForLog(const std::string& text) {

@@ -25,7 +25,6 @@
 #include "runtime/program_end.h"
 #include "runtime/units.h"
 
-
 namespace {
 
 constexpr int kUnit = 1;
@@ -67,8 +66,8 @@ int FrameWindow() { return windowModule.frame; }
 
 // The project services reach the mask screen through these once the screen is set up.
 void InstallMaskScreenReporter() {
-    project::InstallScreenReporter(
-        project::ScreenReporter{Endmsk, ShowFullStoreFrame, ShowFramedMaskMessage, Lmtief, FrameWindow});
+    project::InstallScreenReporter(project::ScreenReporter{
+        Endmsk, ShowFullStoreFrame, ShowFramedMaskMessage, Lmtief, FrameWindow});
 }
 
 namespace maskui {

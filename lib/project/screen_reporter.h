@@ -11,9 +11,9 @@
 namespace project {
 
 struct ScreenReporter {
-    void (*endScreen)();                                 // close the mask screen (`Endmsk`)
-    void (*fullStore)();                                 // the record store's full-store message
-    void (*framedMessage)(const char* file, int mask);   // a framed message of a mask file
+    void (*endScreen)();                                // close the mask screen (`Endmsk`)
+    void (*fullStore)();                                // the record store's full-store message
+    void (*framedMessage)(const char* file, int mask);  // a framed message of a mask file
     void (*statusText)(int row, int col, int width, const char* text);  // text in the status line
     int (*frameWindow)();  // the frame window that owns message boxes (0 before the set-up)
 };

@@ -92,7 +92,8 @@ void renderOutlineGlyphs(int width, int height, const char32_t* codes, int count
     cairo_font_extents(cr, &fe);
     double size = 100.0;
     if (fe.max_x_advance > 0 && fe.ascent + fe.descent > 0)
-        size = std::min(100.0 * width / fe.max_x_advance, 100.0 * height / (fe.ascent + fe.descent));
+        size =
+            std::min(100.0 * width / fe.max_x_advance, 100.0 * height / (fe.ascent + fe.descent));
     size = std::max(1.0, std::floor(size));
     double baseline = 0;
     for (;; size -= 1.0) {
