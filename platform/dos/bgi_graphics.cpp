@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/window/program_window.h"
-#include "platform/window/screen_font.h"
+#include "platform/dos/builtin_font.h"
 #include "runtime/codepage.h"
 
 namespace dos::bgi {
@@ -165,14 +165,13 @@ void OutTextXY(int x, int y, std::string_view text) {
 
     // The built-in font's glyphs are those of the screen font's 8 x 8 cell (code page 850).
     const std::string oem = rt::utf8_to_cp850(rt::cp437_to_utf8(text));
-    auto font = win::ScreenFont::forCell(kGlyph, kGlyph);
     win::Surface& s = Surf();
     std::lock_guard lock(s.lock());
     for (size_t i = 0; i < oem.size(); ++i) {
         const auto ch = static_cast<std::uint8_t>(oem[i]);
         for (int gy = 0; gy < kGlyph; ++gy)
             for (int gx = 0; gx < kGlyph; ++gx) {
-                if (!font->pixel(ch, gx, gy)) continue;
+                if (!(kBuiltinFont[ch][gy] & (0x80u >> gx))) continue;
                 for (int sy = 0; sy < size; ++sy)
                     for (int sx = 0; sx < size; ++sx) {
                         const int a =
