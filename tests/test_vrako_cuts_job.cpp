@@ -3,7 +3,7 @@
 // through the batch list. Two scripts, both examples a user can run: data/examples/vrako/
 // new_position.script types a new position "BALKEN 1" from the header mask on (a description, the
 // proposed B 25 and BSt 420 S, a rectangle 30/50 cm, one design row with My = 150 kNm, a bottom
-// bar 5 cm above the lower edge and a top bar, the short output); cuts_and_bars.script gives the
+// bar 5 cm above the lower edge and a top bar, the detailed output); cuts_and_bars.script gives the
 // example position POS1 (the same rectangle and materials) the same row and bars through the edit
 // menu.
 //
@@ -126,8 +126,8 @@ TEST_F(VrakoCutsJob, NewPositionTypedInIsCalculatedAndListed) {
     EXPECT_NE(Read(screens / "options.txt").find("AUSGABEOPTIONEN"), std::string::npos);
     EXPECT_NE(Read(screens / "saved.txt").find("PROJEKT UND AKTION"), std::string::npos);
     EXPECT_NE(Read(screens / "batch.txt").find("BALKEN 1"), std::string::npos);
-    // Saved as the project's second position, its work file beside the example's.
-    EXPECT_TRUE(fs::exists(data / "dat0002.001"));
+    // Saved as the project's third position (after the example section and the example column).
+    EXPECT_TRUE(fs::exists(data / "dat0003.001"));
     EXPECT_NE(Read(data / "PLANN").find("BALKEN 1"), std::string::npos);
 
     // The listing of the new position shows what was typed.
