@@ -596,6 +596,40 @@ RowStart StartShearRow(int i, int j, int r, int U, int& p) {
     return found != 0 && status == 0 ? RowStart::Found : RowStart::Missing;
 }
 
+// The rows of the shear, flange-connection and torsion tables: each designed cut whose section
+// the table takes, its cut and section number in the first line; each of its design rows that
+// the table takes, with its row number; a row without its result element is left out. `fill`
+// writes a found result into the line and returns the first error code of the row; the line is
+// printed; `after` lists what follows the line of a found result.
+template <class TakesSection, class TakesRow, class Fill, class After>
+void ListShearRows(TakesSection takesSection, TakesRow takesRow, Fill fill, After after) {
+    for (int i = 1; i <= sbcom.cutCount; ++i) {
+        if (!DesignCut(i)) continue;
+        const int U = RowSection(sbcom.firstRow[i - 1]);
+        if (!takesSection(U)) continue;
+        BlankWorkLine();
+        PutField(1, "(I2,I4)", {i, U});
+        for (int j = 1; j <= sbcom.cutRowCount[i - 1]; ++j) {
+            const int r = sbcom.firstRow[i - 1] + j - 1;
+            if (r < 1 || r > kMaxRows || !DesignRow(r) || !takesRow(r)) continue;
+            PutField(7, "(i3)", {j});
+            int p = 0;
+            const RowStart start = StartShearRow(i, j, r, U, p);
+            if (start == RowStart::Missing) continue;
+            const int d = start == RowStart::Found ? fill(i, j, r, p) : 0;
+            PrintWorkLine(66);
+            BlankWorkLine();
+            if (start == RowStart::Found) after(i, j, r, d);
+        }
+    }
+}
+
+// Errors of a shear row that its line does not name: those of the flange connection and the
+// torsion, which their own tables list, and the norm violation.
+bool ShearErrorListedElsewhere(int d) {
+    return d == 206 || d == 208 || d == 209 || d == 219 || d == 220 || d == 221;
+}
+
 bool ObliqueShear(int r) {
     const float my = RowValue(r, 2), mz = RowValue(r, 3), qz = RowValue(r, 5), qy = RowValue(r, 6);
     const bool both = qz != 0 && qy != 0, one = qz != 0 || qy != 0;
@@ -630,65 +664,52 @@ void ShearTable() {
     PrintMaskLine(2 * sbcom.forceUnit + sbcom.lengthUnit + 4, 66);
     EndHead();
 
-    for (int i = 1; i <= sbcom.cutCount; ++i) {
-        if (!DesignCut(i)) continue;
-        const int U = RowSection(sbcom.firstRow[i - 1]);
-        BlankWorkLine();
-        PutField(1, "(I2,I4)", {i, U});
-        for (int j = 1; j <= sbcom.cutRowCount[i - 1]; ++j) {
-            const int r = sbcom.firstRow[i - 1] + j - 1;
-            if (r < 1 || r > kMaxRows || !DesignRow(r) || !ShearRow(r)) continue;
-            PutField(7, "(i3)", {j});
-            int p = 0;
-            const RowStart start = StartShearRow(i, j, r, U, p);
-            if (start == RowStart::Missing) continue;
-            int d = 0;
-            if (start == RowStart::Found) {
-                const float w6 = Word(p + 6);
-                PutField(14, ForceFormat(6), {Word(p + 3) / f});
-                if (w6 != 0) {
-                    PutField(23, "(F6.2)", {Word(p + 7) / 1000});
-                    PutText(29, "!");
-                    if (w6 > 0) {
-                        PutText(31, "       ");
-                    } else {
-                        PutField(31, "(F6.2)", {-std::fabs(Word(p + 8) / 1000)});
-                        PutText(37, "!");
-                    }
+    ListShearRows(
+        [](int) { return true; }, [](int r) { return ShearRow(r); },
+        [&](int i, int j, int r, int p) {
+            const float w6 = Word(p + 6);
+            PutField(14, ForceFormat(6), {Word(p + 3) / f});
+            if (w6 != 0) {
+                PutField(23, "(F6.2)", {Word(p + 7) / 1000});
+                PutText(29, "!");
+                if (w6 > 0) {
+                    PutText(31, "       ");
                 } else {
-                    // The lever arm: from (YB, ZB) to (YZ, ZZ) of the row's design entry.
-                    int found = 0, status = 0, q = 0;
-                    FindRowResult(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength,
-                                  stbres.KSCHL, found, status, i, r, j, q);
-                    float z = 0;
-                    if (found != 0 && status == 0)
-                        z = std::hypot(Word(q + 14) - Word(q + 17), Word(q + 15) - Word(q + 18));
-                    PutField(23, cm ? "(F6.1)" : "(F6.2)", {Word(p + 4) / K});
-                    PutField(31, cm ? "(F6.1)" : "(F6.2)", {z / K});
+                    PutField(31, "(F6.2)", {-std::fabs(Word(p + 8) / 1000)});
+                    PutText(37, "!");
                 }
-                if (w6 > 0)
-                    PutText(39, "     ");
-                else
-                    PutField(39, "(F5.2)", {Word(p + 10) / 1000});
-                PutField(45, "(F5.2)", {Word(p + 11) / 1000});
-                if (w6 != 0)
-                    PutText(54, "-");
-                else
-                    PutField(54, "(I1)", {RoundCode(Word(p + 17))});
-                PutField(61, "(F6.2)", {Word(p + 16) / 0.0001f});
-                d = FirstErrorCode(i, 2, 21, j, r);
-                const bool quiet =
-                    d == 206 || d == 208 || d == 209 || d == 219 || d == 220 || d == 221;
-                if (d > 0 && !quiet) {
-                    if (d == 222)
-                        PutText(38, Text("        Ergebnis fehlerhaft !"));
-                    else
-                        PutText(44, Text("  Ergebnis fehlerhaft !"));
-                }
+            } else {
+                // The lever arm: from (YB, ZB) to (YZ, ZZ) of the row's design entry.
+                int found = 0, status = 0, q = 0;
+                FindRowResult(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength,
+                              stbres.KSCHL, found, status, i, r, j, q);
+                float z = 0;
+                if (found != 0 && status == 0)
+                    z = std::hypot(Word(q + 14) - Word(q + 17), Word(q + 15) - Word(q + 18));
+                PutField(23, cm ? "(F6.1)" : "(F6.2)", {Word(p + 4) / K});
+                PutField(31, cm ? "(F6.1)" : "(F6.2)", {z / K});
             }
-            PrintWorkLine(66);
-            BlankWorkLine();
-            if (start != RowStart::Found) continue;
+            if (w6 > 0)
+                PutText(39, "     ");
+            else
+                PutField(39, "(F5.2)", {Word(p + 10) / 1000});
+            PutField(45, "(F5.2)", {Word(p + 11) / 1000});
+            if (w6 != 0)
+                PutText(54, "-");
+            else
+                PutField(54, "(I1)", {RoundCode(Word(p + 17))});
+            PutField(61, "(F6.2)", {Word(p + 16) / 0.0001f});
+            const int d = FirstErrorCode(i, 2, 21, j, r);
+            const bool quiet = ShearErrorListedElsewhere(d);
+            if (d > 0 && !quiet) {
+                if (d == 222)
+                    PutText(38, Text("        Ergebnis fehlerhaft !"));
+                else
+                    PutText(44, Text("  Ergebnis fehlerhaft !"));
+            }
+            return d;
+        },
+        [&](int i, int j, int r, int d) {
             if (ObliqueShear(r)) {
                 BlankWorkLine();
                 PutText(1,
@@ -697,10 +718,9 @@ void ShearTable() {
                 BlankWorkLine();
                 PrintEmptyLine();
             }
-            const bool quiet = d == 206 || d == 208 || d == 209 || d == 219 || d == 220 || d == 221;
+            const bool quiet = ShearErrorListedElsewhere(d);
             if (d >= 1 && !quiet) PrintErrors(i, 2, 21, j, 80, r);
-        }
-    }
+        });
     CloseTable();
 }
 
@@ -713,37 +733,25 @@ void FlangeTable() {
     PrintMaskLine(4, 66);
     PrintMaskLine(sbcom.forceUnit + 5, 66);
     EndHead();
-    for (int i = 1; i <= sbcom.cutCount; ++i) {
-        if (!DesignCut(i)) continue;
-        const int U = RowSection(sbcom.firstRow[i - 1]);
-        if (!FlangeType(SectionTypeOf(U))) continue;
-        BlankWorkLine();
-        PutField(1, "(I2,I4)", {i, U});
-        for (int j = 1; j <= sbcom.cutRowCount[i - 1]; ++j) {
-            const int r = sbcom.firstRow[i - 1] + j - 1;
-            if (r < 1 || r > kMaxRows || !DesignRow(r) || !ShearRow(r)) continue;
-            PutField(7, "(i3)", {j});
-            int p = 0;
-            const RowStart start = StartShearRow(i, j, r, U, p);
-            if (start == RowStart::Missing) continue;
-            int d = 0;
-            if (start == RowStart::Found) {
-                PutField(14, ForceFormat(6), {Word(p + 3) / f});
-                PutField(24, "(F6.3)", {Word(p + 21) / 1000});
-                PutField(35, "(F6.3)", {Word(p + 22) / 1000});
-                PutField(47, "(F6.2)", {Word(p + 23) / 0.0001f});
-                PutField(59, "(F6.2)", {Word(p + 24) / 0.0001f});
-                d = FirstErrorCode(i, 2, 21, j, r);
-                if (d > 0)
-                    PutText(24, d == 219 || d == 220
-                                    ? Text(" Ergebnis der Anschlußbem. ist fehlerhaft !")
-                                    : Text("Kein Ergebnis, da Schub o. Torsion falsch !"));
-            }
-            PrintWorkLine(66);
-            BlankWorkLine();
-            if (start == RowStart::Found && (d == 219 || d == 220)) PrintErrors(i, 2, 21, j, 90, r);
-        }
-    }
+    ListShearRows([](int U) { return FlangeType(SectionTypeOf(U)); },
+                  [](int r) { return ShearRow(r); },
+                  [&](int i, int j, int r, int p) {
+                      PutField(14, ForceFormat(6), {Word(p + 3) / f});
+                      PutField(24, "(F6.3)", {Word(p + 21) / 1000});
+                      PutField(35, "(F6.3)", {Word(p + 22) / 1000});
+                      PutField(47, "(F6.2)", {Word(p + 23) / 0.0001f});
+                      PutField(59, "(F6.2)", {Word(p + 24) / 0.0001f});
+                      const int d = FirstErrorCode(i, 2, 21, j, r);
+                      if (d > 0)
+                          PutText(24, d == 219 || d == 220
+                                          ? Text(" Ergebnis der Anschlußbem. ist fehlerhaft !")
+                                          : Text("Kein Ergebnis, da Schub o. Torsion falsch !"));
+
+                      return d;
+                  },
+                  [&](int i, int j, int r, int d) {
+                      if (d == 219 || d == 220) PrintErrors(i, 2, 21, j, 90, r);
+                  });
     CloseTable();
 }
 
@@ -774,48 +782,37 @@ void TorsionTable() {
     PrintMaskLine(2, 67);
     PrintMaskLine(2 * sbcom.forceUnit + sbcom.lengthUnit + 2, 67);
     EndHead();
-    for (int i = 1; i <= sbcom.cutCount; ++i) {
-        if (!DesignCut(i)) continue;
-        const int U = RowSection(sbcom.firstRow[i - 1]);
-        BlankWorkLine();
-        PutField(1, "(I2,I4)", {i, U});
-        for (int j = 1; j <= sbcom.cutRowCount[i - 1]; ++j) {
-            const int r = sbcom.firstRow[i - 1] + j - 1;
-            if (r < 1 || r > kMaxRows || !DesignRow(r) || !TorsionRow(r)) continue;
-            PutField(7, "(i3)", {j});
-            int p = 0;
-            const RowStart start = StartShearRow(i, j, r, U, p);
-            if (start == RowStart::Missing) continue;
-            int d = 0;
-            if (start == RowStart::Found) {
-                PutField(13, ForceFormat(6), {RowValue(r, 4) / f});
-                if (cm) {
-                    PutField(20, "(I8)", {static_cast<int>(std::lround(Word(p + 14) / (K * K)))});
-                    PutField(29, "(I7)", {static_cast<int>(std::lround(Word(p + 15) / K))});
-                } else {
-                    PutField(20, "(F8.1)", {Word(p + 14) / (K * K)});
-                    PutField(29, "(F7.2)", {Word(p + 15) / K});
-                }
-                PutField(37, "(F6.3)", {Word(p + 12) / 1000});
-                PutField(45, "(F6.3)", {Word(p + 13)});
-                PutField(53, "(F6.2)", {Word(p + 18) / 0.0001f});
-                PutField(61, "(F6.2)", {Word(p + 19) / 0.0001f});
-                d = FirstErrorCode(i, 2, 21, j, r);
-                if (d > 0 && d != 219 && d != 220) {
-                    if (d == 206)
-                        PutText(20, Text("  Kein Ergebnis, da ein Normverstoß vorliegt ! "));
-                    else if (d == 208 || d == 209 || d == 221)
-                        PutText(45, Text(" Ergebnis fehlerhaft !"));
-                    else
-                        PutText(20, Text("  Kein Ergebnis, da Schubbemessung fehlerhaft !"));
-                }
-            }
-            PrintWorkLine(66);
-            BlankWorkLine();
-            if (start == RowStart::Found && (d == 206 || d == 208 || d == 209 || d == 221))
-                PrintErrors(i, 2, 21, j, 100, r);
-        }
-    }
+    ListShearRows([](int) { return true; }, [](int r) { return TorsionRow(r); },
+                  [&](int i, int j, int r, int p) {
+                      PutField(13, ForceFormat(6), {RowValue(r, 4) / f});
+                      if (cm) {
+                          PutField(20, "(I8)",
+                                   {static_cast<int>(std::lround(Word(p + 14) / (K * K)))});
+                          PutField(29, "(I7)", {static_cast<int>(std::lround(Word(p + 15) / K))});
+                      } else {
+                          PutField(20, "(F8.1)", {Word(p + 14) / (K * K)});
+                          PutField(29, "(F7.2)", {Word(p + 15) / K});
+                      }
+                      PutField(37, "(F6.3)", {Word(p + 12) / 1000});
+                      PutField(45, "(F6.3)", {Word(p + 13)});
+                      PutField(53, "(F6.2)", {Word(p + 18) / 0.0001f});
+                      PutField(61, "(F6.2)", {Word(p + 19) / 0.0001f});
+                      const int d = FirstErrorCode(i, 2, 21, j, r);
+                      if (d > 0 && d != 219 && d != 220) {
+                          if (d == 206)
+                              PutText(20, Text("  Kein Ergebnis, da ein Normverstoß vorliegt ! "));
+                          else if (d == 208 || d == 209 || d == 221)
+                              PutText(45, Text(" Ergebnis fehlerhaft !"));
+                          else
+                              PutText(20, Text("  Kein Ergebnis, da Schubbemessung fehlerhaft !"));
+                      }
+
+                      return d;
+                  },
+                  [&](int i, int j, int r, int d) {
+                      if (d == 206 || d == 208 || d == 209 || d == 221)
+                          PrintErrors(i, 2, 21, j, 100, r);
+                  });
     CloseTable();
 }
 
