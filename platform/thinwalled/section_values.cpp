@@ -207,14 +207,56 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                 break;
             }
             case 2: {  // channel, web on the left
+                // The flanges taper with the slope fs from the web to the tip; t is their
+                // thickness at b1 from the tip. Root fillets r1 between web and flanges, toe
+                // fillets r2 at the flange tips.
+                const double r2 = val(18), b1 = val(19), fs = val(20) / 100;
+                const double tip = left + pb, face = left + ps;
+                auto thickness = [&](double y) { return pt + fs * (tip - y - b1); };
                 rect(left + ps / 2, cz, ps, ph);
-                rect(left + ps + (pb - ps) / 2, top + pt / 2, pb - ps, pt);
-                rect(left + ps + (pb - ps) / 2, top + ph - pt / 2, pb - ps, pt);
-                double bb = pb - ps / 2, hh = ph - pt;
-                itSum += (2 * pb * pt * pt * pt + (ph - 2 * pt) * ps * ps * ps) / 3;
-                iwSum += pt * bb * bb * bb * hh * hh / 12 * (3 * bb * pt + 2 * hh * ps) /
-                         (6 * bb * pt + hh * ps);
-                scLocalY = left + ps / 2 - 3 * bb * bb * pt / (6 * bb * pt + hh * ps);
+                const int slices = std::abs(fs) > 1e-9 ? 40 : 1;
+                const double dy = (pb - ps) / slices;
+                for (int k = 0; k < slices; ++k) {
+                    const double y = face + (k + 0.5) * dy, tf = thickness(y);
+                    rect(y, top + tf / 2, dy, tf);
+                    rect(y, top + ph - tf / 2, dy, tf);
+                }
+                // A fillet of radius r in a corner of angle pi / 2 + phi: its area, and the
+                // distance of its centre from the two faces and its own second moment as in a
+                // right-angled corner.
+                const double phi = std::atan(fs);
+                auto fillet = [&](double r, double& a, double& d, double& own) {
+                    const double al = kPi / 2 + phi;
+                    a = r * r * (1 / std::tan(al / 2) - (kPi - al) / 2);
+                    const double qa = kPi * r * r / 4, qd = 4 * r / (3 * kPi);
+                    const double a90 = (1 - kPi / 4) * r * r;
+                    d = r * (10 - 3 * kPi) / (12 - 3 * kPi);
+                    const double iline =
+                        r * r * r * r / 3 -
+                        (kPi * r * r * r * r / 16 - qa * qd * qd + qa * (r - qd) * (r - qd));
+                    own = (iline - a90 * d * d) * (a90 > 0 ? a / a90 : 0);
+                };
+                double fa = 0, fd = 0, fown = 0;
+                if (r1 > 0) {
+                    fillet(r1, fa, fd, fown);
+                    const double tr = thickness(face);
+                    lump(face + fd, top + tr + fd, fa, fown);
+                    lump(face + fd, top + ph - tr - fd, fa, fown);
+                }
+                if (r2 > 0) {
+                    fillet(r2, fa, fd, fown);
+                    const double tt = thickness(tip);
+                    lump(tip - fd, top + tt - fd, -fa, -fown);
+                    lump(tip - fd, top + ph - tt + fd, -fa, -fown);
+                }
+                // Torsion, warping and shear centre of the channel with its mean flange
+                // thickness.
+                const double tm = thickness(face + (pb - ps) / 2);
+                double bb = pb - ps / 2, hh = ph - tm;
+                itSum += (2 * pb * tm * tm * tm + (ph - 2 * tm) * ps * ps * ps) / 3;
+                iwSum += tm * bb * bb * bb * hh * hh / 12 * (3 * bb * tm + 2 * hh * ps) /
+                         (6 * bb * tm + hh * ps);
+                scLocalY = left + ps / 2 - 3 * bb * bb * tm / (6 * bb * tm + hh * ps);
                 channel = true;
                 break;
             }
@@ -282,7 +324,6 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
         (void)profCy;
         (void)profCz;
         // Shear centre of a single profile in the input system.
-        shearY = shearY;
         double gy = y0 + scLocalY * ca - scLocalZ * sa, gz = z0 + scLocalY * sa + scLocalZ * ca;
         scLocalY = gy;
         scLocalZ = gz;
@@ -390,6 +431,17 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                          (6 * bb * t + hh * s);
                 }
                 break;
+            }
+        } else if (plates.size() == 2) {
+            // Two plates that cross or meet (an angle, a tee): the shear stresses of both run
+            // along their centre lines, so the shear centre is where the two lines meet.
+            const Plate& p = plates[0];
+            const Plate& q = plates[1];
+            const double det = p.c * q.s - p.s * q.c;
+            if (std::abs(det) > 1e-9) {
+                const double u = ((q.y - p.y) * q.s - (q.z - p.z) * q.c) / det;
+                ysc = p.y + u * p.c;
+                zsc = p.z + u * p.s;
             }
         } else if (plates.size() == 4) {
             int nh = 0, nv = 0;

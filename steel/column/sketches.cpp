@@ -17,6 +17,7 @@
 #include "lib/project/listing_control.h"
 #include "lib/project/print_line.h"
 #include "runtime/fixed_text.h"
+#include "steel/column/kernel/kernel.h"
 #include "steel/column/listing_masks.h"
 #include "steel/column/sstein.h"
 #include "steel/section/drawing_routines.h"
@@ -71,7 +72,7 @@ void TextAt(float x, float y, const std::string& text) {
     const std::string t(rt::trimmed(text));
     if (!t.empty()) Mcplot(t, static_cast<int>(t.size()), 0, "", 0);
 }
-void ValueAt(float x, float y, float value, const std::string& format) {
+void ValueAt(float x, float y, const rt::FormatValue& value, const std::string& format) {
     float px = 0, py = 0;
     Mwtran(x, y, px, py);
     Mmove(px, py);
@@ -80,6 +81,13 @@ void ValueAt(float x, float y, float value, const std::string& format) {
     if (rt::format_text(format, {value}, text) != rt::kIoOk) text.clear();
     const std::string t(rt::trimmed(text));
     if (!t.empty()) Mcplot(t, static_cast<int>(t.size()), 0, "", 0);
+}
+
+// An effective-length factor as the calculation uses it: the given one, or for 0 the one the
+// kernel derives from the releases of its plane (bits: displacement of head and foot, rotation
+// of head and foot).
+float LengthFactor(float given, int a, int b, int c, int d) {
+    return given != 0 ? given : EffectiveLengthFactor(Bit(a), Bit(b), Bit(c), Bit(d));
 }
 
 // The picture file: opened, its metafile started with the margins, the world window on its page.
@@ -264,15 +272,17 @@ void Sst_z2() {
     TextAt(0, 64, column::MaskText(10));
     TextAt(80, 64, column::MaskText(2));
     TextAt(165, 64, column::MaskText(2));
-    ValueAt(0, 56, sstein.RW(22), column::MaskText(11));
-    ValueAt(80, 56, sstein.RW(11), column::MaskText(4));
-    ValueAt(165, 56, sstein.RW(10), column::MaskText(3));
+    // The view "Y" shows plane 1 (the kernel's second count and factor beta-z), the view "Z"
+    // plane 2 (the third count, beta-y).
+    ValueAt(0, 56, LengthFactor(sstein.RW(22), 10, 12, 11, 13), column::MaskText(11));
+    ValueAt(80, 56, LengthFactor(sstein.RW(11), 1, 6, 4, 9), column::MaskText(4));
+    ValueAt(165, 56, LengthFactor(sstein.RW(10), 2, 7, 3, 8), column::MaskText(3));
     TextAt(0, 42, column::MaskText(12));
-    ValueAt(0, 34, static_cast<float>(sstein.IW(49)), column::MaskText(6));
+    ValueAt(0, 34, static_cast<int>(sstein.IW(49)), column::MaskText(6));
     TextAt(80, 42, column::MaskText(5));
-    ValueAt(80, 34, static_cast<float>(sstein.IW(42)), column::MaskText(6));
+    ValueAt(80, 34, static_cast<int>(sstein.IW(43)), column::MaskText(6));
     TextAt(165, 42, column::MaskText(5));
-    ValueAt(165, 34, static_cast<float>(sstein.IW(43)), column::MaskText(6));
+    ValueAt(165, 34, static_cast<int>(sstein.IW(42)), column::MaskText(6));
     TextAt(80, 20, column::MaskText(7));
     TextAt(165, 20, column::MaskText(7));
     TextAt(80, 12, column::MaskText(sstein.IW(40) != 0 ? 8 : 9));

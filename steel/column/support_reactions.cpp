@@ -75,7 +75,7 @@ void SupportReactionValue(int32_t end, int32_t k, int32_t j, double& value) {
     value = static_cast<double>(RarrayReal(word)) * kSign[end == 0 ? 0 : 1][k - 1];
     if (Released(end, k)) return;
     // Concentrated single loads of the action that stand exactly on this end.
-    static constexpr char kDirection[5] = {'X', 'Y', 'Z', 'Z', 'Y'};
+    static constexpr char kDirection[5] = {'X', 'Y', 'Z', 'Y', 'Z'};
     const float at = end == 0 ? 0.0f : sstein.RW(7);
     const int32_t number = sstein.action(j).number;
     const SstLoads& ld = sstein.loads;

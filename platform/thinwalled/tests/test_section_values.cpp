@@ -69,7 +69,9 @@ enum Offset : int {
     kS1z = 352,
     kS2z = 360,
     kYsc = 16,
-    kZsc = 24
+    kZsc = 24,
+    kYm = 32,
+    kZm = 40
 };
 
 struct Expected {
@@ -112,6 +114,12 @@ TEST(ThinWalledSection, UnequalAngleOfTwoPlates) {
                         // Equal-area axis y = 7: 100 x 7 x 3.5; 300 x 1.5 + 400 x 23.
                         {"S1z", kS1z, 2450},
                         {"S2z", kS2z, 9650},
+                        // The shear centre where the legs' centre lines meet: y = 5, z = 95,
+                        // from the centroid yM = 5 - 12.143, zM = 95 - 62.857.
+                        {"ysc", kYsc, 5},
+                        {"zsc", kZsc, 95},
+                        {"yM", kYm, 5 - 17000.0 / 1400},
+                        {"zM", kZm, 95 - 88000.0 / 1400},
                     });
     VolmexaAusFrei(r);
 }

@@ -16,11 +16,20 @@ struct BeamLoads {
 };
 
 // Moment and shear (minus the derivative of the moment) of a span on two pins under a unit
-// point force at xi; x is behind the force when x - xi > 0.
-double PinnedMoment(double L, double x, double xi) {
-    return x - xi > 0 ? xi * (L - x) / L : (L - xi) * x / L;
+// point force at xi, for a point x behind the force (behind) or in front of it.
+double PinnedMoment(double L, double x, double xi, bool behind) {
+    return behind ? xi * (L - x) / L : (L - xi) * x / L;
 }
-double PinnedShear(double L, double x, double xi) { return x - xi > 0 ? xi / L : -(L - xi) / L; }
+double PinnedShear(double L, double xi, bool behind) { return behind ? xi / L : -(L - xi) / L; }
+
+// Where a point x of the member stands to a point load at xi. At a member point x is behind the
+// load when x - xi > 0, and a load at the head (xi = 0) acts at the head point already. For the
+// support reactions of the span (reaction) a load on an end goes into that end's support: it is
+// in front of the head point and behind the foot point.
+bool Behind(double L, double x, double xi, bool reaction) {
+    if (reaction) return x >= L ? xi <= L : x - xi > 0;
+    return x - xi > 0 || (xi <= 0 && x <= 0);
+}
 
 // Three-point Gauss integral of f over [lo, hi].
 template <class F>
@@ -38,18 +47,19 @@ struct Beam {
     BeamLoads q;
     double Intensity(double xi) const { return q.w1 + (q.w2 - q.w1) * (xi - q.a) / q.l; }
     bool HasLine() const { return q.l > 1e-6 && (q.w1 != 0 || q.w2 != 0); }
-    // Moment and shear of the pinned span.
-    void Pinned(double x, double& m, double& v) const {
+    // Moment and shear of the pinned span; reaction as in Behind.
+    void Pinned(double x, double& m, double& v, bool reaction = false) const {
         if (x <= 1e-6) x = 0;
-        m = q.p * PinnedMoment(L, x, q.pa);
-        v = q.p * PinnedShear(L, x, q.pa);
+        const bool behind = Behind(L, x, q.pa, reaction);
+        m = q.p * PinnedMoment(L, x, q.pa, behind);
+        v = q.p * PinnedShear(L, q.pa, behind);
         // A point moment at the head acts from x = 0 on.
         m += q.m0 * x / L - (x - q.pa > 0 || q.pa <= 0 ? q.m0 : 0.0);
         v += -q.m0 / L;
         if (HasLine()) {
             double e = q.a + q.l, cut = std::clamp(x, q.a, e);
-            auto fm = [&](double xi) { return Intensity(xi) * PinnedMoment(L, x, xi); };
-            auto fv = [&](double xi) { return Intensity(xi) * PinnedShear(L, x, xi); };
+            auto fm = [&](double xi) { return Intensity(xi) * PinnedMoment(L, x, xi, x - xi > 0); };
+            auto fv = [&](double xi) { return Intensity(xi) * PinnedShear(L, xi, x - xi > 0); };
             m += Gauss(q.a, cut, fm) + Gauss(cut, e, fm);
             v += Gauss(q.a, cut, fv) + Gauss(cut, e, fv);
         }
@@ -75,8 +85,8 @@ struct Beam {
     void EndMoments(int code, double& f, double& g) const {
         double P, Q, m, v0, vL;
         Rotations(P, Q);
-        Pinned(0, m, v0);
-        Pinned(L, m, vL);
+        Pinned(0, m, v0, true);
+        Pinned(L, m, vL, true);
         f = g = 0;
         switch (code) {
             case 0:

@@ -172,16 +172,17 @@ void CheckLateralTorsionalBuckling(const ColumnInput& in, CaseWork& work, Column
             lt.kapM = 1;
         }
         double axial = -N / (kapZ * npl), ks = 1;
+        (sw ? lt.az : lt.ay) = 0;
         // A point reduced to the moment check by its axial ratio about y keeps the axial term
         // when the ratio of this check, with kappa z, is not small.
         const bool axialCounts = kindS == 1 && axial >= 0.1;
         if ((kindS != 0 && kindS != 1) || axialCounts) {
             double a = std::min(0.15 * lamZ * bM[sp] - 0.15, 0.9);
             ks = std::min(1 + N * a / (kapZ * npl), 1.0);
+            (sw ? lt.az : lt.ay) = static_cast<float>(a);
         } else {
             axial = 0;
         }
-        (sw ? lt.ay : lt.ay) = 0;
         lt.axialTerm = static_cast<float>(axial);
         const double termS = std::abs(mPoint[sp]) * ks / (mpl * lt.kapM);
         double termW = 0, kw = 1;

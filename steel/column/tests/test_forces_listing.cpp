@@ -19,6 +19,15 @@ protected:
     }
     // Block-A word j of load case 1.
     static int32_t A(int j) { return RarrayBlock(18) + j; }
+    // The pinned HEB 200 with its head held axially as well.
+    static std::string HeadHeldText() {
+        std::string text = KernelText("pinned_heb200.txt");
+        const std::string free = " 1 0 0 1 1 0 0 0 1 1 0 1 0 1";
+        const auto at = text.find(free);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) text.replace(at, free.size(), " 0 0 0 1 1 0 0 0 1 1 0 1 0 1");
+        return text;
+    }
 };
 
 // 500 kN at the head of a 4 m pinned column, gamma 1.35: the foot carries 500 kN (characteristic),
@@ -77,8 +86,9 @@ TEST_F(ForcesListing, PinnedHeb200) {
     EXPECT_EQ(got, want);
 }
 
-// Concentrated single loads on a support add to that end's reactions where it is held (the
-// member-end forces of the run stay as they are: 500 kN at either end once both are held).
+// Concentrated single loads on a support add to that end's reactions where it is held. The run
+// holds the head axially too, so its 500 kN at the head go straight into the head's support (the
+// member carries none of it, the foot nothing); a "Y" load's moment is My, a "Z" load's Mz.
 TEST_F(ForcesListing, SingleLoadsAtTheSupports) {
     Calculate(KernelText("pinned_heb200.txt"));
     struct Case {
@@ -91,28 +101,28 @@ TEST_F(ForcesListing, SingleLoadsAtTheSupports) {
     };
     const Case cases[] = {
         {"Y at the head, all held", 'Y', 0, 0, 0,
-         "    1 Kopf     500.00       3.00       0.00       0.00      -7.00",
-         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+         "    1 Kopf     500.00       3.00       0.00      -7.00       0.00",
+         "      Fuss       0.00       0.00       0.00       0.00       0.00"},
         {"Y at the head, rotation 1 released", 'Y', 0, 0, 1 << 4,
-         "    1 Kopf     500.00       3.00       0.00       0.00",
-         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+         "    1 Kopf     500.00       3.00       0.00      -7.00",
+         "      Fuss       0.00       0.00       0.00       0.00       0.00"},
         {"Z at the foot", 'Z', 4, 0, 0,
          "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
-         "      Fuss     500.00       0.00       3.00       7.00       0.00"},
+         "      Fuss       0.00       0.00       3.00       0.00       7.00"},
         {"X at the foot", 'X', 4, 0, 0,
          "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
-         "      Fuss     505.00       0.00       0.00       0.00       0.00"},
+         "      Fuss       5.00       0.00       0.00       0.00       0.00"},
         {"in the middle", 'Y', 2, 0, 0,
          "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
-         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+         "      Fuss       0.00       0.00       0.00       0.00       0.00"},
         {"loaded length", 'Y', 0, 0.5f, 0,
          "    1 Kopf     500.00       0.00       0.00       0.00       0.00",
-         "      Fuss     500.00       0.00       0.00       0.00       0.00"},
+         "      Fuss       0.00       0.00       0.00       0.00       0.00"},
     };
     for (const auto& c : cases) {
         ResultListingFixture::TearDown();
         ResultListingFixture::SetUp();
-        Calculate(KernelText("pinned_heb200.txt"));
+        Calculate(HeadHeldText());
         sstein.IW(16) = c.release;
         sstein.IW(9) = 2;
         SetLoad(2, 1, c.direction, c.a, c.l, 5, 3, c.direction == 'Y' ? -7.0f : 7.0f);
@@ -128,7 +138,7 @@ TEST_F(ForcesListing, SingleLoadsAtTheSupports) {
 // scaled like the member-end forces: 500 kN and 3 kN, -7 kNm at the head read 500000, 3000 and
 // -7000 in N and Nm.
 TEST_F(ForcesListing, SingleLoadsAtASupportInNewtons) {
-    Calculate(KernelText("pinned_heb200.txt"));
+    Calculate(HeadHeldText());
     sstein.IW(16) = 0;
     sstein.IW(4) = 3;  // N
     sstein.RW(8) = 1000;
@@ -137,7 +147,7 @@ TEST_F(ForcesListing, SingleLoadsAtASupportInNewtons) {
     Sst_a_au();
     const auto lines = DataLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "    1 Kopf    500000.      3000.         0.         0.     -7000.");
+    EXPECT_EQ(lines[1], "    1 Kopf    500000.      3000.         0.     -7000.         0.");
 }
 
 // The points of a load case: each listed once where its place differs from those listed before;

@@ -2,7 +2,10 @@
 // load, the cantilever with a load at its head, the result file's layout and the error records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,10 +117,10 @@ TEST(ColumnKernel, CantileverWithHeadLoad) {
     // Block A end moments of My: at x = 0 and x = L.
     EXPECT_NEAR(Real(b, A + 4 * 66), 0.0f, 1e-4);
     EXPECT_NEAR(std::abs(Real(b, A + 4 * 67)), 40.0f, 1e-3);
-    // Block I: at the head the first point lies before the load (no shear yet); the foot
-    // carries the shear and the full moment.
+    // Block I: the load at the head acts at the head point already, so the shear is there from
+    // x = 0 on; the foot carries the shear and the full moment.
     const std::int32_t I = Word(b, 68 + 4 * 16);
-    EXPECT_NEAR(Real(b, I + 4 * 2), 0.0f, 1e-4);
+    EXPECT_NEAR(std::abs(Real(b, I + 4 * 2)), 10.0f, 1e-4);
     EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 2)), 10.0f, 1e-4);
     EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 3)), 40.0f, 1e-3);
 }
@@ -303,4 +306,117 @@ TEST(ColumnKernel, ConcreteBeyondThePlateIsExceeded) {
     const double l = 2 * 700.0 * a / (0.3 * fcd * 0.25 * 0.25);
     ASSERT_GT(l, 1.0);
     EXPECT_NEAR(Real(b, G + 4 * 12), l, 2e-3);  // concrete utilisation of case 1
+}
+
+namespace {
+
+// A pinned rolled I-section column (head free axially, held laterally; twist held, warping
+// free at both ends) of the given dimensions (m) and yield strength (kN/m2) under one load at
+// the head, axial force N (compression) and point moment Mh of plane 2, and a second load at
+// the foot with the point moment Mf; all factors 1.
+struct EccentricHead {
+    const char* name;
+    double h, b, s, t, r;     // section (m)
+    double fy;                // kN/m2
+    double length;            // m
+    double alphaY, alphaZ;    // imperfection factors of the curves of y and z
+    double n, mHead, mFoot;   // kN, kNm: stored My is +mHead at x = 0, -mFoot at x = L
+    double tableA, tableIy, tableIz, tableWply;  // profile table, cm2, cm4, cm3
+};
+
+std::string EccentricHeadText(const EccentricHead& c) {
+    char buf[2048];
+    std::snprintf(buf, sizeof buf,
+                  " Werkstoff: E, Grenzdicke, G\n 210000000. 0.04 81000000.\n"
+                  " %.1f 360000. 78.5 0\n"
+                  " Stab: Zwischenhalterungen, Knicklaengenbeiwerte, Laenge\n 0 0 0\n 0. 0. 0.\n"
+                  " %.3f 0 0\n Lager: Freiheiten der Stabenden\n 1 0 0 1 1 0 0 0 1 1 0 1 0 1\n"
+                  " Querschnitt\n 1 5 15\n 1 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0.\n"
+                  " 0. 0.\n %.5f %.5f\n %.5f %.5f\n %.5f %.5f\n %.5f 0. 0.\n 0. 0. 0\n"
+                  " Lasten\n 2\n"
+                  " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
+                  " 1 G S 1.0 1.0\n %.3f 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
+                  " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
+                  " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
+                  c.fy, c.length, c.b / 2, c.h / 2, c.b, c.h, c.s, c.t, c.r, c.n, c.mHead,
+                  c.length, c.mFoot);
+    return buf;
+}
+
+double Kappa(double lam, double alpha) {
+    if (lam <= 0.2) return 1;
+    const double k = ((lam - 0.2) * alpha + lam * lam + 1) / 2;
+    return 1 / (k + std::sqrt(k * k - lam * lam));
+}
+
+}  // namespace
+
+// An eccentric head load: the axial force and the head moment act together at the head point,
+// which governs both checks. Expected values by DIN 18800-2 worked out by hand from the section
+// values (themselves held against the profile table):
+//   Npl,d = fy A / 1.1, Mpl,y,d = fy Wpl,y / 1.1, Nki,d = pi^2 E I / (1.1 L^2),
+//   lambda = sqrt(Npl,d / Nki,d), kappa of the curve;
+//   El. 314 (y): psi = M2 / M1, beta_m = max(0.66 + 0.44 psi, 0.44, 1 - N / Nki,y,d),
+//     n = N / (kappa_y Npl,d), dn = n (1 - n) kappa_y^2 lambda_y^2 <= 0.1,
+//     utilisation = n + beta_m My / Mpl,y,d + dn;
+//   El. 320: c^2 = (Iw + 0.039 L^2 IT) / Iz, Mki = zeta Nki,z,d c with zeta = 1.77 - 0.77 psi,
+//     lambda_M = sqrt(Mpl,y,d / Mki), kappa_M = (1 / (lambda_M^5 + 1))^0.4,
+//     beta_M = 1.8 - 0.7 psi, ay = 0.15 lambda_z beta_M - 0.15 <= 0.9,
+//     ky = 1 - N ay / (kappa_z Npl,d) <= 1,
+//     utilisation = N / (kappa_z Npl,d) + My ky / (kappa_M Mpl,y,d).
+TEST(ColumnKernel, EccentricHeadLoadGovernsAtTheHead) {
+    const EccentricHead cases[] = {
+        // HEA 260, S 235, 5 m: N 600 kN, My +60 at the head and -30 at the foot (psi = -0.5).
+        {"HEA 260", 0.250, 0.260, 0.0075, 0.0125, 0.024, 240000, 5.0, 0.34, 0.49, 600, 60, 30,
+         86.82, 10450, 3668, 919.8},
+        // IPE 360, St 52, 6 m: N 300 kN at e = 15 cm, My = 45 at the head, 0 at the foot.
+        {"IPE 360", 0.360, 0.170, 0.008, 0.0127, 0.018, 360000, 6.0, 0.21, 0.34, 300, 45, 0,
+         72.73, 16270, 1043, 1019},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFolder run(EccentricHeadText(c));
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u);
+        ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+        const std::int32_t S = Word(b, 56), A = Word(b, 68), B = Word(b, 68 + 4);
+        // Section values (word k of the section part at S + 4 (k - 1)), against the table.
+        const double area = Real(b, S + 4 * 10), iy = Real(b, S + 4 * 16),
+                     iz = Real(b, S + 4 * 17), it = Real(b, S + 4 * 21),
+                     iw = Real(b, S + 4 * 22),
+                     wpl = Real(b, S + 4 * 37) + Real(b, S + 4 * 38);
+        EXPECT_NEAR(area / (c.tableA * 1e-4), 1, 0.005);
+        EXPECT_NEAR(iy / (c.tableIy * 1e-8), 1, 0.005);
+        EXPECT_NEAR(iz / (c.tableIz * 1e-8), 1, 0.005);
+        EXPECT_NEAR(wpl / (c.tableWply * 1e-6), 1, 0.005);
+        // The end moments as stated.
+        EXPECT_NEAR(Real(b, A + 4 * 66), c.mHead, 1e-3);
+        EXPECT_NEAR(Real(b, A + 4 * 67), -c.mFoot, 1e-3);
+
+        const double E = 2.1e8, pi2 = 9.8696044, L = c.length, N = c.n, M = c.mHead;
+        const double npl = c.fy * area / 1.1, mpl = c.fy * wpl / 1.1;
+        const double nkiY = pi2 * E * iy / (1.1 * L * L), nkiZ = pi2 * E * iz / (1.1 * L * L);
+        const double lamY = std::sqrt(npl / nkiY), lamZ = std::sqrt(npl / nkiZ);
+        const double kapY = Kappa(lamY, c.alphaY), kapZ = Kappa(lamZ, c.alphaZ);
+        const double psi = -c.mFoot / c.mHead;
+        // El. 314 about y.
+        const double betaM = std::max({0.66 + 0.44 * psi, 0.44, 1 - N / nkiY});
+        const double ny = N / (kapY * npl);
+        const double dny = std::clamp(ny * (1 - ny) * kapY * kapY * lamY * lamY, 0.0, 0.1);
+        const double util314 = ny + betaM * M / mpl + dny;
+        EXPECT_NEAR(Real(b, A + 4 * 42), 0.0f, 1e-6);  // the y check's point: the head
+        EXPECT_NEAR(Real(b, B + 4 * 18), util314, 1e-3);
+        // El. 320.
+        const double cc = std::sqrt((iw + 0.039 * L * L * it) / iz);
+        const double mki = (1.77 - 0.77 * psi) * nkiZ * cc;
+        const double lamM = std::sqrt(mpl / mki);
+        const double kapM = lamM > 0.4 ? std::pow(1 / (std::pow(lamM, 5.0) + 1), 0.4) : 1.0;
+        const double ay = std::min(0.15 * lamZ * (1.8 - 0.7 * psi) - 0.15, 0.9);
+        const double ky = std::min(1 - N * ay / (kapZ * npl), 1.0);
+        const double util320 = N / (kapZ * npl) + M * ky / (kapM * mpl);
+        EXPECT_NEAR(Real(b, A + 4 * 44), 0.0f, 1e-6);  // the lateral-torsional point: the head
+        EXPECT_NEAR(BlockD(b, 9), ay, 1e-4);           // ay, listed in the table
+        EXPECT_NEAR(BlockD(b, 18), util320, 1e-3);
+    }
 }

@@ -1,0 +1,49 @@
+// The section values of rolled channels against the profile tables: the UPE 200 with parallel
+// flanges and root fillets, and the U 200 with flanges sloped 8 % (thickness t measured at half
+// the flange width), root and toe fillets. The values of three plain rectangles lie 1 to 3 %
+// below the tables, more than the tolerance here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/thinwalled/thinwalled.h"
+
+namespace {
+
+struct Channel {
+    const char* name;
+    double h, b, s, t, r1, r2, b1, slope;  // mm; b1 from the tip; slope in percent
+    double a, iy, iz, wply;                // table: cm2, cm4, cm4, cm3
+};
+
+TEST(RolledChannel, SectionValuesAsTheProfileTable) {
+    const Channel channels[] = {
+        {"UPE 200", 200, 80, 6, 11, 13, 0, 0, 0, 29.0, 1910, 187, 220},
+        {"U 200", 200, 75, 8.5, 11.5, 11.5, 6, 37.5, 8, 32.2, 1910, 148, 228},
+    };
+    for (const auto& c : channels) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> el(kElementDoubles, 0.0);
+        el[0] = 2;  // a rolled channel
+        auto value = [&](int k) -> double& { return el[kElementValue0 + k]; };
+        // Reference point at the lower left corner, dimensions in metres.
+        value(13) = c.b / 1000, value(14) = c.h / 1000, value(15) = c.s / 1000;
+        value(16) = c.t / 1000, value(17) = c.r1 / 1000, value(18) = c.r2 / 1000;
+        value(19) = c.b1 / 1000, value(20) = c.slope;
+        SectionInput input;
+        input.elementCount = 1;
+        input.elementData = el.data();
+        SectionResult r;
+        VolmexaError error;
+        ASSERT_EQ(Volmexa(input, r, error), 0);
+        EXPECT_NEAR(SectionDouble(r, 80) / (c.a * 1e-4), 1, 0.005) << "A";
+        EXPECT_NEAR(SectionDouble(r, 128) / (c.iy * 1e-8), 1, 0.005) << "Iy";
+        EXPECT_NEAR(SectionDouble(r, 136) / (c.iz * 1e-8), 1, 0.005) << "Iz";
+        const double wpl = SectionDouble(r, 368) + SectionDouble(r, 376);
+        EXPECT_NEAR(wpl / (c.wply * 1e-6), 1, 0.005) << "Wpl,y";
+        VolmexaAusFrei(r);
+    }
+}
+
+}  // namespace
