@@ -125,6 +125,30 @@ TEST(ColumnKernel, CantileverWithHeadLoad) {
     EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 3)), 40.0f, 1e-3);
 }
 
+// The mirror case: a column clamped at its head and free at its foot (axially too), with 100 kN
+// axial and 10 kN transverse at the foot (a = L). The loads at the free end are carried to the
+// head: by hand N = +100 kN (the member is stretched between the holding head and the load),
+// Vz = 10 kN along the member, |My| = 10 x 4 = 40 kNm at the head and 0 at the foot.
+TEST(ColumnKernel, LoadsAtAFreeFootReachTheHead) {
+    std::string text = ReadData("pinned_heb200.txt");
+    text = Replace(text, " 1 0 0 1 1 0 0 0 1 1 0 1 0 1", " 0 0 0 0 0 1 1 1 1 1 0 1 0 1");
+    text = Replace(text, " 0. 0.\n 0. 0. 500.\n 0. 0. 0. 0. 0\n 0. 0. 0. 0. 0",
+                   " 4. 0.\n 0. 0. 100.\n 0. 0. 0. 0. 0\n 0. 0. 10. 0. 0");
+    text = Replace(text, "1 G S 1.35 1.0", "1 G S 1.0 1.0");
+    RunFolder run(text);
+    RunColumnCalculation();
+    auto b = run.Result();
+    ASSERT_GE(b.size(), 16u);
+    ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+    // Block I: N, Vy, Vz, My, Mz, and the secondary moments at x = 0, then at x = L.
+    const std::int32_t I = Word(b, 68 + 4 * 16);
+    EXPECT_NEAR(Real(b, I), 100.0f, 1e-3);
+    EXPECT_NEAR(std::abs(Real(b, I + 4 * 2)), 10.0f, 1e-4);
+    EXPECT_NEAR(std::abs(Real(b, I + 4 * 3)), 40.0f, 1e-3);
+    EXPECT_NEAR(std::abs(Real(b, I + 28 + 4 * 2)), 10.0f, 1e-4);
+    EXPECT_NEAR(Real(b, I + 28 + 4 * 3), 0.0f, 1e-3);
+}
+
 TEST(ColumnKernel, ErrorRecords) {
     struct Case {
         const char* what;
