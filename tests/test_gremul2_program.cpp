@@ -313,7 +313,12 @@ TEST_F(Gremul2Program, BoundPositionIsCalculatedFirstAndTheRunReturns) {
 // 1.062^2)) = 0.505; Npl,d = 78.08 x 24 / 1.1 = 1703.6 kN, N/(kappa_z Npl,d) = 700/860.3 = 0.814.
 // About y: bar lambda_y = 0.630, curve b, kappa_y = 0.822, 700/(0.822 x 1703.6) = 0.500.
 TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
-    ASSERT_EQ(RunGremul2(), 0) << Err();
+    // The first time the run waits for the user the screen is kept: no mask file is missing
+    // (the listing of bound loads reads "..\druft.msk"), so no message stands on it.
+    ASSERT_EQ(RunGremul2("screen first\n"), 0) << Err();
+    const std::string first = Read(root / "first.txt");
+    EXPECT_EQ(first.find("Fehler"), std::string::npos) << first;
+    EXPECT_EQ(first.find(".msk"), std::string::npos) << first;
 
     const std::string listing = Read(data / "dat0002.003");
     const struct {

@@ -2,8 +2,9 @@
 //   settings/            korvane.ini (drive map, screen, fonts, help root, services, work folders),
 //                        korvanqx.ini (office footer, Windows code page 1252), helpkorv.ini (help
 //                        file of each family) and the help files of the menus (the help root)
-//   c/KORVANE/           drive C's suite folder: the project catalogue "cpr00000.000" and the
+//   c/KORVANE/           drive C's suite folder: the project catalogue "cpr00000.000", the
 //                        header-mask file "HOFT.MSK" that every work folder reads as "..\HOFT.MSK"
+//                        and the listing texts of bound loads "druft.msk" ("..\druft.msk")
 //   c/KORVANE/P1W/       the name list "nampr.txt"
 //   c/KORVANE/W1/        project 1: "$.NAM" and the data folder D1 with "PLANN", "steuern", "LPOSN";
 //                        the plan holds the example position "POS1" of the reinforced-concrete
@@ -546,6 +547,7 @@ std::string LayOut(const fs::path& root, const fs::path& programFolder,
 
     // The suite folder: project catalogue, name list and the header-mask file of every program.
     if (!CopyInstalled(dataFolder, "masks/HOFT.MSK", suite / "HOFT.MSK", error) ||
+        !CopyInstalled(dataFolder, "masks/druft.msk", suite / "druft.msk", error) ||
         !WriteLines(suite / "cpr00000.000",
                     {rt::fixed("$NAME:", 19) + kProjectName, rt::fixed("$PFAD:", 19) + "W1\\"},
                     error) ||
