@@ -404,6 +404,49 @@ TEST_F(Gremul2Program, ColumnBaseDrawingHasItsPng) {
     EXPECT_GT(ink.longestVerticalRun, ink.height / 3) << "the plate's edge in plan and side view";
 }
 
+// The text the system sketch's metafile writes first after moving to the world point "X. Y.".
+std::string SketchTextAt(const std::string& metafile, const std::string& point) {
+    const auto at = metafile.find(" 4\r\n" + point + "\r\n");
+    if (at == std::string::npos) return "(no move to " + point + ")";
+    const auto text = metafile.find(" 8\r\n", at);
+    if (text == std::string::npos) return "(no text)";
+    const auto length = metafile.find("\r\n", text + 5);
+    const auto end = metafile.find("\r\n", length + 2);
+    std::string t = metafile.substr(length + 2, end - length - 2);
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+// The system sketch shows the intermediate restraints of each plane as the kernel counts them:
+// lateral-torsional buckling (1) in the first view, plane 1 (3, the displacement along Y) in the
+// view "Y", plane 2 (2) in the view "Z"; factors the kernel derives (given as 0) read as derived,
+// 1.00 for the pinned planes. In the picture the counts ink pixels that the column without
+// restraints leaves white.
+TEST_F(Gremul2Program, SystemSketchShowsTheRestraintCounts) {
+    double inked[2] = {};
+    for (int withCounts = 0; withCounts <= 1; ++withCounts) {
+        TearDown();
+        SetUp();
+        WriteHandOver();
+        WriteBatchList();
+        arb1_fixture::Column c = arb1_fixture::PinnedHeb200();
+        if (withCounts) c.IW(49) = 1, c.IW(43) = 3, c.IW(42) = 2;
+        Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+        ASSERT_EQ(RunGremul2(), 0) << Err();
+        const std::string sketch = Read(data / "dat0001.101");
+        ASSERT_FALSE(sketch.empty());
+        EXPECT_EQ(SketchTextAt(sketch, "0 34."), withCounts ? "1" : "0");
+        EXPECT_EQ(SketchTextAt(sketch, "80. 34."), withCounts ? "3" : "0");
+        EXPECT_EQ(SketchTextAt(sketch, "165. 34."), withCounts ? "2" : "0");
+        EXPECT_EQ(SketchTextAt(sketch, "80. 56."), "1.00");
+        EXPECT_EQ(SketchTextAt(sketch, "165. 56."), "1.00");
+        inked[withCounts] = ReadPictureInk(data / "dat0001.101.png").inked;
+    }
+    EXPECT_GT(inked[0], 0.002);
+    EXPECT_NE(inked[1], inked[0]) << "the counts change the picture";
+}
+
 // A user reaches the example column from the family's header mask: the batch list (action 3)
 // finds "STUETZE*" among the positions of K.385 only, the pick list's entry 1 is started, and
 // gremul2 calculates it and lists it into the project; then "Ausgabe" (action 4) hands the

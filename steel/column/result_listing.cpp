@@ -40,7 +40,6 @@ namespace {
 constexpr int kLineWidth = 80;
 constexpr int kResultUnit = 125;
 constexpr int kMessageUnit = 25;
-constexpr int kPrintedText = 66;
 constexpr int kCaseWord = 6;      // n, the number of load cases
 constexpr int kBlockEWord = 22;   // block E: word 2 = gl
 constexpr int kBlockCWord = 20;   // block C: words 2, 3 = g1, g2
