@@ -317,6 +317,23 @@ void SST_KN() {
                 VERGLEICH(sign, u, exceeded);
                 project::PutText(sstein.printLine, 64, std::string(1, sign));
                 if (emptyZ) project::BlankColumns(sstein.printLine, 1, 80);
+            } else if (t == 9 || t == 10) {
+                // The moment checked alone (its axial ratio is small): its bending term and
+                // utilisation, without n and delta-n; the ratio stands in the first table.
+                const float u = RarrayReal(r + 18 + i);
+                project::PutFormatted(
+                    sstein.printLine, 1, column::MaskText(6),
+                    {c, column::MaskText(t + 7), 0.0f, RarrayReal(r + 15), RarrayReal(r + 16),
+                     0.0f, u});
+                if (i == 2) project::BlankColumns(sstein.printLine, 1, 4);
+                project::BlankColumns(sstein.printLine, 19, 25);
+                project::BlankColumns(sstein.printLine, t == 9 ? 35 : 26, t == 9 ? 44 : 34);
+                project::BlankColumns(sstein.printLine, 45, 54);
+                char sign = ' ';
+                VERGLEICH(sign, u, exceeded);
+                project::PutText(sstein.printLine, 64, std::string(1, sign));
+                const int32_t marker = RarrayWord(r + 23);
+                if (marker == 1 || marker == 2) caseDone = true;
             } else {
                 TextOnlyCheck(c, i, r, t, caseDone);
             }

@@ -187,4 +187,39 @@ TEST_F(BucklingListing, LinesOfACase) {
     EXPECT_EQ(rows2[4].substr(0, 4), "    ");
 }
 
+// A moment checked alone because its axial ratio is small (types 9 and 10, N-check marker 1 or
+// 2): the first table gives the ratio and says which moment is checked, with the sign of the
+// axial force left open; the second lists the bending term and the utilisation with its
+// comparison, n and delta-n blank. By hand: term = |M| / Mpl,d = 0.62.
+TEST_F(BucklingListing, MomentCheckedAloneListsItsUtilisation) {
+    const struct {
+        int s1, s2, marker;
+        const char* text;
+        const char* checked;
+    } cases[] = {
+        {1, 0, 1, "nur My", "fuer My allein"},
+        {0, 1, 2, "nur Mz", "fuer Mz allein"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        ResultListingFixture::TearDown();
+        ResultListingFixture::SetUp();
+        MakeResults(1);
+        SetStates(1, 1, k.s1, k.s2);
+        SetWord(Rec(1, 1) + 23, k.marker);
+        SetReal(Rec(1, 1) + (k.s1 == 1 ? 15 : 16), 0.62f);
+        SetReal(Rec(1, 1) + 19, 0.62f);
+        SST_KN();
+        const std::string all = Join(Listing());
+        EXPECT_EQ(all.find("Zugkraft"), std::string::npos) << all;
+        EXPECT_EQ(all.find("Druck ohne Biegung"), std::string::npos) << all;
+        EXPECT_NE(all.find(k.checked), std::string::npos) << all;
+        const auto rows2 = TableRows(2);
+        ASSERT_EQ(rows2.size(), 1u) << all;
+        EXPECT_EQ(rows2[0].substr(0, 25), std::string("   1 ") + k.text + std::string(14, ' '));
+        EXPECT_NE(rows2[0].find("0.620"), std::string::npos) << rows2[0];
+        EXPECT_EQ(rows2[0].substr(54), "    0.620<") << rows2[0];
+    }
+}
+
 }  // namespace

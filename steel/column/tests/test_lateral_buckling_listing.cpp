@@ -101,10 +101,12 @@ TEST_F(LateralBucklingListing, KindTextsAndComparison) {
     auto has = [&](const std::string& l) {
         return std::find(lines.begin(), lines.end(), l) != lines.end();
     };
-    EXPECT_TRUE(has("   1 nur N"));                   // second table: columns 18 to 80 blank
+    // Kind -3 is the moment about z checked alone (its axial ratio small), kind 4 the check
+    // with N and My.
+    EXPECT_TRUE(has("   1 Mz, N klein"));             // second table: columns 18 to 80 blank
     EXPECT_TRUE(has("   3 kein Biegedrillknicken"));  // every table
-    EXPECT_TRUE(has("   1 nur N            0.000     0.000     0.000     1.001>"));
-    EXPECT_TRUE(has("   2 My               0.000     0.000     0.000     1.000<"));
+    EXPECT_TRUE(has("   1 Mz, N klein      0.000     0.000     0.000     1.001>"));
+    EXPECT_TRUE(has("   2 N + My           0.000     0.000     0.000     1.000<"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "     Nachweis nicht erfuellt!"), 1);
     // Only the governing case with IW(25) = 1.
     ResultListingFixture::TearDown();
