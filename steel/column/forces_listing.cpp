@@ -150,6 +150,7 @@ void Sst_a_sg() {
     const std::string format1 =
         Head(column::MaskText(iw2 + 2), 17) + Head(column::MaskText(iw4 + 5), 63);
     const std::string format2 = column::MaskText(iw4 + 12);
+    bool secondOrderListed = false;
     for (int32_t c = 1; c <= sstein.IW(45); ++c) {
         if (SkipCase(c)) continue;
         const CaseRecord a{o + kCaseWords * (c - 1)};
@@ -171,7 +172,10 @@ void Sst_a_sg() {
                 sstein.printLine, 1, format2,
                 {-a.F(2, p) * rw8, -a.F(3, p) * rw8, a.F(6, q) * -rw8, a.F(7, q) * -rw8});
             if (p > 1) project::BlankColumns(sstein.printLine, 1, 4);
-            if (!atPoint3 || L_ALPHA(c) == 1) project::BlankColumns(sstein.printLine, 45, 80);
+            if (!atPoint3 || L_ALPHA(c) == 1)
+                project::BlankColumns(sstein.printLine, 45, 80);
+            else
+                secondOrderListed = true;
             project::PrintLine(sstein.printLine);
             // The next point, where it lies elsewhere than the points already listed.
             const bool has3 = a.HasPoint3();
@@ -185,6 +189,11 @@ void Sst_a_sg() {
         }
     }
     project::ControlLine(15, 0);
+    // What the columns MIIy and MIIz hold, where they are listed.
+    if (secondOrderListed) {
+        Txtsch(16);
+        Txtsch(17);
+    }
 
     // Second table: the section's design resistances at the same points.
     column::ReadListingMask(122);

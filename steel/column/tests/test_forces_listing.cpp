@@ -63,6 +63,8 @@ TEST_F(ForcesListing, PinnedHeb200) {
         "   1  Grundkomb. G1      4.000     -675.00        0.00        0.00\n"
         "                            0.00        0.00       0.00       0.00\n"
         "\\  15   0   1\n"
+        "     MIIy, MIIz: My, Mz mit den Momenten aus Lastausmitten,\n"
+        "     vergroessert um alf-y, alf-z (ohne Ausmitten = My, Mz)\n"
         "\n"
         "\\   9   7   1\n"
         "\\  30   0  25QUERSCHNITTSWIDERSTAENDE\n"
@@ -185,7 +187,8 @@ TEST_F(ForcesListing, PointsOfACase) {
         // Heading of 2 lines, the rows, then the second table's heading.
         int rows = 0;
         for (std::size_t k = 2; k < lines.size() && lines[k].rfind("QUERSCHNITT", 0) != 0 &&
-                                lines[k].find("Npl,d") == std::string::npos;
+                                lines[k].find("Npl,d") == std::string::npos &&
+                                lines[k].find("MIIy, MIIz:") == std::string::npos;
              ++k)
             ++rows;
         EXPECT_EQ(rows, c.lines) << c.what;

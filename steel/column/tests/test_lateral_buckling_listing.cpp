@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "steel/column/lateral_buckling_listing.h"
 #include "steel/column/tests/result_listing_fixture.h"
@@ -118,6 +119,31 @@ TEST_F(LateralBucklingListing, KindTextsAndComparison) {
     for (const auto& l : Listing())
         rows += l.size() > 4 && l.rfind("   ", 0) == 0 && l[3] >= '0' && l[3] <= '9' && l[4] == ' ';
     EXPECT_EQ(rows, 1);
+}
+
+// The heads of the first table stand each over its own column: every label ends where the
+// column of its value ends (the FORMAT's fields I4, 2F7.3, F7.3, F8.3, F10.2, F7.3, F7.2, F7.3),
+// with a blank before it; with explanations, every symbol of the tables is explained.
+TEST_F(LateralBucklingListing, HeadsOverTheirColumns) {
+    MakeResults(1, 0);
+    SetCase(1, 3, 2, 0.5f);  // N + My: the first table is listed
+    sstein.IW(24) = 1;
+    Sst_a_dn();
+    const auto lines = Listing();
+    std::string head;
+    for (const auto& l : lines)
+        if (l.find("zeta") != std::string::npos && l.find("Mki,d") != std::string::npos) head = l;
+    ASSERT_FALSE(head.empty());
+    const int ends[] = {4, 11, 18, 25, 33, 43, 50, 57, 64};
+    std::vector<int> labelEnds;
+    for (std::size_t k = 0; k < head.size(); ++k)
+        if (head[k] != ' ' && (k + 1 == head.size() || head[k + 1] == ' '))
+            labelEnds.push_back(static_cast<int>(k) + 1);
+    EXPECT_EQ(labelEnds, std::vector<int>(std::begin(ends), std::end(ends))) << head;
+    const std::string all = Join(lines);
+    for (const char* symbol : {"alf-y", "kn", "zeta", "Mki,d", "lam-M", "kap-M", "ay, az",
+                               "ky, kz", "N-Anteil", "My-Anteil", "Mz-Anteil"})
+        EXPECT_NE(all.find(std::string("\n") + symbol), std::string::npos) << symbol;
 }
 
 }  // namespace
