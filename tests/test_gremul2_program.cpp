@@ -327,6 +327,11 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     } expected[] = {
         {"the position", "POS.: STUETZE 1"},
         {"the section values", "A =      78.08 cm2"},
+        // The profile table's HEB 200: Iy = 5696 cm4, Wpl,y = 642.5 cm3; the centroid of the
+        // symmetric section without the summation's noise.
+        {"Iy with its digits", "Iy =    5696."},
+        {"the plastic modulus", "Wpl,y=     642.5"},
+        {"the centroid", "ys =       0.00 cm    zs =       0.00 cm"},
         {"the design resistance", " 1703.5"},
         {"the foot carries the load", "Fuss     700.00"},
         {"flexural buckling about y", "Y   0.630  0.822"},

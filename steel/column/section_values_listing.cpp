@@ -36,7 +36,11 @@ void SectionValueLine(int32_t k, int32_t q, int32_t& f, float x1, float x2, floa
         const int32_t a = mskpar(2 * i + 2), c = mskpar(2 * i + 3), d = mskpar(i + 9);
         if (a < 1 || c < a || c > 80) continue;
         if (f < 2) {
-            f = std::fabs(xi) > 10 * e || std::fabs(xi) < 0.0001f * e ? 1 : 0;
+            // The fixed format of the unit (F10.1 in mm, F10.2 in cm, F10.4 in m) while the
+            // value fits it with its digits; the exponent form above that and for values
+            // below its last digit.
+            const float fits = u == 1 ? 1e7f : u == 2 ? 1e6f : 1e4f;
+            f = std::fabs(xi) >= fits || std::fabs(xi) < 0.0001f * e ? 1 : 0;
             if (std::fabs(xi) < ZeroLimit(u)) {
                 xi = 0;
                 f = 0;
@@ -75,7 +79,20 @@ void Qswa_vmx(int32_t /*a*/, int32_t /*b*/) {
     const int32_t s = RarrayBlock(kSectionPartWord);
     const float e = quer_vmx.unitFactor;
     const float e2 = e * e, e3 = e2 * e, e4 = e3 * e, e6 = e4 * e2;
-    auto w = [&](int k) { return RarrayReal(s + k); };
+    // A value of dimension length^k (metres) that lies below a millionth of the section's own
+    // size to that power is the rounding noise of the summation (the centroid of a symmetric
+    // section, the product moment about its axes) and lists as 0.
+    const float size = std::sqrt(std::fabs(RarrayReal(s + 11)));
+    auto clean = [&](float v, int k) {
+        return std::fabs(v) < 1e-6f * std::pow(size, static_cast<float>(k)) ? 0.0f : v;
+    };
+    auto w = [&](int k) {
+        static constexpr int kDimension[42] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 2, 2, 0,
+                                               2, 2, 4, 4, 4, 4, 4, 4, 6, 1, 1, 1, 1, 1, 1,
+                                               3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+        const float v = RarrayReal(s + k);
+        return k == 2 ? (std::fabs(v) < 1e-6f ? 0.0f : v) : clean(v, kDimension[k]);
+    };
 
     rdmsk(Vmx_data.listingFile, 20);
     Txtsch(0);
