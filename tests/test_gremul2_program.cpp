@@ -452,6 +452,65 @@ TEST_F(Gremul2Program, SystemSketchShowsTheRestraintCounts) {
     EXPECT_NE(inked[1], inked[0]) << "the counts change the picture";
 }
 
+// The texts of a column with a variable action and a base with the bearing check of its anchor
+// bolts stand whole: the kind of a load case beside its actions, the labels of the base input
+// beside their values, the bolts' text of the base drawing naming its value and unit.
+TEST_F(Gremul2Program, ListingAndBaseDrawingTextsStandWhole) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    arb1_fixture::Action wind;
+    wind.number = 2;
+    wind.name = "Wind";
+    wind.code = "Q ";
+    wind.gamma = 1.5f;
+    c.actions.push_back(wind);
+    arb1_fixture::Load w;
+    w.action = 2;
+    w.code = "Q ";
+    w.direction = 'Z';
+    w.a = 2.5f;
+    w.transverse = 5;
+    c.loads.push_back(w);
+    c.IW(9) = 2;
+    c.IW(44) = 2;
+    c.cases[0].participation = {1, 1};
+    c.IW(15) = 1;  // a column base, listed and drawn
+    c.IW(32) = 1;
+    c.IW(37) = 1;
+    c.IW(19) = 0;
+    c.IW(21) = 1;  // four anchor bolts
+    c.IW(46) = 24;  // M 24, with the bearing check
+    c.RW(14) = 2.0f;
+    c.RW(15) = 100;
+    c.RW(16) = 60;
+    c.RW(17) = 0.3f;
+    c.RW(18) = 0.3f;
+    c.RW(19) = 0.03f;
+    c.RW(20) = 0.2f;
+    c.RW(21) = 0.2f;
+    c.RW(23) = 0.06f;
+    c.RW(28) = 0.05f;  // edge distance of the bolts, m
+    c.RW(29) = 0.01f;
+    c.RW(30) = 24;
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const std::string listing = Read(data / "dat0001.003");  // in the listing's code page
+    for (const char* text : {"ver\x84nderlich  2", "Randabstand der Ankerschrauben     0.050 m",
+                             "Abschertragf\x84higkeit einer Ankerschraube"})
+        EXPECT_NE(listing.find(text), std::string::npos) << text << "\n" << listing;
+    EXPECT_EQ(listing.find("ver\x84nderlic2"), std::string::npos);
+    std::vector<std::string> pictures;
+    for (auto at = listing.find("\\  25   0  11"); at != std::string::npos;
+         at = listing.find("\\  25   0  11", at + 1))
+        pictures.push_back(listing.substr(at + 13, 11));
+    ASSERT_FALSE(pictures.empty()) << listing;
+    const std::string drawing = Read(data / pictures.back());
+    EXPECT_NE(drawing.find("4 Anker M24, Randabstand 0.050 m"), std::string::npos) << drawing;
+    EXPECT_EQ(drawing.find("Wert"), std::string::npos);
+}
+
 // A user reaches the example column from the family's header mask: the batch list (action 3)
 // finds "STUETZE*" among the positions of K.385 only, the pick list's entry 1 is started, and
 // gremul2 calculates it and lists it into the project; then "Ausgabe" (action 4) hands the

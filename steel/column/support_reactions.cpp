@@ -73,6 +73,7 @@ void SupportReactionValue(int32_t end, int32_t k, int32_t j, double& value) {
     // The first end's signs (+, -, -, +, -), the second end's (-, +, +, +, -).
     static constexpr int kSign[2][5] = {{1, -1, -1, 1, -1}, {-1, 1, 1, 1, -1}};
     value = static_cast<double>(RarrayReal(word)) * kSign[end == 0 ? 0 : 1][k - 1];
+    if (value == 0) value = 0;
     if (Released(end, k)) return;
     // Concentrated single loads of the action that stand exactly on this end.
     static constexpr char kDirection[5] = {'X', 'Y', 'Z', 'Y', 'Z'};
@@ -85,6 +86,7 @@ void SupportReactionValue(int32_t end, int32_t k, int32_t j, double& value) {
             continue;
         value += k == 1 ? ld.axialForce[s] : k <= 3 ? ld.transverseForce[s] : ld.fourth[s];
     }
+    if (value == 0) value = 0;  // no "-0" from a sign turned on a zero force
 }
 
 void TransferSupportReactions(int32_t withValues) {

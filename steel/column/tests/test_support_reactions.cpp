@@ -2,6 +2,8 @@
 // one reaction per restrained component with its code, the load names from the actions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "steel/column/support_reactions.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
@@ -82,6 +84,7 @@ TEST_F(SupportReactions, FootMomentOfAYLoadIsMy) {
     SupportReactionValue(1, 5, 1, mz);
     EXPECT_NEAR(my, 45.0, 1e-3);
     EXPECT_NEAR(mz, 0.0, 1e-3);
+    EXPECT_FALSE(std::signbit(mz)) << "a zero reaction is 0, not -0";
     // Block F of the base case: N, Vy, Vz, My, Mz at the foot.
     const int32_t F = RarrayBlock(17 + 6);
     ASSERT_GT(F, 0);
