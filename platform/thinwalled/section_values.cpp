@@ -218,8 +218,12 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                 const double dy = (pb - ps) / slices;
                 for (int k = 0; k < slices; ++k) {
                     const double y = face + (k + 0.5) * dy, tf = thickness(y);
+                    // The slices of a flange carry the shear along the flange, however narrow.
+                    const std::size_t first = b.pieces.size();
                     rect(y, top + tf / 2, dy, tf);
                     rect(y, top + ph - tf / 2, dy, tf);
+                    for (std::size_t q = first; q < b.pieces.size(); ++q)
+                        b.pieces[q].dirCos2 = ca * ca;
                 }
                 // A fillet of radius r in a corner of angle pi / 2 + phi: its area, and the
                 // distance of its centre from the two faces and its own second moment as in a

@@ -42,6 +42,13 @@ TEST(RolledChannel, SectionValuesAsTheProfileTable) {
         EXPECT_NEAR(SectionDouble(r, 136) / (c.iz * 1e-8), 1, 0.005) << "Iz";
         const double wpl = SectionDouble(r, 368) + SectionDouble(r, 376);
         EXPECT_NEAR(wpl / (c.wply * 1e-6), 1, 0.005) << "Wpl,y";
+        // The shear area along the flanges is that of the two flanges over their free width
+        // with their mean thickness, by hand 2 (b - s) (t + slope ((b - s) / 2 - b1)); the
+        // web's, (h - 2 t) s, lies below the shear area along the web.
+        const double tm = c.t + c.slope / 100 * ((c.b - c.s) / 2 - c.b1);
+        EXPECT_NEAR(SectionDouble(r, 88) / (2 * (c.b - c.s) * tm * 1e-6), 1, 1e-3) << "Avy";
+        EXPECT_GE(SectionDouble(r, 96), (c.h - 2 * c.t) * c.s * 1e-6) << "Avz";
+        EXPECT_LT(SectionDouble(r, 96), c.h * c.s * 1e-6 * 1.2) << "Avz";
         VolmexaAusFrei(r);
     }
 }
