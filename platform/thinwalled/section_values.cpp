@@ -103,6 +103,17 @@ void PlasticHalves(const std::vector<Piece>& pieces, int axis, double lo, double
 
 double Deg(double a) { return a * kPi / 180.0; }
 
+// A fillet of radius r in a right-angled corner: its area, the distance of its centre from both
+// faces and its own second moment about its centre.
+void RightFillet(double r, double& a, double& d, double& own) {
+    a = (1 - kPi / 4) * r * r;
+    d = r * (10 - 3 * kPi) / (12 - 3 * kPi);
+    const double qa = kPi * r * r / 4, qd = 4 * r / (3 * kPi);
+    const double iline =
+        r * r * r * r / 3 - (kPi * r * r * r * r / 16 - qa * qd * qd + qa * (r - qd) * (r - qd));
+    own = iline - a * d * d;
+}
+
 // A plate of the input as it lies: centre, width along (c, s), thickness.
 struct Plate {
     double y, z, b, t, angle, c, s;
@@ -185,13 +196,8 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                 rect(cy, top + ph - pt / 2, pb, pt);
                 rect(cy, cz, ps, ph - 2 * pt);
                 if (r1 > 0) {
-                    double as = (1 - kPi / 4) * r1 * r1;
-                    double xb = r1 * (10 - 3 * kPi) / (12 - 3 * kPi);
-                    double qa = kPi * r1 * r1 / 4, qd = 4 * r1 / (3 * kPi);
-                    double iline =
-                        r1 * r1 * r1 * r1 / 3 -
-                        (kPi * r1 * r1 * r1 * r1 / 16 - qa * qd * qd + qa * (r1 - qd) * (r1 - qd));
-                    double own = iline - as * xb * xb;
+                    double as = 0, xb = 0, own = 0;
+                    RightFillet(r1, as, xb, own);
                     for (int sy = -1; sy <= 1; sy += 2)
                         for (int sz = -1; sz <= 1; sz += 2)
                             lump(cy + sy * (ps / 2 + xb), cz + sz * (ph / 2 - pt - xb), as, own);
@@ -231,14 +237,10 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                 const double phi = std::atan(fs);
                 auto fillet = [&](double r, double& a, double& d, double& own) {
                     const double al = kPi / 2 + phi;
+                    double a90 = 0;
+                    RightFillet(r, a90, d, own);
                     a = r * r * (1 / std::tan(al / 2) - (kPi - al) / 2);
-                    const double qa = kPi * r * r / 4, qd = 4 * r / (3 * kPi);
-                    const double a90 = (1 - kPi / 4) * r * r;
-                    d = r * (10 - 3 * kPi) / (12 - 3 * kPi);
-                    const double iline =
-                        r * r * r * r / 3 -
-                        (kPi * r * r * r * r / 16 - qa * qd * qd + qa * (r - qd) * (r - qd));
-                    own = (iline - a90 * d * d) * (a90 > 0 ? a / a90 : 0);
+                    own *= a90 > 0 ? a / a90 : 0;
                 };
                 double fa = 0, fd = 0, fown = 0;
                 if (r1 > 0) {
@@ -268,6 +270,19 @@ int Volmexa(const SectionInput& input, SectionResult& result, VolmexaError& erro
                 double tl = ps > 0 ? ps : pt;
                 rect(left + pb / 2, top + ph - tl / 2, pb, tl);
                 rect(left + tl / 2, top + (ph - tl) / 2, tl, ph - tl);
+                // The root fillet r1 in the inner corner, the toe fillets r2 at the legs' ends.
+                const double r2 = val(18);
+                if (r1 > 0) {
+                    double a = 0, d = 0, own = 0;
+                    RightFillet(r1, a, d, own);
+                    lump(left + tl + d, top + ph - tl - d, a, own);
+                }
+                if (r2 > 0) {
+                    double a = 0, d = 0, own = 0;
+                    RightFillet(r2, a, d, own);
+                    lump(left + tl - d, top + d, -a, -own);
+                    lump(left + pb - d, top + ph - tl + d, -a, -own);
+                }
                 itSum += (pb + ph - tl) * tl * tl * tl / 3;
                 scLocalY = left + tl / 2;
                 scLocalZ = top + ph - tl / 2;

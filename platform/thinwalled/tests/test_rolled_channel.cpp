@@ -53,4 +53,32 @@ TEST(RolledChannel, SectionValuesAsTheProfileTable) {
     }
 }
 
+// A rolled equal angle L 100 x 10 (root radius 12, toe radius 6) against the profile table:
+// A = 19.2 cm2, I about an axis parallel to a leg 177 cm4, the centroid e = 2.82 cm from the
+// back of each leg; its shear centre where the legs' centre lines meet, 5 mm inside both backs.
+TEST(RolledAngle, SectionValuesAsTheProfileTable) {
+    std::vector<double> el(kElementDoubles, 0.0);
+    el[0] = 3;  // a rolled angle
+    auto value = [&](int k) -> double& { return el[kElementValue0 + k]; };
+    // Reference point at the corner of the backs (the lower left), metres.
+    value(13) = 0.1, value(14) = 0.1, value(15) = 0.01, value(16) = 0.01;
+    value(17) = 0.012, value(18) = 0.006;
+    SectionInput input;
+    input.elementCount = 1;
+    input.elementData = el.data();
+    SectionResult r;
+    VolmexaError error;
+    ASSERT_EQ(Volmexa(input, r, error), 0);
+    EXPECT_NEAR(SectionDouble(r, 80) / 19.2e-4, 1, 0.005) << "A";
+    EXPECT_NEAR(SectionDouble(r, 128) / 177e-8, 1, 0.005) << "Iy";
+    EXPECT_NEAR(SectionDouble(r, 136) / 177e-8, 1, 0.005) << "Iz";
+    // Centroid and shear centre in the input system: y to the right of the back of the
+    // vertical leg, z downward from the reference point at the lower backs' corner.
+    EXPECT_NEAR(SectionDouble(r, 48), 0.0282, 0.0002) << "centroid y";
+    EXPECT_NEAR(SectionDouble(r, 56), -0.0282, 0.0002) << "centroid z";
+    EXPECT_NEAR(SectionDouble(r, 16), 0.005, 1e-9) << "shear centre y";
+    EXPECT_NEAR(SectionDouble(r, 24), -0.005, 1e-9) << "shear centre z";
+    VolmexaAusFrei(r);
+}
+
 }  // namespace
