@@ -370,12 +370,9 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     EXPECT_TRUE(fs::exists(data / "dat0002.017"));
 }
 
-// The example column on a base plate of 300 x 300 x 30 mm with four anchor bolts: the listing
-// draws the column base, and headless its PNG lies beside the metafile.
-TEST_F(Gremul2Program, ColumnBaseDrawingHasItsPng) {
-    WriteHandOver();
-    WriteBatchList();
-    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+// A base plate of 300 x 300 x 30 mm with four anchor bolts 200 mm apart, its thickness
+// checked, listed and drawn.
+void SetFourBoltBase(arb1_fixture::Column& c) {
     c.IW(15) = 1;  // a column base, listed and drawn
     c.IW(32) = 1;
     c.IW(37) = 1;
@@ -392,6 +389,15 @@ TEST_F(Gremul2Program, ColumnBaseDrawingHasItsPng) {
     c.RW(23) = 0.06f;
     c.RW(29) = 0.01f;
     c.RW(30) = 24;
+}
+
+// The example column on a base plate of 300 x 300 x 30 mm with four anchor bolts: the listing
+// draws the column base, and headless its PNG lies beside the metafile.
+TEST_F(Gremul2Program, ColumnBaseDrawingHasItsPng) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    SetFourBoltBase(c);
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
 
     ASSERT_EQ(RunGremul2(), 0) << Err();
@@ -475,24 +481,9 @@ TEST_F(Gremul2Program, ListingAndBaseDrawingTextsStandWhole) {
     c.IW(9) = 2;
     c.IW(44) = 2;
     c.cases[0].participation = {1, 1};
-    c.IW(15) = 1;  // a column base, listed and drawn
-    c.IW(32) = 1;
-    c.IW(37) = 1;
-    c.IW(19) = 0;
-    c.IW(21) = 1;  // four anchor bolts
-    c.IW(46) = 24;  // M 24, with the bearing check
-    c.RW(14) = 2.0f;
-    c.RW(15) = 100;
-    c.RW(16) = 60;
-    c.RW(17) = 0.3f;
-    c.RW(18) = 0.3f;
-    c.RW(19) = 0.03f;
-    c.RW(20) = 0.2f;
-    c.RW(21) = 0.2f;
-    c.RW(23) = 0.06f;
-    c.RW(28) = 0.05f;  // edge distance of the bolts, m
-    c.RW(29) = 0.01f;
-    c.RW(30) = 24;
+    SetFourBoltBase(c);
+    c.IW(46) = 24;      // M 24, with the bearing check
+    c.RW(28) = 0.05f;   // edge distance of the bolts, m
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
 
     ASSERT_EQ(RunGremul2(), 0) << Err();

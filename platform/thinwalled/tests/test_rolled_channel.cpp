@@ -5,11 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/thinwalled/thinwalled.h"
 
 namespace {
+
+// The section values of one rolled profile of the shape code, its profile values k = 13 .. 20
+// in metres (the slope in percent), its reference point at the lower left corner.
+SectionResult RolledProfile(int shape, const std::vector<std::pair<int, double>>& values) {
+    std::vector<double> el(kElementDoubles, 0.0);
+    el[0] = shape;
+    for (const auto& [k, v] : values) el[kElementValue0 + k] = v;
+    SectionInput input;
+    input.elementCount = 1;
+    input.elementData = el.data();
+    SectionResult r;
+    VolmexaError error;
+    EXPECT_EQ(Volmexa(input, r, error), 0) << error.code;
+    return r;
+}
 
 struct Channel {
     const char* name;
@@ -24,19 +40,14 @@ TEST(RolledChannel, SectionValuesAsTheProfileTable) {
     };
     for (const auto& c : channels) {
         SCOPED_TRACE(c.name);
-        std::vector<double> el(kElementDoubles, 0.0);
-        el[0] = 2;  // a rolled channel
-        auto value = [&](int k) -> double& { return el[kElementValue0 + k]; };
-        // Reference point at the lower left corner, dimensions in metres.
-        value(13) = c.b / 1000, value(14) = c.h / 1000, value(15) = c.s / 1000;
-        value(16) = c.t / 1000, value(17) = c.r1 / 1000, value(18) = c.r2 / 1000;
-        value(19) = c.b1 / 1000, value(20) = c.slope;
-        SectionInput input;
-        input.elementCount = 1;
-        input.elementData = el.data();
-        SectionResult r;
-        VolmexaError error;
-        ASSERT_EQ(Volmexa(input, r, error), 0);
+        SectionResult r = RolledProfile(2, {{13, c.b / 1000},
+                                            {14, c.h / 1000},
+                                            {15, c.s / 1000},
+                                            {16, c.t / 1000},
+                                            {17, c.r1 / 1000},
+                                            {18, c.r2 / 1000},
+                                            {19, c.b1 / 1000},
+                                            {20, c.slope}});
         EXPECT_NEAR(SectionDouble(r, 80) / (c.a * 1e-4), 1, 0.005) << "A";
         EXPECT_NEAR(SectionDouble(r, 128) / (c.iy * 1e-8), 1, 0.005) << "Iy";
         EXPECT_NEAR(SectionDouble(r, 136) / (c.iz * 1e-8), 1, 0.005) << "Iz";
@@ -57,18 +68,9 @@ TEST(RolledChannel, SectionValuesAsTheProfileTable) {
 // A = 19.2 cm2, I about an axis parallel to a leg 177 cm4, the centroid e = 2.82 cm from the
 // back of each leg; its shear centre where the legs' centre lines meet, 5 mm inside both backs.
 TEST(RolledAngle, SectionValuesAsTheProfileTable) {
-    std::vector<double> el(kElementDoubles, 0.0);
-    el[0] = 3;  // a rolled angle
-    auto value = [&](int k) -> double& { return el[kElementValue0 + k]; };
-    // Reference point at the corner of the backs (the lower left), metres.
-    value(13) = 0.1, value(14) = 0.1, value(15) = 0.01, value(16) = 0.01;
-    value(17) = 0.012, value(18) = 0.006;
-    SectionInput input;
-    input.elementCount = 1;
-    input.elementData = el.data();
-    SectionResult r;
-    VolmexaError error;
-    ASSERT_EQ(Volmexa(input, r, error), 0);
+    // Reference point at the corner of the backs (the lower left).
+    SectionResult r = RolledProfile(
+        3, {{13, 0.1}, {14, 0.1}, {15, 0.01}, {16, 0.01}, {17, 0.012}, {18, 0.006}});
     EXPECT_NEAR(SectionDouble(r, 80) / 19.2e-4, 1, 0.005) << "A";
     EXPECT_NEAR(SectionDouble(r, 128) / 177e-8, 1, 0.005) << "Iy";
     EXPECT_NEAR(SectionDouble(r, 136) / 177e-8, 1, 0.005) << "Iz";
