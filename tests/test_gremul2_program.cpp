@@ -482,8 +482,8 @@ TEST_F(Gremul2Program, ListingAndBaseDrawingTextsStandWhole) {
     c.IW(44) = 2;
     c.cases[0].participation = {1, 1};
     SetFourBoltBase(c);
-    c.IW(46) = 24;      // M 24, with the bearing check
-    c.RW(28) = 0.05f;   // edge distance of the bolts, m
+    c.IW(46) = 24;     // M 24, with the bearing check
+    c.RW(28) = 0.05f;  // edge distance of the bolts, m
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
 
     ASSERT_EQ(RunGremul2(), 0) << Err();

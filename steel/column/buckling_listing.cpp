@@ -321,10 +321,9 @@ void SST_KN() {
                 // The moment checked alone (its axial ratio is small): its bending term and
                 // utilisation, without n and delta-n; the ratio stands in the first table.
                 const float u = RarrayReal(r + 18 + i);
-                project::PutFormatted(
-                    sstein.printLine, 1, column::MaskText(6),
-                    {c, column::MaskText(t + 7), 0.0f, RarrayReal(r + 15), RarrayReal(r + 16),
-                     0.0f, u});
+                project::PutFormatted(sstein.printLine, 1, column::MaskText(6),
+                                      {c, column::MaskText(t + 7), 0.0f, RarrayReal(r + 15),
+                                       RarrayReal(r + 16), 0.0f, u});
                 if (i == 2) project::BlankColumns(sstein.printLine, 1, 4);
                 project::BlankColumns(sstein.printLine, 19, 25);
                 project::BlankColumns(sstein.printLine, t == 9 ? 35 : 26, t == 9 ? 44 : 34);

@@ -87,9 +87,9 @@ void Qswa_vmx(int32_t /*a*/, int32_t /*b*/) {
         return std::fabs(v) < 1e-6f * std::pow(size, static_cast<float>(k)) ? 0.0f : v;
     };
     auto w = [&](int k) {
-        static constexpr int kDimension[42] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 2, 2, 0,
-                                               2, 2, 4, 4, 4, 4, 4, 4, 6, 1, 1, 1, 1, 1, 1,
-                                               3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+        static constexpr int kDimension[42] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 2, 2,
+                                               0, 2, 2, 4, 4, 4, 4, 4, 4, 6, 1, 1, 1, 1,
+                                               1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
         const float v = RarrayReal(s + k);
         return k == 2 ? (std::fabs(v) < 1e-6f ? 0.0f : v) : clean(v, kDimension[k]);
     };

@@ -69,8 +69,8 @@ TEST(RolledChannel, SectionValuesAsTheProfileTable) {
 // back of each leg; its shear centre where the legs' centre lines meet, 5 mm inside both backs.
 TEST(RolledAngle, SectionValuesAsTheProfileTable) {
     // Reference point at the corner of the backs (the lower left).
-    SectionResult r = RolledProfile(
-        3, {{13, 0.1}, {14, 0.1}, {15, 0.01}, {16, 0.01}, {17, 0.012}, {18, 0.006}});
+    SectionResult r =
+        RolledProfile(3, {{13, 0.1}, {14, 0.1}, {15, 0.01}, {16, 0.01}, {17, 0.012}, {18, 0.006}});
     EXPECT_NEAR(SectionDouble(r, 80) / 19.2e-4, 1, 0.005) << "A";
     EXPECT_NEAR(SectionDouble(r, 128) / 177e-8, 1, 0.005) << "Iy";
     EXPECT_NEAR(SectionDouble(r, 136) / 177e-8, 1, 0.005) << "Iz";

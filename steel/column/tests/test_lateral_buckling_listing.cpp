@@ -141,8 +141,8 @@ TEST_F(LateralBucklingListing, HeadsOverTheirColumns) {
             labelEnds.push_back(static_cast<int>(k) + 1);
     EXPECT_EQ(labelEnds, std::vector<int>(std::begin(ends), std::end(ends))) << head;
     const std::string all = Join(lines);
-    for (const char* symbol : {"alf-y", "kn", "zeta", "Mki,d", "lam-M", "kap-M", "ay, az",
-                               "ky, kz", "N-Anteil", "My-Anteil", "Mz-Anteil"})
+    for (const char* symbol : {"alf-y", "kn", "zeta", "Mki,d", "lam-M", "kap-M", "ay, az", "ky, kz",
+                               "N-Anteil", "My-Anteil", "Mz-Anteil"})
         EXPECT_NE(all.find(std::string("\n") + symbol), std::string::npos) << symbol;
 }
 

@@ -340,11 +340,11 @@ namespace {
 // the foot with the point moment Mf; all factors 1.
 struct EccentricHead {
     const char* name;
-    double h, b, s, t, r;     // section (m)
-    double fy;                // kN/m2
-    double length;            // m
-    double alphaY, alphaZ;    // imperfection factors of the curves of y and z
-    double n, mHead, mFoot;   // kN, kNm: stored My is +mHead at x = 0, -mFoot at x = L
+    double h, b, s, t, r;    // section (m)
+    double fy;               // kN/m2
+    double length;           // m
+    double alphaY, alphaZ;   // imperfection factors of the curves of y and z
+    double n, mHead, mFoot;  // kN, kNm: stored My is +mHead at x = 0, -mFoot at x = L
     double tableA, tableIy, tableIz, tableWply;  // profile table, cm2, cm4, cm3
 };
 
@@ -362,8 +362,8 @@ std::string EccentricHeadText(const EccentricHead& c) {
                   " 1 G S 1.0 1.0\n %.3f 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
                   " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
                   " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
-                  c.fy, c.length, c.b / 2, c.h / 2, c.b, c.h, c.s, c.t, c.r, c.n, c.mHead,
-                  c.length, c.mFoot);
+                  c.fy, c.length, c.b / 2, c.h / 2, c.b, c.h, c.s, c.t, c.r, c.n, c.mHead, c.length,
+                  c.mFoot);
     return buf;
 }
 
@@ -394,8 +394,8 @@ TEST(ColumnKernel, EccentricHeadLoadGovernsAtTheHead) {
         {"HEA 260", 0.250, 0.260, 0.0075, 0.0125, 0.024, 240000, 5.0, 0.34, 0.49, 600, 60, 30,
          86.82, 10450, 3668, 919.8},
         // IPE 360, St 52, 6 m: N 300 kN at e = 15 cm, My = 45 at the head, 0 at the foot.
-        {"IPE 360", 0.360, 0.170, 0.008, 0.0127, 0.018, 360000, 6.0, 0.21, 0.34, 300, 45, 0,
-         72.73, 16270, 1043, 1019},
+        {"IPE 360", 0.360, 0.170, 0.008, 0.0127, 0.018, 360000, 6.0, 0.21, 0.34, 300, 45, 0, 72.73,
+         16270, 1043, 1019},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,9 +406,8 @@ TEST(ColumnKernel, EccentricHeadLoadGovernsAtTheHead) {
         ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
         const std::int32_t S = Word(b, 56), A = Word(b, 68), B = Word(b, 68 + 4);
         // Section values (word k of the section part at S + 4 (k - 1)), against the table.
-        const double area = Real(b, S + 4 * 10), iy = Real(b, S + 4 * 16),
-                     iz = Real(b, S + 4 * 17), it = Real(b, S + 4 * 21),
-                     iw = Real(b, S + 4 * 22),
+        const double area = Real(b, S + 4 * 10), iy = Real(b, S + 4 * 16), iz = Real(b, S + 4 * 17),
+                     it = Real(b, S + 4 * 21), iw = Real(b, S + 4 * 22),
                      wpl = Real(b, S + 4 * 37) + Real(b, S + 4 * 38);
         EXPECT_NEAR(area / (c.tableA * 1e-4), 1, 0.005);
         EXPECT_NEAR(iy / (c.tableIy * 1e-8), 1, 0.005);
