@@ -509,6 +509,9 @@ TEST_F(Gremul2Program, ListingAndBaseDrawingTextsStandWhole) {
 TEST_F(Gremul2Program, HeaderMaskBatchListAndOutputReachTheExampleColumn) {
     LinkHeaderMaskPrograms();
     fs::remove(work / "STAP");
+    // gremul2, started by the chain, would keep the screen of its first wait: it runs through to
+    // its listing without waiting, no message of a missing mask file stops it.
+    Write(root / "gremul2.script", "screen gremul2first\n");
     ASSERT_EQ(RunHeaderMask("clock 1993-12-22 12:00:00\nscreen header\ntype 3\ntype STUETZE*\n"
                             "key Enter\nscreen batch\ntype 1\nkey Enter\n"),
               0)
@@ -529,6 +532,11 @@ TEST_F(Gremul2Program, HeaderMaskBatchListAndOutputReachTheExampleColumn) {
     const std::string listing = Read(data / "dat0002.003");
     for (const char* expected : {"POS.: STUETZE 1", "Z   1.062  0.505", "0.814<"})
         EXPECT_NE(listing.find(expected), std::string::npos) << expected << "\n" << listing;
+    const std::string chainLog = Read(root / "gremul2.log");
+    EXPECT_EQ(Read(root / "gremul2first.txt").find(".msk"), std::string::npos)
+        << Read(root / "gremul2first.txt");
+    EXPECT_NE(chainLog.find("not run, the program had ended"), std::string::npos) << chainLog;
+    EXPECT_EQ(chainLog.find("ended by force"), std::string::npos) << chainLog;
     const std::string plan = Read(data / "PLANN");
     ASSERT_GE(plan.size(), 800u);
     EXPECT_EQ(plan[400 + 2], '1');
