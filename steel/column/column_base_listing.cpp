@@ -282,7 +282,7 @@ void SST_FNW() {
         Txtsch(0);
         std::string units, format;
         Piece(units, iw4 + 2, 1);
-        Piece(units, iw3 + 5, 18, 4);
+        Piece(units, iw3 + 5, 20, 4);  // over the thickness, which ends in column 23
         Piece(format, iw4 + 9, 1);
         Piece(format, iw3 + 12, 11);
         Piece(format, iw4 + 15, 16);

@@ -68,7 +68,10 @@ TEST_F(ColumnBaseListing, BlocksOfAPlateCheck) {
          "   2  Druckzone reicht nicht bis zu den Ankern (Biegung um z)"},
         {"shear", "   1      50.00   0.200      40.00      60.00   0.167"},
         {"plate check", "   1      10.00     2.0    150000.    218182.   0.688"},
-        {"units", "        (cm)     (cm)     (kN/m2)     (kN/m2)"},
+        // Each unit ends over the last column of its values (b's one column short: the
+        // stress units are put from column 22 on).
+        {"units", "         (cm)    (cm)      (kN/m2)     (kN/m2)"},
+        {"units of the plate check", "        (kNm/m)    (cm)    (kN/m2)    (kN/m2)"},
         {"plate", " Fussplatte  Laenge x Breite x Dicke     40.0     30.0      2.0 cm"},
         {"edge distance", " Randabstand in Kraftrichtung   1.2 d =    28.8 mm"},
     };
