@@ -502,6 +502,37 @@ TEST_F(Gremul2Program, ListingAndBaseDrawingTextsStandWhole) {
     EXPECT_EQ(drawing.find("Wert"), std::string::npos);
 }
 
+// A column of a rolled channel U 200 (flanges sloped 8 %, root and toe radii 11.5 and 6 mm):
+// the run lists the section values of the profile table, A = 32.2 cm2, Iy = 1910 cm4,
+// Iz = 148 cm4, and calculates the column.
+TEST_F(Gremul2Program, RolledChannelColumnListsTheTableValues) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    arb1_fixture::ProfileRecord& p = c.profiles[0];
+    p.series = "U";
+    p.name = "U 200";
+    p.typeWords[2] = 2;  // a channel
+    const float v[] = {0.00322f, 0, 0, 0, 0.0000191f, 0.00000148f, 0, 0, 0, 0,
+                       0.0201f,  0.1f, 0.075f, 0.2f, 0.0085f, 0.0115f, 0.0115f, 0.006f,
+                       0.0375f,  8};
+    for (float& x : p.values) x = 0;
+    for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const std::string listing = Read(data / "dat0001.003");
+    auto valueAfter = [&](const std::string& label) {
+        const auto at = listing.find(label);
+        return at == std::string::npos ? 0.0 : std::atof(listing.c_str() + at + label.size());
+    };
+    EXPECT_NEAR(valueAfter("    A =") / 32.2, 1, 0.005) << listing;
+    EXPECT_NEAR(valueAfter("   Iy =") / 1910, 1, 0.005) << listing;
+    EXPECT_NEAR(valueAfter("   Iz =") / 148, 1, 0.005) << listing;
+    EXPECT_NE(listing.find("BIEGEKNICKEN"), std::string::npos) << listing;
+    // The centroid 0.05 mm from the profile's reference point lists in the fixed format.
+    EXPECT_EQ(listing.find("E-0"), std::string::npos) << listing;
+}
+
 // A user reaches the example column from the family's header mask: the batch list (action 3)
 // finds "STUETZE*" among the positions of K.385 only, the pick list's entry 1 is started, and
 // gremul2 calculates it and lists it into the project; then "Ausgabe" (action 4) hands the

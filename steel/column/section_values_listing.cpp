@@ -29,7 +29,6 @@ void SectionValueLine(int32_t k, int32_t q, int32_t& f, float x1, float x2, floa
     char l[project::kPrintLineWidth];
     project::BlankLine(l);
     const int32_t u = quer_vmx.unitOffset;
-    const float e = quer_vmx.unitFactor;
     const float x[3] = {x1, x2, x3};
     for (int32_t i = 4 - q; i <= 3; ++i) {
         float xi = x[i - 1];
@@ -37,10 +36,11 @@ void SectionValueLine(int32_t k, int32_t q, int32_t& f, float x1, float x2, floa
         if (a < 1 || c < a || c > 80) continue;
         if (f < 2) {
             // The fixed format of the unit (F10.1 in mm, F10.2 in cm, F10.4 in m) while the
-            // value fits it with its digits; the exponent form above that and for values
-            // below its last digit.
+            // value fits it with its digits; the exponent form above that and for values that
+            // it would round to 0.
             const float fits = u == 1 ? 1e7f : u == 2 ? 1e6f : 1e4f;
-            f = std::fabs(xi) >= fits || std::fabs(xi) < 0.0001f * e ? 1 : 0;
+            const float halfDigit = u == 1 ? 0.05f : u == 2 ? 0.005f : 0.00005f;
+            f = std::fabs(xi) >= fits || std::fabs(xi) < halfDigit ? 1 : 0;
             if (std::fabs(xi) < ZeroLimit(u)) {
                 xi = 0;
                 f = 0;
@@ -79,12 +79,20 @@ void Qswa_vmx(int32_t /*a*/, int32_t /*b*/) {
     const int32_t s = RarrayBlock(kSectionPartWord);
     const float e = quer_vmx.unitFactor;
     const float e2 = e * e, e3 = e2 * e, e4 = e3 * e, e6 = e4 * e2;
-    // A value of dimension length^k (metres) that lies below a millionth of the section's own
-    // size to that power is the rounding noise of the summation (the centroid of a symmetric
-    // section, the product moment about its axes) and lists as 0.
+    // A value of dimension length^k (metres) lists as 0 when it lies below a millionth of the
+    // section's own size to that power (the rounding noise of the summation: the centroid of a
+    // symmetric section, the product moment about its axes), or when it is below the last digit
+    // of its column and below a thousandth of that size (it would take the exponent form for a
+    // value of no weight).
     const float size = std::sqrt(std::fabs(RarrayReal(s + 11)));
+    const int32_t unit = quer_vmx.unitOffset;
+    const float halfDigit = unit == 1 ? 0.05f : unit == 2 ? 0.005f : 0.00005f;
     auto clean = [&](float v, int k) {
-        return std::fabs(v) < 1e-6f * std::pow(size, static_cast<float>(k)) ? 0.0f : v;
+        const float scale = std::pow(size, static_cast<float>(k));
+        const float printed = std::fabs(v) * std::pow(e, static_cast<float>(k));
+        if (std::fabs(v) < 1e-6f * scale) return 0.0f;
+        if (printed < halfDigit && std::fabs(v) < 1e-3f * scale) return 0.0f;
+        return v;
     };
     auto w = [&](int k) {
         static constexpr int kDimension[42] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 2, 2, 2,
