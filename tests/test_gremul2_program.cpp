@@ -513,9 +513,9 @@ TEST_F(Gremul2Program, RolledChannelColumnListsTheTableValues) {
     p.series = "U";
     p.name = "U 200";
     p.typeWords[2] = 2;  // a channel
-    const float v[] = {0.00322f, 0, 0, 0, 0.0000191f, 0.00000148f, 0, 0, 0, 0,
-                       0.0201f,  0.1f, 0.075f, 0.2f, 0.0085f, 0.0115f, 0.0115f, 0.006f,
-                       0.0375f,  8};
+    const float v[] = {0.00322f, 0,      0,       0,    0.0000191f, 0.00000148f, 0,       0,
+                       0,        0,      0.0201f, 0.1f, 0.075f,     0.2f,        0.0085f, 0.0115f,
+                       0.0115f,  0.006f, 0.0375f, 8};
     for (float& x : p.values) x = 0;
     for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
     Write(data / "dat0001.001", arb1_fixture::Bytes(c));
