@@ -1,5 +1,5 @@
 // The first half of the result listing from results put into the store: the section values in
-// both length units, the design lines of bars with computed and with given reinforcement, rows
+// both length units, the design lines of bars with computed and with minimum reinforcement, rows
 // without forces, the area class in cm2, and the two numberings of reinforcement kinds.
 #include <gtest/gtest.h>
 
@@ -55,7 +55,9 @@ protected:
         AddEntry(1, 1);
         sbcom.entry(1).B(6) = 0.05f;
         sbcom.entry(1).B(7) = 0.45f;
-        sbcom.entry(1).B(12) = 12.5f;  // the given area
+        sbcom.entry(1).B(10) = 5.0f;   // the minimum area
+        sbcom.entry(1).B(11) = 25.0f;  // the maximum area
+        sbcom.entry(1).B(12) = 0.0f;   // a design has no given area
         sbcom.entry(1).B(13) = 1;
         sbcom.entry(1).B(14) = 1;
         std::vector<float> design(24, 0.0f);
@@ -113,7 +115,7 @@ TEST_F(ResultListing, SectionValuesInCentimetresAndMetres) {
     }
 }
 
-TEST_F(ResultListing, DesignLinesShowTheComputedOrTheGivenArea) {
+TEST_F(ResultListing, DesignLinesShowTheComputedOrTheMinimumArea) {
     struct Case {
         const char* name;
         float N, My;
@@ -123,10 +125,13 @@ TEST_F(ResultListing, DesignLinesShowTheComputedOrTheGivenArea) {
     };
     const Case cases[] = {
         {"computed", 0, 150, 0, " 16.34    1.75    1    1", 16.34e-4f},
-        // Error 156: the given area (value 12) replaces the computed one, also in the store.
-        {"given", 0, 150, 156, " 12.50    1.75    1    1", 12.5e-4f},
+        // Error 156, the minimum governs: the entry's minimum area of 5 cm2 replaces the
+        // computed one, also in the store that the picture legend reads.
+        {"minimum", 0, 150, 156, "  5.00    1.75    1    1", 5.0e-4f},
         {"no forces", 0, 0, 0, " kein N , My bzw. Mz", 16.34e-4f},
         {"faulty", 0, 150, 150, " Ergebnis fehlerhaft !", 16.34e-4f},
+        // Error 155, the design is refused: no design area, its message explains why.
+        {"refused", 0, 150, 155, " Kein Ergebnis: As > max", 16.34e-4f},
     };
     for (const Case& c : cases) {
         SetUp();
