@@ -12,6 +12,7 @@
 #include "rc/listing/tests/result_fixture.h"
 #include "rc/section/section_geometry.h"
 #include "rc/section/tests/listing_fixture.h"
+#include "runtime/codepage.h"
 
 namespace {
 
@@ -161,9 +162,31 @@ TEST_F(ResultListing, AreaClassPrintsTheRequiredAreaInSquareCentimetres) {
     AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
     ListResultTables();
     const std::vector<std::string> l = Lines();
-    const std::size_t k = Find(l, " 1  1  1    F");
+    const std::size_t k = Find(l, " 1  1  1    m");
     ASSERT_LT(k, l.size()) << Listing();
     EXPECT_EQ(l[k].substr(19, 17), "  0.50      20.00");
+}
+
+// Each kind of reinforcement is listed with the letter that the input's reinforcement table
+// shows for it (E single bar, L row along an edge, Z row between two points, G and R bars on a
+// circle, F ratio, c and m areas), so that a G entry lists as G beside its legend's "G-Sum".
+TEST_F(ResultListing, KindLettersAreTheInputs) {
+    const char* letters = "ELZGRFcm";
+    for (int kind = 1; kind <= 8; ++kind) {
+        SetUp();
+        DesignRow(16.34e-4f, 0, 150);
+        sbcom.entry(1).B(2) = static_cast<float>(kind);
+        sbcom.entry(1).B(3) = 0.05f;
+        sbcom.entry(1).B(4) = 1;
+        sbcom.entry(1).B(5) = 2;
+        ListResultTables();
+        const std::vector<std::string> l = Lines();
+        const std::size_t k = Find(l, " 1  1  1");
+        ASSERT_LT(k, l.size()) << kind << "\n" << Listing();
+        ASSERT_GT(l[k].size(), 12u) << kind;
+        EXPECT_EQ(l[k][12], letters[kind - 1]) << "kind " << kind << ": " << l[k];
+        TearDown();
+    }
 }
 
 TEST(DesignTableClasses, TwoNumberingsOfTheKinds) {
@@ -247,6 +270,9 @@ TEST_F(ResultListing, CapacityColumnsInBothForceUnits) {
         ASSERT_LT(k, l.size()) << Listing();
         EXPECT_EQ(l[k].substr(10, 43), c.forces) << c.unit;
         EXPECT_EQ(l[k].substr(55), "1.75  1.200") << c.unit;
+        // The head names the two groups of columns apart.
+        EXPECT_NE(Find(l, rt::oem("          vorhandene Schnittgrößen  aufnehmbare Schnittgrößen")),
+                  l.size());
         TearDown();
     }
 }
@@ -342,7 +368,7 @@ TEST_F(ResultListing, LineReinforcementAlongAnEdgeInsetByItsCover) {
     sbcom.entry(1).B(5) = 3;
     ListResultTables();
     const std::vector<std::string> l = Lines();
-    const std::size_t k = Find(l, " 1  1  1    K");
+    const std::size_t k = Find(l, " 1  1  1    L");
     ASSERT_LT(k + 1, l.size()) << Listing();
     EXPECT_EQ(l[k].substr(16, 11), " 5.0   2  3") << l[k];
     EXPECT_EQ(l[k].substr(44, 6), "  4.50") << l[k];

@@ -104,7 +104,8 @@ TEST_F(InputListing, TSectionWithOpeningPolygonAndEveryBarKind) {
 // The headings say in the input's terms what each column holds, and stand whole: the T-section's
 // flange thickness (0.15 m, the input's "ho") and flange width (0.30 m, "bo") under their own
 // names, the typed crack width of a service row as a crack width in mm, and no unit or heading
-// cut by the width the line is written with (each "(" closed, the angle heading whole).
+// cut by the width the line is written with (each "(" closed, the angle heading whole), and the
+// kinds of reinforcement with the letters of the input's reinforcement table.
 TEST_F(InputListing, HeadingsNameTheInputsValuesAndStandWhole) {
     struct Case {
         int unit;
@@ -146,6 +147,10 @@ TEST_F(InputListing, HeadingsNameTheInputsValuesAndStandWhole) {
         EXPECT_NE(text.find("Rissbreite wk (mm)           =0.30"), std::string::npos) << text;
         EXPECT_EQ(text.find("Teilsicherheit"), std::string::npos);
         EXPECT_NE(text.find("h/D Winkel"), std::string::npos);
+        // The kinds with the input's letters: L the row along an edge, Z the row between two
+        // points, c the area given as a whole.
+        for (const char* row : {"\r\n 1   1    L ", "\r\n 1   1    Z ", "\r\n 1   1    c "})
+            EXPECT_NE(text.find(row), std::string::npos) << row;
         TearDown();
     }
 }
