@@ -156,7 +156,7 @@ TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
     std::memset(name, ' ', sizeof name);
     int status = 0;
     float dn = 0.05f, phi = 0.3f;
-    Prv(1.0f, 1, 1, 4, 0.0f, 0.0f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre
+    Prv(1.0f, 1, 1, 4, 1e-6f, -1e-6f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre, to float rounding
     Read(data / std::string(name, 11), lines, texts);
     int bars = 0;
     for (const std::string& t : texts)
@@ -168,6 +168,10 @@ TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
                            [](const std::string& t) { return t.find("NW TRAGF") != t.npos; }),
               texts.end());
+    // S on the centre has no offset to measure: one dimension line, the diameter 40 cm, and no
+    // line labelled with a zero.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "40"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "00"), texts.end());
 }
 
 TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
