@@ -389,8 +389,19 @@ int EditField(RowState& s, int f, int pass) {
                 std::memcpy(mpull.pickupSource, moment ? "M  " : shear ? "H  " : "V  ", 3);
                 Lmslun(moment ? "001" : "1", moment ? 3 : 1);
             }
+            // A force or moment that the field cannot show is refused by the field editor; the
+            // user is told why, and in kN that the MN switch takes larger values.
+            const bool force = !show && !s.strain && f >= kV3 && f <= kQy;
+            RefusedNumberNotice kept;
+            if (force)
+                kept = SetRefusedNumberNotice([](double) {
+                    mpull.helpText = sbcom.forceUnit == 1 ? -132 : -133;
+                    Lmhelp(0);
+                    mpull.helpText = 0;
+                });
             Numein(col, sr, static_cast<int>(fmt.size()), fmt.c_str(), current, proposal, code,
                    show ? 1 : 2, typed, -1.2E38f, 1.2E38f);
+            if (force) SetRefusedNumberNotice(kept);
             if (f == kService && show) row.R(9) = current;
             if (code == 0 && !show) {
                 const StrainLimits& l = screen->limits;
