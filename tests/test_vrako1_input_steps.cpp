@@ -526,4 +526,28 @@ TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
     EXPECT_EQ(Element(4).size(), 36u);
 }
 
+// Bars all round (kind G) do not belong to a T-section: the kind list shows G greyed, and
+// choosing it with its letter and Enter is refused with a beep and message 1, so that the user
+// knows; the single bar E is then taken.
+TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
+    const std::string section =
+        "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
+        "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
+    const std::string cut =
+        "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+        "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
+        "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
+    const std::string script = NewPosition("TBALKEN") + section + cut +
+                               "type 1\nkey Enter\ntype G\nkey Enter\nscreen greyed\n"
+                               "type E\nkey Enter\nscreen single\nkey Esc\nkey Esc\nkey Esc\n"
+                               "key Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 1) << Log();
+    // The list is still open on the greyed kind; then E is the row's kind.
+    EXPECT_NE(Screen("greyed").find("G Reihen an allen Kanten"), std::string::npos)
+        << Screen("greyed");
+    EXPECT_NE(Row("single", 9).find("1 O E"), std::string::npos) << Screen("single");
+}
+
 }  // namespace

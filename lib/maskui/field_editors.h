@@ -19,6 +19,10 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
 // notice: the beep alone). Returns the notice that was set before.
 using RefusedNumberNotice = std::function<void(double typed)>;
 RefusedNumberNotice SetRefusedNumberNotice(RefusedNumberNotice notice);
+// Told of an item of an open list that cannot be chosen (greyed) when Enter or a click chooses
+// it, after the beep; the list stays open. Set and cleared like the number notice.
+using RefusedItemNotice = std::function<void(int item)>;
+RefusedItemNotice SetRefusedItemNotice(RefusedItemNotice notice);
 // The mark of the current load number (" V12", " " + 0x9A + "3"), blank-padded to length.
 void FormatFieldLoadMark(char* mark, int length);
 // The smallest load numbers not used by negative and by positive entries of the table of bound

@@ -756,7 +756,16 @@ int EditRow(int b, int row, bool upwards) {
                     mpull.codes[3] = 201;
                 }
             }
+            // A greyed kind or mirror code chosen in the list is refused with message 1, as a
+            // typed letter of it is.
+            const RefusedItemNotice kept = SetRefusedItemNotice([](int) {
+                const int help = mpull.helpText;
+                mpull.helpText = -1;
+                Lmhelp(0);
+                mpull.helpText = help;
+            });
             Alfein(col, row, 1, shown, shown, code, 2, result);
+            SetRefusedItemNotice(kept);
             if (code == 0) m = TakeLetter(b, f, result[0] == ' ' ? '\0' : result[0]);
             if (code == 0 && m == 0 && f == kKind) {
                 DrawRow(b, row);
