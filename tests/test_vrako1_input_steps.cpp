@@ -550,4 +550,18 @@ TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
     EXPECT_NE(Row("single", 9).find("1 O E"), std::string::npos) << Screen("single");
 }
 
+// The regular-design switch clicked on the empty section list is switched on, and the keys that
+// follow type the first section as they would without the click: the rectangle 30/50 lands in
+// its own fields, and being designed in the regular form it has no openings switch.
+TEST_F(Vrako1InputSteps, RegularDesignSwitchOnAnEmptyListLosesNoKey) {
+    const std::string script = NewPosition("REGEL") +
+                               "key PgDn\nclick 3 60\n" + kRectangle +
+                               "screen typed\nkey Esc\nkey Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("typed", 10).find(" 1   R     30.0    50.0"), std::string::npos)
+        << Screen("typed");
+    EXPECT_EQ(Row("typed", 10).find("ffn."), std::string::npos) << Screen("typed");
+}
+
 }  // namespace
