@@ -15,6 +15,7 @@
 #include "lib/project/zeid.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/shear_checks.h"
+#include "rc/calc/tests/keyed_run.h"
 #include "runtime/units.h"
 
 namespace {
@@ -378,46 +379,10 @@ TEST_F(Rect, FlangeConnectionOfAT) {
     EXPECT_EQ(s.IQF, 227);
 }
 
-// ARB8 of rc-keyed and rc-calc on the keyed test data `name`.
-class ShearRun : public ::testing::Test {
+// ARB8 of rc-keyed and rc-calc on keyed test data.
+class ShearRun : public ::testing::Test, protected KeyedRun {
 protected:
-    static constexpr int kCells = 32767;
-
-    void Calculate(const std::string& name) {
-        namespace fs = std::filesystem;
-        const fs::path dir =
-            fs::temp_directory_path() / ("calc4_shear_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        const std::string bin = KORVANE_BIN_DIR;
-        const std::string data = std::string(KORVANE_TEST_DIR) + "/data/" + name;
-        const std::string keyed = bin + "/rc-keyed " + data + " " + (dir / "ARB1").string();
-        ASSERT_EQ(std::system(keyed.c_str()), 0) << keyed;
-        const std::string calc = bin + "/rc-calc " + dir.string() + " > /dev/null";
-        ASSERT_EQ(std::system(calc.c_str()), 0) << calc;
-        rt::OpenOptions o;
-        o.status = rt::OpenStatus::Old;
-        o.form = rt::Form::Unformatted;
-        ASSERT_EQ(rt::open_unit(1, (dir / "ARB8").string(), o), rt::kIoOk);
-        int st = 0, used = 0;
-        Tbinit(kCells, cells, 0, descriptor, st, used);
-        Datget(kCells, cells, 0, descriptor, st, used, 1);
-        rt::close_unit(1);
-        fs::remove_all(dir);
-    }
-    // The words of the element with the key, or nullptr.
-    const float* find(std::initializer_list<int> k) {
-        int key[8];
-        int i = 0;
-        for (int v : k) key[i++] = v;
-        int P = 0, pos = 0, ilen = 0, count = 0, high = 0, next = 0, status = 0;
-        Esinft(kCells, cells, 0, descriptor, 0, 0, 8, key, 0, 0, P, pos, ilen, count, high, next,
-               status);
-        return P == 0 ? nullptr : cells + pos - 1;
-    }
-
-    static inline float cells[kCells];
-    float descriptor[kZeidEntries];
+    const float* find(std::initializer_list<int> k) { return Find(k); }
 };
 
 // rc-keyed and rc-calc on a DIN member whose one cut is designed for My = 150 kNm and checked
