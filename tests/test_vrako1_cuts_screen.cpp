@@ -81,6 +81,22 @@ TEST_F(Vrako1CutsScreen, ForceUnitShowsTheStoredValuesAndStoresTypedOnesTimesTho
     EXPECT_NE(Line("kn", 10).find("    0.0  200.0    0.0"), std::string::npos) << Line("kn", 10);
 }
 
+// N = -1500 kN does not fit the kN field (six places with one decimal): the field keeps its
+// value, and the user is told why and that the MN switch takes it; in MN -1.5 is taken.
+TEST_F(Vrako1CutsScreen, AForceTooLargeForTheKnFieldNamesTheMnSwitch) {
+    Run("key Enter\nkey Enter\nkey Enter\nkey Enter\ntype -1500\nkey Enter\nscreen refused\n"
+        "click " +
+        kMn + "\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype -1.5\nkey Enter\n"
+        "screen mn\n");
+    EXPECT_NE(Log().find("1100=\"Der Wert passt nicht in das Feld: in kN"), std::string::npos)
+        << Log();
+    EXPECT_NE(Log().find("Größere Kräfte und Momente in MN eingeben (Schalter MN"),
+              std::string::npos);
+    EXPECT_NE(Line("refused", 10).find("LF 1       B        0     0.0  150.0"), std::string::npos)
+        << Line("refused", 10);
+    EXPECT_NE(Line("mn", 10).find("  -1.50   0.15"), std::string::npos) << Line("mn", 10);
+}
+
 TEST_F(Vrako1CutsScreen, SafetyFactorWindowWrapsAndKeepsWhatTheArrowsReached) {
     Run("click " + kSafety + "\nscreen open\nkey Up\nkey Esc\nscreen up\n" +  // 1 -> -2
         "click " + kSafety + "\nkey Down\nkey Esc\nscreen down\n" +           // -2 -> 1

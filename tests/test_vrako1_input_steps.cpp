@@ -278,7 +278,7 @@ TEST_F(Vrako1InputSteps, SectionListProposalsRefusalsAndUnits) {
 
     EXPECT_NE(Row("empty", 10).find("=>   R"), std::string::npos) << Screen("empty");
     EXPECT_EQ(Shown("Es wurde noch nichts eingegeben."), 1) << Log();
-    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollständig"), 1) << Log();
     EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 1) << Log();
     EXPECT_NE(Row("hexagon", 11).find(" 2   N             40.0                    6     0.0"),
               std::string::npos)
@@ -302,7 +302,7 @@ TEST_F(Vrako1InputSteps, CrossingOpeningsAreRefused) {
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     EXPECT_NE(Screen("window").find("Querschnitt 1"), std::string::npos) << Screen("window");
-    EXPECT_EQ(Shown("Zwei Oeffnungen (markiert mit <=) ueberschneiden sich."), 1) << Log();
+    EXPECT_EQ(Shown("Zwei Öffnungen (markiert mit <=) überschneiden sich."), 1) << Log();
     EXPECT_NE(Screen("refused").find("Querschnitt 1"), std::string::npos) << Screen("refused");
 }
 
@@ -356,9 +356,17 @@ TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
         << Screen("incomplete");
     // dim6 ends in column 53 + 5 = 58; nothing follows it.
     EXPECT_EQ(Row("incomplete", 8).size(), 58u) << Screen("incomplete");
-    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
-    EXPECT_NE(Row("named", 22).find("Querschnitt Nr.      2"), std::string::npos)
-        << Screen("named");
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollständig"), 1) << Log();
+    {
+        // The message names the section: its number follows "Querschnitt Nr.".
+        const std::string named = Row("named", 22);
+        const std::size_t at = named.find("Querschnitt Nr.");
+        ASSERT_NE(at, std::string::npos) << Screen("named");
+        std::istringstream rest(named.substr(at + 15));
+        int number = 0;
+        EXPECT_TRUE(rest >> number) << named;
+        EXPECT_EQ(number, 2) << named;
+    }
     EXPECT_NE(Row("corrected", 9).find("10.0    10.0"), std::string::npos) << Screen("corrected");
     // The next step, the cuts, follows.
     EXPECT_NE(Screen("cuts").find("SCHNITTE UND SCHNITTGR"), std::string::npos) << Screen("cuts");
@@ -391,7 +399,7 @@ TEST_F(Vrako1InputSteps, ThirdPolygonAndCopyOfAnEighthSectionAreRefused) {
                                "key Esc\nkey Esc\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
-    EXPECT_EQ(Shown("Es sind hoechstens zwei Polygonquerschnitte moeglich."), 1) << Log();
+    EXPECT_EQ(Shown("Es sind höchstens zwei Polygonquerschnitte möglich."), 1) << Log();
     // Two sections of type 10, the counter at 2 of 9 and 2 of 2; the new line still a polygon
     // proposal, not stored.
     EXPECT_NE(Row("polygons", 19).find(" 2-> 9  2->2"), std::string::npos) << Screen("polygons");
@@ -423,6 +431,27 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
     EXPECT_NE(Row("reversed", 9).find(" 2      0.0    40.0"), std::string::npos)
         << Screen("reversed");
     EXPECT_NE(Row("reversed", 11).find(" 4     40.0     0.0"), std::string::npos);
+    // The outline drawing (columns 3 to 52 of rows 5 to 22, y to the right and z downwards)
+    // numbers its corners as the table does: 1 at (0, 0) top left, 2 at (0, 40) below it, 3 at
+    // (40, 40) bottom right, 4 at (40, 0) top right.
+    std::map<char, std::pair<int, int>> at;  // number -> (row, column)
+    for (int r = 5; r <= 22; ++r) {
+        const std::string line = Row("reversed", r);
+        for (int c = 3; c <= 52 && c <= static_cast<int>(line.size()); ++c) {
+            const char ch = line[static_cast<std::size_t>(c - 1)];
+            const bool alone = (c == 3 || line[static_cast<std::size_t>(c - 2)] == ' ') &&
+                               (c == static_cast<int>(line.size()) ||
+                                line[static_cast<std::size_t>(c)] == ' ');
+            if (ch >= '1' && ch <= '4' && alone) at[ch] = {r, c};
+        }
+    }
+    ASSERT_EQ(at.size(), 4u) << Screen("reversed");
+    EXPECT_LT(at['1'].first, at['2'].first) << Screen("reversed");   // 2 below 1
+    EXPECT_EQ(at['3'].first, at['2'].first) << Screen("reversed");   // 3 beside 2
+    EXPECT_EQ(at['4'].first, at['1'].first) << Screen("reversed");   // 4 beside 1
+    EXPECT_LT(at['1'].second, at['4'].second) << Screen("reversed"); // 4 right of 1
+    EXPECT_EQ(at['2'].second, at['1'].second) << Screen("reversed");
+    EXPECT_EQ(at['3'].second, at['4'].second) << Screen("reversed");
     EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
     // Geometry: one polygon (kind 1) of four corner pairs, 2 x 4 + 1 cells.
     EXPECT_EQ(Element(4).size(), 9u);
@@ -495,6 +524,44 @@ TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
         << Screen("five");
     EXPECT_EQ(Screen("closed").find("Querschnitt 1"), std::string::npos) << Screen("closed");
     EXPECT_EQ(Element(4).size(), 36u);
+}
+
+// Bars all round (kind G) do not belong to a T-section: the kind list shows G greyed, and
+// choosing it with its letter and Enter is refused with a beep and message 1, so that the user
+// knows; the single bar E is then taken.
+TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
+    const std::string section =
+        "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
+        "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
+    const std::string cut =
+        "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+        "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
+        "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
+    const std::string script = NewPosition("TBALKEN") + section + cut +
+                               "type 1\nkey Enter\ntype G\nkey Enter\nscreen greyed\n"
+                               "type E\nkey Enter\nscreen single\nkey Esc\nkey Esc\nkey Esc\n"
+                               "key Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 1) << Log();
+    // The list is still open on the greyed kind; then E is the row's kind.
+    EXPECT_NE(Screen("greyed").find("G Reihen an allen Kanten"), std::string::npos)
+        << Screen("greyed");
+    EXPECT_NE(Row("single", 9).find("1 O E"), std::string::npos) << Screen("single");
+}
+
+// The regular-design switch clicked on the empty section list is switched on, and the keys that
+// follow type the first section as they would without the click: the rectangle 30/50 lands in
+// its own fields, and being designed in the regular form it has no openings switch.
+TEST_F(Vrako1InputSteps, RegularDesignSwitchOnAnEmptyListLosesNoKey) {
+    const std::string script = NewPosition("REGEL") +
+                               "key PgDn\nclick 3 60\n" + kRectangle +
+                               "screen typed\nkey Esc\nkey Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+
+    EXPECT_NE(Row("typed", 10).find(" 1   R     30.0    50.0"), std::string::npos)
+        << Screen("typed");
+    EXPECT_EQ(Row("typed", 10).find("ffn."), std::string::npos) << Screen("typed");
 }
 
 }  // namespace

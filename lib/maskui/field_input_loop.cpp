@@ -25,9 +25,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lib/maskui/event_poll.h"
 #include "lib/maskui/field_edit_state.h"
+#include "lib/maskui/field_editors.h"
 #include "lib/maskui/intermediate_save.h"
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/value_pickup.h"
@@ -125,6 +127,9 @@ void ApplyPaste(char* text, int length, char* buffer) {
     }
 }
 
+// The caller's notice of a greyed item chosen, see SetRefusedItemNotice.
+RefusedItemNotice refusedItemNotice;
+
 // The list choice of Enter or a click on item i. True when Reakbd returns (key set).
 bool ChooseItem(int i, bool repeat, int& key, int character) {
     if (mpull.listType == 4) {
@@ -161,10 +166,20 @@ bool ChooseItem(int i, bool repeat, int& key, int character) {
         key = 13;
         return true;
     }
+    // A greyed item is refused audibly, and its caller may say why.
+    if (mpull.unselectable[i - 1] == 1 && !repeat) {
+        Belmsk(1);
+        if (refusedItemNotice) refusedItemNotice(i);
+    }
     return false;
 }
 
 }  // namespace
+
+RefusedItemNotice SetRefusedItemNotice(RefusedItemNotice notice) {
+    std::swap(refusedItemNotice, notice);
+    return notice;
+}
 
 void DrawFieldText(const char* text, int length, int how) {
     if (length < 1) return;

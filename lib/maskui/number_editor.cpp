@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lib/maskui/field_edit_state.h"
 #include "lib/maskui/field_editors.h"
@@ -57,6 +58,9 @@ void DrawMark(int column, int row, int width, int pressed) {
     FormatFieldLoadMark(mark, 21);
     Lmknop(column, row, width, mark, 0, pressed);
 }
+
+// The caller's notice of a refused number, see SetRefusedNumberNotice.
+RefusedNumberNotice refusedNotice;
 
 }  // namespace
 
@@ -257,6 +261,8 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
             value = mpull.listValue;
         else if (!rt::stripped(entry).empty())
             ok = rt::parse_real(entry, value) == 0;
+        const bool parsed = ok;
+        const double typed = value;
         if (ok && std::abs(given) > 10) {
             bool onList = false;
             for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i)
@@ -283,6 +289,7 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
         ok = ok && value >= lower && value <= upper;
         if (!ok) {
             Belmsk(1);
+            if (parsed && refusedNotice) refusedNotice(typed);
             shown = keptShown;
             mpull.listValue = current;
             continue;
@@ -292,6 +299,11 @@ void Numein(int column, int row, int descriptorLength, const char* descriptor, f
         Lmpull();
         return;
     }
+}
+
+RefusedNumberNotice SetRefusedNumberNotice(RefusedNumberNotice notice) {
+    std::swap(refusedNotice, notice);
+    return notice;
 }
 
 void InstallFieldEditors() {

@@ -636,7 +636,15 @@ void Rsbfeb1() {
     }
 
     // 13., 14. The designed ratio against the bounds of the bars taken in.
-    if (c.BGIST > c.BGMAX) CheckError(155, 2, c.BGIST, c.BGMAX);
+    if (c.BGIST > c.BGMAX) {
+        // The design is refused: no reinforcement within the maxima carries the load. The
+        // message keeps the ratio the search reached; the areas that go into the result file
+        // stay within their maxima (a rank's scaling after a failed pass can run far beyond).
+        CheckError(155, 2, c.BGIST, c.BGMAX);
+        for (int i = 0; i < c.NBAR; ++i) c.AS[i] = std::fmin(c.AS[i], c.ASMAX[i]);
+        for (int j = 0; j < c.NLIN; ++j) c.TS[j] = std::fmin(c.TS[j], c.TSMAX[j]);
+        if (c.IBEW == 2) c.BGRAD = std::fmin(c.BGRAD, c.BGMAX);
+    }
     if (c.BGIST < c.BGMIN) {
         CheckError(156, 2, c.BGIST, c.BGMIN);
         for (int i = 0; i < c.NBARI; ++i) c.AS[i] = c.ASMIN[i];

@@ -39,7 +39,7 @@ struct Rsbc14 {
     float DBQ, YBQ, ZBQ;
     float ZSQ, YZQ, ZZQ;
     float ASZUG, ASDRU;
-    float CAX;
+    float CAX;  // the current cut's bar axis distance, from CAXK of the cut
     float XS;
     float QZ, QY, MZ, MY, NX, TX;
     float QRES, MRES, HLIM;
@@ -70,6 +70,7 @@ struct Rsbc14 {
     float EPSQ[kShearCuts][kPolMax];
     float EPS1K[kShearCuts], EPS2K[kShearCuts];
     float PHIK[kShearCuts], PNK[kShearCuts];
+    float CAXK[kShearCuts];  // bar axis distance of each cut's shear row
 
     // Shear error record of the current cut.
     float QFW[10];

@@ -72,7 +72,10 @@ void Rsbc0(const float* cut, const float* values, int cutNumber, const float* fo
     for (int i = 0; i < npol; ++i) s.EPSQ[k][i] = c.EPSCI[i];
     s.EPS2K[k] = c.EPS2;
     s.EPS1K[k] = c.EPS1;
-    // 7. Axis distance of the longitudinal bars.
+    // 7. Axis distance of the longitudinal bars, kept for this cut: a later cut of the loop (one
+    // whose entry in the combination is the placeholder with 0) must not change the torsion core
+    // of this one.
+    s.CAXK[k] = firstWord;
     s.CAX = firstWord;
 }
 
@@ -113,6 +116,7 @@ void Rsbc1b(const float* cut, const float* values, const float* geometry, const 
     // 1. The cut and its section.
     s.ISEC = cutNumber;
     const int k = std::clamp(cutNumber, 1, kShearCuts) - 1;
+    s.CAX = s.CAXK[k];  // the cut's own bar axis distance for its torsion core
     const int section = std::clamp(Second(cut[1]), 1, 10);
     const float* record = values + (sectionStarts[section - 1] - 1);
 

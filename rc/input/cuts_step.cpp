@@ -21,6 +21,7 @@
 #include "lib/maskui/table_input.h"
 #include "rc/input/cut_rows.h"
 #include "rc/input/derived_strain.h"
+#include "rc/input/row_buttons.h"
 #include "rc/input/safety_factor_window.h"
 #include "rc/input/wizard_steps.h"
 #include "rc/section/sbcom.h"
@@ -95,26 +96,22 @@ struct CutsScreen {
 
     void ReadTexts() {
         rdmsk(MaskFile(), 31);
-        for (int i = 1; i <= 24; ++i) {
-            msktxt(texts[i], i);
-            texts[i][80] = '\0';
-        }
+        ReadMaskTexts(texts, 24);
     }
 
     bool Button(int col, int row, int width, int text, int hotpos) {
-        int code = 0, hit = 0;
-        Lmtein(col, row, width, texts[text], hotpos, code, 0, 1, hit);
-        return hit == 1;
+        return ButtonHit(col, row, width, texts[text], hotpos);
     }
+    RowButtonLabels RowLabels() const { return {texts[5], texts[6], texts[7], 2, 5, 2}; }
 
     void DrawOptions() {
         const int c5 = mskpar(5), c6 = mskpar(6);
         Lmknop(c + 40, 5, 6, texts[9], c5, sbcom.strainInputMode == 1 ? 1 : 0);
         Lmknop(c + 47, 5, 6, texts[10], c6, sbcom.strainInputMode == 0 ? 1 : 0);
         if (sbcom.concreteGrade != 6)
-            Lmknop(c + 67, 5, 8, texts[24], 2, sbcom.crackInput == 1 ? 1 : 0);
+            Lmknop(c + 66, 5, 9, texts[24], 2, sbcom.crackInput == 1 ? 1 : 0);
         else
-            Blank(5, c + 67, 8);
+            Blank(5, c + 66, 9);
         Lmknop(69, brow, 4, texts[3], 3, sbcom.forceUnit == 1 ? 1 : 0);
         Lmknop(73, brow, 4, texts[4], 2, sbcom.forceUnit == 0 ? 1 : 0);
         Lmtief(brow, 55, 13, texts[8]);
@@ -124,9 +121,7 @@ struct CutsScreen {
         Lmtief(brow, 39, 15, texts[std::clamp(sbcom.safetyFactorSet + 21, 19, 22)]);
         Lmknop(5, row0 - 5, 20, texts[17], 8, sbcom.shearOption == 1 ? 1 : 0);
         Lmknop(5, row0 - 6, 20, texts[23], 2, sbcom.shearStressChoice == 1 ? 1 : 0);
-        Lmknop(3, brow, 7, texts[5], 2, 0);
-        Lmknop(10, brow, 6, texts[6], 5, 0);
-        Lmknop(16, brow, 7, texts[7], 2, 0);
+        DrawRowButtons(brow, RowLabels());
     }
 
     // The option buttons; true when one acted (redraw tells whether the table must be drawn
@@ -156,7 +151,7 @@ struct CutsScreen {
                     redraw = true;
                 }
             }
-        } else if (sbcom.concreteGrade != 6 && Button(c + 67, 5, 8, 24, 2)) {
+        } else if (sbcom.concreteGrade != 6 && Button(c + 66, 5, 9, 24, 2)) {
             sbcom.crackInput = 1 - sbcom.crackInput;
             redraw = true;
         } else {
@@ -394,8 +389,19 @@ int EditField(RowState& s, int f, int pass) {
                 std::memcpy(mpull.pickupSource, moment ? "M  " : shear ? "H  " : "V  ", 3);
                 Lmslun(moment ? "001" : "1", moment ? 3 : 1);
             }
+            // A force or moment that the field cannot show is refused by the field editor; the
+            // user is told why, and in kN that the MN switch takes larger values.
+            const bool force = !show && !s.strain && f >= kV3 && f <= kQy;
+            RefusedNumberNotice kept;
+            if (force)
+                kept = SetRefusedNumberNotice([](double) {
+                    mpull.helpText = sbcom.forceUnit == 1 ? -132 : -133;
+                    Lmhelp(0);
+                    mpull.helpText = 0;
+                });
             Numein(col, sr, static_cast<int>(fmt.size()), fmt.c_str(), current, proposal, code,
                    show ? 1 : 2, typed, -1.2E38f, 1.2E38f);
+            if (force) SetRefusedNumberNotice(kept);
             if (f == kService && show) row.R(9) = current;
             if (code == 0 && !show) {
                 const StrainLimits& l = screen->limits;
@@ -523,9 +529,9 @@ void DrawRow(RowState& s) {
 bool RowButtons(int r, bool& changed) {
     changed = false;
     CutsScreen& sc = *screen;
-    if (sc.Button(3, sc.brow, 7, 5, 2) || sc.Button(16, sc.brow, 7, 7, 2)) {
-        const bool insert = sc.Button(16, sc.brow, 7, 7, 2);
-        const int m = CopyOrInsertRow(r, insert);
+    const RowButton hit = RowButtonHit(sc.brow, sc.RowLabels());
+    if (hit == kCopyRow || hit == kInsertRow) {
+        const int m = CopyOrInsertRow(r, hit == kInsertRow);
         SetDriver(1);
         if (m < 0)
             Belmsk(1);
@@ -535,7 +541,7 @@ bool RowButtons(int r, bool& changed) {
             changed = true;
         return true;
     }
-    if (sc.Button(10, sc.brow, 6, 6, 5)) {
+    if (hit == kDeleteRow) {
         SetDriver(1);
         if (r > sbcom.rowCount) {
             Belmsk(1);

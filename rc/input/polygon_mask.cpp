@@ -75,6 +75,31 @@ void DrawPolygonSection(int section, int n) {
     WriteAt(22, std::clamp(3 + (x0 - ax1) / std::max(1, ax2 - ax1 + 1) + 1, 3, 52), 1, "Z");
     for (int j = 1; j < n; ++j)
         Lmline(X(PY(s, j)), Y(PZ(s, j)), X(PY(s, j + 1)), Y(PZ(s, j + 1)), 12, 1);
+
+    // The point numbers, one cell outside each corner (away from the points' mean), so that
+    // the user sees which table row a corner is; a closing point that repeats point 1 gets none.
+    int corners = n;
+    if (n > 1 && PY(s, n) == PY(s, 1) && PZ(s, n) == PZ(s, 1)) corners = n - 1;
+    if (corners < 1) return;
+    const int cw = std::max(1, ax2 - ax1 + 1), ch = std::max(1, ay2 - ay1 + 1);
+    double cx = 0, cy = 0;
+    for (int j = 1; j <= corners; ++j) {
+        cx += X(PY(s, j));
+        cy += Y(PZ(s, j));
+    }
+    cx /= corners;
+    cy /= corners;
+    for (int j = 1; j <= corners; ++j) {
+        const double px = X(PY(s, j)), py = Y(PZ(s, j));
+        const double dx = px - cx, dy = py - cy, d = std::hypot(dx, dy);
+        const double ox = d > 0 ? dx / d * 0.9 * cw : 0, oy = d > 0 ? dy / d * 0.9 * ch : 0;
+        const std::string number = std::to_string(j);
+        const int width = static_cast<int>(number.size());
+        // The cell of the label's centre, its text centred on it, inside the drawing area.
+        const int col = 3 + static_cast<int>(std::floor((px + ox - ax1) / cw)) - (width - 1) / 2;
+        const int row = 5 + static_cast<int>(std::floor((py + oy - ay1) / ch));
+        WriteAt(std::clamp(row, 5, 22), std::clamp(col, 3, 53 - width), width, number.c_str(), 12);
+    }
 }
 
 void Cprz3(int section, int& result, const char* formats) {

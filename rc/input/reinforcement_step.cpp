@@ -20,6 +20,7 @@
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/table_input.h"
 #include "rc/input/reinforcement_checks.h"
+#include "rc/input/row_buttons.h"
 #include "rc/input/wizard_steps.h"
 #include "rc/section/bar_points.h"
 #include "rc/section/sbcom.h"
@@ -202,6 +203,10 @@ enum Field {
 };
 int ValueOf(int f) { return f + 1; }
 
+// The drawing button and the switch of the inside check in the button row, clear of the
+// counter box (columns 24 to 38) and of the table's scroll bar.
+constexpr int kDrawingCol = 41, kDrawingWidth = 11, kInsideCol = 53, kInsideWidth = 22;
+
 struct Screen {
     int c0 = 1, r0 = 9, rb = 20;
     int designModes = 2, checkModes = 60, userSteel = 4;
@@ -210,22 +215,16 @@ struct Screen {
 
     void ReadTexts() {
         rdmsk(MaskFile(), 41);
-        for (int i = 1; i <= 12; ++i) {
-            msktxt(texts[i], i);
-            texts[i][80] = '\0';
-        }
+        ReadMaskTexts(texts, 12);
     }
     bool Button(int col, int row, int width, int text, int hotpos) {
-        int code = 0, hit = 0;
-        Lmtein(col, row, width, texts[text], hotpos, code, 0, 1, hit);
-        return hit == 1;
+        return ButtonHit(col, row, width, texts[text], hotpos);
     }
+    RowButtonLabels RowLabels() const { return {texts[2], texts[3], texts[4], 2, 3, 2}; }
     void DrawButtons() {
-        Lmknop(3, rb, 7, texts[2], 2, 0);
-        Lmknop(10, rb, 6, texts[3], 3, 0);
-        Lmknop(16, rb, 7, texts[4], 2, 0);
-        Lmknop(40, rb, 16, texts[11], 10, 0);
-        Lmknop(56, rb, 21, texts[12], 2, sbcom.checkInsideOnExit == 1 ? 1 : 0);
+        DrawRowButtons(rb, RowLabels());
+        Lmknop(kDrawingCol, rb, kDrawingWidth, texts[11], 10, 0);
+        Lmknop(kInsideCol, rb, kInsideWidth, texts[12], 2, sbcom.checkInsideOnExit == 1 ? 1 : 0);
         if (sbcom.lengthUnit == 2) Fnw(10, 6, 35, texts[1]);
         if (sbcom.torsionEdgeDistance > 0) {
             Lmknop(4, 3, 21, texts[10], 4, 0);
@@ -595,11 +594,12 @@ int Complete(int b) {
 int TableButtons(int b) {
     Screen& sc = *screen;
     int m = 0;
-    if (sc.Button(3, sc.rb, 7, 2, 2))
+    const RowButton hit = RowButtonHit(sc.rb, sc.RowLabels());
+    if (hit == kCopyRow)
         m = CopyEntry(b, sc.checkModes);
-    else if (sc.Button(10, sc.rb, 6, 3, 3))
+    else if (hit == kDeleteRow)
         m = DeleteEntry(b);
-    else if (sc.Button(16, sc.rb, 7, 4, 2))
+    else if (hit == kInsertRow)
         m = InsertEntry(b, sc.designModes, sc.checkModes);
     else
         return 0;
@@ -642,15 +642,16 @@ bool OtherButtons(int b, int row) {
         Lmknop(4, 3, 21, sc.texts[10], 4, 0);
         return true;
     }
-    if (sc.Button(40, sc.rb, 16, 11, 10)) {
+    if (sc.Button(kDrawingCol, sc.rb, kDrawingWidth, 11, 10)) {
         SetDriver(1);
         if (b > Count()) {
             Belmsk(1);
             return true;
         }
         Lmpaco(0);
-        Lmfens(4, 3, 18, 72);
-        Sbm4k(std::max(1, SectionOf(b)), 1.0f, EntryCut(b));
+        const CellWindow window{4, 3, 18, 72};
+        Lmfens(window.row, window.col, window.rows, window.cols);
+        Sbm4k(std::max(1, SectionOf(b)), 1.0f, EntryCut(b), &window);
         // Any key or click closes the picture; the page-end question of the status line waits
         // for it (the click that opened the picture is already taken).
         SetDriver(1);
@@ -661,9 +662,10 @@ bool OtherButtons(int b, int row) {
         SetDriver(1);
         return true;
     }
-    if (sc.Button(56, sc.rb, 21, 12, 2)) {
+    if (sc.Button(kInsideCol, sc.rb, kInsideWidth, 12, 2)) {
         sbcom.checkInsideOnExit = 1 - sbcom.checkInsideOnExit;
-        Lmknop(56, sc.rb, 21, sc.texts[12], 2, sbcom.checkInsideOnExit == 1 ? 1 : 0);
+        Lmknop(kInsideCol, sc.rb, kInsideWidth, sc.texts[12], 2,
+               sbcom.checkInsideOnExit == 1 ? 1 : 0);
         SetDriver(1);
         (void)row;
         return true;
@@ -754,7 +756,16 @@ int EditRow(int b, int row, bool upwards) {
                     mpull.codes[3] = 201;
                 }
             }
+            // A greyed kind or mirror code chosen in the list is refused with message 1, as a
+            // typed letter of it is.
+            const RefusedItemNotice kept = SetRefusedItemNotice([](int) {
+                const int help = mpull.helpText;
+                mpull.helpText = -1;
+                Lmhelp(0);
+                mpull.helpText = help;
+            });
             Alfein(col, row, 1, shown, shown, code, 2, result);
+            SetRefusedItemNotice(kept);
             if (code == 0) m = TakeLetter(b, f, result[0] == ' ' ? '\0' : result[0]);
             if (code == 0 && m == 0 && f == kKind) {
                 DrawRow(b, row);

@@ -412,6 +412,15 @@ void Cprz1(int& result, const char* formats) {
                 Lmknop(5, 3, 23, l.text[9], l.hot[9], sbcom.centroidReference);
                 code = 4;
                 continue;
+            } else if (Hit(55, 3, 20, l.text[10], l.hot[10])) {
+                // The regular-design switch from a row whose dimension fields were not entered
+                // (the new line of an empty list): toggled here, and the row is edited again
+                // from its type, so that no typed key is lost.
+                maske.driverState = 1;
+                sbcom.regularDesign = sbcom.regularDesign == 1 ? 0 : 1;
+                Lmknop(55, 3, 20, l.text[10], l.hot[10], sbcom.regularDesign);
+                code = 4;
+                continue;
             }
             maske.driverState = 1;
         }

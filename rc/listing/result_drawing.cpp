@@ -854,8 +854,10 @@ void Prv(float f, int isec, int icut, int mode, float ys, float zs, int irow, ch
     int nd = 0;
     if (NP > 0) Prkov(Y, Z, sx, sy, Yi, Zi, da, db, la, isec, nd, m7, s, NP);
 
-    // 13. Dimension lines.
-    for (int k = 0; k < nd; ++k) Mmasli(&la[k], 1, sx[k], sy[k], la[30 + k], 1 / s, 1, 1, 0);
+    // 13. Dimension lines. An offset of S below half a centimetre (S on the centre of a circle,
+    // on the corner of a polygon) would be a line labelled "00": it is left out.
+    for (int k = 0; k < nd; ++k)
+        if (la[k] / s >= 0.005f) Mmasli(&la[k], 1, sx[k], sy[k], la[30 + k], 1 / s, 1, 1, 0);
 
     // 14., 15. The angle of a turned rectangle or regular polygon.
     Mcsize(0.8f * c, 0.8f * c, 0);

@@ -28,9 +28,12 @@ using namespace rclisting;
 namespace {
 
 constexpr int kDesignBit = 0x02;
-// The given reinforcement of an entry: its area in cm2 (kind 6: a ratio in per cent), value 12
-// of the section model's entry layout (values 10 and 11 are the lower and upper limits).
-constexpr int kGivenArea = 12;
+// The minimum reinforcement of an entry: its area in cm2 (kind 6: a ratio in per cent), value 10
+// of the section model's entry layout (value 11 the maximum, value 12 the given area, which a
+// design leaves at 0). A row whose design ended at the minimum (error 156) lists this area.
+constexpr int kMinimumArea = 10;
+// In place of the areas of a refused design; the row's message 155 follows with the ratios.
+constexpr const char* kRefused = " Kein Ergebnis: As > max";
 
 float& Word(int k) { return stbres.A[k - 1]; }
 
@@ -56,6 +59,12 @@ bool HasError156(int i, int j, int r) {
     int q156 = 1, q155 = 0, state = 1;
     Stberr(i, 0, 16, j, 0, r, q156, q155, state);
     return q156 == 1;
+}
+// A design refused because no reinforcement within the maxima carries the row (error 155).
+bool DesignRefused(int i, int j, int r) {
+    int q156 = 0, q155 = 1, state = 1;
+    Stberr(i, 0, 16, j, 0, r, q156, q155, state);
+    return q155 == 1;
 }
 bool ResultFaulty(int i, int t, int j, int r) {
     int q156 = 0, q155 = 0, state = 66;
@@ -238,6 +247,7 @@ int GroupPositions(int b) {
 struct RowContext {
     int i = 0, U = 0, T = 0, e0 = 0, j = 0, r = 0, p = 0, base = 0;
     bool e156 = false, faulty = false, noForces = false;
+    bool refused = false;  // the row lists its refusal and no design areas
     float g = 0, y0 = 0, z0 = 0;
     int nc = 0;
 };
@@ -285,7 +295,7 @@ void ClassOneRow(DesignState& st, RowContext& c) {
             PutField(33, fmt, {z / K});
             float L = 0;
             if (c.e156) {
-                L = e.B(kGivenArea);
+                L = e.B(kMinimumArea);
                 if (kind == 4 || kind == 5) L /= 12;
                 if (idx >= 1 && idx <= kResultStoreWords) Word(idx) = L * 0.0001f;
             } else if (idx >= 1 && idx <= kResultStoreWords) {
@@ -303,6 +313,7 @@ void ClassOneRow(DesignState& st, RowContext& c) {
             if (c.noForces)
                 PutPadded(42, k == 1 ? Text(" kein N , My bzw. Mz") : "", k == 1 ? 24 : 6);
             if (c.faulty) PutPadded(42, k == 1 ? Text(" Ergebnis fehlerhaft !") : "", 24);
+            if (c.refused) PutPadded(42, k == 1 ? Text(kRefused) : "", 24);
             if (kind == 4 && k > 6) {
                 BlankWorkLine();
                 continue;
@@ -320,7 +331,7 @@ void ClassOneRow(DesignState& st, RowContext& c) {
         }
         if (kind == 4 || kind == 5) {
             PutText(13, MaskText(8).substr(0, 28));
-            if (c.noForces)
+            if (c.noForces || c.refused)
                 PutPadded(42, Text(" entfällt -> siehe oben"), 24);
             else
                 PutField(42, "(F6.2)", {sum});
@@ -421,7 +432,7 @@ void ClassTwoRow(DesignState& st, RowContext& c) {
             PutField(37, fmt, {z / K});
             float L = 0;
             if (c.e156) {
-                L = e.B(kGivenArea);
+                L = e.B(kMinimumArea);
                 if (idx >= 1 && idx <= kResultStoreWords) Word(idx) = L * 0.0001f;
             } else if (idx >= 1 && idx <= kResultStoreWords) {
                 L = Word(idx) / 0.0001f;
@@ -432,6 +443,7 @@ void ClassTwoRow(DesignState& st, RowContext& c) {
             if (c.noForces)
                 PutPadded(45, k == 1 ? Text(" kein N , My bzw. Mz ") : "", k == 1 ? 21 : 6);
             if (c.faulty) PutPadded(42, k == 1 ? Text(" Ergebnis fehlerhaft !") : "", 24);
+            if (c.refused) PutPadded(42, k == 1 ? Text(kRefused) : "", 24);
             PrintWorkLine(65);
             BlankWorkLine();
             firstLine = false;
@@ -460,13 +472,13 @@ void RatioRow(DesignState& st, RowContext& c, int k) {
             // Class 4 shows the required area ERFAS of the design entry, in cm2.
             As = k == 4 ? Word(c.p + 2) / 0.0001f : M * rho / 100 / 0.0001f;
         } else {
-            const float given = e.B(kGivenArea);
+            const float minimum = e.B(kMinimumArea);
             if (kind == 6) {
-                rho = given;
-                As = given / 100 * M / 0.0001f;
+                rho = minimum;
+                As = minimum / 100 * M / 0.0001f;
             } else {
-                rho = M > 0 ? given * 0.0001f / M * 100 : 0.0f;
-                As = given;
+                rho = M > 0 ? minimum * 0.0001f / M * 100 : 0.0f;
+                As = minimum;
             }
             if (inStore) Word(idx) = rho;
             Word(c.p + 2) = As * 0.0001f;
@@ -478,6 +490,7 @@ void RatioRow(DesignState& st, RowContext& c, int k) {
         PutField(53, "(I1)", {RoundCode(e.B(13))});
         if (c.noForces) PutPadded(20, Text(" kein N , My bzw. Mz => daher keine Bemessung "), 46);
         if (c.faulty) PutPadded(20, Text(" Ergebnis fehlerhaft !"), 46);
+        if (c.refused) PutPadded(20, Text(kRefused), 46);
         PrintWorkLine(65);
         BlankWorkLine();
         firstLine = false;
@@ -540,6 +553,7 @@ void DesignTable() {
                 }
                 c.e156 = HasError156(i, j, c.r);
                 c.faulty = ResultFaulty(i, 16, j, c.r);
+                c.refused = !c.faulty && DesignRefused(i, j, c.r);
                 c.noForces = RowWithoutForces(c.r);
                 c.g = Word(c.p + 21);
                 // The questions above leave the line as it was: cut, section and row number.

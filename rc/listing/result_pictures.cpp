@@ -253,7 +253,9 @@ void RowResultPictures(int n, float* A, int unused, float* D, int klen, int* key
                 if (f2 != 0 && s2 == 0) ibar = base;
             }
             int ierr = 0;
-            if (kind.design && (sbcom.optionWord & (0x4000 | 0x8000)) == 0) {
+            // A refused design (error 155) carries the error line, whether or not the design
+            // table lists the row: the picture is shown on its own in the viewer.
+            if (kind.design) {
                 int q156 = 0, q155 = 1, state = 1;
                 Stberr(i, 0, 16, j, 0, r, q156, q155, state);
                 ierr = q155 == 1 ? 1 : 0;

@@ -14,6 +14,9 @@
 
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/metafile_writer.h"
+#include "lib/maskui/screen_grid.h"
+#include "lib/maskui/metcom.h"
+#include "lib/maskui/screen_plotter.h"
 #include "lib/maskui/table_input.h"
 #include "rc/section/dimension_lines.h"
 #include "rc/section/reinforcement_picture.h"
@@ -153,10 +156,26 @@ void DrawSectionPicture(int section, float size, int cut) {
     }
 }
 
-void Sbm4k(int section, float size, int cut) {
+void Sbm4k(int section, float size, int cut, const CellWindow* window) {
     // Direct drawing onto the screen: an empty name.
     const std::string blank(80, ' ');
     Metini(10, blank, 0, 10, 10, 20, 20);
+    if (window != nullptr) {
+        // The page into the window's pixels, below the title (the window's first two rows):
+        // the plotter counts y upwards from the bottom of its screen area, and x in pixels
+        // times the pixel ratio.
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0, xe = 0, ye = 0;
+        Lmxypi(window->col, window->cols, x1, x2, window->row + 2, y1, ye);
+        Lmxypi(window->col, window->cols, xe, xe, window->row + window->rows - 1, ye, y2);
+        const float f = metcom.pixelFactor > 0 ? 1.0f / metcom.pixelFactor : 1.0f;
+        const int bottom = metcom.screen[1];
+        Oinioli(static_cast<int>(std::lround(static_cast<float>(x1) * f)),
+                static_cast<int>(std::lround(static_cast<float>(x2) * f)), bottom - y2,
+                bottom - y1);
+        // The page's band that the picture uses: from the figures under the lowest dimension
+        // line to the axes at the top of its box.
+        Oscale(0, 240, 4, 160);
+    }
     Msetco(1);
     Mpen(1);
     Title(cut);

@@ -15,6 +15,7 @@
 #include "lib/project/zeid.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/shear_checks.h"
+#include "rc/calc/tests/keyed_run.h"
 #include "runtime/units.h"
 
 namespace {
@@ -378,42 +379,17 @@ TEST_F(Rect, FlangeConnectionOfAT) {
     EXPECT_EQ(s.IQF, 227);
 }
 
+// ARB8 of rc-keyed and rc-calc on keyed test data.
+class ShearRun : public ::testing::Test, protected KeyedRun {
+protected:
+    const float* find(std::initializer_list<int> k) { return Find(k); }
+};
+
 // rc-keyed and rc-calc on a DIN member whose one cut is designed for My = 150 kNm and checked
 // for Qz = 100 kN with a torsion moment of 10 kNm: the shear result element of combination
 // 10/1 in ARB8.
-TEST(ShearRun, ShearResultsOfTheCombinationInArb8) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("calc4_shear_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string bin = KORVANE_BIN_DIR;
-    const std::string data = std::string(KORVANE_TEST_DIR) + "/data/calc4_shear.dat";
-    const std::string keyed = bin + "/rc-keyed " + data + " " + (dir / "ARB1").string();
-    ASSERT_EQ(std::system(keyed.c_str()), 0) << keyed;
-    const std::string calc = bin + "/rc-calc " + dir.string() + " > /dev/null";
-    ASSERT_EQ(std::system(calc.c_str()), 0) << calc;
-
-    constexpr int kCells = 32767;
-    static float cells[kCells];
-    float descriptor[kZeidEntries];
-    rt::OpenOptions o;
-    o.status = rt::OpenStatus::Old;
-    o.form = rt::Form::Unformatted;
-    ASSERT_EQ(rt::open_unit(1, (dir / "ARB8").string(), o), rt::kIoOk);
-    int st = 0, used = 0;
-    Tbinit(kCells, cells, 0, descriptor, st, used);
-    Datget(kCells, cells, 0, descriptor, st, used, 1);
-    rt::close_unit(1);
-    fs::remove_all(dir);
-    auto find = [&](std::initializer_list<int> k) -> const float* {
-        int key[8];
-        int i = 0;
-        for (int v : k) key[i++] = v;
-        int P = 0, pos = 0, ilen = 0, count = 0, high = 0, next = 0, status = 0;
-        Esinft(kCells, cells, 0, descriptor, 0, 0, 8, key, 0, 0, P, pos, ilen, count, high, next,
-               status);
-        return P == 0 ? nullptr : cells + pos - 1;
-    };
+TEST_F(ShearRun, ShearResultsOfTheCombinationInArb8) {
+    Calculate("calc4_shear.dat");
     const float* shear = find({0, 0, 0, 1, 0, 21, 10, 1});
     const float* design = find({0, 0, 0, 1, 0, 16, 10, 1});
     ASSERT_NE(shear, nullptr);
@@ -438,6 +414,26 @@ TEST(ShearRun, ShearResultsOfTheCombinationInArb8) {
     EXPECT_FLOAT_EQ(shear[16], 2.0f);                                          // shear zone 2
     EXPECT_NEAR(shear[17], 0.000225469f, 1e-9f);                               // AST
     EXPECT_NEAR(shear[18], 0.000288600f, 1e-9f);                               // ASTL
+}
+
+// The torsion cut of calc4_shear.dat followed by a cut designed for bending only, whose entry in
+// the shear combination is the placeholder with bar axis distance 0: cut 1 keeps the torsion
+// core of its own bar axis distance 0.04 m. By hand: the core rectangle runs through the bar
+// axes, (0.30 - 2 x 0.04) x (0.50 - 2 x 0.04) = 0.22 x 0.42 m, so Ak = 0.0924 m2 and uk = 1.28 m;
+// the stirrups As = T 1.75 / (2 Ak fy) = 10 x 1.75 / (2 x 0.0924 x 420000) = 2.2547 cm2/m and the
+// longitudinal bars As,l = uk As = 2.8860 cm2.
+TEST_F(ShearRun, TorsionCoreOfACutStaysItsOwnAfterACutWithoutShear) {
+    Calculate("calc4_torsion_two_cuts.dat");
+    const float* shear = find({0, 0, 0, 1, 0, 21, 10, 1});
+    ASSERT_NE(shear, nullptr);
+    const double Ak = 0.22 * 0.42, uk = 2.0 * (0.22 + 0.42);
+    const double stirrups = 10.0 * 1.75 / (2.0 * Ak * 420000.0);
+    EXPECT_NEAR(shear[13], Ak, 1e-6);                  // AK
+    EXPECT_NEAR(shear[14], uk, 1e-5);                  // UK
+    EXPECT_NEAR(shear[17], stirrups, 1e-9);            // AST
+    EXPECT_NEAR(shear[18], uk * stirrups, 1e-9);       // ASTL
+    // Cut 2 requests no shear check: its block stays empty.
+    for (int w = 25; w < 50; ++w) EXPECT_EQ(shear[w], 0.0f) << w;
 }
 
 }  // namespace

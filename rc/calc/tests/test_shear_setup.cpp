@@ -169,6 +169,15 @@ TEST_F(CutSetUp, RectangleWithBars) {
     EXPECT_EQ(memory[2], 1);
 }
 
+// The torsion checks of a cut see the bar axis distance of that cut's own shear row, not the
+// one of the cut that the bending loop stored last.
+TEST_F(CutSetUp, BarAxisDistanceOfTheCutItself) {
+    rsbc14.CAXK[0] = 0.04f;
+    rsbc14.CAX = 0.0f;  // as a later cut with the placeholder row leaves it
+    Run();
+    EXPECT_FLOAT_EQ(rsbc14.CAX, 0.04f);
+}
+
 TEST_F(CutSetUp, DepthAcrossAnInclinedAxisAndFromLines) {
     // Lines only: the furthest line end. Neutral axis normal along -y: the top is y = -0.15.
     rsbc14.PHIK[0] = 3.1415925f;  // normal along -y
@@ -265,6 +274,7 @@ TEST(ShearSetup, CutValuesFromTheBendingState) {
     EXPECT_FLOAT_EQ(s.EPS1K[2], -3.5f);
     EXPECT_FLOAT_EQ(s.EPS2K[2], 5.0f);
     EXPECT_FLOAT_EQ(s.CAX, 0.035f);
+    EXPECT_FLOAT_EQ(s.CAXK[2], 0.035f);
     EXPECT_EQ(s.XQ[1], 0.0f);  // other cuts untouched
     // A cut number beyond the 20 cuts writes nothing.
     Rsbc0(cut, values.data(), 21, forces, starts, 0.5f);

@@ -13,6 +13,7 @@
 
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/tests/mask_fixture.h"
+#include "runtime/codepage.h"
 
 namespace {
 
@@ -92,6 +93,23 @@ TEST_F(ShippedMaskFiles, EveryMaskTheProgramReadsIsThere) {
     // The cuts step's title (32), the reinforcement table (40, 41) and the polygon table (219).
     for (const int n : {32, 40, 41, 219}) EXPECT_TRUE(read.count(n)) << n;
     for (const int n : read) EXPECT_TRUE(shipped.count(n)) << "mask " << n << " is not shipped";
+}
+
+// The messages and help texts of SB.hlp write their umlauts and sharp s as letters of the code
+// page, as every other text of the program does: "pruefen" and "bestaetigen" are not how the
+// program spells. Message 64, the turned polygon, as one example read whole.
+TEST_F(ShippedMaskFiles, HelpTextsWriteTheirUmlauts) {
+    std::ifstream in(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "SB.hlp", std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    ASSERT_FALSE(text.empty());
+    for (const char* word : {"pruef", "bestaet", "groess", "hoech", "Oeffn", "oeffn", "aender",
+                             "Aender", "fuer ", "Fuer ", "moegl", "zulaess", "vollstaend",
+                             "ausserh", "ueber", "waehl", "Laeng", "Hoehe", "Buegel", "muess"})
+        EXPECT_EQ(text.find(word), std::string::npos) << word;
+    EXPECT_NE(text.find(rt::oem("Die Punkte wurden umgedreht; bitte prüfen und erneut bestätigen.")),
+              std::string::npos);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes) {
     const std::vector<std::string> l = Lines();
     ASSERT_EQ(l.size(), 12u);
     EXPECT_EQ(l[0].rfind("Die erforderliche Bewehrung", 0), 0u) << l[0];
-    EXPECT_EQ(l[1].rfind("Erforderliche Bewehrung und H", 0), 0u) << l[1];
+    EXPECT_EQ(l[1], rt::oem("Bewehrungsgrad erforderlich und höchstens (% der Betonfläche):"));
     // Two values from columns 6 and 24.
     EXPECT_EQ(l[2], "     0.1200E-02        0.3400E-02");
     EXPECT_EQ(l[3], "");
@@ -62,6 +62,33 @@ TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes) {
     // Four values from columns 4, 20, 36 and 52.
     EXPECT_EQ(l[10], "   0.1000E+01      0.2000E+01      0.3000E+01      0.4000E+01");
     EXPECT_EQ(std::string(sbcom.scratchText, 80), std::string(80, ' '));
+}
+
+// The two values of codes 155 and 156 are reinforcement ratios (per cent of the concrete area),
+// which their value line must say: 8.8 and 3.3 are not square metres of steel.
+TEST_F(ErrorListing, RatioMessagesNameTheirValuesAsPerCent) {
+    struct Case {
+        int code;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {155, "Die erforderliche Bewehrung übersteigt die Höchstbewehrung.",
+         "Bewehrungsgrad erforderlich und höchstens (% der Betonfläche):"},
+        {156, "Die Mindestbewehrung ersetzt die errechnete Bewehrung.",
+         "Bewehrungsgrad errechnet und mindestens (% der Betonfläche):"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        AddError(1, 161, 1, c.code, {8.797f, 3.333f});
+        Print(16, 1, 1);
+        const std::vector<std::string> l = Lines();
+        ASSERT_GE(l.size(), 3u) << c.code;
+        EXPECT_EQ(l[0], rt::oem(c.first)) << c.code;
+        EXPECT_EQ(l[1], rt::oem(c.second)) << c.code;
+        EXPECT_EQ(l[2], "     0.8797E+01        0.3333E+01") << c.code;
+        TearDown();
+    }
 }
 
 TEST_F(ErrorListing, ShearRowsTakeSelectorTwoAndCode223ItsPreface) {

@@ -1,5 +1,5 @@
 // The first half of the result listing from results put into the store: the section values in
-// both length units, the design lines of bars with computed and with given reinforcement, rows
+// both length units, the design lines of bars with computed and with minimum reinforcement, rows
 // without forces, the area class in cm2, and the two numberings of reinforcement kinds.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "rc/listing/tests/result_fixture.h"
 #include "rc/section/section_geometry.h"
 #include "rc/section/tests/listing_fixture.h"
+#include "runtime/codepage.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ protected:
         AddEntry(1, 1);
         sbcom.entry(1).B(6) = 0.05f;
         sbcom.entry(1).B(7) = 0.45f;
-        sbcom.entry(1).B(12) = 12.5f;  // the given area
+        sbcom.entry(1).B(10) = 5.0f;   // the minimum area
+        sbcom.entry(1).B(11) = 25.0f;  // the maximum area
+        sbcom.entry(1).B(12) = 0.0f;   // a design has no given area
         sbcom.entry(1).B(13) = 1;
         sbcom.entry(1).B(14) = 1;
         std::vector<float> design(24, 0.0f);
@@ -113,7 +116,7 @@ TEST_F(ResultListing, SectionValuesInCentimetresAndMetres) {
     }
 }
 
-TEST_F(ResultListing, DesignLinesShowTheComputedOrTheGivenArea) {
+TEST_F(ResultListing, DesignLinesShowTheComputedOrTheMinimumArea) {
     struct Case {
         const char* name;
         float N, My;
@@ -123,10 +126,13 @@ TEST_F(ResultListing, DesignLinesShowTheComputedOrTheGivenArea) {
     };
     const Case cases[] = {
         {"computed", 0, 150, 0, " 16.34    1.75    1    1", 16.34e-4f},
-        // Error 156: the given area (value 12) replaces the computed one, also in the store.
-        {"given", 0, 150, 156, " 12.50    1.75    1    1", 12.5e-4f},
+        // Error 156, the minimum governs: the entry's minimum area of 5 cm2 replaces the
+        // computed one, also in the store that the picture legend reads.
+        {"minimum", 0, 150, 156, "  5.00    1.75    1    1", 5.0e-4f},
         {"no forces", 0, 0, 0, " kein N , My bzw. Mz", 16.34e-4f},
         {"faulty", 0, 150, 150, " Ergebnis fehlerhaft !", 16.34e-4f},
+        // Error 155, the design is refused: no design area, its message explains why.
+        {"refused", 0, 150, 155, " Kein Ergebnis: As > max", 16.34e-4f},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -156,9 +162,31 @@ TEST_F(ResultListing, AreaClassPrintsTheRequiredAreaInSquareCentimetres) {
     AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
     ListResultTables();
     const std::vector<std::string> l = Lines();
-    const std::size_t k = Find(l, " 1  1  1    F");
+    const std::size_t k = Find(l, " 1  1  1    m");
     ASSERT_LT(k, l.size()) << Listing();
     EXPECT_EQ(l[k].substr(19, 17), "  0.50      20.00");
+}
+
+// Each kind of reinforcement is listed with the letter that the input's reinforcement table
+// shows for it (E single bar, L row along an edge, Z row between two points, G and R bars on a
+// circle, F ratio, c and m areas), so that a G entry lists as G beside its legend's "G-Sum".
+TEST_F(ResultListing, KindLettersAreTheInputs) {
+    const char* letters = "ELZGRFcm";
+    for (int kind = 1; kind <= 8; ++kind) {
+        SetUp();
+        DesignRow(16.34e-4f, 0, 150);
+        sbcom.entry(1).B(2) = static_cast<float>(kind);
+        sbcom.entry(1).B(3) = 0.05f;
+        sbcom.entry(1).B(4) = 1;
+        sbcom.entry(1).B(5) = 2;
+        ListResultTables();
+        const std::vector<std::string> l = Lines();
+        const std::size_t k = Find(l, " 1  1  1");
+        ASSERT_LT(k, l.size()) << kind << "\n" << Listing();
+        ASSERT_GT(l[k].size(), 12u) << kind;
+        EXPECT_EQ(l[k][12], letters[kind - 1]) << "kind " << kind << ": " << l[k];
+        TearDown();
+    }
 }
 
 TEST(DesignTableClasses, TwoNumberingsOfTheKinds) {
@@ -242,6 +270,9 @@ TEST_F(ResultListing, CapacityColumnsInBothForceUnits) {
         ASSERT_LT(k, l.size()) << Listing();
         EXPECT_EQ(l[k].substr(10, 43), c.forces) << c.unit;
         EXPECT_EQ(l[k].substr(55), "1.75  1.200") << c.unit;
+        // The head names the two groups of columns apart.
+        EXPECT_NE(Find(l, rt::oem("          vorhandene Schnittgrößen  aufnehmbare Schnittgrößen")),
+                  l.size());
         TearDown();
     }
 }
@@ -337,7 +368,7 @@ TEST_F(ResultListing, LineReinforcementAlongAnEdgeInsetByItsCover) {
     sbcom.entry(1).B(5) = 3;
     ListResultTables();
     const std::vector<std::string> l = Lines();
-    const std::size_t k = Find(l, " 1  1  1    K");
+    const std::size_t k = Find(l, " 1  1  1    L");
     ASSERT_LT(k + 1, l.size()) << Listing();
     EXPECT_EQ(l[k].substr(16, 11), " 5.0   2  3") << l[k];
     EXPECT_EQ(l[k].substr(44, 6), "  4.50") << l[k];

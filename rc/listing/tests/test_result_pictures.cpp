@@ -11,6 +11,7 @@
 #include "rc/listing/result_pictures.h"
 #include "rc/listing/tests/result_fixture.h"
 #include "rc/section/tests/listing_fixture.h"
+#include "runtime/codepage.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
     std::memset(name, ' ', sizeof name);
     int status = 0;
     float dn = 0.05f, phi = 0.3f;
-    Prv(1.0f, 1, 1, 4, 0.0f, 0.0f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre
+    Prv(1.0f, 1, 1, 4, 1e-6f, -1e-6f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre, to float rounding
     Read(data / std::string(name, 11), lines, texts);
     int bars = 0;
     for (const std::string& t : texts)
@@ -168,6 +169,10 @@ TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
     EXPECT_NE(std::find_if(texts.begin(), texts.end(),
                            [](const std::string& t) { return t.find("NW TRAGF") != t.npos; }),
               texts.end());
+    // S on the centre has no offset to measure: one dimension line, the diameter 40 cm, and no
+    // line labelled with a zero.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "40"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "00"), texts.end());
 }
 
 TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
@@ -223,6 +228,48 @@ TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
         if (c.type != 5 && c.type != 6) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), " 1"), texts.end()) << c.type;
         }
+        TearDown();
+    }
+}
+
+// A design row whose design was refused (error 155) is not pictured as an ordinary result: its
+// picture carries the error line, also when the design table lists the row beside it; a row
+// without that error has none.
+TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
+    const std::string line = rt::oem("Bemessung fehlerhaft: Bild ohne Gewähr");
+    for (const bool refused : {false, true}) {
+        SetUp();
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sberr.msk", work / "SBERR.MSK",
+                      fs::copy_options::overwrite_existing);
+        Rectangle(0.3f, 0.5f);
+        sbcom.cutModes[0] = 2;
+        sbcom.row(1).R(4) = 150;
+        AddEntry(1, 1);
+        sbcom.entry(1).B(6) = 0.05f;
+        sbcom.entry(1).B(7) = 0.45f;
+        sbcom.entry(1).B(11) = 25.0f;
+        sbcom.optionWord = 0x4000;
+        std::vector<float> design(24, 0.0f);
+        design[20] = 1.75f;
+        AddResult(16, 9, 1, design);
+        AddResult(26, 9, 1, {1.0f, 25e-4f});
+        AddElement({0, 0, 0, 1, 0, 3, 0, 0},
+                   {0.15f, 0, 0, 0, 0, 0, 0.15f, 0.25f, 0.003125f, 0, 0.001125f, 0, 0, 0, 1, 1});
+        if (refused) AddError(1, 161, 1, 155, {8.8f, 3.3f});
+        int found = 0, status = 0;
+        RowResultPictures(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL,
+                          found, status, 2);
+        std::vector<Polyline> lines;
+        std::vector<std::string> texts;
+        std::vector<fs::path> pictures;
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path().filename().string().rfind("dat0007.", 0) == 0) pictures.push_back(e.path());
+        ASSERT_EQ(pictures.size(), 1u) << refused;
+        Read(pictures[0], lines, texts);
+        const bool shown = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) {
+                               return t.find(line) != std::string::npos;
+                           }) != texts.end();
+        EXPECT_EQ(shown, refused) << refused;
         TearDown();
     }
 }

@@ -2,6 +2,10 @@
 // hand, the picture files it announces, and the switches that leave blocks out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 #include "rc/section/input_listing.h"
 #include "rc/section/tests/listing_fixture.h"
 
@@ -43,7 +47,7 @@ void RichExample() {
     r2.setModeWord(16);
     r2.R(3) = -100;
     r2.R(4) = 90;
-    r2.R(9) = 1.35f;
+    r2.R(9) = 0.3f;  // the admissible crack width, mm
     SetLabel(r2, "Gebrauch");
     ForceRow& r3 = sbcom.row(3);
     r3.R(1) = 2;
@@ -95,6 +99,60 @@ TEST_F(InputListing, TSectionWithOpeningPolygonAndEveryBarKind) {
     EXPECT_TRUE(fs::exists(data / "dat0007.102"));
     EXPECT_TRUE(fs::exists(data / "dat0007.103"));
     EXPECT_FALSE(fs::exists(data / "dat0007.104"));
+}
+
+// The headings say in the input's terms what each column holds, and stand whole: the T-section's
+// flange thickness (0.15 m, the input's "ho") and flange width (0.30 m, "bo") under their own
+// names, the typed crack width of a service row as a crack width in mm, and no unit or heading
+// cut by the width the line is written with (each "(" closed, the angle heading whole), and the
+// kinds of reinforcement with the letters of the input's reinforcement table.
+TEST_F(InputListing, HeadingsNameTheInputsValuesAndStandWhole) {
+    struct Case {
+        int unit;
+        float factor;
+        const char* thickness;
+        const char* width;
+    };
+    for (const Case& c : {Case{2, 1.0f, "  0.15", "  0.30"}, Case{1, 0.01f, "  15.0", "  30.0"}}) {
+        SetUp();
+        RichExample();
+        sbcom.lengthUnit = c.unit;
+        sbcom.unitFactor = c.factor;
+        stbls1(1);
+        stbls2();
+        const std::string text = Listing();
+        std::vector<std::string> lines;
+        {
+            std::istringstream in(text);
+            for (std::string l; std::getline(in, l);) {
+                if (!l.empty() && l.back() == '\r') l.pop_back();
+                lines.push_back(l);
+            }
+        }
+        std::size_t head = 0, tee = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const std::string& l = lines[k];
+            if (l.rfind("Nr Art ", 0) == 0 && !head) head = k;
+            if (l.rfind(" 1 Plattenbalk.", 0) == 0) tee = k;
+            if (l.empty() || l[0] == '\\') continue;
+            EXPECT_EQ(std::count(l.begin(), l.end(), '('), std::count(l.begin(), l.end(), ')'))
+                << c.unit << ": " << l;
+        }
+        ASSERT_GT(tee, head) << c.unit;
+        // Columns 31 to 36 and 38 to 43: the third and fourth dimension.
+        EXPECT_EQ(lines[tee].substr(30, 6), c.thickness) << c.unit;
+        EXPECT_NE(lines[head].substr(30, 6).find("ho"), std::string::npos) << lines[head];
+        EXPECT_EQ(lines[tee].substr(37, 6), c.width) << c.unit;
+        EXPECT_NE(lines[head].substr(37, 6).find("bo"), std::string::npos) << lines[head];
+        EXPECT_NE(text.find("Rissbreite wk (mm)           =0.30"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Teilsicherheit"), std::string::npos);
+        EXPECT_NE(text.find("h/D Winkel"), std::string::npos);
+        // The kinds with the input's letters: L the row along an edge, Z the row between two
+        // points, c the area given as a whole.
+        for (const char* row : {"\r\n 1   1    L ", "\r\n 1   1    Z ", "\r\n 1   1    c "})
+            EXPECT_NE(text.find(row), std::string::npos) << row;
+        TearDown();
+    }
 }
 
 TEST_F(InputListing, OptionWordZeroWritesOnlyTheGroupMarker) {

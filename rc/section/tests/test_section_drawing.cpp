@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/screen_grid.h"
 #include "lib/maskui/tests/plot_fixture.h"
 #include "rc/section/section_drawing.h"
 #include "rc/section/tests/section_fixture.h"
@@ -273,6 +274,56 @@ TEST_F(SectionDrawing, RoundSectionsHaveNoCornerNumbers) {
         const std::vector<std::string> t = Texts(DrawIntoMetafile(1, 1));
         for (const char* number : {" 1", " 2"})
             EXPECT_EQ(std::find(t.begin(), t.end(), number), t.end()) << type;
+    }
+}
+
+// The reinforcement step shows the picture in its window of rows 4 to 21 and columns 3 to 74:
+// every section type, its dimension lines and figures, corner numbers and axes stay inside it,
+// and out of the rows of its title cell (rows 4 and 5). Nothing may be lit outside that window.
+TEST_F(SectionDrawing, EveryTypeStaysInsideTheStepsWindow) {
+    struct Case {
+        int type;
+        std::vector<float> dims;
+    };
+    const Case cases[] = {
+        {1, {0, 0.2f}},
+        {2, {0.3f, 0.5f}},
+        {2, {1.2f, 0.2f}},
+        {3, {0.3f, 0.6f, 0.15f, 1.0f}},
+        {4, {0.3f, 0.6f, 0.15f, 1.0f}},
+        {5, {0, 0.5f}},
+        {6, {0.1f, 0.5f}},
+        {7, {0.4f, 0.3f, 0.8f, 0.1f, 0.1f, 0.12f}},
+        {8, {2.0f, 1.6f, 1.2f, 0.2f, 0.2f, 0.25f, 0.2f, 0.2f}},
+        {9, {0, 0.6f, 0, 0, 8, 0}},
+        {10, {5, 0, 0, 0.4f, 0, 0.4f, 0.6f, 0, 0.6f, 0, 0}},
+    };
+    // The title of the step's own mask: row 5, columns 18 to 57.
+    WriteFile(work / "SB.MSK",
+              "Masks of the reinforcement step\r\n#\r\n   41\r\n    0*\r\n2 3 1 "
+              "30\r\nBewehrung\r\n#\r\n"
+              "   42\r\n    0*\r\n 5 18 1 40 39\r\nQuerschnitt und Bewehrung von Schnitt  "
+              " \r\n#\r\n");
+    int wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 0, x = 0, y = 0, tx1 = 0, tx2 = 0, ty1 = 0, ty2 = 0;
+    Lmxypi(3, 72, wx1, wx2, 4, wy1, y);
+    Lmxypi(3, 72, x, x, 21, y, wy2);
+    // The title cell with its shadow: rows 4 and 5, columns 17 to 60.
+    Lmxypi(17, 44, tx1, tx2, 4, ty1, y);
+    Lmxypi(17, 44, x, x, 5, y, ty2);
+    for (const Case& c : cases) {
+        ClearPosition();
+        kw::programWindow().surface().resize(640, 350, 0);
+        CrossSection& sec = SetSection(1, c.type, {});
+        for (std::size_t k = 0; k < c.dims.size(); ++k) sec.S(static_cast<int>(k) + 4) = c.dims[k];
+        if (c.type == 10) sec.S(105) = 1;
+        const CellWindow window{4, 3, 18, 72};
+        Sbm4k(1, 1.0f, 1, &window);
+        const int all = Lit(0, 0, 639, 349);
+        const int inside = Lit(wx1, wy1, wx2, wy2);
+        EXPECT_EQ(all - inside, 0) << "type " << c.type << ": lit outside the window";
+        // In the title's rows only the title itself.
+        EXPECT_EQ(Lit(wx1, ty1, wx2, ty2) - Lit(tx1, ty1, tx2, ty2), 0)
+            << "type " << c.type << ": drawn into the title's rows";
     }
 }
 
