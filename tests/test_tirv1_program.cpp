@@ -8,11 +8,14 @@
 // By hand: suite-setup DIR --programs BIN, write a script (see Run below), then in
 // DIR/c/KORVANE/TIRV:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/tirv1
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,72 @@ std::string At(std::initializer_list<std::pair<int, std::string>> items) {
     return line;
 }
 
+// A screen's PNG: its pixels as 0xRRGGBB. The screen of the settings is 640 x 350: a cell is
+// 8 x 14 pixels, cell (row, column) from pixel ((column - 1) x 8, (row - 1) x 14).
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+    // How often each colour occurs in the cells of a row from a column over a length.
+    std::map<std::uint32_t, int> Cells(int row, int column, int length) const {
+        std::map<std::uint32_t, int> colours;
+        for (int y = (row - 1) * 14; y < row * 14 && y < height; ++y)
+            for (int x = (column - 1) * 8; x < (column - 1 + length) * 8 && x < width; ++x)
+                ++colours[At(x, y)];
+        return colours;
+    }
+};
+
+Png ReadPng(const fs::path& file) {
+    Png png;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        png.width = cairo_image_surface_get_width(surface);
+        png.height = cairo_image_surface_get_height(surface);
+        for (int y = 0; y < png.height; ++y)
+            for (int x = 0; x < png.width; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+                png.pixels.push_back(v & 0xFFFFFFu);
+            }
+    }
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+// The row (1-25) of a screen's text that holds the text, and its column; 0 when none does.
+std::pair<int, int> Where(const std::string& screen, const std::string& text) {
+    int row = 1;
+    std::size_t start = 0;
+    while (start <= screen.size()) {
+        const std::size_t end = screen.find('\n', start);
+        const std::string line =
+            screen.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::size_t at = line.find(text);
+        if (at != std::string::npos) return {row, static_cast<int>(at) + 1};
+        if (end == std::string::npos) break;
+        start = end + 1;
+        ++row;
+    }
+    return {0, 0};
+}
+
+// Reopens HANG1 from the header mask (an existing position) up to its input menu, runs the
+// lines given, and leaves without saving: Esc in the menu or mask, "no" to the temporary save.
+std::vector<std::string> Reopened(const std::vector<std::string>& lines) {
+    std::vector<std::string> s = {"type 2",  "key Enter", "type HANG1", "key Enter",
+                                  "key Enter", "key PgDn", "key PgDn",  "key PgDn"};
+    s.insert(s.end(), lines.begin(), lines.end());
+    s.insert(s.end(), {"answer no", "key Esc", "key Esc", "key Esc"});
+    return s;
+}
+
 class Tirv1Program : public ::testing::Test {
 protected:
     fs::path root, programs, data, work;
@@ -134,6 +203,7 @@ protected:
     std::string Screen(const std::string& name) {
         return rt::utf8_to_cp850(Read(root / (name + ".txt")));
     }
+    Png ScreenPng(const std::string& name) { return ReadPng(root / (name + ".png")); }
     std::string Err() { return Read(root / "err.txt"); }
     std::string Log() { return Read(root / "run.log"); }
 };
@@ -451,6 +521,129 @@ TEST_F(Tirv1Program, HelpOfAFieldComesFromTheHelpFiles) {
               0)
         << Err() << Log();
     EXPECT_NE(Log().find("Namen der Schichtgrenzen 1 bis 20"), std::string::npos) << Log();
+}
+
+// Every message box is readable: inside the cells of its text lie pixels of the text in a
+// colour other than the box's own (the colour that fills most of those cells). The boxes: a
+// range refusal with its prompt "Weiter mit einer Taste", and the whole-input check's box.
+TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Enter", "type HANG2", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+                   "click 18 35", "screen check", "key Alt+a", "key Enter", "key Space",
+                   "key Esc"}),
+              0)
+        << Err() << Log();
+    const struct {
+        const char* screen;
+        const char* text;
+    } boxes[] = {
+        {"refused1", "Der Wert ist zu klein."},
+        {"refused1", "Weiter mit einer Taste"},
+        {"check", "Die Anzahl der Schichtgrenzen"},
+        {"check", "FEHLER"},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(std::string(box.screen) + ": " + box.text);
+        const std::string text = rt::utf8_to_cp850(box.text);
+        const auto [row, column] = Where(Screen(box.screen), text);
+        ASSERT_GT(row, 0) << Screen(box.screen);
+        const Png png = ScreenPng(box.screen);
+        ASSERT_EQ(png.width, 640);
+        const std::map<std::uint32_t, int> colours =
+            png.Cells(row, column, static_cast<int>(text.size()));
+        std::uint32_t box_colour = 0;
+        int most = 0, all = 0;
+        for (const auto& [colour, count] : colours) {
+            all += count;
+            if (count > most) {
+                most = count;
+                box_colour = colour;
+            }
+        }
+        // The text's strokes take a good part of its cells, in a colour of their own.
+        EXPECT_LT(most, all * 95 / 100) << std::hex << box_colour;
+    }
+}
+
+// A menu number of two digits is read whole, with Enter: 13 ends the input as "Ende der
+// Eingabe" (the stored position written again unchanged, the header mask shown), 10 opens the
+// slip circles; no digit opens an item by itself, and nothing is typed into a mask.
+TEST_F(Tirv1Program, MenuNumberOfTwoDigitsOpensThatItem) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    const std::string stored = Read(data / "dat0003.001");
+    ASSERT_FALSE(stored.empty());
+
+    ASSERT_EQ(Run(Reopened({"type 10", "key Enter", "screen ten"})), 0) << Err() << Log();
+    EXPECT_NE(Screen("ten").find("GLEITKREISE"), std::string::npos) << Screen("ten");
+    EXPECT_EQ(Read(data / "dat0003.001"), stored);
+
+    const auto before = fs::last_write_time(data / "dat0003.001");
+    ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+                   "key PgDn", "key PgDn", "type 13", "key Enter", "screen after", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Screen("after").find("PROJEKT UND AKTION"), std::string::npos) << Screen("after");
+    EXPECT_NE(fs::last_write_time(data / "dat0003.001"), before);
+    EXPECT_EQ(Read(data / "dat0003.001"), stored);
+    const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(rt::RecordReader(r[4]).text(4), "FELS");
+}
+
+// A click on the switch of each mask returns at once and toggles the switch once: what it
+// enables appears, and a second click takes it away again. The water layer range is reached
+// with the water lines switched on in the water-line mask (PgUp on it goes on to the next item).
+TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    const struct {
+        const char* mask;
+        std::vector<std::string> open;
+        int row, column;   // the switch's cell
+        const char* shown;  // what the switch on shows (in the first table row, or a value)
+        int shownRow;
+    } masks[] = {
+        {"water lines", {"type 3", "key Enter"}, 7, 33, "0.00          0.00", 18},
+        {"surface loads", {"type 5", "key Enter"}, 7, 33, "0.00      0.00", 18},
+        {"traffic loads", {"type 6", "key Enter"}, 7, 33, "0.00     0.00", 18},
+        {"anchors", {"type 7", "key Enter"}, 7, 33, "0.00       0.00", 18},
+        {"vertical segments", {"type 8", "key Enter"}, 7, 33, "0.00           0.00", 18},
+        {"earthquake", {"type 9", "key Enter"}, 8, 56, "0.000", 13},
+        {"water layer range",
+         {"type 3", "key Enter", "click 7 33", "key PgUp", "key Enter"},
+         5,
+         33,
+         "1",
+         8},
+    };
+    for (const auto& m : masks) {
+        SCOPED_TRACE(m.mask);
+        std::vector<std::string> lines = m.open;
+        const std::string cell = "click " + std::to_string(m.row) + " " + std::to_string(m.column);
+        lines.insert(lines.end(), {"screen off", cell, "screen on", cell, "screen offagain"});
+        ASSERT_EQ(Run(Reopened(lines)), 0) << Err() << Log();
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+        auto line = [&](const std::string& screen, int row) {
+            std::string text = Screen(screen), l;
+            int r = 1;
+            for (char c : text) {
+                if (c == '\n') {
+                    if (r == row) return l;
+                    ++r;
+                    l.clear();
+                } else {
+                    l += c;
+                }
+            }
+            return r == row ? l : std::string();
+        };
+        EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos) << Screen("off");
+        EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
+        EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
+            << Screen("offagain");
+    }
 }
 
 }  // namespace

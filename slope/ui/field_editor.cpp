@@ -2,6 +2,7 @@
 #include "slope/ui/field_editor.h"
 
 #include "lib/maskui/mask_elements.h"
+#include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/screen_grid.h"
@@ -169,6 +170,9 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         Lmtein(C, R, len, label.c_str(), hotpos, code, 0, 1, hit);
         code = 4;
         if (hit == 1) {
+            // The key or click is the switch's own: a page set up again after the switch
+            // changed must not see it and toggle once more.
+            maske.hotkey = -1;
             const bool toggles = tableRow == 0 || rowCount == 1 || k == lastSwitch;
             if (toggles) t.fint[k] = t.fint[k] == 1 ? 2 : 1;
             if (k != lastSwitch) lastSwitch = k;

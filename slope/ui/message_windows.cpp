@@ -288,7 +288,9 @@ void Mentxt(int p, int q, int mode) {
             mpull.marks[i] = i + 1 < 10 ? m + 2 : m + 1;
         }
     }
-    mpull.listType = 3;
+    // A list of up to nine entries takes a typed digit as the choice at once; in a longer list a
+    // first digit may be followed by a second, so the number is read whole and ends with Enter.
+    mpull.listType = count <= 9 ? 3 : 1;
     mpull.visible = count;
     mpull.width = msgwin.listWidth;
 }
