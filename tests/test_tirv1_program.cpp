@@ -79,6 +79,27 @@ std::vector<std::string> WholeInput() {
     return s;
 }
 
+// A new position "HANG2" with water, up to its page of water zones: the ground line (0,20)
+// (20,20) (40,10) (50,10) above line 1 "FELS" from (0,0) to (50,0), the soil presets with
+// c' = 3 and phi' = 19.6, water line 1 switched on with a click and falling from (0,15) to
+// (50,8); water line 2 as preset; zone 1 of water line 1 between the ground and line 1.
+std::vector<std::string> WaterInput() {
+    return {"key Enter", "type HANG2", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+            // The line list, the ground line and line 1.
+            "key Enter", "type FELS", "key Enter", "key PgDn", "key Enter", "key Enter", "type 0",
+            "key Enter", "type 20", "key Enter", "type 20", "key Enter", "key Enter", "type 40",
+            "key Enter", "type 10", "key Enter", "type 50", "key Enter", "key Enter", "key PgDn",
+            "key Enter", "key Enter", "type 0", "key Enter", "type 0", "key Enter", "type 50",
+            "key Enter", "key Enter", "key PgDn", "key Enter",
+            // The soil.
+            "key Enter", "key Enter", "key Enter", "type 3", "key Enter", "type 19.6",
+            "key Enter", "key Enter", "key Enter",
+            // The water lines: the switch's click, water line 1, water line 2 as preset.
+            "key Enter", "click 7 33", "type 0", "key Enter", "type 15", "key Enter", "type 50",
+            "key Enter", "type 8", "key Enter", "key PgDn", "key Enter", "key PgDn", "key Enter",
+            "screen zones"};
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
@@ -644,6 +665,25 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
         EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
             << Screen("offagain");
     }
+}
+
+// The water zone is hatched on the page of water zones: pixels of the hatch colour (cyan) lie
+// in the picture, between water line 1 and line 1 (cell rows 3 to 11, columns 45 to 79).
+TEST_F(Tirv1Program, WaterZoneIsHatchedOnItsPage) {
+    std::vector<std::string> script = WaterInput();
+    script.insert(script.end(), {"answer no", "key Esc", "key Esc"});
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    ASSERT_NE(Screen("zones").find("WASSERZONEN"), std::string::npos) << Screen("zones");
+    const Png png = ScreenPng("zones");
+    ASSERT_EQ(png.width, 640);
+    int hatch = 0;
+    for (int row = 3; row <= 11; ++row) {
+        const std::map<std::uint32_t, int> colours = png.Cells(row, 45, 35);
+        const auto cyan = colours.find(0x00FFFFu);
+        if (cyan != colours.end()) hatch += cyan->second;
+    }
+    // The hatch's dots cover some hundred pixels; the lines alone none in that colour.
+    EXPECT_GT(hatch, 200);
 }
 
 }  // namespace
