@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -201,6 +202,12 @@ protected:
             << Read(root / "setup.out");
         data = root / "c" / "KORVANE" / "W1" / "D1";
         work = root / "c" / "KORVANE" / "TIRV";
+    }
+
+    // A new suite folder, as for a test of its own.
+    void Fresh() {
+        fs::remove_all(root);
+        SetUp();
     }
 
     void TearDown() override {
@@ -684,6 +691,87 @@ TEST_F(Tirv1Program, WaterZoneIsHatchedOnItsPage) {
     }
     // The hatch's dots cover some hundred pixels; the lines alone none in that colour.
     EXPECT_GT(hatch, 200);
+}
+
+// EINFG and LOE in the ground line's point table, on point 3 of (0,0) (20,0) (40,-10) (50,-10):
+// the screen shows the rows as the model holds them, the rows below move with the button, and
+// the saved work file holds the same points. Insert copies point 3 into the new point 3 (whose
+// x is then typed over with 30, the input row staying on it), delete drops it.
+TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
+    const struct {
+        const char* button;
+        int column;
+        std::vector<std::pair<float, float>> points;  // on the screen after the button
+        std::vector<std::string> then;
+        std::vector<std::pair<float, float>> saved;
+    } cases[] = {
+        {"EINFG",
+         6,
+         {{0, 0}, {20, 0}, {40, -10}, {40, -10}, {50, -10}},
+         // The y of -10 is refused three times (heights below 0), then let pass.
+         {"type 30", "key Enter", "key Enter", "key Space", "key Enter", "key Space", "key Enter",
+          "key Space", "key Enter"},
+         {{0, 0}, {20, 0}, {30, -10}, {40, -10}, {50, -10}}},
+        {"LOE", 13, {{0, 0}, {20, 0}, {50, -10}}, {}, {{0, 0}, {20, 0}, {50, -10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Fresh();
+        ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+        ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+        // The line list, then the ground line's points: Enter on the line field and on the
+        // fields of points 1 and 2 makes point 3 the input row; the button in row 23.
+        std::vector<std::string> script = {
+            "type 2",    "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+            "key PgDn",  "key PgDn",  "type 1",     "key Enter", "key PgDn",  "key Enter",
+            "key Enter", "key Enter", "key Enter",  "key Enter", "key Enter",
+            "click 23 " + std::to_string(c.column), "screen table"};
+        script.insert(script.end(), c.then.begin(), c.then.end());
+        script.insert(script.end(), {"key PgDn", "key Enter", "key PgDn", "key Enter", "type 13",
+                                     "key Enter", "screen saved", "key Esc"});
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        // The table's rows 18 to 22: point number "(I3)" at column 43, x and y "(F11.2)" at
+        // columns 51 and 65; behind the last point the rows are empty.
+        std::vector<std::string> rows;
+        {
+            std::string text = Screen("table"), l;
+            for (char ch : text) {
+                if (ch == '\n') {
+                    rows.push_back(l);
+                    l.clear();
+                } else {
+                    l += ch;
+                }
+            }
+            rows.push_back(l);
+        }
+        ASSERT_GE(rows.size(), 22u) << Screen("table");
+        for (int v = 1; v <= 5; ++v) {
+            const std::string& row = rows[static_cast<std::size_t>(17 + v - 1)];
+            const std::string right = row.size() > 42 ? row.substr(42) : std::string();
+            if (v > static_cast<int>(c.points.size())) {
+                EXPECT_EQ(right, "") << "row " << v << "\n" << Screen("table");
+                continue;
+            }
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%3d%16.2f%14.2f", v,
+                          static_cast<double>(c.points[static_cast<std::size_t>(v - 1)].first),
+                          static_cast<double>(c.points[static_cast<std::size_t>(v - 1)].second));
+            EXPECT_EQ(right, expected) << "row " << v << "\n" << Screen("table");
+        }
+        // The saved position: line 0's points behind the titles, the line count and the name.
+        EXPECT_NE(Screen("saved").find("PROJEKT UND AKTION"), std::string::npos)
+            << Screen("saved");
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ASSERT_GT(r.size(), 5 + c.saved.size());
+        rt::RecordReader count(r[5]);
+        ASSERT_EQ(count.i32(), static_cast<int>(c.saved.size()));
+        for (std::size_t j = 0; j < c.saved.size(); ++j) {
+            rt::RecordReader point(r[6 + j]);
+            EXPECT_FLOAT_EQ(point.f32(), c.saved[j].first) << "point " << j + 1;
+            EXPECT_FLOAT_EQ(point.f32(), c.saved[j].second) << "point " << j + 1;
+        }
+    }
 }
 
 }  // namespace

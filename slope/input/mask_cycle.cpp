@@ -73,6 +73,33 @@ void ClosePicture() {
     if (PictureOpen()) Graclo(0);
 }
 
+// After an insert or delete every visible row of the table is drawn again from the model and
+// the rows behind the last one are blanked, so that the screen shows what the model holds; the
+// input row then stays the row where the button was used.
+void RedrawRows(TablePage& p, int w, int picturedRow, int mode) {
+    Txtbrk& t = T();
+    Tabelle& table = tabelleState;
+    // A marker of the table routine would hold the next move back by one row.
+    table.marker = 0;
+    const int keptPosition = t.curpos;
+    for (int v = 1; v <= table.visible; ++v) {
+        const int row = table.first + v, screenRow = table.offset + v;
+        Lmfill(screenRow, table.tableCol, 1, table.tableWidth, 2);
+        if (row > w) continue;
+        ClearShown();
+        t.curpos = 0;
+        if (p.beforeStep) p.beforeStep();
+        p.load(row);
+        int shown = 1;
+        RunMask(nullptr, screenRow, shown, w);
+    }
+    ClearShown();
+    t.curpos = keptPosition;
+    if (p.beforeStep) p.beforeStep();
+    p.load(picturedRow);
+    (void)mode;
+}
+
 }  // namespace
 
 void ClearDescription() {
@@ -339,7 +366,8 @@ int RunTablePage(TablePage& p) {
                         Bral07(w, screenRow, -1, r);
                         int q = w;
                         tabelle(10, q, screenRow, mode, code);
-                        r = std::clamp(q, 1, w);
+                        r = std::clamp(r, 1, w);
+                        RedrawRows(p, w, r, mode);
                         code = 4;
                         if (p.picture != nullptr && PictureOpen()) p.picture();
                         rowStart = true;
@@ -357,7 +385,8 @@ int RunTablePage(TablePage& p) {
                             Bral07(w, screenRow, 1, r);
                             int q = w;
                             tabelle(10, q, screenRow, mode, code);
-                            r = std::clamp(q, 1, w);
+                            r = std::clamp(r, 1, w);
+                            RedrawRows(p, w, r, mode);
                             code = 4;
                             rowStart = true;
                             continue;
