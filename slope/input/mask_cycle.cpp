@@ -76,7 +76,7 @@ void ClosePicture() {
 // After an insert or delete every visible row of the table is drawn again from the model and
 // the rows behind the last one are blanked, so that the screen shows what the model holds; the
 // input row then stays the row where the button was used.
-void RedrawRows(TablePage& p, int w, int picturedRow, int mode) {
+void RedrawRows(TablePage& p, int w, int picturedRow) {
     Txtbrk& t = T();
     Tabelle& table = tabelleState;
     // A marker of the table routine would hold the next move back by one row.
@@ -97,7 +97,6 @@ void RedrawRows(TablePage& p, int w, int picturedRow, int mode) {
     t.curpos = keptPosition;
     if (p.beforeStep) p.beforeStep();
     p.load(picturedRow);
-    (void)mode;
 }
 
 }  // namespace
@@ -367,7 +366,7 @@ int RunTablePage(TablePage& p) {
                         int q = w;
                         tabelle(10, q, screenRow, mode, code);
                         r = std::clamp(r, 1, w);
-                        RedrawRows(p, w, r, mode);
+                        RedrawRows(p, w, r);
                         code = 4;
                         if (p.picture != nullptr && PictureOpen()) p.picture();
                         rowStart = true;
@@ -386,7 +385,7 @@ int RunTablePage(TablePage& p) {
                             int q = w;
                             tabelle(10, q, screenRow, mode, code);
                             r = std::clamp(r, 1, w);
-                            RedrawRows(p, w, r, mode);
+                            RedrawRows(p, w, r);
                             code = 4;
                             rowStart = true;
                             continue;
