@@ -774,4 +774,55 @@ TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
     }
 }
 
+// The listing of a position with water: every label stands whole beside its value (the zone's
+// lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), no underline of "=" is printed
+// as a line of its own, and no heading is printed twice (the grid of centres is named in the
+// slip circles' heading only).
+TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings) {
+    std::vector<std::string> script = WaterInput();
+    // The zone page as preset, the water layer range and items 5 to 9 passed, the grid of
+    // centres from (20,25) to (40,35) with 3 x 3 lines, the calculation type and the listing
+    // flags as preset, "Ende der Eingabe"; then the header mask's output.
+    for (int k = 0; k < 18; ++k) script.push_back("key Enter");
+    script.insert(script.end(), {"type 20", "key Enter", "type 25", "key Enter", "type 40",
+                                 "key Enter", "type 35", "key Enter", "type 3", "key Enter",
+                                 "type 3", "key Enter", "key Enter", "type 1", "key Enter",
+                                 "key Enter", "key Enter", "key PgDn", "key Enter", "key Enter",
+                                 "key PgDn", "key Enter", "screen header", "type 4", "key Enter"});
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    ASSERT_TRUE(fs::exists(data / "dat0003.003")) << Log() << Screen("header");
+    std::vector<std::string> listing;
+    {
+        std::string text = Read(data / "dat0003.003"), line;
+        for (char c : text) {
+            if (c == '\n') {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                listing.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+    }
+    auto has = [&](const std::string& line) {
+        for (const std::string& l : listing)
+            if (l == line) return true;
+        return false;
+    };
+    const std::string all = Read(data / "dat0003.003");
+    EXPECT_TRUE(has(At({{7, "Zone Wasserlinie 1: obere Linie"}, {40, "  1"}}))) << all;
+    EXPECT_TRUE(has(At({{27, "untere Linie"}, {40, "  1"}}))) << all;
+    int headings = 0;
+    for (const std::string& l : listing) {
+        EXPECT_TRUE(l.find('=') == std::string::npos ||
+                    l.find_first_not_of(" =") != std::string::npos)
+            << "a line of '=' only\n"
+            << all;
+        if (l.find("RASTER DER MITTELPUNKTE") != std::string::npos) ++headings;
+    }
+    EXPECT_EQ(headings, 1) << all;
+    // The water picture is announced beside the system and slip-circle pictures.
+    EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
+}
+
 }  // namespace
