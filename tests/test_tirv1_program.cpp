@@ -825,4 +825,58 @@ TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings)
     EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
 }
 
+// The labels of the masks stand whole beside their fields: the pass-through switch of the grid
+// of centres and the switch of the water layer range, whose fields begin at columns 68 and 32.
+TEST_F(Tirv1Program, LabelsStandWholeBesideTheirFields) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    ASSERT_EQ(Run(Reopened({"type 3", "key Enter", "click 7 33", "key PgUp", "key Enter",
+                            "screen range"})),
+              0)
+        << Err() << Log();
+    const struct {
+        const char* screen;
+        const char* label;
+        int fieldColumn;
+    } labels[] = {
+        {"grid", "Kreise durch Zwangspunkt", 68},
+        {"range", "Schichtbereich vorhanden", 32},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.label);
+        const auto [row, column] = Where(Screen(l.screen), l.label);
+        ASSERT_GT(row, 0) << Screen(l.screen);
+        EXPECT_LT(column + static_cast<int>(std::strlen(l.label)), l.fieldColumn);
+    }
+}
+
+// A mask picture is readable and leaves the mask library's colours alone: the surface loads'
+// picture draws its title in black on the white picture (rows 2 and 3 from column 41), and the
+// status line (row 25), drawn again in the menu after the mask, has the colours it had before.
+TEST_F(Tirv1Program, MaskPictureHasItsTitleAndLeavesTheStatusLineColours) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    ASSERT_EQ(Run(Reopened({"screen menu", "type 5", "key Enter", "click 7 33", "screen loads",
+                            "key PgUp", "screen after"})),
+              0)
+        << Err() << Log();
+    ASSERT_NE(Screen("loads").find(rt::utf8_to_cp850("FLÄCHENLASTEN")), std::string::npos);
+    const Png menu = ScreenPng("menu"), loads = ScreenPng("loads");
+    ASSERT_EQ(loads.width, 640);
+    int black = 0;
+    for (int row = 2; row <= 3; ++row) {
+        const std::map<std::uint32_t, int> colours = loads.Cells(row, 41, 20);
+        const auto it = colours.find(0x000000u);
+        if (it != colours.end()) black += it->second;
+    }
+    EXPECT_GT(black, 20);
+    auto colours = [](const Png& png) {
+        std::vector<std::uint32_t> set;
+        for (const auto& [colour, count] : png.Cells(25, 1, 80)) set.push_back(colour);
+        return set;
+    };
+    ASSERT_NE(Screen("after").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos);
+    EXPECT_EQ(colours(ScreenPng("after")), colours(menu));
+}
+
 }  // namespace
