@@ -189,6 +189,20 @@ bool Contains(const std::vector<int>& fields, int k) {
     return std::find(fields.begin(), fields.end(), k) != fields.end();
 }
 
+TablePage ButtonTable(int* count, int limit, int firstVisitFlag, int baseHelp, void (*picture)(),
+                      int pictureRow, int pictureColumn) {
+    TablePage p;
+    p.count = count;
+    p.limit = limit;
+    p.buttons = true;
+    p.firstVisitFlag = firstVisitFlag;
+    p.baseHelp = baseHelp;
+    p.picture = picture;
+    p.pictureRow = pictureRow;
+    p.pictureColumn = pictureColumn;
+    return p;
+}
+
 int RunTablePage(TablePage& p) {
     Txtbrk& t = T();
     const int M = p.limit;
@@ -456,6 +470,25 @@ int RunSwitchedTable(TablePage& p, int& sw, int firstRowField, int lastRowField)
     return RunTablePage(page);
 }
 
+namespace {
+
+// Going back on a page of single fields: the last order position before q whose field is
+// enabled and neither display-only nor (where the page says so) a switch; 1 at the least.
+int EditableBefore(const FieldPage& p, int q) {
+    const Txtbrk& t = T();
+    --q;
+    while (q > 1) {
+        const int f = FieldAt(q);
+        if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
+            !(p.skipSwitches && t.ftyp[f] == 11))
+            break;
+        --q;
+    }
+    return q;
+}
+
+}  // namespace
+
 int RunFieldPage(FieldPage& p) {
     Txtbrk& t = T();
     for (;;) {
@@ -514,16 +547,7 @@ int RunFieldPage(FieldPage& p) {
             } else if (code == 2) {
                 errorCount = 0;
                 int q = p.back ? p.back(t.curpos) : 0;
-                if (q == 0) {
-                    q = t.curpos - 1;
-                    while (q > 1) {
-                        const int f = FieldAt(q);
-                        if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
-                            !(p.skipSwitches && t.ftyp[f] == 11))
-                            break;
-                        --q;
-                    }
-                }
+                if (q == 0) q = EditableBefore(p, t.curpos);
                 t.curpos = std::max(q, 1);
             } else if (code == 3) {
                 ClosePicture();
@@ -545,15 +569,7 @@ int RunFieldPage(FieldPage& p) {
                 continue;
             }
             if (answer == 2) {
-                int q = t.nfld;
-                while (q > 1) {
-                    const int f = FieldAt(q);
-                    if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
-                        !(p.skipSwitches && t.ftyp[f] == 11))
-                        break;
-                    --q;
-                }
-                t.curpos = q;
+                t.curpos = EditableBefore(p, t.nfld + 1);
                 continue;
             }
             if (answer == 3) {
