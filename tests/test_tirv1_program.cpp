@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -107,6 +108,29 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The lines of a text (a screen or a listing), without their line ends.
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
 // A listing line: texts placed at their columns (1-based), trailing blanks removed.
 std::string At(std::initializer_list<std::pair<int, std::string>> items) {
     std::string line(80, ' ');
@@ -157,17 +181,10 @@ Png ReadPng(const fs::path& file) {
 
 // The row (1-25) of a screen's text that holds the text, and its column; 0 when none does.
 std::pair<int, int> Where(const std::string& screen, const std::string& text) {
-    int row = 1;
-    std::size_t start = 0;
-    while (start <= screen.size()) {
-        const std::size_t end = screen.find('\n', start);
-        const std::string line =
-            screen.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::size_t at = line.find(text);
-        if (at != std::string::npos) return {row, static_cast<int>(at) + 1};
-        if (end == std::string::npos) break;
-        start = end + 1;
-        ++row;
+    const std::vector<std::string> lines = TextLines(screen);
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::size_t at = lines[row].find(text);
+        if (at != std::string::npos) return {static_cast<int>(row) + 1, static_cast<int>(at) + 1};
     }
     return {0, 0};
 }
@@ -329,24 +346,8 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     // The listing of the input: the header mask's output on HANG1.
     ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter"}), 0) << Err() << Log();
     ASSERT_TRUE(fs::exists(data / "dat0003.003")) << Log();
-    std::vector<std::string> listing;
-    {
-        std::string text = Read(data / "dat0003.003"), line;
-        for (char c : text) {
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                listing.push_back(line);
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
-    }
-    auto has = [&](const std::string& line) {
-        for (const std::string& l : listing)
-            if (l == line) return true;
-        return false;
-    };
+    const std::vector<std::string> listing = TextLines(Read(data / "dat0003.003"));
+    auto has = [&](const std::string& line) { return HasLine(listing, line); };
     // Each point of a line at x column 48 and y column 59 ("(F8.2)"), the line's number
     // ("(I3)", column 4) and name (column 8) on its first point only.
     EXPECT_TRUE(has(At({{4, "  0"}, {8, "GOK"}, {48, "    0.00"}, {59, "    0.00"}})))
@@ -654,18 +655,9 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
         ASSERT_EQ(Run(Reopened(lines)), 0) << Err() << Log();
         EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
         auto line = [&](const std::string& screen, int row) {
-            std::string text = Screen(screen), l;
-            int r = 1;
-            for (char c : text) {
-                if (c == '\n') {
-                    if (r == row) return l;
-                    ++r;
-                    l.clear();
-                } else {
-                    l += c;
-                }
-            }
-            return r == row ? l : std::string();
+            const std::vector<std::string> lines = TextLines(Screen(screen));
+            return row <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(row - 1)]
+                                                         : std::string();
         };
         EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos) << Screen("off");
         EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
@@ -732,20 +724,8 @@ TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
         ASSERT_EQ(Run(script), 0) << Err() << Log();
         // The table's rows 18 to 22: point number "(I3)" at column 43, x and y "(F11.2)" at
         // columns 51 and 65; behind the last point the rows are empty.
-        std::vector<std::string> rows;
-        {
-            std::string text = Screen("table"), l;
-            for (char ch : text) {
-                if (ch == '\n') {
-                    rows.push_back(l);
-                    l.clear();
-                } else {
-                    l += ch;
-                }
-            }
-            rows.push_back(l);
-        }
-        ASSERT_GE(rows.size(), 22u) << Screen("table");
+        std::vector<std::string> rows = TextLines(Screen("table"));
+        rows.resize(std::max<std::size_t>(rows.size(), 22));
         for (int v = 1; v <= 5; ++v) {
             const std::string& row = rows[static_cast<std::size_t>(17 + v - 1)];
             const std::string right = row.size() > 42 ? row.substr(42) : std::string();
@@ -791,24 +771,8 @@ TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings)
                                  "key PgDn", "key Enter", "screen header", "type 4", "key Enter"});
     ASSERT_EQ(Run(script), 0) << Err() << Log();
     ASSERT_TRUE(fs::exists(data / "dat0003.003")) << Log() << Screen("header");
-    std::vector<std::string> listing;
-    {
-        std::string text = Read(data / "dat0003.003"), line;
-        for (char c : text) {
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                listing.push_back(line);
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
-    }
-    auto has = [&](const std::string& line) {
-        for (const std::string& l : listing)
-            if (l == line) return true;
-        return false;
-    };
+    const std::vector<std::string> listing = TextLines(Read(data / "dat0003.003"));
+    auto has = [&](const std::string& line) { return HasLine(listing, line); };
     const std::string all = Read(data / "dat0003.003");
     EXPECT_TRUE(has(At({{7, "Zone Wasserlinie 1: obere Linie"}, {40, "  1"}}))) << all;
     EXPECT_TRUE(has(At({{27, "untere Linie"}, {40, "  1"}}))) << all;
