@@ -157,6 +157,16 @@ struct Png {
                 ++colours[At(x, y)];
         return colours;
     }
+    // The pixels of one colour in the cells of rows first .. last from a column over a length.
+    int Count(std::uint32_t colour, int first, int last, int column, int length) const {
+        int n = 0;
+        for (int row = first; row <= last; ++row) {
+            const std::map<std::uint32_t, int> colours = Cells(row, column, length);
+            const auto it = colours.find(colour);
+            if (it != colours.end()) n += it->second;
+        }
+        return n;
+    }
 };
 
 Png ReadPng(const fs::path& file) {
@@ -675,14 +685,8 @@ TEST_F(Tirv1Program, WaterZoneIsHatchedOnItsPage) {
     ASSERT_NE(Screen("zones").find("WASSERZONEN"), std::string::npos) << Screen("zones");
     const Png png = ScreenPng("zones");
     ASSERT_EQ(png.width, 640);
-    int hatch = 0;
-    for (int row = 3; row <= 11; ++row) {
-        const std::map<std::uint32_t, int> colours = png.Cells(row, 45, 35);
-        const auto cyan = colours.find(0x00FFFFu);
-        if (cyan != colours.end()) hatch += cyan->second;
-    }
     // The hatch's dots cover some hundred pixels; the lines alone none in that colour.
-    EXPECT_GT(hatch, 200);
+    EXPECT_GT(png.Count(0x00FFFFu, 3, 11, 45, 35), 200);
 }
 
 // EINFG and LOE in the ground line's point table, on point 3 of (0,0) (20,0) (40,-10) (50,-10):
@@ -827,13 +831,7 @@ TEST_F(Tirv1Program, MaskPictureHasItsTitleAndLeavesTheStatusLineColours) {
     ASSERT_NE(Screen("loads").find(rt::utf8_to_cp850("FLÄCHENLASTEN")), std::string::npos);
     const Png menu = ScreenPng("menu"), loads = ScreenPng("loads");
     ASSERT_EQ(loads.width, 640);
-    int black = 0;
-    for (int row = 2; row <= 3; ++row) {
-        const std::map<std::uint32_t, int> colours = loads.Cells(row, 41, 20);
-        const auto it = colours.find(0x000000u);
-        if (it != colours.end()) black += it->second;
-    }
-    EXPECT_GT(black, 20);
+    EXPECT_GT(loads.Count(0x000000u, 2, 3, 41, 20), 20);
     auto colours = [](const Png& png) {
         std::vector<std::uint32_t> set;
         for (const auto& [colour, count] : png.Cells(25, 1, 80)) set.push_back(colour);
