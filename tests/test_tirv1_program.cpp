@@ -632,8 +632,9 @@ TEST_F(Tirv1Program, MenuNumberOfTwoDigitsOpensThatItem) {
 }
 
 // A click on the switch of each mask returns at once and toggles the switch once: what it
-// enables appears, and a second click takes it away again. The water layer range is reached
-// with the water lines switched on in the water-line mask (PgUp on it goes on to the next item).
+// enables appears, and a second click takes it away again; the pressed switch's letter shows.
+// The water layer range is reached with the water lines switched on in the water-line mask
+// (PgUp on it goes on to the next item).
 TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
@@ -673,6 +674,9 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
         EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
         EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
             << Screen("offagain");
+        // The pressed switch shows its letter in the pressed buttons' text colour (yellow) on
+        // their dark ground.
+        EXPECT_GT(ScreenPng("on").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
     }
 }
 

@@ -263,7 +263,13 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         }
         hotpos = static_cast<int>(label.size()) - 1;
         const int len = static_cast<int>(label.size());
-        Lmknop(C, R, len, label.c_str(), hotpos, t.fint[k] == 1 ? 1 : 0);
+        // A pressed switch shows its letter in the pressed button's text colour: the key
+        // colour of the letter would vanish on the pressed button's dark ground.
+        auto draw = [&] {
+            const bool pressed = t.fint[k] == 1;
+            Lmknop(C, R, len, label.c_str(), pressed ? 0 : hotpos, pressed ? 1 : 0);
+        };
+        draw();
         int hit = 0;
         Lmtein(C, R, len, label.c_str(), hotpos, code, 0, 1, hit);
         code = 4;
@@ -274,7 +280,7 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
             const bool toggles = tableRow == 0 || rowCount == 1 || k == lastSwitch;
             if (toggles) t.fint[k] = t.fint[k] == 1 ? 2 : 1;
             if (k != lastSwitch) lastSwitch = k;
-            Lmknop(C, R, len, label.c_str(), hotpos, t.fint[k] == 1 ? 1 : 0);
+            draw();
         }
         t.fnoval[k] = 0;
         if (mode == 2) t.fshown[k] = 3;
