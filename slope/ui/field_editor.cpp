@@ -54,6 +54,21 @@ void FinishEdit(int k, int mode, int code) {
     if (code != 4) gracom.pictureEnlarged = 0;
 }
 
+// The list window of a choice field at (R, C): beside the field, below it when it does not
+// fit, above when it would reach below the screen.
+void PlaceList(int R, int C, int width, int entries) {
+    const int columns = paracm.screenColumns;
+    int row = R, col = C + 3;
+    if (C + width + 5 > columns) {
+        row = R + 2;
+        col = C + width + 2 > columns ? columns - width - 3 : C;
+    }
+    if (row + entries > paracm.screenRows) row -= entries + 3;
+    if (row < 1) row = 2;
+    mpull.row = row;
+    mpull.col = col;
+}
+
 // Choice lists of 26 to 48 entries show 12 of them at a time, from entry `top` of `total`: the
 // first line is an arrow up (CHAR(24)) while entries lie above, the last an arrow down (CHAR(25))
 // while entries lie below; every line carries its entry's number, the number typed. Returns the
@@ -109,7 +124,6 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
     (void)switchBefore;
     Txtbrk& t = txtbrk;
     t.fshown[k] += 1;
-    const int columns = paracm.screenColumns;
     int code = 4;
 
     if (type >= 1 && type <= 3) {
@@ -159,16 +173,7 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         Mentxt(first, last, 0);
         const int width = msgwin.listWidth, entries = msgwin.entryCount;
         const bool yesNo = msgwin.yesNo == 1;
-        // The list window beside the field, below it when it does not fit, above when too low.
-        int row = R, col = C + 3;
-        if (C + width + 5 > columns) {
-            row = R + 2;
-            col = C + width + 2 > columns ? columns - width - 3 : C;
-        }
-        if (row + entries > paracm.screenRows) row -= entries + 3;
-        if (row < 1) row = 2;
-        mpull.row = row;
-        mpull.col = col;
+        PlaceList(R, C, width, entries);
         if (t.fpick[k] > 0)
             for (int i = 0; i < entries; ++i)
                 if ((t.fpick[k] & (1 << i)) == 0) mpull.unselectable[i] = 1;
@@ -180,16 +185,7 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
             const int choice = std::clamp(t.fint[k] == 0 ? 1 : t.fint[k], 1, total);
             int top = std::clamp(choice >= 11 ? choice - 5 : 1, 1, total - kPageEntries + 1);
             for (;;) {
-                const int listWidth = PagedEntries(first, top, total);
-                int listRow = R, listCol = C + 3;
-                if (C + listWidth + 5 > columns) {
-                    listRow = R + 2;
-                    listCol = C + listWidth + 2 > columns ? columns - listWidth - 3 : C;
-                }
-                if (listRow + kPageEntries > paracm.screenRows) listRow -= kPageEntries + 3;
-                if (listRow < 1) listRow = 2;
-                mpull.row = listRow;
-                mpull.col = listCol;
+                PlaceList(R, C, PagedEntries(first, top, total), kPageEntries);
                 float value = static_cast<float>(choice);
                 char templ[5] = "F3.0";
                 Fne(R, C, 4, templ, value, 'N', 0, " ", code, mode, 0, " ");
