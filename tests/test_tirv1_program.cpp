@@ -563,8 +563,9 @@ TEST_F(Tirv1Program, HelpOfAFieldComesFromTheHelpFiles) {
 }
 
 // Every message box is readable: inside the cells of its text lie pixels of the text in a
-// colour other than the box's own (the colour that fills most of those cells). The boxes: a
-// range refusal with its prompt "Weiter mit einer Taste", and the whole-input check's box.
+// colour other than the box's own (the colour that fills most of those cells), and the box
+// reaches beyond each text. The boxes: a range refusal with its prompt "Weiter mit einer
+// Taste", and the whole-input check's box.
 TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
@@ -602,7 +603,16 @@ TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
         }
         // The text's strokes take a good part of its cells, in a colour of their own.
         EXPECT_LT(most, all * 95 / 100) << std::hex << box_colour;
+        // The box holds its texts: the cells beside a text are mostly of the box's colour (the
+        // box's frame may run through them).
+        for (const int beside : {column - 1, column + static_cast<int>(text.size())})
+            EXPECT_GT(png.Count(box_colour, row, row, beside, 1), 8 * 14 / 2) << "column " << beside;
     }
+    // The pressed " korrigieren " shows its letter k (column 25) in the pressed buttons' text
+    // colour (yellow), not in the key colour that vanishes on their dark ground.
+    const auto [row, column] = Where(Screen("check"), "korrigieren");
+    ASSERT_EQ(column, 25) << Screen("check");
+    EXPECT_GT(ScreenPng("check").Count(0xFFFF00u, row, row, 25, 1), 4);
 }
 
 // A menu number of two digits is read whole, with Enter: 13 ends the input as "Ende der
