@@ -706,7 +706,8 @@ TEST_F(Tirv1Program, WaterZoneIsHatchedOnItsPage) {
 // EINFG and LOE in the ground line's point table, on point 3 of (0,0) (20,0) (40,-10) (50,-10):
 // the screen shows the rows as the model holds them, the rows below move with the button, and
 // the saved work file holds the same points. Insert copies point 3 into the new point 3 (whose
-// x is then typed over with 30, the input row staying on it), delete drops it.
+// x is then typed over with 30, the input row staying on it), delete drops it. The same in the
+// table of water line 1 of a new input, whose count is still open.
 TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
     const struct {
         const char* button;
@@ -770,6 +771,43 @@ TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
             EXPECT_FLOAT_EQ(point.f32(), c.saved[j].second) << "point " << j + 1;
         }
     }
+    // In a new input the count of water line 1 is still open: the buttons fix it at the rows
+    // the table holds, so PgDn on the last row keeps it. LOE on the appended third row, EINFG
+    // and LOE on point 2; the page end then finds the line ending at the ground's last x and
+    // goes on to water line 2.
+    Fresh();
+    std::vector<std::string> script = WaterInput();
+    script.erase(std::find(script.begin(), script.end(), "type 8") + 1, script.end());
+    script.insert(script.end(), {"key Enter", "click 23 11", "click 23 4", "screen inserted",
+                                 "click 23 11", "screen deleted", "key PgDn", "key Enter",
+                                 "screen second", "answer no", "key Esc", "key Esc"});
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    const struct {
+        const char* screen;
+        std::vector<std::pair<float, float>> points;
+    } water[] = {{"inserted", {{0, 15}, {50, 8}, {50, 8}}}, {"deleted", {{0, 15}, {50, 8}}}};
+    for (const auto& w : water) {
+        SCOPED_TRACE(w.screen);
+        std::vector<std::string> rows = TextLines(Screen(w.screen));
+        rows.resize(std::max<std::size_t>(rows.size(), 22));
+        for (int v = 1; v <= 4; ++v) {
+            const std::string& row = rows[static_cast<std::size_t>(17 + v - 1)];
+            // Point number "(I3)" at column 4, x and y "(F11.2)" at columns 11 and 25.
+            std::string expected;
+            if (v <= static_cast<int>(w.points.size())) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%6d%15.2f%14.2f", v,
+                              static_cast<double>(w.points[static_cast<std::size_t>(v - 1)].first),
+                              static_cast<double>(w.points[static_cast<std::size_t>(v - 1)].second));
+                expected = text;
+            }
+            EXPECT_EQ(row.substr(0, std::min<std::size_t>(row.size(), 40)), expected)
+                << "row " << v << "\n" << Screen(w.screen);
+        }
+    }
+    EXPECT_NE(Screen("second").find("Wasserlinie 2"), std::string::npos) << Screen("second");
+    EXPECT_EQ(Screen("second").find(rt::utf8_to_cp850("muß bei der letzten")), std::string::npos)
+        << Screen("second");
 }
 
 // The listing of a position with water: every label stands whole beside its value (the zone's

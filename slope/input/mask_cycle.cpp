@@ -371,8 +371,10 @@ int RunTablePage(TablePage& p) {
                             p.clear(r);
                             mode = 1;
                         } else {
+                            // An open count is fixed by the button: the rows left are the
+                            // rows the table holds, so a page end on the current row keeps it.
                             --w;
-                            if (C > 0) --C;
+                            C = C > 0 ? C - 1 : w;
                             for (int j = r; j <= w; ++j) p.move(j + 1, j);
                             Bral06(screenRow, -1);
                         }
@@ -389,7 +391,7 @@ int RunTablePage(TablePage& p) {
                     if (hitInsert == 1) {
                         if (w < M) {
                             ++w;
-                            if (C > 0) ++C;
+                            C = C > 0 ? C + 1 : w;
                             if (p.insert)
                                 p.insert(r, w);
                             else
