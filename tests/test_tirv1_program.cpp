@@ -8,11 +8,16 @@
 // By hand: suite-setup DIR --programs BIN, write a script (see Run below), then in
 // DIR/c/KORVANE/TIRV:
 //   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/tirv1
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,10 +81,54 @@ std::vector<std::string> WholeInput() {
     return s;
 }
 
+// A new position "HANG2" with water, up to its page of water zones: the ground line (0,20)
+// (20,20) (40,10) (50,10) above line 1 "FELS" from (0,0) to (50,0), the soil presets with
+// c' = 3 and phi' = 19.6, water line 1 switched on with a click and falling from (0,15) to
+// (50,8); water line 2 as preset; zone 1 of water line 1 between the ground and line 1.
+std::vector<std::string> WaterInput() {
+    return {"key Enter", "type HANG2", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+            // The line list, the ground line and line 1.
+            "key Enter", "type FELS", "key Enter", "key PgDn", "key Enter", "key Enter", "type 0",
+            "key Enter", "type 20", "key Enter", "type 20", "key Enter", "key Enter", "type 40",
+            "key Enter", "type 10", "key Enter", "type 50", "key Enter", "key Enter", "key PgDn",
+            "key Enter", "key Enter", "type 0", "key Enter", "type 0", "key Enter", "type 50",
+            "key Enter", "key Enter", "key PgDn", "key Enter",
+            // The soil.
+            "key Enter", "key Enter", "key Enter", "type 3", "key Enter", "type 19.6",
+            "key Enter", "key Enter", "key Enter",
+            // The water lines: the switch's click, water line 1, water line 2 as preset.
+            "key Enter", "click 7 33", "type 0", "key Enter", "type 15", "key Enter", "type 50",
+            "key Enter", "type 8", "key Enter", "key PgDn", "key Enter", "key PgDn", "key Enter",
+            "screen zones"};
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
     return text;
+}
+
+// The lines of a text (a screen or a listing), without their line ends.
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+        if (l == line) return true;
+    return false;
 }
 
 // A listing line: texts placed at their columns (1-based), trailing blanks removed.
@@ -89,6 +138,75 @@ std::string At(std::initializer_list<std::pair<int, std::string>> items) {
         line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+// A screen's PNG: its pixels as 0xRRGGBB. The screen of the settings is 640 x 350: a cell is
+// 8 x 14 pixels, cell (row, column) from pixel ((column - 1) x 8, (row - 1) x 14).
+struct Png {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+    // How often each colour occurs in the cells of a row from a column over a length.
+    std::map<std::uint32_t, int> Cells(int row, int column, int length) const {
+        std::map<std::uint32_t, int> colours;
+        for (int y = (row - 1) * 14; y < row * 14 && y < height; ++y)
+            for (int x = (column - 1) * 8; x < (column - 1 + length) * 8 && x < width; ++x)
+                ++colours[At(x, y)];
+        return colours;
+    }
+    // The pixels of one colour in the cells of rows first .. last from a column over a length.
+    int Count(std::uint32_t colour, int first, int last, int column, int length) const {
+        int n = 0;
+        for (int row = first; row <= last; ++row) {
+            const std::map<std::uint32_t, int> colours = Cells(row, column, length);
+            const auto it = colours.find(colour);
+            if (it != colours.end()) n += it->second;
+        }
+        return n;
+    }
+};
+
+Png ReadPng(const fs::path& file) {
+    Png png;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        png.width = cairo_image_surface_get_width(surface);
+        png.height = cairo_image_surface_get_height(surface);
+        for (int y = 0; y < png.height; ++y)
+            for (int x = 0; x < png.width; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+                png.pixels.push_back(v & 0xFFFFFFu);
+            }
+    }
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+// The row (1-25) of a screen's text that holds the text, and its column; 0 when none does.
+std::pair<int, int> Where(const std::string& screen, const std::string& text) {
+    const std::vector<std::string> lines = TextLines(screen);
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::size_t at = lines[row].find(text);
+        if (at != std::string::npos) return {static_cast<int>(row) + 1, static_cast<int>(at) + 1};
+    }
+    return {0, 0};
+}
+
+// Reopens HANG1 from the header mask (an existing position) up to its input menu, runs the
+// lines given, and leaves without saving: Esc in the menu or mask, "no" to the temporary save.
+std::vector<std::string> Reopened(const std::vector<std::string>& lines) {
+    std::vector<std::string> s = {"type 2",  "key Enter", "type HANG1", "key Enter",
+                                  "key Enter", "key PgDn", "key PgDn",  "key PgDn"};
+    s.insert(s.end(), lines.begin(), lines.end());
+    s.insert(s.end(), {"answer no", "key Esc", "key Esc", "key Esc"});
+    return s;
 }
 
 class Tirv1Program : public ::testing::Test {
@@ -113,6 +231,12 @@ protected:
         work = root / "c" / "KORVANE" / "TIRV";
     }
 
+    // A new suite folder, as for a test of its own.
+    void Fresh() {
+        fs::remove_all(root);
+        SetUp();
+    }
+
     void TearDown() override {
         // A stand-in the chain started may still be writing its record into the folder.
         std::error_code ec;
@@ -134,6 +258,7 @@ protected:
     std::string Screen(const std::string& name) {
         return rt::utf8_to_cp850(Read(root / (name + ".txt")));
     }
+    Png ScreenPng(const std::string& name) { return ReadPng(root / (name + ".png")); }
     std::string Err() { return Read(root / "err.txt"); }
     std::string Log() { return Read(root / "run.log"); }
 };
@@ -231,24 +356,8 @@ TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     // The listing of the input: the header mask's output on HANG1.
     ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter"}), 0) << Err() << Log();
     ASSERT_TRUE(fs::exists(data / "dat0003.003")) << Log();
-    std::vector<std::string> listing;
-    {
-        std::string text = Read(data / "dat0003.003"), line;
-        for (char c : text) {
-            if (c == '\n') {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                listing.push_back(line);
-                line.clear();
-            } else {
-                line += c;
-            }
-        }
-    }
-    auto has = [&](const std::string& line) {
-        for (const std::string& l : listing)
-            if (l == line) return true;
-        return false;
-    };
+    const std::vector<std::string> listing = TextLines(Read(data / "dat0003.003"));
+    auto has = [&](const std::string& line) { return HasLine(listing, line); };
     // Each point of a line at x column 48 and y column 59 ("(F8.2)"), the line's number
     // ("(I3)", column 4) and name (column 8) on its first point only.
     EXPECT_TRUE(has(At({{4, "  0"}, {8, "GOK"}, {48, "    0.00"}, {59, "    0.00"}})))
@@ -451,6 +560,337 @@ TEST_F(Tirv1Program, HelpOfAFieldComesFromTheHelpFiles) {
               0)
         << Err() << Log();
     EXPECT_NE(Log().find("Namen der Schichtgrenzen 1 bis 20"), std::string::npos) << Log();
+}
+
+// Every message box is readable: inside the cells of its text lie pixels of the text in a
+// colour other than the box's own (the colour that fills most of those cells), and the box
+// reaches beyond each text. The boxes: a range refusal with its prompt "Weiter mit einer
+// Taste", and the whole-input check's box.
+TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Enter", "type HANG2", "key Enter", "key PgDn", "key PgDn", "key PgDn",
+                   "click 18 35", "screen check", "key Alt+a", "key Enter", "key Space",
+                   "key Esc"}),
+              0)
+        << Err() << Log();
+    const struct {
+        const char* screen;
+        const char* text;
+    } boxes[] = {
+        {"refused1", "Der Wert ist zu klein."},
+        {"refused1", "Weiter mit einer Taste"},
+        {"check", "Die Anzahl der Schichtgrenzen"},
+        {"check", "FEHLER"},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(std::string(box.screen) + ": " + box.text);
+        const std::string text = rt::utf8_to_cp850(box.text);
+        const auto [row, column] = Where(Screen(box.screen), text);
+        ASSERT_GT(row, 0) << Screen(box.screen);
+        const Png png = ScreenPng(box.screen);
+        ASSERT_EQ(png.width, 640);
+        const std::map<std::uint32_t, int> colours =
+            png.Cells(row, column, static_cast<int>(text.size()));
+        std::uint32_t box_colour = 0;
+        int most = 0, all = 0;
+        for (const auto& [colour, count] : colours) {
+            all += count;
+            if (count > most) {
+                most = count;
+                box_colour = colour;
+            }
+        }
+        // The text's strokes take a good part of its cells, in a colour of their own.
+        EXPECT_LT(most, all * 95 / 100) << std::hex << box_colour;
+        // The box holds its texts: the cells beside a text are mostly of the box's colour (the
+        // box's frame may run through them).
+        for (const int beside : {column - 1, column + static_cast<int>(text.size())})
+            EXPECT_GT(png.Count(box_colour, row, row, beside, 1), 8 * 14 / 2) << "column " << beside;
+    }
+    // The pressed " korrigieren " shows its letter k (column 25) in the pressed buttons' text
+    // colour (yellow), not in the key colour that vanishes on their dark ground.
+    const auto [row, column] = Where(Screen("check"), "korrigieren");
+    ASSERT_EQ(column, 25) << Screen("check");
+    EXPECT_GT(ScreenPng("check").Count(0xFFFF00u, row, row, 25, 1), 4);
+}
+
+// A menu number of two digits is read whole, with Enter: 13 ends the input as "Ende der
+// Eingabe" (the stored position written again unchanged, the header mask shown), 10 opens the
+// slip circles; no digit opens an item by itself, and nothing is typed into a mask.
+TEST_F(Tirv1Program, MenuNumberOfTwoDigitsOpensThatItem) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    const std::string stored = Read(data / "dat0003.001");
+    ASSERT_FALSE(stored.empty());
+
+    ASSERT_EQ(Run(Reopened({"type 10", "key Enter", "screen ten"})), 0) << Err() << Log();
+    EXPECT_NE(Screen("ten").find("GLEITKREISE"), std::string::npos) << Screen("ten");
+    EXPECT_EQ(Read(data / "dat0003.001"), stored);
+
+    const auto before = fs::last_write_time(data / "dat0003.001");
+    ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+                   "key PgDn", "key PgDn", "type 13", "key Enter", "screen after", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Screen("after").find("PROJEKT UND AKTION"), std::string::npos) << Screen("after");
+    EXPECT_NE(fs::last_write_time(data / "dat0003.001"), before);
+    EXPECT_EQ(Read(data / "dat0003.001"), stored);
+    const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(rt::RecordReader(r[4]).text(4), "FELS");
+}
+
+// A click on the switch of each mask returns at once and toggles the switch once: what it
+// enables appears, and a second click takes it away again; the pressed switch's letter shows.
+// The water layer range is reached with the water lines switched on in the water-line mask
+// (PgUp on it goes on to the next item).
+TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    const struct {
+        const char* mask;
+        std::vector<std::string> open;
+        int row, column;   // the switch's cell
+        const char* shown;  // what the switch on shows (in the first table row, or a value)
+        int shownRow;
+    } masks[] = {
+        {"water lines", {"type 3", "key Enter"}, 7, 33, "0.00          0.00", 18},
+        {"surface loads", {"type 5", "key Enter"}, 7, 33, "0.00      0.00", 18},
+        {"traffic loads", {"type 6", "key Enter"}, 7, 33, "0.00     0.00", 18},
+        {"anchors", {"type 7", "key Enter"}, 7, 33, "0.00       0.00", 18},
+        {"vertical segments", {"type 8", "key Enter"}, 7, 33, "0.00           0.00", 18},
+        {"earthquake", {"type 9", "key Enter"}, 8, 56, "0.000", 13},
+        {"water layer range",
+         {"type 3", "key Enter", "click 7 33", "key PgUp", "key Enter"},
+         5,
+         33,
+         "1",
+         8},
+    };
+    for (const auto& m : masks) {
+        SCOPED_TRACE(m.mask);
+        std::vector<std::string> lines = m.open;
+        const std::string cell = "click " + std::to_string(m.row) + " " + std::to_string(m.column);
+        lines.insert(lines.end(), {"screen off", cell, "screen on", cell, "screen offagain"});
+        ASSERT_EQ(Run(Reopened(lines)), 0) << Err() << Log();
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+        auto line = [&](const std::string& screen, int row) {
+            const std::vector<std::string> lines = TextLines(Screen(screen));
+            return row <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(row - 1)]
+                                                         : std::string();
+        };
+        EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos) << Screen("off");
+        EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
+        EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
+            << Screen("offagain");
+        // The pressed switch shows its letter in the pressed buttons' text colour (yellow) on
+        // their dark ground.
+        EXPECT_GT(ScreenPng("on").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
+    }
+}
+
+// The water zone is hatched on the page of water zones: pixels of the hatch colour (cyan) lie
+// in the picture, between water line 1 and line 1 (cell rows 3 to 11, columns 45 to 79).
+TEST_F(Tirv1Program, WaterZoneIsHatchedOnItsPage) {
+    std::vector<std::string> script = WaterInput();
+    script.insert(script.end(), {"answer no", "key Esc", "key Esc"});
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    ASSERT_NE(Screen("zones").find("WASSERZONEN"), std::string::npos) << Screen("zones");
+    const Png png = ScreenPng("zones");
+    ASSERT_EQ(png.width, 640);
+    // The hatch's dots cover some hundred pixels; the lines alone none in that colour.
+    EXPECT_GT(png.Count(0x00FFFFu, 3, 11, 45, 35), 200);
+}
+
+// EINFG and LOE in the ground line's point table, on point 3 of (0,0) (20,0) (40,-10) (50,-10):
+// the screen shows the rows as the model holds them, the rows below move with the button, and
+// the saved work file holds the same points. Insert copies point 3 into the new point 3 (whose
+// x is then typed over with 30, the input row staying on it), delete drops it. The same in the
+// table of water line 1 of a new input, whose count is still open.
+TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
+    const struct {
+        const char* button;
+        int column;
+        std::vector<std::pair<float, float>> points;  // on the screen after the button
+        std::vector<std::string> then;
+        std::vector<std::pair<float, float>> saved;
+    } cases[] = {
+        {"EINFG",
+         6,
+         {{0, 0}, {20, 0}, {40, -10}, {40, -10}, {50, -10}},
+         // The y of -10 is refused three times (heights below 0), then let pass.
+         {"type 30", "key Enter", "key Enter", "key Space", "key Enter", "key Space", "key Enter",
+          "key Space", "key Enter"},
+         {{0, 0}, {20, 0}, {30, -10}, {40, -10}, {50, -10}}},
+        {"LOE", 13, {{0, 0}, {20, 0}, {50, -10}}, {}, {{0, 0}, {20, 0}, {50, -10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Fresh();
+        ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+        ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+        // The line list, then the ground line's points: Enter on the line field and on the
+        // fields of points 1 and 2 makes point 3 the input row; the button in row 23.
+        std::vector<std::string> script = {
+            "type 2",    "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+            "key PgDn",  "key PgDn",  "type 1",     "key Enter", "key PgDn",  "key Enter",
+            "key Enter", "key Enter", "key Enter",  "key Enter", "key Enter",
+            "click 23 " + std::to_string(c.column), "screen table"};
+        script.insert(script.end(), c.then.begin(), c.then.end());
+        script.insert(script.end(), {"key PgDn", "key Enter", "key PgDn", "key Enter", "type 13",
+                                     "key Enter", "screen saved", "key Esc"});
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        // The table's rows 18 to 22: point number "(I3)" at column 43, x and y "(F11.2)" at
+        // columns 51 and 65; behind the last point the rows are empty.
+        std::vector<std::string> rows = TextLines(Screen("table"));
+        rows.resize(std::max<std::size_t>(rows.size(), 22));
+        for (int v = 1; v <= 5; ++v) {
+            const std::string& row = rows[static_cast<std::size_t>(17 + v - 1)];
+            const std::string right = row.size() > 42 ? row.substr(42) : std::string();
+            if (v > static_cast<int>(c.points.size())) {
+                EXPECT_EQ(right, "") << "row " << v << "\n" << Screen("table");
+                continue;
+            }
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%3d%16.2f%14.2f", v,
+                          static_cast<double>(c.points[static_cast<std::size_t>(v - 1)].first),
+                          static_cast<double>(c.points[static_cast<std::size_t>(v - 1)].second));
+            EXPECT_EQ(right, expected) << "row " << v << "\n" << Screen("table");
+        }
+        // The saved position: line 0's points behind the titles, the line count and the name.
+        EXPECT_NE(Screen("saved").find("PROJEKT UND AKTION"), std::string::npos)
+            << Screen("saved");
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ASSERT_GT(r.size(), 5 + c.saved.size());
+        rt::RecordReader count(r[5]);
+        ASSERT_EQ(count.i32(), static_cast<int>(c.saved.size()));
+        for (std::size_t j = 0; j < c.saved.size(); ++j) {
+            rt::RecordReader point(r[6 + j]);
+            EXPECT_FLOAT_EQ(point.f32(), c.saved[j].first) << "point " << j + 1;
+            EXPECT_FLOAT_EQ(point.f32(), c.saved[j].second) << "point " << j + 1;
+        }
+    }
+    // In a new input the count of water line 1 is still open: the buttons fix it at the rows
+    // the table holds, so PgDn on the last row keeps it. LOE on the appended third row, EINFG
+    // and LOE on point 2; the page end then finds the line ending at the ground's last x and
+    // goes on to water line 2.
+    Fresh();
+    std::vector<std::string> script = WaterInput();
+    script.erase(std::find(script.begin(), script.end(), "type 8") + 1, script.end());
+    script.insert(script.end(), {"key Enter", "click 23 11", "click 23 4", "screen inserted",
+                                 "click 23 11", "screen deleted", "key PgDn", "key Enter",
+                                 "screen second", "answer no", "key Esc", "key Esc"});
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    const struct {
+        const char* screen;
+        std::vector<std::pair<float, float>> points;
+    } water[] = {{"inserted", {{0, 15}, {50, 8}, {50, 8}}}, {"deleted", {{0, 15}, {50, 8}}}};
+    for (const auto& w : water) {
+        SCOPED_TRACE(w.screen);
+        std::vector<std::string> rows = TextLines(Screen(w.screen));
+        rows.resize(std::max<std::size_t>(rows.size(), 22));
+        for (int v = 1; v <= 4; ++v) {
+            const std::string& row = rows[static_cast<std::size_t>(17 + v - 1)];
+            // Point number "(I3)" at column 4, x and y "(F11.2)" at columns 11 and 25.
+            std::string expected;
+            if (v <= static_cast<int>(w.points.size())) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%6d%15.2f%14.2f", v,
+                              static_cast<double>(w.points[static_cast<std::size_t>(v - 1)].first),
+                              static_cast<double>(w.points[static_cast<std::size_t>(v - 1)].second));
+                expected = text;
+            }
+            EXPECT_EQ(row.substr(0, std::min<std::size_t>(row.size(), 40)), expected)
+                << "row " << v << "\n" << Screen(w.screen);
+        }
+    }
+    EXPECT_NE(Screen("second").find("Wasserlinie 2"), std::string::npos) << Screen("second");
+    EXPECT_EQ(Screen("second").find(rt::utf8_to_cp850("muß bei der letzten")), std::string::npos)
+        << Screen("second");
+}
+
+// The listing of a position with water: every label stands whole beside its value (the zone's
+// lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), no underline of "=" is printed
+// as a line of its own, and no heading is printed twice (the grid of centres is named in the
+// slip circles' heading only).
+TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings) {
+    std::vector<std::string> script = WaterInput();
+    // The zone page as preset, the water layer range and items 5 to 9 passed, the grid of
+    // centres from (20,25) to (40,35) with 3 x 3 lines, the calculation type and the listing
+    // flags as preset, "Ende der Eingabe"; then the header mask's output.
+    for (int k = 0; k < 18; ++k) script.push_back("key Enter");
+    script.insert(script.end(), {"type 20", "key Enter", "type 25", "key Enter", "type 40",
+                                 "key Enter", "type 35", "key Enter", "type 3", "key Enter",
+                                 "type 3", "key Enter", "key Enter", "type 1", "key Enter",
+                                 "key Enter", "key Enter", "key PgDn", "key Enter", "key Enter",
+                                 "key PgDn", "key Enter", "screen header", "type 4", "key Enter"});
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    ASSERT_TRUE(fs::exists(data / "dat0003.003")) << Log() << Screen("header");
+    const std::vector<std::string> listing = TextLines(Read(data / "dat0003.003"));
+    auto has = [&](const std::string& line) { return HasLine(listing, line); };
+    const std::string all = Read(data / "dat0003.003");
+    EXPECT_TRUE(has(At({{7, "Zone Wasserlinie 1: obere Linie"}, {40, "  1"}}))) << all;
+    EXPECT_TRUE(has(At({{27, "untere Linie"}, {40, "  1"}}))) << all;
+    int headings = 0;
+    for (const std::string& l : listing) {
+        EXPECT_TRUE(l.find('=') == std::string::npos ||
+                    l.find_first_not_of(" =") != std::string::npos)
+            << "a line of '=' only\n"
+            << all;
+        if (l.find("RASTER DER MITTELPUNKTE") != std::string::npos) ++headings;
+    }
+    EXPECT_EQ(headings, 1) << all;
+    // The water picture is announced beside the system and slip-circle pictures.
+    EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
+}
+
+// The labels of the masks stand whole beside their fields: the pass-through switch of the grid
+// of centres and the switch of the water layer range, whose fields begin at columns 68 and 32.
+TEST_F(Tirv1Program, LabelsStandWholeBesideTheirFields) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    ASSERT_EQ(Run(Reopened({"type 3", "key Enter", "click 7 33", "key PgUp", "key Enter",
+                            "screen range"})),
+              0)
+        << Err() << Log();
+    const struct {
+        const char* screen;
+        const char* label;
+        int fieldColumn;
+    } labels[] = {
+        {"grid", "Kreise durch Zwangspunkt", 68},
+        {"range", "Schichtbereich vorhanden", 32},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.label);
+        const auto [row, column] = Where(Screen(l.screen), l.label);
+        ASSERT_GT(row, 0) << Screen(l.screen);
+        EXPECT_LT(column + static_cast<int>(std::strlen(l.label)), l.fieldColumn);
+    }
+}
+
+// A mask picture is readable and leaves the mask library's colours alone: the surface loads'
+// picture draws its title in black on the white picture (rows 2 and 3 from column 41), and the
+// status line (row 25), drawn again in the menu after the mask, has the colours it had before.
+TEST_F(Tirv1Program, MaskPictureHasItsTitleAndLeavesTheStatusLineColours) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    ASSERT_EQ(Run(Reopened({"screen menu", "type 5", "key Enter", "click 7 33", "screen loads",
+                            "key PgUp", "screen after"})),
+              0)
+        << Err() << Log();
+    ASSERT_NE(Screen("loads").find(rt::utf8_to_cp850("FLÄCHENLASTEN")), std::string::npos);
+    const Png menu = ScreenPng("menu"), loads = ScreenPng("loads");
+    ASSERT_EQ(loads.width, 640);
+    EXPECT_GT(loads.Count(0x000000u, 2, 3, 41, 20), 20);
+    auto colours = [](const Png& png) {
+        std::vector<std::uint32_t> set;
+        for (const auto& [colour, count] : png.Cells(25, 1, 80)) set.push_back(colour);
+        return set;
+    };
+    ASSERT_NE(Screen("after").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos);
+    EXPECT_EQ(colours(ScreenPng("after")), colours(menu));
 }
 
 }  // namespace

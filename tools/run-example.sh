@@ -185,8 +185,6 @@ key Enter
 screen slope_header
 type 4
 key Enter
-type HANG1
-key Enter
 SCRIPT
 export KORVANE_SCRIPT="$example/screens/slope.script"
 (cd "$example/c/KORVANE/TIRV" && "$build/bin/tirv1") 2> "$example/screens/tirv1.err" || {

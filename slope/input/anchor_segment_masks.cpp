@@ -21,15 +21,8 @@ float LastX(int line) {
 }  // namespace
 
 int Ankerl() {
-    TablePage p;
-    p.count = &m.AnchorCount;
-    p.limit = kMaxRows;
-    p.buttons = true;
-    p.firstVisitFlag = 17;
-    p.baseHelp = 51;
-    p.picture = Planke;
-    p.pictureRow = 14;
-    p.pictureColumn = 39;
+    TablePage p = ButtonTable(&m.AnchorCount, kMaxRows, 17, 51, Planke,
+                              14, 39);
     p.redraw = {5, 6};
     p.carry = {2, 3, 4, 5, 6};
     p.describe = [] {
@@ -101,15 +94,8 @@ int Ankerl() {
 }
 
 int Zuschn() {
-    TablePage p;
-    p.count = &m.ZuschnCount;
-    p.limit = kMaxRows;
-    p.buttons = true;
-    p.firstVisitFlag = 19;
-    p.baseHelp = 58;
-    p.picture = Plzsch;
-    p.pictureRow = 14;
-    p.pictureColumn = 39;
+    TablePage p = ButtonTable(&m.ZuschnCount, kMaxRows, 19, 58, Plzsch,
+                              14, 39);
     p.redraw = {4};
     p.carry = {2, 3, 4, 5};
     p.describe = [] {

@@ -235,7 +235,10 @@ int tirv1w(int mode) {
             }
             continue;
         }
-        if (item == kEndItem && savedForNow && upto < kEndItem) continue;
+        // Only "Ende der Eingabe" ends the input: a number that names no item shows the menu
+        // again rather than writing the input away.
+        if (item != kEndItem) continue;
+        if (savedForNow && upto < kEndItem) continue;
         break;
     }
     // 3. The end of the input; the table-input state reset.

@@ -62,15 +62,8 @@ int Lasten() {
         if (x == before) m.LineX[0][k + 1] = m.LineX[0][k] + 0.001f;
         before = x;
     }
-    TablePage p;
-    p.count = &m.SurfLoadCount;
-    p.limit = kMaxRows;
-    p.buttons = true;
-    p.firstVisitFlag = 13;
-    p.baseHelp = 37;
-    p.picture = Plober;
-    p.pictureRow = 14;
-    p.pictureColumn = 40;
+    TablePage p = ButtonTable(&m.SurfLoadCount, kMaxRows, 13, 37, Plober,
+                              14, 40);
     p.redraw = {7};
     p.carry = {2, 3, 4, 5, 6, 7};
     p.describe = [] {
@@ -159,15 +152,8 @@ int Lasten() {
 }
 
 int Verker() {
-    TablePage p;
-    p.count = &m.TrafficCount;
-    p.limit = kMaxRows;
-    p.buttons = true;
-    p.firstVisitFlag = 15;
-    p.baseHelp = 45;
-    p.picture = Plverk;
-    p.pictureRow = 14;
-    p.pictureColumn = 40;
+    TablePage p = ButtonTable(&m.TrafficCount, kMaxRows, 15, 45, Plverk,
+                              14, 40);
     p.redraw = {5};
     p.carry = {2, 3, 4, 5};
     p.describe = [] {

@@ -59,7 +59,12 @@ void SlopeLibraryStart() {
     gracom.windowWidth = value + 1;
     GetConfigValue(3, value);
     gracom.windowHeight = value + 1;
-    const int pens[9] = {0, 15, 14, 10, 9, 11, 13, 14, 15};
+    // The eight pens of the pictures, in colours that stand out on their white background (the
+    // mask pictures' background colour and the listing's page): 1 titles and texts black, 2 axes,
+    // grid and circles dark grey, 3 layer lines dark green, 4 water lines blue, 5 the water
+    // zones' hatch cyan, 6 surface loads and anchors magenta, 7 traffic loads and vertical
+    // segments dark red, 8 the sliding wedge black.
+    const int pens[9] = {0, 0, 8, 2, 9, 11, 13, 4, 0};
     for (int k = 1; k <= 8; ++k) gracom.pens[k] = pens[k];
     paracm.backgroundColour = 9;
     for (int s = 1; s <= 30; ++s) txtbrk.rowslot[s] = slope_input::kUntouchedRow;

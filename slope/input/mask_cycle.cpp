@@ -73,6 +73,32 @@ void ClosePicture() {
     if (PictureOpen()) Graclo(0);
 }
 
+// After an insert or delete every visible row of the table is drawn again from the model and
+// the rows behind the last one are blanked, so that the screen shows what the model holds; the
+// input row then stays the row where the button was used.
+void RedrawRows(TablePage& p, int w, int picturedRow) {
+    Txtbrk& t = T();
+    Tabelle& table = tabelleState;
+    // A marker of the table routine would hold the next move back by one row.
+    table.marker = 0;
+    const int keptPosition = t.curpos;
+    for (int v = 1; v <= table.visible; ++v) {
+        const int row = table.first + v, screenRow = table.offset + v;
+        Lmfill(screenRow, table.tableCol, 1, table.tableWidth, 2);
+        if (row > w) continue;
+        ClearShown();
+        t.curpos = 0;
+        if (p.beforeStep) p.beforeStep();
+        p.load(row);
+        int shown = 1;
+        RunMask(nullptr, screenRow, shown, w);
+    }
+    ClearShown();
+    t.curpos = keptPosition;
+    if (p.beforeStep) p.beforeStep();
+    p.load(picturedRow);
+}
+
 }  // namespace
 
 void ClearDescription() {
@@ -161,6 +187,20 @@ void Reject(int first, int last, int k, int& errorField, int& errorCount) {
 
 bool Contains(const std::vector<int>& fields, int k) {
     return std::find(fields.begin(), fields.end(), k) != fields.end();
+}
+
+TablePage ButtonTable(int* count, int limit, int firstVisitFlag, int baseHelp, void (*picture)(),
+                      int pictureRow, int pictureColumn) {
+    TablePage p;
+    p.count = count;
+    p.limit = limit;
+    p.buttons = true;
+    p.firstVisitFlag = firstVisitFlag;
+    p.baseHelp = baseHelp;
+    p.picture = picture;
+    p.pictureRow = pictureRow;
+    p.pictureColumn = pictureColumn;
+    return p;
 }
 
 int RunTablePage(TablePage& p) {
@@ -331,15 +371,18 @@ int RunTablePage(TablePage& p) {
                             p.clear(r);
                             mode = 1;
                         } else {
+                            // An open count is fixed by the button: the rows left are the
+                            // rows the table holds, so a page end on the current row keeps it.
                             --w;
-                            if (C > 0) --C;
+                            C = C > 0 ? C - 1 : w;
                             for (int j = r; j <= w; ++j) p.move(j + 1, j);
                             Bral06(screenRow, -1);
                         }
                         Bral07(w, screenRow, -1, r);
                         int q = w;
                         tabelle(10, q, screenRow, mode, code);
-                        r = std::clamp(q, 1, w);
+                        r = std::clamp(r, 1, w);
+                        RedrawRows(p, w, r);
                         code = 4;
                         if (p.picture != nullptr && PictureOpen()) p.picture();
                         rowStart = true;
@@ -348,7 +391,7 @@ int RunTablePage(TablePage& p) {
                     if (hitInsert == 1) {
                         if (w < M) {
                             ++w;
-                            if (C > 0) ++C;
+                            C = C > 0 ? C + 1 : w;
                             if (p.insert)
                                 p.insert(r, w);
                             else
@@ -357,7 +400,8 @@ int RunTablePage(TablePage& p) {
                             Bral07(w, screenRow, 1, r);
                             int q = w;
                             tabelle(10, q, screenRow, mode, code);
-                            r = std::clamp(q, 1, w);
+                            r = std::clamp(r, 1, w);
+                            RedrawRows(p, w, r);
                             code = 4;
                             rowStart = true;
                             continue;
@@ -428,6 +472,25 @@ int RunSwitchedTable(TablePage& p, int& sw, int firstRowField, int lastRowField)
     return RunTablePage(page);
 }
 
+namespace {
+
+// Going back on a page of single fields: the last order position before q whose field is
+// enabled and neither display-only nor (where the page says so) a switch; 1 at the least.
+int EditableBefore(const FieldPage& p, int q) {
+    const Txtbrk& t = T();
+    --q;
+    while (q > 1) {
+        const int f = FieldAt(q);
+        if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
+            !(p.skipSwitches && t.ftyp[f] == 11))
+            break;
+        --q;
+    }
+    return q;
+}
+
+}  // namespace
+
 int RunFieldPage(FieldPage& p) {
     Txtbrk& t = T();
     for (;;) {
@@ -486,16 +549,7 @@ int RunFieldPage(FieldPage& p) {
             } else if (code == 2) {
                 errorCount = 0;
                 int q = p.back ? p.back(t.curpos) : 0;
-                if (q == 0) {
-                    q = t.curpos - 1;
-                    while (q > 1) {
-                        const int f = FieldAt(q);
-                        if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
-                            !(p.skipSwitches && t.ftyp[f] == 11))
-                            break;
-                        --q;
-                    }
-                }
+                if (q == 0) q = EditableBefore(p, t.curpos);
                 t.curpos = std::max(q, 1);
             } else if (code == 3) {
                 ClosePicture();
@@ -517,15 +571,7 @@ int RunFieldPage(FieldPage& p) {
                 continue;
             }
             if (answer == 2) {
-                int q = t.nfld;
-                while (q > 1) {
-                    const int f = FieldAt(q);
-                    if (f != 0 && t.fon[f] == 1 && !DisplayOnly(t.ftyp[f]) &&
-                        !(p.skipSwitches && t.ftyp[f] == 11))
-                        break;
-                    --q;
-                }
-                t.curpos = q;
+                t.curpos = EditableBefore(p, t.nfld + 1);
                 continue;
             }
             if (answer == 3) {

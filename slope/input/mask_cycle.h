@@ -93,6 +93,11 @@ int RunSwitchedTable(TablePage& page, int& sw, int firstRowField, int lastRowFie
 // page's MaskPending flag is cleared, an open count fixed and the row list given back at the end.
 int RunTablePage(TablePage& page);
 
+// A table page of the count, with at most `limit` rows and the buttons " EINFG " and " LOE ", its
+// first-visit flag, base help, and its picture in the window at the row and column given.
+TablePage ButtonTable(int* count, int limit, int firstVisitFlag, int baseHelp, void (*picture)(),
+                      int pictureRow, int pictureColumn);
+
 // One page of single fields.
 struct FieldPage {
     int firstVisitFlag = 0;  // the page's MaskPending index

@@ -85,6 +85,10 @@ void Envelope(Boundary& a, const Boundary& b) {
     a = r;
 }
 
+// B := lower envelope of A and B, A kept: the zone's floor never lies above its water line, so
+// the zone between them has area only where the water line lies above the layer line.
+void Floor(Boundary& b, const Boundary& a) { Minpol(a.n, a.x, a.y, b.n, b.x, b.y); }
+
 // The zone polygon: A in order, then B in reverse, hatched without outline.
 void FillZone(const Boundary& a, const Boundary& b, int fillColour) {
     if (a.n < 1 || b.n < 1) return;
@@ -205,14 +209,14 @@ void Ppgelt(int colour, int fillColour) {
     if (W[1] == 0 && ZoneLine(lower)) {
         FromWater(a, 1);
         FromLine(b, lower);
-        Envelope(a, b);
+        Floor(b, a);
         FillZone(a, b, fillColour);
     } else if (W[1] != 0 && W[2] != 0 && ZoneLine(W[1] - 1) && ZoneLine(lower)) {
         FromWater(a, 1);
         FromLine(b, W[1] - 1);
         Envelope(a, b);
         FromLine(b, lower);
-        Envelope(a, b);
+        Floor(b, a);
         FillZone(a, b, fillColour);
     }
 
@@ -222,7 +226,7 @@ void Ppgelt(int colour, int fillColour) {
         FromLine(b, W[5] - 1);
         Envelope(a, b);
         FromLine(b, W[6]);
-        Envelope(a, b);
+        Floor(b, a);
         FillZone(a, b, fillColour);
     }
 }

@@ -53,15 +53,8 @@ int MethodPage() {
 }
 
 int ListPage() {
-    TablePage p;
-    p.count = &m.CircleCount;
-    p.limit = kMaxRows;
-    p.buttons = true;
-    p.firstVisitFlag = 22;
-    p.baseHelp = 68;
-    p.picture = Plkrei;
-    p.pictureRow = 14;
-    p.pictureColumn = 41;
+    TablePage p = ButtonTable(&m.CircleCount, kMaxRows, 22, 68, Plkrei,
+                              14, 41);
     p.redraw = {4, 5, 7};
     p.carry = {2, 3, 5, 6, 7};
     p.describe = [] {

@@ -44,15 +44,8 @@ void MovePoint(int line, int from, int to) {
 // Page W1; 0 at its end, 3 Esc, 5 PgUp.
 int FirstLine() {
     gracom.HighlightLine = 1;
-    TablePage p;
-    p.count = &m.WaterPointCount[1];
-    p.limit = kMaxPoints;
-    p.buttons = true;
-    p.firstVisitFlag = 6;
-    p.baseHelp = 17;
-    p.picture = Plener;
-    p.pictureRow = 14;
-    p.pictureColumn = 39;
+    TablePage p = ButtonTable(&m.WaterPointCount[1], kMaxPoints, 6, 17, Plener,
+                              14, 39);
     p.redraw = {4};
     p.drawAtStart = [] { return m.Switch[1] == 1; };
     p.describe = [] {
@@ -103,15 +96,8 @@ int FirstLine() {
 int SecondLine() {
     gracom.HighlightLine = 2;
     Bral05();
-    TablePage p;
-    p.count = &m.WaterPointCount[2];
-    p.limit = kMaxPoints;
-    p.buttons = true;
-    p.firstVisitFlag = 7;
-    p.baseHelp = 20;
-    p.picture = Plener;
-    p.pictureRow = 14;
-    p.pictureColumn = 39;
+    TablePage p = ButtonTable(&m.WaterPointCount[2], kMaxPoints, 7, 20, Plener,
+                              14, 39);
     p.redraw = {3};
     p.newStatusLine = false;
     p.describe = [] {

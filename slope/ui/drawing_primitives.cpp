@@ -21,11 +21,22 @@ float PageX2() { return metcom.xmax; }
 float PageY1() { return metcom.ymin; }
 float PageY2() { return metcom.page[0]; }
 
-// The colour goes into mask colour 15, which the drawing then selects.
-void SelectColour(int colour) {
-    maske.colours[15 - 1] = colour;
-    Msetco(15);
-}
+// The colour goes into mask colour 15, which the drawing then selects, for as long as the scope
+// lasts: the mask library draws its own cells (the clock, buttons, lists) in that entry, so it
+// gets its value back as soon as the stroke is drawn.
+class ColourScope {
+public:
+    explicit ColourScope(int colour) : kept_(maske.colours[15 - 1]) {
+        maske.colours[15 - 1] = colour;
+        Msetco(15);
+    }
+    ~ColourScope() { maske.colours[15 - 1] = kept_; }
+    ColourScope(const ColourScope&) = delete;
+    ColourScope& operator=(const ColourScope&) = delete;
+
+private:
+    int kept_;
+};
 
 void PageLine(float x1, float y1, float x2, float y2) {
     const float x[2] = {x1, x2}, y[2] = {y1, y2};
@@ -114,7 +125,7 @@ void Graplt(float x, float y, int colour) {
         x2 = static_cast<float>(sx + t1 * dx);
         y2 = static_cast<float>(sy + t1 * dy);
     }
-    SelectColour(colour);
+    const ColourScope scope(colour);
     PageLine(x1, y1, x2, y2);
 }
 
@@ -204,10 +215,10 @@ void Grapfl(int n, int outlineColour, int fillColour, int fillMode) {
                 if (solid) {
                     xa = std::max(xa, left);
                     xb = std::min(xb, right);
-                    SelectColour(fillColour);
+                    const ColourScope scope(fillColour);
                     PageLine(xa, ys, xb, ys);
                 } else if (hatchStep > 0) {
-                    SelectColour(fillColour);
+                    const ColourScope scope(fillColour);
                     for (float x = left; x + u <= right; x += hatchStep)
                         if (x >= xa && x + u <= xb) PageLine(x, ys, x + u, ys);
                 }
@@ -237,7 +248,7 @@ void Gratxt(int px, int py, float x, float y, int placement, std::string_view te
                         : direction == 4 ? 3 * kPi / 2
                                          : 0.0f;
     Mcsize(0.9f, 1.3f, angle);
-    SelectColour(colour);
+    const ColourScope scope(colour);
     const int n = Strlen(text);
     if (n > 0 && n < 255)
         Mcplot(text, n, 0, "", 0);

@@ -2,6 +2,7 @@
 #include "slope/ui/field_editor.h"
 
 #include "lib/maskui/mask_elements.h"
+#include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/screen_grid.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,66 @@ void FinishEdit(int k, int mode, int code) {
     if (code != 4) gracom.pictureEnlarged = 0;
 }
 
+// The list window of a choice field at (R, C): beside the field, below it when it does not
+// fit, above when it would reach below the screen.
+void PlaceList(int R, int C, int width, int entries) {
+    const int columns = paracm.screenColumns;
+    int row = R, col = C + 3;
+    if (C + width + 5 > columns) {
+        row = R + 2;
+        col = C + width + 2 > columns ? columns - width - 3 : C;
+    }
+    if (row + entries > paracm.screenRows) row -= entries + 3;
+    if (row < 1) row = 2;
+    mpull.row = row;
+    mpull.col = col;
+}
+
+// Choice lists of 26 to 48 entries show 12 of them at a time, from entry `top` of `total`: the
+// first line is an arrow up (CHAR(24)) while entries lie above, the last an arrow down (CHAR(25))
+// while entries lie below; every line carries its entry's number, the number typed. Returns the
+// list width.
+constexpr int kPageEntries = 12;
+int PagedEntries(int first, int top, int total) {
+    std::vector<std::string> texts;
+    int longest = 0;
+    for (int i = 0; i < kPageEntries; ++i) {
+        const int n = top + i;
+        std::string text = PoolText(first + n - 1);
+        if (i == 0 && top > 1) text = "\x18";
+        if (i == kPageEntries - 1 && n < total) text = "\x19";
+        longest = std::max(longest, static_cast<int>(text.size()));
+        texts.push_back(text);
+    }
+    // One blank between the longest text and its two-digit number.
+    const int m = std::min(longest + 2, kPullLabelLength - 3);
+    for (int i = 0; i < kPageEntries; ++i) {
+        char* label = mpull.labels[i];
+        std::memset(label, ' ', kPullLabelLength);
+        const std::string& text = texts[static_cast<std::size_t>(i)];
+        std::memcpy(label + 1, text.data(), std::min<std::size_t>(text.size(), m - 1));
+        const std::string number = rt::format_one("(I2)", top + i);
+        label[m] = number[0];
+        label[m + 1] = number[1];
+        mpull.codes[i] = top + i;
+        mpull.unselectable[i] = 0;
+        mpull.marks[i] = top + i < 10 ? m + 2 : m + 1;
+    }
+    mpull.listType = 1;
+    mpull.visible = kPageEntries;
+    mpull.width = m + 3;
+    return mpull.width;
+}
+
+// A chosen text that begins with "#" stands for a number: its length is the width, the
+// characters behind its "." the decimals. The format to edit and to show it with.
+std::string NumberFormatOf(const std::string& text, bool& integer) {
+    const std::size_t dot = text.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    integer = decimals == 0;
+    return "F" + std::to_string(text.size()) + "." + std::to_string(decimals);
+}
+
 }  // namespace
 
 int LastSwitch() { return lastSwitch; }
@@ -62,7 +124,6 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
     (void)switchBefore;
     Txtbrk& t = txtbrk;
     t.fshown[k] += 1;
-    const int columns = paracm.screenColumns;
     int code = 4;
 
     if (type >= 1 && type <= 3) {
@@ -112,21 +173,36 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         Mentxt(first, last, 0);
         const int width = msgwin.listWidth, entries = msgwin.entryCount;
         const bool yesNo = msgwin.yesNo == 1;
-        // The list window beside the field, below it when it does not fit, above when too low.
-        int row = R, col = C + 3;
-        if (C + width + 5 > columns) {
-            row = R + 2;
-            col = C + width + 2 > columns ? columns - width - 3 : C;
-        }
-        if (row + entries > paracm.screenRows) row -= entries + 3;
-        if (row < 1) row = 2;
-        mpull.row = row;
-        mpull.col = col;
+        PlaceList(R, C, width, entries);
         if (t.fpick[k] > 0)
             for (int i = 0; i < entries; ++i)
                 if ((t.fpick[k] & (1 << i)) == 0) mpull.unselectable[i] = 1;
         if (yesNo) mpull.yesNo = 1;
-        if (type == 5 || yesNo) {
+        const int total = last - first + 1;
+        if (type == 5 && !yesNo && total > kPullItems && total <= 48) {
+            // A long list: 12 entries at a time; the number of the first or last entry shown
+            // pages by 10 while entries lie beyond it, any other number is the choice.
+            const int choice = std::clamp(t.fint[k] == 0 ? 1 : t.fint[k], 1, total);
+            int top = std::clamp(choice >= 11 ? choice - 5 : 1, 1, total - kPageEntries + 1);
+            for (;;) {
+                PlaceList(R, C, PagedEntries(first, top, total), kPageEntries);
+                float value = static_cast<float>(choice);
+                char templ[5] = "F3.0";
+                Fne(R, C, 4, templ, value, 'N', 0, " ", code, mode, 0, " ");
+                const int typed = static_cast<int>(value);
+                const int bottom = top + kPageEntries - 1;
+                if (mode == 2 && code == 0 && typed == top && top > 1) {
+                    top = std::max(1, top - 10);
+                    continue;
+                }
+                if (mode == 2 && code == 0 && typed == bottom && bottom < total) {
+                    top = std::min(total - kPageEntries + 1, top + 10);
+                    continue;
+                }
+                if (typed >= 1 && typed <= total) t.fint[k] = typed;
+                break;
+            }
+        } else if (type == 5 || yesNo) {
             float value = static_cast<float>(t.fint[k] == 0 ? 1 : t.fint[k]);
             if (yesNo) value = t.fint[k] == 2 ? 0.0f : 1.0f;
             char templ[5];
@@ -141,6 +217,25 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         Lmfill(R, C + 2, 1, space + 1, 2);
         if (t.fint[k] >= 1) {
             std::string text = PoolText(first + t.fint[k] - 1);
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            if (!text.empty() && text[0] == '#') {
+                // The entry asks for a number, edited after the choice and shown for the text.
+                bool integer = false;
+                const std::string format = NumberFormatOf(text, integer);
+                if (mode == 2 && code == 0) {
+                    float number = static_cast<float>(t.fdbl[k]);
+                    std::string templ = format;
+                    int numberCode = 0;
+                    Fne(R, C + 3, static_cast<int>(templ.size()), templ.data(), number, 'N', 0,
+                        " ", numberCode, 2, 0, " ");
+                    if (numberCode == 0) t.fdbl[k] = number;
+                    if (numberCode == 3) code = 3;
+                    Lmfill(R, C + 2, 1, space + 1, 2);
+                }
+                text = integer ? rt::format_one("(I" + std::to_string(text.size()) + ")",
+                                                static_cast<long long>(std::lround(t.fdbl[k])))
+                               : rt::format_one("(" + format + ")", t.fdbl[k]);
+            }
             if (static_cast<int>(text.size()) > space)
                 text.resize(static_cast<std::size_t>(std::max(space, 0)));
             if (!text.empty())
@@ -164,15 +259,24 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         }
         hotpos = static_cast<int>(label.size()) - 1;
         const int len = static_cast<int>(label.size());
-        Lmknop(C, R, len, label.c_str(), hotpos, t.fint[k] == 1 ? 1 : 0);
+        // A pressed switch shows its letter in the pressed button's text colour: the key
+        // colour of the letter would vanish on the pressed button's dark ground.
+        auto draw = [&] {
+            const bool pressed = t.fint[k] == 1;
+            Lmknop(C, R, len, label.c_str(), pressed ? 0 : hotpos, pressed ? 1 : 0);
+        };
+        draw();
         int hit = 0;
         Lmtein(C, R, len, label.c_str(), hotpos, code, 0, 1, hit);
         code = 4;
         if (hit == 1) {
+            // The key or click is the switch's own: a page set up again after the switch
+            // changed must not see it and toggle once more.
+            maske.hotkey = -1;
             const bool toggles = tableRow == 0 || rowCount == 1 || k == lastSwitch;
             if (toggles) t.fint[k] = t.fint[k] == 1 ? 2 : 1;
             if (k != lastSwitch) lastSwitch = k;
-            Lmknop(C, R, len, label.c_str(), hotpos, t.fint[k] == 1 ? 1 : 0);
+            draw();
         }
         t.fnoval[k] = 0;
         if (mode == 2) t.fshown[k] = 3;

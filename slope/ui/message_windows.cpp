@@ -91,7 +91,11 @@ void MessageBox(int p, int q, bool withNumber, int number) {
         height = 1;
         left = 27;
         width = 26;
-    } else if (check) {
+    } else if (!check) {
+        // The prompt "Weiter mit einer Taste" stands at columns 29 to 50: the box holds it.
+        width = std::max(width, 28);
+        left = (columns - width) / 2 + 2;
+    } else {
         top -= 1;
         height += 1;
         left = std::min(left, 16);
@@ -128,9 +132,11 @@ void MessageBox(int p, int q, bool withNumber, int number) {
         int pressed = 1;
         int mode = 1;
         for (;;) {
+            // The pressed button shows its whole label in the pressed text colour: the key
+            // colour of its letter would vanish on the pressed button's dark ground.
             for (int b = 0; b < 3; ++b)
                 Lmknop(buttons[b].column, 22, buttons[b].length, buttons[b].label,
-                       buttons[b].hotkey, pressed == b + 1 ? 1 : 0);
+                       pressed == b + 1 ? 0 : buttons[b].hotkey, pressed == b + 1 ? 1 : 0);
             bool changed = false;
             for (int b = 0; b < 3; ++b) {
                 int code = 0, hit = 0;
@@ -288,7 +294,9 @@ void Mentxt(int p, int q, int mode) {
             mpull.marks[i] = i + 1 < 10 ? m + 2 : m + 1;
         }
     }
-    mpull.listType = 3;
+    // A list of up to nine entries takes a typed digit as the choice at once; in a longer list a
+    // first digit may be followed by a second, so the number is read whole and ends with Enter.
+    mpull.listType = count <= 9 ? 3 : 1;
     mpull.visible = count;
     mpull.width = msgwin.listWidth;
 }

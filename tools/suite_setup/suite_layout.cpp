@@ -238,7 +238,7 @@ std::vector<std::string> ScreenSettings() {
     lines[17] = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
     // Mask colours 1 to 19: plain text black on light grey, a shown field dark blue on white, the
     // field being edited white on dark blue, frames in white and grey, messages black on cyan.
-    lines[18] = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0";
+    lines[18] = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 15";
     lines[19] = "1 0 0 0";               // mouse present; P(13), P(14)
     lines[28] = "7 77 0 0 0 0 0 0 0 0";  // P(21), P(23), selectors 3 and 4, P(25), P(24)
     lines[31] = "320 175";               // start position of the mouse

@@ -189,13 +189,16 @@ TEST_F(InputMasks, WaterLayerRangeWithoutWaterLinesIsSkipped) {
 }
 
 // A new input opens with only the layer lines and the end selectable: a locked item typed in
-// the menu is not taken, the preselected layer lines open; after them the soils are open.
+// the menu is not taken (Enter leaves the number standing), the layer lines typed over it open;
+// after them the soils are open.
 TEST_F(InputMasks, NewInputOpensTheMasksInTheirOrder) {
     int code = -1;
-    RunScript({"screen menu", "type 2", "key Enter", "screen opened", "key Esc"},
+    RunScript({"screen menu", "type 2", "key Enter", "screen still", "key Backspace", "type 1",
+               "key Enter", "screen opened", "key Esc"},
               [&] { code = tirv1w(1); });
     EXPECT_EQ(code, 3);
     EXPECT_TRUE(Shows("menu", "DIREKTANSPRUNG DER EINGABEZIELE"));
+    EXPECT_TRUE(Shows("still", "DIREKTANSPRUNG DER EINGABEZIELE"));
     EXPECT_TRUE(Shows("opened", "LISTE DER SCHICHTGRENZEN"));
     EXPECT_EQ(msgwin.entryMarks[1], 0);
     EXPECT_EQ(msgwin.entryMarks[2], 0);

@@ -212,4 +212,69 @@ TEST(FieldEditorBoundCheck, ReportsOnlyWhatIsChecked) {
     }
 }
 
+// Choice lists beyond the short list: a range of 30 soils shows 12 entries at a time (typing
+// the number of the last entry shown pages down by 10, any other number is the choice), and an
+// entry "#####.##" asks for a number of that form, stored in the field's double value.
+class LongChoices : public DialogEngine {
+protected:
+    void SetUp() override {
+        DialogEngine::SetUp();
+        std::vector<std::string> texts = {"BOEDEN", "Wert zu klein"};
+        for (int n = 1; n <= 30; ++n) texts.push_back("Boden " + std::to_string(n));
+        texts.insert(texts.end(), {"fest", "#####.##"});
+        Pool(texts);  // the soils are texts 3 to 32, the number entry text 34
+    }
+    static void Describe() {
+        txtbrk.ntxt = 1;
+        txtbrk.txtno[1] = 1;
+        txtbrk.txtrow[1] = 3;
+        txtbrk.txtcol[1] = 30;
+        txtbrk.nfld = 2;
+        Field(1, 5, 6, 10, "(I2)");
+        Field(2, 5, 20, 10, "(I2)");
+        Bral04();
+        txtbrk.freal[1] = 3032.0f;
+        txtbrk.fint[1] = 1;
+        txtbrk.freal[2] = 33034.0f;
+        txtbrk.fint[2] = 1;
+        Bral01(500, txtbrk.nfld, txtbrk.fhelp, txtbrk.fon, txtbrk.ford, txtbrk.fseq, txtbrk.fshown,
+               txtbrk.fnoval);
+        txtbrk.titlebox = 1;
+        txtbrk.curpos = 0;
+    }
+    static std::string Rows(LongChoices& f, const std::string& screen) {
+        std::string all;
+        for (int r = 1; r <= 25; ++r) all += f.ScreenRow(screen, r) + "\n";
+        return all;
+    }
+};
+
+TEST_F(LongChoices, PagedListAndNumberEntry) {
+    int refusals = 0, end = -1;
+    RunScript({"screen first", "type 12", "key Enter", "screen paged", "type 25", "key Enter",
+               "type 2", "type 12.5", "key Enter", "screen number", "key PgDn"},
+              [&] {
+                  Describe();
+                  end = Drive(refusals);
+              });
+    EXPECT_EQ(end, 0);
+    // The first window: entries 1 to 12, the last line an arrow down in place of "Boden 12".
+    const std::string first = Rows(*this, "first");
+    EXPECT_NE(first.find("Boden 11 11"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Boden 12"), std::string::npos) << first;
+    // Paged down by 10: entries 11 to 22, an arrow up in place of entry 11, down for entry 22.
+    const std::string paged = Rows(*this, "paged");
+    EXPECT_NE(paged.find("Boden 21 21"), std::string::npos) << paged;
+    EXPECT_NE(paged.find("Boden 12 12"), std::string::npos) << paged;
+    EXPECT_EQ(paged.find("Boden 11"), std::string::npos) << paged;
+    EXPECT_EQ(paged.find("Boden 22"), std::string::npos) << paged;
+    // 25 is the choice, though not shown; the number entry holds 12.5, shown in its form.
+    EXPECT_EQ(txtbrk.fint[1], 25);
+    EXPECT_EQ(txtbrk.fint[2], 2);
+    EXPECT_DOUBLE_EQ(txtbrk.fdbl[2], 12.5);
+    EXPECT_NE(ScreenRow("number", 18).find("   12.50"), std::string::npos)
+        << ScreenRow("number", 18);
+    EXPECT_EQ(ScreenRow("number", 18).find('#'), std::string::npos);
+}
+
 }  // namespace

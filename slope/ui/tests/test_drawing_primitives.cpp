@@ -107,6 +107,7 @@ TEST_F(DrawingPrimitives, LinesAreClippedToThePageWindow) {
         {{-8, 16}, {80, 16}, true, {0, 16, 64, 16}},      // horizontal, clamped
         {{-20, 28}, {8, 40}, false, {}},                  // past the upper left corner
     };
+    const int kept = maske.colours[14];
     for (const Case& c : cases) {
         ExactPage();
         Gramov(c.from[0], c.from[1]);
@@ -122,8 +123,10 @@ TEST_F(DrawingPrimitives, LinesAreClippedToThePageWindow) {
             EXPECT_NEAR(s.y1, c.out[1], 1e-3);
             EXPECT_NEAR(s.x2, c.out[2], 1e-3);
             EXPECT_NEAR(s.y2, c.out[3], 1e-3);
-            EXPECT_EQ(maske.colours[14], 14);  // the colour went into mask colour 15
+            // Drawn in mask colour 15, which has its own value back after the stroke, so
+            // that the cells that the mask library draws in it keep their colour.
             EXPECT_EQ(metcom.colour, 15);
+            EXPECT_EQ(maske.colours[14], kept);
         }
     }
     // A dotted line sets line type 5 for its segment and 1 again after it.

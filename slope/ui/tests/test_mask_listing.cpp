@@ -120,4 +120,25 @@ TEST_F(MaskListing, KeepTogetherOfOneLineIsOnlyAnEmptyLine) {
     EXPECT_EQ(Lines(), expected);
 }
 
+// The underline of a heading is not printed wherever its "=====" starts in the row: at column
+// 1 as at column 4 or 13 (the water zones, the vertical segments).
+TEST_F(MaskListing, UnderlineOfAHeadingIsNotPrintedWhereverItStarts) {
+    for (int column : {1, 4, 13}) {
+        SCOPED_TRACE(column);
+        txtbrk.ntxt = txtbrk.nfld = 0;
+        Text(4, 1, 1);       // the heading
+        Text(5, 2, column);  // "====="
+        Text(6, 3, 4);       // "Wert"
+        int first = 0;
+        Print(first);
+        const std::vector<std::string> lines = Lines();
+        const std::vector<std::string> expected = {
+            "\\  30   0  17" + rt::utf8_to_cp850("ÜBERSCHRIFT FÜR Ä"), "   Wert"};
+        EXPECT_EQ(lines, expected);
+        rt::OpenOptions options;
+        options.status = rt::OpenStatus::Unknown;
+        ASSERT_EQ(rt::open_unit(kPrintUnit, listing.string(), options), 0);
+    }
+}
+
 }  // namespace
