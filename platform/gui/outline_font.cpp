@@ -142,6 +142,22 @@ void renderOutlineGlyphs(int width, int height, const char32_t* codes, int count
 }  // namespace
 
 void keepFontCachesAtExit() { keepCaches.store(true); }
+
+std::string outlineFontFile() {
+    std::lock_guard lock(renderMutex());
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kOutlineFont));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    std::string path;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return path;
+}
 }  // namespace korvane::window
 
 // Referenced from the link options of this library so that the linker keeps this file (and
