@@ -260,6 +260,7 @@ struct BuiltFonts {
     OutlineFontFile file{};
     const BuiltScreenFont* fonts = nullptr;
     int count = 0;
+    int unchanged = -1;  // whether the font file is still the one rendered (-1: not looked at)
 };
 BuiltFonts& builtFonts() {
     static BuiltFonts b;
@@ -268,16 +269,16 @@ BuiltFonts& builtFonts() {
 
 // The built font of the cell size, while the font file it was rendered from is unchanged.
 const BuiltScreenFont* builtFont(int width, int height) {
-    const BuiltFonts& b = builtFonts();
+    BuiltFonts& b = builtFonts();
     const BuiltScreenFont* found = nullptr;
     for (int i = 0; i < b.count; ++i)
         if (b.fonts[i].width == width && b.fonts[i].height == height) found = &b.fonts[i];
     if (!found) return nullptr;
-    static const bool unchanged = [&b] {
+    if (b.unchanged < 0) {
         const OutlineFontFile now = outlineFontFileOnDisk(b.file.path);
-        return now.size > 0 && now.size == b.file.size && now.modified == b.file.modified;
-    }();
-    return unchanged ? found : nullptr;
+        b.unchanged = now.size > 0 && now.size == b.file.size && now.modified == b.file.modified;
+    }
+    return b.unchanged ? found : nullptr;
 }
 
 }  // namespace
@@ -326,7 +327,7 @@ ScreenFont::ScreenFont(const BuiltScreenFont& built)
 void setOutlineGlyphSource(OutlineGlyphSource source) { outlineSource() = source; }
 
 void setBuiltScreenFonts(const OutlineFontFile& file, const BuiltScreenFont* fonts, int count) {
-    builtFonts() = {file, fonts, count};
+    builtFonts() = {file, fonts, count, -1};
 }
 
 OutlineFontFile outlineFontFileOnDisk(const char* path) {

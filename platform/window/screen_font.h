@@ -32,7 +32,8 @@ struct OutlineFontFile {
     long long size;
     long long modified;
 };
-// Installed by the table the build writes (linked by the programs that show a window).
+// Installed by the table the build writes (linked by the programs that show a window), before
+// any font is made; fonts already made stay as they are.
 void setBuiltScreenFonts(const OutlineFontFile& file, const BuiltScreenFont* fonts, int count);
 // The identity of a font file on disk (size 0 when it cannot be read).
 OutlineFontFile outlineFontFileOnDisk(const char* path);
