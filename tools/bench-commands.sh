@@ -59,9 +59,18 @@ print("%.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3))' "$wor
   fi
 }
 ratio() { awk -v a="$1" -v b="$yard" 'BEGIN { printf "%.2f", a / b }'; }
-# Shared libraries a run of the command line loads (the dynamic linker's own count).
+# Shared libraries a run of the command line loads: the dynamic linker's log of each process
+# of the run, the process that loads the most (the program, not the shell around it).
 libs_of_run() {
-  (LD_DEBUG=files bash -c "$1" 2>&1 > /dev/null || true) | grep -c 'calling init:' || true
+  rm -f "$work"/ld.*
+  LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" bash -c "$1" > /dev/null 2>&1 || true
+  local most=0 n f
+  for f in "$work"/ld.*; do
+    [ -e "$f" ] || continue
+    n=$(grep -c 'calling init:' "$f" || true)
+    [ "$n" -gt "$most" ] && most=$n
+  done
+  echo "$most"
 }
 # A job must do its work: a job that fails is reported and ends the bench.
 must() {
