@@ -359,10 +359,16 @@ bool increment(char* first, char* last) {
     return true;
 }
 
+// The characters of a number being built in a buffer.
+struct Span {
+    char* first;
+    std::size_t n;
+};
+
 // |x| with d decimals, rounded half away from zero on its exact binary value, as "iii.fff" (no
 // point when d is 0), in buf. One conversion: the correctly rounded digits are those of the
 // half away rule except at an exact tie, which is recognised from the bits of x.
-std::string_view fixed_digits(double ax, int d, char* buf, char* end) {
+Span fixed_digits(double ax, int d, char* buf, char* end) {
     char* const first = buf + 1;  // room for a carry into a new digit
     const bool tie = ax != 0.0 && ends_in_five_at(ax, -(d + 1));
     char* last = std::to_chars(first, end, ax, std::chars_format::fixed, tie ? d + 1 : d).ptr;
@@ -426,10 +432,8 @@ bool all_zero(std::string_view s) {
 // rounding to zero shows no minus sign.
 std::optional<std::string_view> format_f(double x, int w, int d, char* buf, char* end) {
     if (!std::isfinite(x)) return special(x, w);
-    const std::string_view digits = fixed_digits(std::fabs(x), d, buf + 1, end);
-    const bool negative = std::signbit(x) && !all_zero(digits);
-    char* first = const_cast<char*>(digits.data());
-    std::size_t n = digits.size();
+    auto [first, n] = fixed_digits(std::fabs(x), d, buf + 1, end);
+    const bool negative = std::signbit(x) && !all_zero({first, n});
     if (d == 0) first[n++] = '.';
     if (static_cast<int>(n) + (negative ? 1 : 0) > w && d > 0 && first[0] == '0' &&
         first[1] == '.') {
