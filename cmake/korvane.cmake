@@ -50,8 +50,11 @@ function(korvane_library name)
 endfunction()
 
 # korvane_program(NAME SOURCES file... USES folder... [WINDOW] [LINK lib...])
-# An executable of the suite in build/bin. Programs that show a window (WINDOW) link the window
-# front ends; commands link only what they use. The sources' folder gets its include rule.
+# An executable of the suite in build/bin. Programs that show a window (WINDOW) link the screen
+# fonts the build rendered and load the window module (the GTK front end and the outline font)
+# when a display is there; so that the module finds what it calls of the window, the resources
+# and the run time, these are linked whole and exported. Commands link only what they use. The
+# sources' folder gets its include rule.
 function(korvane_program name)
   cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;USES;LINK" ${ARGN})
   korvane_used_targets(used ${ARG_USES})
@@ -59,7 +62,13 @@ function(korvane_program name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${used} ${ARG_LINK})
   if(ARG_WINDOW)
-    target_link_libraries(${name} PRIVATE korvane_platform_gui)
+    set(whole korvane_runtime korvane_platform_window korvane_platform_resources)
+    target_link_libraries(${name} PRIVATE korvane_screen_font_table ${whole})
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+    foreach(lib IN LISTS whole)
+      target_link_options(${name} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
+    endforeach()
+    add_dependencies(${name} korvane_gui_module)
   endif()
   list(GET ARG_SOURCES 0 first)
   get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${first} DIRECTORY)

@@ -54,6 +54,19 @@ std::vector<std::string> split_components(std::string_view rest) {
 // from the current folder.
 fs::path resolve_under(const fs::path& base, const std::vector<std::string>& parts,
                        bool driveRoot = false) {
+    // The usual case first: a name in plain ASCII that exists exactly as written is itself the
+    // match of every component (an exact match is preferred), so one look at the whole path
+    // does for a look into every folder on the way.
+    const auto plain = [](const std::string& c) {
+        return c != ".." && std::all_of(c.begin(), c.end(),
+                                        [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    };
+    if (!parts.empty() && std::all_of(parts.begin(), parts.end(), plain)) {
+        fs::path whole = base;
+        for (const std::string& c : parts) whole /= c;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(whole, ec))) return whole;
+    }
     std::vector<fs::path> taken;
     std::vector<bool> found;  // whether each taken component exists as named
     int climbed = 0;          // ".." above a relative base

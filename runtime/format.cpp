@@ -3,13 +3,17 @@
 // is an error status, never a crash.
 #include "runtime/format.h"
 
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -274,149 +278,241 @@ std::size_t reversion_point(const std::vector<Item>& items) {
     return 0;
 }
 
+// ---- Parsed formats kept -------------------------------------------------------------------------
+
+// Programs put many lines out through the same few formats, so each format text is parsed once
+// per thread and kept (a refused one too, with its status). Formats also come from data files:
+// the store is bounded and starts afresh when it is full.
+struct ParsedFormat {
+    int status = kIoOk;
+    std::vector<Item> items;
+};
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+std::shared_ptr<const ParsedFormat> parsed_format(std::string_view text) {
+    constexpr std::size_t kKept = 512;
+    thread_local std::unordered_map<std::string, std::shared_ptr<const ParsedFormat>, TextHash,
+                                    std::equal_to<>>
+        kept;
+    if (const auto found = kept.find(text); found != kept.end()) return found->second;
+    if (kept.size() >= kKept) kept.clear();
+    auto p = std::make_shared<ParsedFormat>();
+    p->status = parse_format(text, p->items);
+    kept.emplace(std::string(text), p);
+    return p;
+}
+
 // ---- Numbers out ---------------------------------------------------------------------------------
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+// Room for the text of any one field: a sign, the 309 integer digits of the largest real and a
+// carry digit, the point and up to kMaxWidth decimals or digits, an exponent.
+constexpr std::size_t kFieldRoom = 1400;
 
-std::string right(const std::string& s, int w) {
-    if (static_cast<int>(s.size()) > w) return stars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+// A positive finite x as m 2^e with m odd.
+void odd_mantissa(double x, std::uint64_t& m, int& e) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    m = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0) {
+        e = -1074;
+    } else {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    const int z = std::countr_zero(m);
+    m >>= z;
+    e += z;
 }
 
-std::string printf_digits(const char* fmt, int prec, double x) {
-    const int n = std::snprintf(nullptr, 0, fmt, prec, x);
-    std::string s(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), fmt, prec, x);
-    s.resize(static_cast<std::size_t>(n));
-    return s;
+// Whether the exact value of x > 0 ends at decimal position q (10^q) with the digit 5: a tie
+// when x is rounded to the position above.
+bool ends_in_five_at(double x, int q) {
+    std::uint64_t m = 0;
+    int e = 0;
+    odd_mantissa(x, m, e);
+    if (e != q) return false;
+    if (e < 0) return true;  // m 5^-e / 10^-e: an odd multiple of 5 over 10^-e
+    // An integer m 2^e: its last digit other than 0 is a 5 at position e when 5^(e+1) divides m.
+    if (e + 1 > 27) return false;  // 5^28 exceeds every m
+    std::uint64_t p = 1;
+    for (int k = 0; k <= e; ++k) p *= 5;
+    return m % p == 0;
 }
 
-// Adds one to the last digit of a digit string; returns true when it grew a digit in front.
-bool increment(std::string& digits) {
-    for (std::size_t k = digits.size(); k > 0; --k) {
-        if (digits[k - 1] == '9') {
-            digits[k - 1] = '0';
+// Adds one to the last digit of the digits in [first, last) (a point is passed over); true when
+// the carry runs out of the first digit.
+bool increment(char* first, char* last) {
+    for (char* q = last; q > first;) {
+        --q;
+        if (*q == '.') continue;
+        if (*q == '9') {
+            *q = '0';
         } else {
-            ++digits[k - 1];
+            ++*q;
             return false;
         }
     }
-    digits.insert(digits.begin(), '1');
     return true;
 }
 
-// |x| with d decimals, rounded half away from zero on its exact value: integer and fraction digits.
-void fixed_digits(double ax, int d, std::string& ip, std::string& fp) {
-    // Enough extra digits that printf's own rounding cannot reach the decisive digit.
-    const std::string s = printf_digits("%.*f", d + 40, ax);
-    const std::size_t dot = s.find('.');
-    ip = s.substr(0, dot);
-    fp = s.substr(dot + 1, static_cast<std::size_t>(d));
-    const bool up = s[dot + 1 + static_cast<std::size_t>(d)] >= '5';
-    if (up) {
-        std::string all = ip + fp;
-        increment(all);
-        ip = all.substr(0, all.size() - fp.size());
-        fp = all.substr(all.size() - fp.size());
-    }
+// The characters of a number being built in a buffer.
+struct Span {
+    char* first;
+    std::size_t n;
+};
+
+// |x| with d decimals, rounded half away from zero on its exact binary value, as "iii.fff" (no
+// point when d is 0), in buf. One conversion: the correctly rounded digits are those of the
+// half away rule except at an exact tie, which is recognised from the bits of x.
+Span fixed_digits(double ax, int d, char* buf, char* end) {
+    char* const first = buf + 1;  // room for a carry into a new digit
+    const bool tie = ax != 0.0 && ends_in_five_at(ax, -(d + 1));
+    char* last = std::to_chars(first, end, ax, std::chars_format::fixed, tie ? d + 1 : d).ptr;
+    if (!tie) return {first, static_cast<std::size_t>(last - first)};
+    last -= d == 0 ? 2 : 1;  // the 5 (and the point before it)
+    if (!increment(first, last)) return {first, static_cast<std::size_t>(last - first)};
+    *buf = '1';
+    return {buf, static_cast<std::size_t>(last - buf)};
 }
 
-bool all_zero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
-
-std::string special(double x, int w) {
-    if (std::isnan(x)) return right("NaN", w);
-    const std::string s = x < 0 ? "-Inf" : "Inf";
-    return right(w >= 9 ? (x < 0 ? "-Infinity" : "Infinity") : s, w);
+// The digits and decimal exponent of a conversion in scientific form ("d.ddde+XX").
+int scientific_digits(const char* p, const char* end, char* digits, int& count) {
+    count = 0;
+    while (p < end && *p != 'e') {
+        if (*p != '.') digits[count++] = *p;
+        ++p;
+    }
+    int exp10 = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp10);
+    return exp10;
 }
 
-std::string format_f(double x, int w, int d) {
-    if (!std::isfinite(x)) return special(x, w);
-    std::string ip, fp;
-    fixed_digits(std::fabs(x), d, ip, fp);
-    const bool negative = std::signbit(x) && !(all_zero(ip) && all_zero(fp));
-    std::string body = ip + "." + fp;
-    std::string out = (negative ? "-" : "") + body;
-    if (static_cast<int>(out.size()) > w && ip == "0" && d > 0) {
-        out = (negative ? "-" : "") + body.substr(1);  // the optional leading zero goes first
-    }
-    return right(out, w);
-}
-
-// Mantissa digits (d of them, for 0.ddd) and the exponent, rounded half away from zero.
-void exp_digits(double ax, int d, std::string& digits, int& exp) {
-    if (ax == 0.0) {
-        digits.assign(static_cast<std::size_t>(d), '0');
-        exp = 0;
-        return;
-    }
-    const std::string s = printf_digits("%.*e", d + 40, ax);  // D.DDDDe+XX
-    const std::size_t epos = s.find('e');
-    std::string all = s.substr(0, 1) + s.substr(2, epos - 2);
-    exp = std::atoi(s.c_str() + epos + 1) + 1;
-    digits = all.substr(0, static_cast<std::size_t>(d));
-    if (all[static_cast<std::size_t>(d)] >= '5') {
-        if (increment(digits)) {
-            digits.pop_back();
-            ++exp;
+// The first d (>= 1) significant digits of ax > 0, rounded half away from zero on its exact
+// value, and the exponent exp of 0.ddd x 10^exp. The d + 1 digit conversion decides the rounding
+// unless its last digit is a 5 that is not an exact tie; then the d digit conversion is exact.
+int exp_digits(double ax, int d, char* digits) {
+    char buf[kFieldRoom];
+    char* const end = buf + sizeof buf;
+    int count = 0;
+    int exp10 = scientific_digits(
+        buf, std::to_chars(buf, end, ax, std::chars_format::scientific, d).ptr, digits, count);
+    const char last = digits[d];
+    bool up = last > '5';
+    if (last == '5') {
+        up = ends_in_five_at(ax, exp10 - d);
+        if (!up) {
+            return scientific_digits(
+                       buf, std::to_chars(buf, end, ax, std::chars_format::scientific, d - 1).ptr,
+                       digits, count) +
+                   1;
         }
     }
+    if (up && increment(digits, digits + d)) {
+        digits[0] = '1';  // 9.99 became 10.0: one digit more in front, the exponent one up
+        ++exp10;
+    }
+    return exp10 + 1;
 }
 
-std::string format_e(double x, int w, int d, int e, char letter) {
+std::optional<std::string_view> special(double x, int w) {
+    if (std::isnan(x)) return "NaN";
+    if (w >= 9) return x < 0 ? "-Infinity" : "Infinity";
+    return x < 0 ? "-Inf" : "Inf";
+}
+
+bool all_zero(std::string_view s) {
+    return s.find_first_not_of("0.") == std::string_view::npos;
+}
+
+// Fw.d: the optional leading zero goes first when the field is too narrow for it; a value
+// rounding to zero shows no minus sign.
+std::optional<std::string_view> format_f(double x, int w, int d, char* buf, char* end) {
     if (!std::isfinite(x)) return special(x, w);
-    if (d < 1) return stars(w);
-    std::string digits;
+    auto [first, n] = fixed_digits(std::fabs(x), d, buf + 1, end);
+    const bool negative = std::signbit(x) && !all_zero({first, n});
+    if (d == 0) first[n++] = '.';
+    if (static_cast<int>(n) + (negative ? 1 : 0) > w && d > 0 && first[0] == '0' &&
+        first[1] == '.') {
+        ++first;
+        --n;
+    }
+    if (negative) {
+        *--first = '-';
+        ++n;
+    }
+    return std::string_view(first, n);
+}
+
+// Ew.d, Ew.dEe, Dw.d: 0.ddd with the exponent, the zero before the point going first when the
+// field is too narrow; an exponent of three digits takes the place of its letter.
+std::optional<std::string_view> format_e(double x, int w, int d, int e, char letter, char* buf) {
+    if (!std::isfinite(x)) return special(x, w);
+    if (d < 1) return std::nullopt;
+    char digits[kFieldRoom];
     int exp = 0;
-    exp_digits(std::fabs(x), d, digits, exp);
-    const bool negative = std::signbit(x) && !all_zero(digits);
+    const double ax = std::fabs(x);
+    if (ax == 0.0)
+        std::memset(digits, '0', static_cast<std::size_t>(d));
+    else
+        exp = exp_digits(ax, d, digits);
+    const std::string_view ds(digits, static_cast<std::size_t>(d));
+    const bool negative = std::signbit(x) && !all_zero(ds);
     const int aexp = exp < 0 ? -exp : exp;
-    std::string es;
     const char esign = exp < 0 ? '-' : '+';
+    char es[16];
+    std::size_t en = 0;
+    char num[12];
+    const std::size_t nn = static_cast<std::size_t>(std::to_chars(num, num + sizeof num, aexp).ptr - num);
     if (e > 0) {
-        std::string num = std::to_string(aexp);
-        if (static_cast<int>(num.size()) > e) return stars(w);
-        es = std::string(1, letter) + esign +
-             std::string(static_cast<std::size_t>(e) - num.size(), '0') + num;
+        if (static_cast<int>(nn) > e) return std::nullopt;
+        es[en++] = letter;
+        es[en++] = esign;
+        for (std::size_t k = nn; k < static_cast<std::size_t>(e); ++k) es[en++] = '0';
     } else if (aexp <= 99) {
-        es = std::string(1, letter) + esign + (aexp < 10 ? "0" : "") + std::to_string(aexp);
+        es[en++] = letter;
+        es[en++] = esign;
+        if (aexp < 10) es[en++] = '0';
     } else if (aexp <= 999) {
-        es = std::string(1, esign) + std::to_string(aexp);
+        es[en++] = esign;
     } else {
-        return stars(w);
+        return std::nullopt;
     }
-    std::string out = (negative ? "-" : "") + std::string("0.") + digits + es;
-    if (static_cast<int>(out.size()) > w)
-        out = (negative ? "-" : "") + std::string(".") + digits + es;
-    return right(out, w);
+    std::memcpy(es + en, num, nn);
+    en += nn;
+    std::size_t n = 0;
+    if (negative) buf[n++] = '-';
+    const bool zero = static_cast<int>(n) + 2 + d + static_cast<int>(en) <= w;
+    if (zero) buf[n++] = '0';
+    buf[n++] = '.';
+    std::memcpy(buf + n, digits, static_cast<std::size_t>(d));
+    n += static_cast<std::size_t>(d);
+    std::memcpy(buf + n, es, en);
+    n += en;
+    return std::string_view(buf, n);
 }
 
-std::string format_g(double x, int w, int d, int e) {
-    if (!std::isfinite(x)) return special(x, w);
-    const int n = e > 0 ? e + 2 : 4;
-    if (d < 1) return stars(w);
-    if (x == 0.0) {
-        if (w - n < 1) return stars(w);
-        return format_f(x, w - n, d - 1) + std::string(static_cast<std::size_t>(n), ' ');
-    }
-    std::string digits;
-    int k = 0;
-    exp_digits(std::fabs(x), d, digits, k);
-    if (k >= 0 && k <= d && w - n >= 1) {
-        return format_f(x, w - n, d - k) + std::string(static_cast<std::size_t>(n), ' ');
-    }
-    return format_e(x, w, d, e, 'E');
-}
-
-std::string format_i(std::int64_t v, int w, int m) {
+// Iw.m: at least m digits (none for a zero when m is 0).
+std::string_view format_i(std::int64_t v, int m, char* buf) {
     const bool negative = v < 0;
     // The magnitude as unsigned, so that the most negative value has one too.
     const std::uint64_t mag =
         negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    std::string digits = (mag == 0 && m == 0) ? "" : std::to_string(mag);
-    if (m > 0 && static_cast<int>(digits.size()) < m) {
-        digits.insert(0, static_cast<std::size_t>(m) - digits.size(), '0');
+    char num[24];
+    std::size_t nn = 0;
+    if (!(mag == 0 && m == 0))
+        nn = static_cast<std::size_t>(std::to_chars(num, num + sizeof num, mag).ptr - num);
+    std::size_t n = 0;
+    if (negative) buf[n++] = '-';
+    if (m > 0 && nn < static_cast<std::size_t>(m)) {
+        std::memset(buf + n, '0', static_cast<std::size_t>(m) - nn);
+        n += static_cast<std::size_t>(m) - nn;
     }
-    return right((negative ? "-" : "") + digits, w);
+    std::memcpy(buf + n, num, nn);
+    return {buf, n + nn};
 }
 
 // ---- Output --------------------------------------------------------------------------------------
@@ -436,22 +532,42 @@ public:
             new_record();
             from = reversion_point(items);
         }
-        records_.push_back(rec_);
+        records_.push_back(std::move(rec_));
         return kIoOk;
     }
 
 private:
     void new_record() {
-        records_.push_back(rec_);
+        records_.push_back(std::move(rec_));
         rec_.clear();
         pos_ = 0;
     }
 
-    void put(const std::string& s) {
-        if (rec_.size() < pos_ + s.size()) rec_.resize(pos_ + s.size(), ' ');
-        rec_.replace(pos_, s.size(), s);
-        pos_ += s.size();
+    // n characters of the record from the current position on, the position moved past them.
+    char* room(std::size_t n) {
+        if (rec_.size() < pos_ + n) rec_.resize(pos_ + n, ' ');
+        char* p = rec_.data() + pos_;
+        pos_ += n;
+        return p;
     }
+
+    void put(std::string_view s) {
+        if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+    }
+
+    // The text set right in a field of w; asterisks when it is longer or there is none.
+    void put_right(std::optional<std::string_view> s, int w) {
+        const auto uw = static_cast<std::size_t>(w);
+        char* p = room(uw);
+        if (!s || s->size() > uw) {
+            std::memset(p, '*', uw);
+            return;
+        }
+        std::memset(p, ' ', uw - s->size());
+        if (!s->empty()) std::memcpy(p + uw - s->size(), s->data(), s->size());
+    }
+
+    void put_blanks(std::size_t n) { std::memset(room(n), ' ', n); }
 
     int list(const std::vector<Item>& items, std::size_t from) {
         for (std::size_t k = from; k < items.size() && !stop_; ++k) {
@@ -499,63 +615,89 @@ private:
             stop_ = true;
             return kIoOk;
         }
-        const FormatValue& v = values_[next_++];
-        std::string out;
-        const int st = data(it, v, out);
-        if (st != kIoOk) return st;
-        put(out);
-        return kIoOk;
+        return data(it, values_[next_++]);
     }
 
-    static int data(const Item& it, const FormatValue& v, std::string& out) {
+    int data(const Item& it, const FormatValue& v) {
         const auto* i = std::get_if<std::int64_t>(&v.v);
         const auto* s = std::get_if<std::string>(&v.v);
         const auto* b = std::get_if<bool>(&v.v);
-        std::optional<double> x;
-        if (const auto* f = std::get_if<float>(&v.v)) x = static_cast<double>(*f);
-        if (const auto* dd = std::get_if<double>(&v.v)) x = *dd;
+        bool real = true;
+        double x = 0.0;
+        if (const auto* f = std::get_if<float>(&v.v))
+            x = static_cast<double>(*f);
+        else if (const auto* dd = std::get_if<double>(&v.v))
+            x = *dd;
+        else
+            real = false;
+        char* const buf = field_;
+        char* const end = field_ + sizeof field_;
         switch (it.code) {
             case 'I':
                 if (!i) return kIoBadData;
-                out = format_i(*i, it.w, it.d < 0 ? 1 : it.d);
+                put_right(format_i(*i, it.d < 0 ? 1 : it.d, buf), it.w);
                 return kIoOk;
             case 'F':
-                if (!x) return kIoBadData;
-                out = format_f(*x, it.w, it.d);
+                if (!real) return kIoBadData;
+                put_right(format_f(x, it.w, it.d, buf, end), it.w);
                 return kIoOk;
             case 'E':
             case 'D':
-                if (!x) return kIoBadData;
-                out = format_e(*x, it.w, it.d, it.e, it.code);
+                if (!real) return kIoBadData;
+                put_right(format_e(x, it.w, it.d, it.e, it.code, buf), it.w);
                 return kIoOk;
             case 'G':
-                if (x)
-                    out = format_g(*x, it.w, it.d, it.e);
+                if (real)
+                    put_g(x, it.w, it.d, it.e);
                 else if (i)
-                    out = format_i(*i, it.w, 1);
+                    put_right(format_i(*i, 1, buf), it.w);
                 else if (b)
-                    out = right(*b ? "T" : "F", it.w);
+                    put_right(*b ? "T" : "F", it.w);
                 else
-                    out = text_field(*s, it.w);
+                    put_text(*s, it.w);
                 return kIoOk;
             case 'L':
                 if (!b) return kIoBadData;
-                out = right(*b ? "T" : "F", it.w);
+                put_right(*b ? "T" : "F", it.w);
                 return kIoOk;
             case 'A':
                 if (!s) return kIoBadData;
-                out = text_field(*s, it.w);
+                put_text(*s, it.w);
                 return kIoOk;
             default:
                 return kIoBadFormat;
         }
     }
 
-    static std::string text_field(const std::string& s, int w) {
-        if (w < 0) return s;
+    // Gw.d: in F form with n blanks after it where the value's exponent allows, else E form.
+    void put_g(double x, int w, int d, int e) {
+        char* const buf = field_;
+        char* const end = field_ + sizeof field_;
+        if (!std::isfinite(x)) return put_right(special(x, w), w);
+        const int n = e > 0 ? e + 2 : 4;
+        if (d < 1) return put_right(std::nullopt, w);
+        int k = 0;
+        if (x == 0.0) {
+            if (w - n < 1) return put_right(std::nullopt, w);
+            k = 1;
+        } else {
+            char digits[kFieldRoom];
+            k = exp_digits(std::fabs(x), d, digits);
+        }
+        if (k >= 0 && k <= d && w - n >= 1) {
+            put_right(format_f(x, w - n, d - k, buf, end), w - n);
+            put_blanks(static_cast<std::size_t>(n));
+            return;
+        }
+        put_right(format_e(x, w, d, e, 'E', buf), w);
+    }
+
+    // Aw: the first w characters of the text, or the text set right in w.
+    void put_text(const std::string& s, int w) {
+        if (w < 0) return put(s);
         const auto uw = static_cast<std::size_t>(w);
-        if (s.size() >= uw) return s.substr(0, uw);
-        return std::string(uw - s.size(), ' ') + s;
+        if (s.size() >= uw) return put(std::string_view(s).substr(0, uw));
+        put_right(std::string_view(s), w);
     }
 
     const std::vector<FormatValue>& values_;
@@ -565,6 +707,7 @@ private:
     std::size_t next_ = 0;
     bool stop_ = false;
     long steps_ = 0;
+    char field_[kFieldRoom];
 };
 
 // ---- Strict numbers in ---------------------------------------------------------------------------
@@ -802,19 +945,16 @@ private:
 
 }  // namespace
 
-int check_format(std::string_view format) {
-    std::vector<Item> items;
-    return parse_format(format, items);
-}
+int check_format(std::string_view format) { return parsed_format(format)->status; }
 
 int format_records(std::string_view format, const std::vector<FormatValue>& values,
                    std::vector<std::string>& records) {
     records.clear();
-    std::vector<Item> items;
-    if (const int st = parse_format(format, items); st != kIoOk) return st;
+    const auto f = parsed_format(format);
+    if (f->status != kIoOk) return f->status;
     std::vector<std::string> out;
     Writer w(values, out);
-    if (const int st = w.run(items); st != kIoOk) return st;
+    if (const int st = w.run(f->items); st != kIoOk) return st;
     records = std::move(out);
     return kIoOk;
 }
@@ -835,10 +975,10 @@ std::string format_one(std::string_view format, const FormatValue& value) {
 
 int parse_records(std::string_view format, const std::function<int(std::string&)>& nextRecord,
                   const std::vector<FormatTarget>& targets) {
-    std::vector<Item> items;
-    if (const int st = parse_format(format, items); st != kIoOk) return st;
+    const auto f = parsed_format(format);
+    if (f->status != kIoOk) return f->status;
     Reader r(nextRecord, targets);
-    return r.run(items);
+    return r.run(f->items);
 }
 
 int parse_text(std::string_view format, const std::vector<std::string>& records,

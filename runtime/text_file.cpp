@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,46 @@ int read_text_file(const std::filesystem::path& host, std::vector<std::string>& 
     ss << in.rdbuf();
     if (in.bad()) return kIoReadError;
     lines = split_lines(ss.str(), ctrlZ);
+    return kIoOk;
+}
+
+int read_last_line(const std::filesystem::path& host, std::string& line) {
+    line.clear();
+    std::FILE* f = std::fopen(host.c_str(), "rb");
+    if (!f) {
+        std::error_code ec;
+        return std::filesystem::exists(host, ec) ? kIoReadError : kIoFileNotFound;
+    }
+    // Blocks from the end until the line end before the last line is in them.
+    std::string tail;
+    long end = 0;
+    if (std::fseek(f, 0, SEEK_END) != 0 || (end = std::ftell(f)) < 0) {
+        std::fclose(f);
+        return kIoReadError;
+    }
+    constexpr long kBlock = 4096;
+    long start = end;
+    bool found = false;
+    std::size_t lineEnd = 0;  // where the last line ends in tail
+    while (start > 0 && !found) {
+        const long from = start > kBlock ? start - kBlock : 0;
+        std::string block(static_cast<std::size_t>(start - from), '\0');
+        if (std::fseek(f, from, SEEK_SET) != 0 ||
+            std::fread(block.data(), 1, block.size(), f) != block.size()) {
+            std::fclose(f);
+            return kIoReadError;
+        }
+        tail.insert(0, block);
+        start = from;
+        lineEnd = tail.size();
+        if (!tail.empty() && tail.back() == '\n') --lineEnd;  // a line end closes the last line
+        found = lineEnd > 0 && tail.rfind('\n', lineEnd - 1) != std::string::npos;
+    }
+    std::fclose(f);
+    const std::size_t nl = lineEnd > 0 ? tail.rfind('\n', lineEnd - 1) : std::string::npos;
+    const std::size_t first = nl == std::string::npos ? 0 : nl + 1;
+    line = tail.substr(first, lineEnd - first);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     return kIoOk;
 }
 

@@ -19,6 +19,9 @@ std::vector<std::string> split_lines(std::string_view contents, bool ctrlZ = fal
 // Whole files by host path. read gives an I/O status (kIoFileNotFound when missing).
 int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines,
                    bool ctrlZ = false);
+// The last line of a file by host path, as reading it line by line would end with (its CR LF or
+// LF and one CR before it taken off; "" for an empty file), read from the file's end backwards.
+int read_last_line(const std::filesystem::path& host, std::string& line);
 // Writes the lines with CR LF, atomically (a new file renamed over the old one).
 int write_text_file(const std::filesystem::path& host, const std::vector<std::string>& lines);
 // Writes bytes atomically (a new file beside the target, then renamed over it).

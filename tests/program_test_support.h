@@ -25,6 +25,18 @@ inline void Write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Removes a suite folder of a test. A program of the chain that the test's program started may
+// still be writing its files there for a moment: the removal is tried again until it goes through.
+inline void RemoveSuiteFolder(const std::filesystem::path& root) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        if (!ec) return;
+        ::usleep(100000);
+    }
+    std::filesystem::remove_all(root);
+}
+
 inline std::string Fixed(const std::string& text, std::size_t n) {
     return (text + std::string(n, ' ')).substr(0, n);
 }
@@ -106,7 +118,7 @@ protected:
         log = root / "standins.log";
     }
 
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     // Runs the program headless in the work folder on the script; the screens and the front
     // end's log go to the suite folder, the output to out.txt, the error stream to err.txt.

@@ -44,7 +44,7 @@ protected:
         Write(root / "run.script", "screen start\nkey Esc\n");
     }
 
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     fs::path Work() const { return root / "c" / "KORVANE" / "VRAKO"; }
 

@@ -57,7 +57,7 @@ protected:
         Write(root / "run.script", "");
     }
 
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     // The shell command that runs VRAKO2 in work folder i (its log in out<i>), after waiting
     // for the gate (a named pipe) when there is one. linger keeps the program alive for 5 s

@@ -46,7 +46,7 @@ class SaveKill : public ::testing::Test {
 protected:
     fs::path root;
 
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     // A fresh suite folder with the defaults file; returns the data folder.
     fs::path Prepare(const std::string& name) {

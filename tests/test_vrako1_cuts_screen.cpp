@@ -43,7 +43,7 @@ protected:
             << Read(root / "setup.out");
         work = root / "c" / "KORVANE" / "VRAKO";
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     void Run(const std::string& steps, const std::string& into = kIntoCuts) {
         Write(root / "run.script", into + steps + "key Esc\nkey Esc\n");

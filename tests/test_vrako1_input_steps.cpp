@@ -77,7 +77,7 @@ protected:
         fs::create_directories(screens);
     }
 
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     int Run(const std::string& script) {
         Write(screens / "run.script", script);

@@ -69,7 +69,7 @@ protected:
         screens = root / "screens";
         fs::create_directories(screens);
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { RemoveSuiteFolder(root); }
 
     // VRAKO1 on the example script `name`; the calculation and the listing run on their own
     // after it, and the listing ends in the text viewer (its stand-in's log is returned).

@@ -5,7 +5,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcairo2-dev libgtk-3-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev  # clang with libFuzzer: the fuzz targets of fuzz/
-  strace)                   # the test that kills a save at each write
+  strace                    # the test that kills a save at each write
+  hyperfine valgrind)       # make bench: wall times and instruction counts
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -667,19 +667,6 @@ private:
 // this file (and with it the registration above) in every program that shows a window.
 extern "C" {
 int korvane_gtk_front_end_anchor = 1;
-
-#if defined(__SANITIZE_ADDRESS__)
-// The toolkit and the font machinery keep caches of their own until the process is gone; the
-// leak check of the sanitizer build leaves them alone, so that a program that ends cleanly in
-// the window ends with its own exit code there too.
-const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libglib-2.0.so\n"
-           "leak:libgobject-2.0.so\nleak:libgio-2.0.so\nleak:libgtk-3.so\nleak:libgdk-3.so\n"
-           "leak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\nleak:libX11.so\n"
-           "leak:libatk\nleak:libatspi.so\n";
-}
-const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
 }
 
 #endif  // KORVANE_HAVE_GTK

@@ -41,19 +41,25 @@ constexpr const char* kOutlineFont = "DejaVu Sans Mono";
 
 // The outline font is a dependency (Debian package fonts-dejavu-core): when fontconfig has no
 // such family it would draw with whatever it falls back to, so the program says so, once.
+// The font configuration's match for the outline font (to be destroyed), or none.
+FcPattern* matchOutlineFont() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kOutlineFont));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    return match;
+}
+
 void checkOutlineFont() {
     static const bool checked = [] {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kOutlineFont));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = matchOutlineFont();
         FcChar8* family = nullptr;
         const bool found =
             match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family &&
             std::string(reinterpret_cast<const char*>(family)) == kOutlineFont;
         if (match) FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
         if (!found)
             std::fprintf(stderr,
                          "Die Schrift \"%s\" fehlt (Debian-Paket fonts-dejavu-core); die "
@@ -142,6 +148,17 @@ void renderOutlineGlyphs(int width, int height, const char32_t* codes, int count
 }  // namespace
 
 void keepFontCachesAtExit() { keepCaches.store(true); }
+
+std::string outlineFontFile() {
+    std::lock_guard lock(renderMutex());
+    FcPattern* match = matchOutlineFont();
+    FcChar8* file = nullptr;
+    std::string path;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    return path;
+}
 }  // namespace korvane::window
 
 // Referenced from the link options of this library so that the linker keeps this file (and

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/window/headless.h"
+#include "platform/window/window_module.h"
 
 namespace korvane::window {
 
@@ -78,6 +79,15 @@ std::unique_ptr<FrontEnd> chooseFrontEnd() {
     const std::string_view w = wanted ? wanted : "";
     if (w == "headless" || (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")))
         return std::make_unique<HeadlessFrontEnd>();
+    // A display is there: the interactive front end comes with the window module, unless the
+    // program has it linked in already.
+    bool registered = false;
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        registered = !r.factories.empty();
+    }
+    if (!registered) loadWindowModule();
     if (!w.empty())
         if (auto fe = createFrontEnd(std::string(w))) return fe;
     std::string first;

@@ -98,7 +98,8 @@ bool registerFrontEnd(const std::string& name, FrontEndFactory factory);
 std::unique_ptr<FrontEnd> createFrontEnd(const std::string& name);  // nullptr when not registered
 
 // The front end for this run: "headless" when KORVANE_FRONTEND=headless, or when there is no
-// DISPLAY/WAYLAND_DISPLAY, or when no other front end is registered; else KORVANE_FRONTEND's
+// DISPLAY/WAYLAND_DISPLAY, or when no other front end is registered (with a display, the window
+// module is loaded first when no front end is linked in); else KORVANE_FRONTEND's
 // name when registered, else the first registered interactive one ("gtk").
 std::unique_ptr<FrontEnd> chooseFrontEnd();
 

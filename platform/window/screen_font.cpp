@@ -1,7 +1,11 @@
-// The screen font. Glyphs are rendered once per cell size: box-drawing and block characters
-// from their geometry (lines through the cell's centre, reaching its edges, so that frames
-// join), all others from the outline source that a program showing a window links.
+// The screen font. Glyphs are made once per cell size. The cells of the screen classes come
+// from the table the build rendered (while the outline font file it was rendered from is
+// unchanged); other cells are rendered here: box-drawing and block characters from their
+// geometry (lines through the cell's centre, reaching its edges, so that frames join), all
+// others from the outline source that the window module brings.
 #include "platform/window/screen_font.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/window/window_module.h"
 #include "runtime/codepage.h"
 
 namespace korvane::window {
@@ -251,6 +256,31 @@ OutlineGlyphSource& outlineSource() {
     return source;
 }
 
+struct BuiltFonts {
+    OutlineFontFile file{};
+    const BuiltScreenFont* fonts = nullptr;
+    int count = 0;
+    int unchanged = -1;  // whether the font file is still the one rendered (-1: not looked at)
+};
+BuiltFonts& builtFonts() {
+    static BuiltFonts b;
+    return b;
+}
+
+// The built font of the cell size, while the font file it was rendered from is unchanged.
+const BuiltScreenFont* builtFont(int width, int height) {
+    BuiltFonts& b = builtFonts();
+    const BuiltScreenFont* found = nullptr;
+    for (int i = 0; i < b.count; ++i)
+        if (b.fonts[i].width == width && b.fonts[i].height == height) found = &b.fonts[i];
+    if (!found) return nullptr;
+    if (b.unchanged < 0) {
+        const OutlineFontFile now = outlineFontFileOnDisk(b.file.path);
+        b.unchanged = now.size > 0 && now.size == b.file.size && now.modified == b.file.modified;
+    }
+    return b.unchanged ? found : nullptr;
+}
+
 }  // namespace
 
 ScreenFont::ScreenFont(int width, int height)
@@ -281,7 +311,31 @@ ScreenFont::ScreenFont(int width, int height)
                outlineGlyphs.data());
 }
 
+ScreenFont::ScreenFont(const BuiltScreenFont& built)
+    : width_(built.width), height_(built.height) {
+    const std::size_t n = static_cast<std::size_t>(width_ * height_);
+    for (int code = 0; code < 256; ++code) {
+        auto& bits = glyphs_[code];
+        bits.assign(n, 0);
+        const std::uint16_t* rows = built.rows + static_cast<std::size_t>(code * height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                bits[static_cast<std::size_t>(y * width_ + x)] = (rows[y] >> x) & 1u;
+    }
+}
+
 void setOutlineGlyphSource(OutlineGlyphSource source) { outlineSource() = source; }
+
+void setBuiltScreenFonts(const OutlineFontFile& file, const BuiltScreenFont* fonts, int count) {
+    builtFonts() = {file, fonts, count, -1};
+}
+
+OutlineFontFile outlineFontFileOnDisk(const char* path) {
+    struct stat st {};
+    if (!path || ::stat(path, &st) != 0) return {path, 0, 0};
+    return {path, static_cast<long long>(st.st_size),
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
 
 bool haveOutlineGlyphSource() { return outlineSource() != nullptr; }
 
@@ -292,7 +346,14 @@ std::shared_ptr<const ScreenFont> ScreenFont::forCell(int width, int height) {
     height = std::max(1, height);
     std::lock_guard lock(cacheMutex);
     auto& slot = cache[{width, height}];
-    if (!slot) slot = std::make_shared<const ScreenFont>(width, height);
+    if (slot) return slot;
+    if (const BuiltScreenFont* built = builtFont(width, height)) {
+        slot = std::make_shared<const ScreenFont>(*built);
+        return slot;
+    }
+    // Other cells are rendered from the outline font, which the window module brings.
+    if (!haveOutlineGlyphSource()) loadWindowModule();
+    slot = std::make_shared<const ScreenFont>(width, height);
     return slot;
 }
 

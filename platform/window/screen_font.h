@@ -18,6 +18,26 @@ using OutlineGlyphSource = void (*)(int width, int height, const char32_t* codes
 void setOutlineGlyphSource(OutlineGlyphSource source);
 bool haveOutlineGlyphSource();
 
+// The screen fonts of the screen classes' cells as the build rendered them (tools/glyphgen), so
+// that a program need not render them at its start: 256 glyphs of `height` rows each, pixel x
+// of a row in bit x.
+struct BuiltScreenFont {
+    int width, height;
+    const std::uint16_t* rows;
+};
+// The outline font file they were rendered from: its path, size in bytes and modification time
+// (nanoseconds since the epoch). The built fonts are used while that file is unchanged.
+struct OutlineFontFile {
+    const char* path;
+    long long size;
+    long long modified;
+};
+// Installed by the table the build writes (linked by the programs that show a window), before
+// any font is made; fonts already made stay as they are.
+void setBuiltScreenFonts(const OutlineFontFile& file, const BuiltScreenFont* fonts, int count);
+// The identity of a font file on disk (size 0 when it cannot be read).
+OutlineFontFile outlineFontFileOnDisk(const char* path);
+
 class ScreenFont {
 public:
     // The font for cells of width x height pixels (both at least 1); shared and cached.
@@ -32,6 +52,7 @@ public:
     }
 
     ScreenFont(int width, int height);  // renders all 256 glyphs; use forCell()
+    explicit ScreenFont(const BuiltScreenFont& built);  // the glyphs the build rendered
 
 private:
     int width_, height_;

@@ -77,8 +77,28 @@ void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* z
         if (it) it[npt] = k;
         ++npt;
     };
+    float vNext = n > 0 ? y[0] * cg + z[0] * sg : 0.0f;
     for (int i = 0; i < n; ++i) {
-        const float v = y[i] * cg + z[i] * sg;
+        const float v = vNext;
+        vNext = y[i + 1] * cg + z[i + 1] * sg;
+        // An edge whose two corners lie clearly on one side of the line cannot meet it: its start
+        // corner goes to that side without the intersection. The margin lies well above the
+        // tolerances of Rszspk and the rounding between the two forms of the line. An edge
+        // shorter than the tolerance both ways is left to Rszspk, which may take it as met
+        // wherever the line passes.
+        const float size = std::max({std::fabs(y[i]), std::fabs(z[i]), std::fabs(y[i + 1]),
+                                     std::fabs(z[i + 1]), std::fabs(p)});
+        const float margin = 1e-3f + 1e-5f * size;
+        const bool tiny =
+            std::fabs(y[i] - y[i + 1]) < 0.0001f && std::fabs(z[i] - z[i + 1]) < 0.0001f;
+        if (!tiny && v - p > margin && vNext - p > margin) {
+            toC(y[i], z[i], i + 1);
+            continue;
+        }
+        if (!tiny && p - v > margin && p - vNext > margin) {
+            toT(y[i], z[i], i + 1);
+            continue;
+        }
         float sy = 0.0f, sz = 0.0f;
         int res = 1;
         Rszspk(y[i], z[i], y[i + 1], z[i + 1], r, s, -np, sy, sz, res);

@@ -2,29 +2,47 @@
 #include "rc/calc/protocol.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "runtime/units.h"
 
+namespace {
+
+// The characters set right in a field of width (wider texts stand whole).
+std::string Right(const char* first, const char* last, std::size_t width) {
+    const auto n = static_cast<std::size_t>(last - first);
+    std::string s(n < width ? width - n : 0, ' ');
+    s.append(first, n);
+    return s;
+}
+
+}  // namespace
+
 FreeItem::FreeItem(int v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%11d", v);
-    text = b;
+    char b[16];
+    text = Right(b, std::to_chars(b, b + sizeof b, v).ptr, 11);
 }
 
 FreeItem::FreeItem(float v) {
-    // Free-format reals: fixed notation in the usual range, exponent form outside it.
-    char b[40];
+    // Free-format reals: fixed notation in the usual range, exponent form (7 decimals, capital
+    // letters) outside it; both rounded to nearest, ties to even, on the exact value.
+    char b[64];
     const float a = std::fabs(v);
-    if (v == 0.0f)
-        std::snprintf(b, sizeof b, "%15.7f", 0.0);
-    else if (a >= 0.1f && a < 1e7f) {
+    char* end = b;
+    if (v == 0.0f) {
+        end = std::to_chars(b, b + sizeof b, 0.0, std::chars_format::fixed, 7).ptr;
+    } else if (a >= 0.1f && a < 1e7f) {
         const int digits = 7 - (int(std::floor(std::log10(double(a)))) + 1);
-        std::snprintf(b, sizeof b, "%15.*f", std::max(digits, 0), double(v));
-    } else
-        std::snprintf(b, sizeof b, "%15.7E", double(v));
-    text = b;
+        end = std::to_chars(b, b + sizeof b, double(v), std::chars_format::fixed,
+                            std::max(digits, 0))
+                  .ptr;
+    } else {
+        end = std::to_chars(b, b + sizeof b, double(v), std::chars_format::scientific, 7).ptr;
+        for (char* c = b; c < end; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    text = Right(b, end, 15);
 }
 
 void Pfree(const std::vector<FreeItem>& items) {

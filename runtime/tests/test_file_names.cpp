@@ -216,4 +216,42 @@ TEST_F(Names, TextFileHelpers) {
     EXPECT_EQ(rt::read_text_file(dir_ / "none", lines), rt::kIoFileNotFound);
 }
 
+// The last line of a file read from its end: every way a file can end, and last lines that
+// reach over the blocks it is read in.
+TEST_F(Names, LastLineOfATextFile) {
+    const std::string longLine(10000, 'x');
+    const std::string atBlock = std::string(4095, 'a') + "\n" + "tail";  // a line end at 4096
+    const struct {
+        std::string contents;
+        std::string last;
+    } cases[] = {
+        {"", ""},
+        {"\n", ""},
+        {"\r\n", ""},
+        {"one", "one"},
+        {"one\r\n", "one"},
+        {"one\ntwo", "two"},
+        {"one\r\ntwo\r\n", "two"},
+        {"one\r\ntwo\r\n\r\n", ""},
+        {"one\r\r\n", "one\r"},  // one CR goes with the line end
+        {"head\r\n" + longLine + "\r\n", longLine},
+        {longLine, longLine},
+        {atBlock, "tail"},
+        {std::string(4096, 'b') + "\n", std::string(4096, 'b')},
+        {std::string(8190, 'c') + "\r\n" + "d\r\n", "d"},
+    };
+    const fs::path f = dir_ / "last.txt";
+    for (const auto& c : cases) {
+        {
+            std::ofstream out(f, std::ios::binary | std::ios::trunc);
+            out << c.contents;
+        }
+        std::string line = "stale";
+        ASSERT_EQ(rt::read_last_line(f, line), rt::kIoOk) << c.contents.size();
+        EXPECT_EQ(line, c.last) << c.contents.substr(0, 40);
+    }
+    std::string line;
+    EXPECT_EQ(rt::read_last_line(dir_ / "none", line), rt::kIoFileNotFound);
+}
+
 }  // namespace

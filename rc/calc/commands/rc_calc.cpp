@@ -6,7 +6,9 @@
 
 #include "rc/calc/driver.h"
 #include "rc/calc/protocol.h"
+#include "runtime/file_names.h"
 #include "runtime/program_end.h"
+#include "runtime/text_file.h"
 #include "runtime/units.h"
 
 int main(int argc, char** argv) {
@@ -23,12 +25,10 @@ int main(int argc, char** argv) {
     int IERR = 0;
     Rsbram(IERR);
     rt::close_unit(kProtocolUnit);
-    // The protocol's last line.
-    std::string line, last;
-    if (rt::open_unit(kProtocolUnit, "ARB8.LST", {rt::OpenStatus::Old}) == rt::kIoOk) {
-        while (rt::read_line(kProtocolUnit, line) == rt::kIoOk) last = line;
-        rt::close_unit(kProtocolUnit);
-    }
+    // The protocol's last line, read from the file's end.
+    std::string last;
+    if (std::filesystem::path host; rt::host_path("ARB8.LST", host) == rt::kIoOk)
+        rt::read_last_line(host, last);
     std::printf("%s\n", last.c_str());
     rt::end_program(IERR);
 }

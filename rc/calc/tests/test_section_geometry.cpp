@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "lib/project/record_store.h"
@@ -350,6 +352,115 @@ TEST(PolygonClip, WebWidthOfTheShearOutline) {
     EXPECT_EQ(rsbc14.IQF, 0);
     Rsbbre(1.5707963f, 2.0f, w);  // misses the section
     EXPECT_EQ(rsbc14.IQF, 225);
+}
+
+// The cut as the plain rule gives it: every edge intersected with the line, the start corner and
+// the intersection point sorted by the side of the corner.
+void PlainCut(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int* ic,
+              int& npt, float* yt, float* zt, int* it, float phi, float p) {
+    const float cg = std::cos(phi), sg = std::sin(phi);
+    float nphi = phi, np = p;
+    if (np < 0.0f) {
+        np = -np;
+        nphi = nphi - 3.1415925f;
+    }
+    const float r = std::cos(nphi), s = std::sin(nphi);
+    npc = npt = 0;
+    auto toC = [&](float a, float b, int k) {
+        yc[npc] = a, zc[npc] = b, ic[npc++] = k;
+    };
+    auto toT = [&](float a, float b, int k) {
+        yt[npt] = a, zt[npt] = b, it[npt++] = k;
+    };
+    for (int i = 0; i < n; ++i) {
+        const float v = y[i] * cg + z[i] * sg;
+        float sy = 0.0f, sz = 0.0f;
+        int res = 1;
+        Rszspk(y[i], z[i], y[i + 1], z[i + 1], r, s, -np, sy, sz, res);
+        if (res != 0) {
+            if (p >= v)
+                toT(y[i], z[i], i + 1);
+            else
+                toC(y[i], z[i], i + 1);
+        } else if (p > v) {
+            toC(sy, sz, 0);
+            toT(y[i], z[i], i + 1);
+            toT(sy, sz, 0);
+        } else {
+            toC(y[i], z[i], i + 1);
+            toC(sy, sz, 0);
+            toT(sy, sz, 0);
+        }
+    }
+    if (npc > 0) yc[npc] = yc[0], zc[npc] = zc[0], ic[npc] = ic[0];
+    if (npt > 0) yt[npt] = yt[0], zt[npt] = zt[0], it[npt] = it[0];
+}
+
+// The cut passes over edges that lie wholly on one side of the line: on random polygons (small
+// and large, with edges near the axis directions and of almost no length) and lines through or
+// just beside their corners and edges, every point list is the same as the plain rule's, bit
+// for bit.
+TEST(PolygonClip, EdgesBesideTheLineCutAsThePlainRule) {
+    std::mt19937 g(5117);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    constexpr int kMax = 40;
+    int differing = 0;
+    for (int round = 0; round < 200000 && differing < 10; ++round) {
+        const int n = 3 + static_cast<int>(g() % 36);
+        const float scale = std::pow(10.0f, static_cast<float>(g() % 6) - 2.0f);
+        float y[kMax + 1], z[kMax + 1];
+        for (int i = 0; i < n; ++i) {
+            y[i] = unit(g) * scale;
+            z[i] = unit(g) * scale;
+            const unsigned kind = g() % 8;
+            if (i > 0 && kind == 0) y[i] = y[i - 1] + unit(g) * 5e-5f;  // almost vertical
+            if (i > 0 && kind == 1) z[i] = z[i - 1] + unit(g) * 5e-5f;  // almost horizontal
+            if (i > 0 && kind == 2) {                                   // almost no length
+                y[i] = y[i - 1] + unit(g) * 2e-4f;
+                z[i] = z[i - 1] + unit(g) * 2e-4f;
+            }
+        }
+        y[n] = y[0];
+        z[n] = z[0];
+        const float phi = unit(g) * 3.2f;
+        const int k = static_cast<int>(g() % static_cast<unsigned>(n));
+        float p = unit(g) * scale;
+        switch (g() % 4) {
+            case 0:  // through a corner, or a little beside it
+                p = y[k] * std::cos(phi) + z[k] * std::sin(phi) + unit(g) * 2e-3f * scale;
+                break;
+            case 1:  // through the middle of an edge
+                p = 0.5f * ((y[k] + y[k + 1]) * std::cos(phi) + (z[k] + z[k + 1]) * std::sin(phi));
+                break;
+            case 2:  // near the margin of the pass-over
+                p = y[k] * std::cos(phi) + z[k] * std::sin(phi) + unit(g) * 1.2e-3f;
+                break;
+            default:
+                break;
+        }
+        int npc = 0, npt = 0, rpc = 0, rpt = 0;
+        float yc[2 * kMax + 1], zc[2 * kMax + 1], yt[2 * kMax + 1], zt[2 * kMax + 1];
+        float ryc[2 * kMax + 1], rzc[2 * kMax + 1], ryt[2 * kMax + 1], rzt[2 * kMax + 1];
+        int ic[2 * kMax + 1], it[2 * kMax + 1], ric[2 * kMax + 1], rit[2 * kMax + 1];
+        Rszpol(n, y, z, npc, yc, zc, ic, npt, yt, zt, it, phi, p);
+        PlainCut(n, y, z, rpc, ryc, rzc, ric, rpt, ryt, rzt, rit, phi, p);
+        const auto same = [](const float* a, const float* b, int count) {
+            return std::memcmp(a, b, sizeof(float) * static_cast<std::size_t>(count)) == 0;
+        };
+        const auto sameInt = [](const int* a, const int* b, int count) {
+            return std::memcmp(a, b, sizeof(int) * static_cast<std::size_t>(count)) == 0;
+        };
+        const int cc = npc > 0 ? npc + 1 : 0, tc = npt > 0 ? npt + 1 : 0;
+        const bool equal = npc == rpc && npt == rpt && same(yc, ryc, cc) && same(zc, rzc, cc) &&
+                           same(yt, ryt, tc) && same(zt, rzt, tc) && sameInt(ic, ric, cc) &&
+                           sameInt(it, rit, tc);
+        if (!equal) {
+            ++differing;
+            ADD_FAILURE() << "round " << round << ": " << n << " corners, phi " << phi << ", p "
+                          << p << ": " << npc << "/" << npt << " points, the plain rule "
+                          << rpc << "/" << rpt;
+        }
+    }
 }
 
 }  // namespace
