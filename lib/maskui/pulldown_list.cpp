@@ -238,6 +238,7 @@ void Lmpull() {
     mpull.fixedPositions = 0;
     mpull.helpText = mpull.helpPicture = 0;
     mpull.pickupPermission = 0;
+    loadMenu.bindPermission = 0;
     mpull.pickupWords[1] = mpull.pickupWords[2] = 0;
     std::memset(mpull.pickupSource, ' ', sizeof mpull.pickupSource);
     if (mpull.pickupWords[0] > 0) mpull.pickupWords[0] = 1;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
@@ -255,8 +256,11 @@ void Stapeiqw(int& /*status*/) {
                     field = kFirstPage;
             }
             Lmgpma(1, 1, driver);
-            if (!start && !pick) continue;
-            if (start) {
+            // The list button goes on to the pick list in the name field (the code of the
+            // field the click left is not the name field's).
+            if (pick) continue;
+            if (!start) continue;
+            {
                 drawButtons(1);
                 if (nameTaken()) break;
                 drawButtons(0);
@@ -286,11 +290,16 @@ void Stapeiqw(int& /*status*/) {
             continue;
         }
         if (field == kName) {
-            if (code == 2) continue;
+            // Up, and a name left blank, ask for the name again.
+            if (code == 2 || std::string_view(h.name, 16).find_first_not_of(' ') ==
+                                 std::string_view::npos)
+                continue;
             int position = 0;
             Posz(h.name, 16, position);
             if (position != 0) {
+                // Nothing chosen from the list leaves number 0: the name is asked again.
                 int count = 0;
+                number = 0;
                 FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
                 if (number == 0) continue;
                 Fnw(15, 6, 16, h.name);

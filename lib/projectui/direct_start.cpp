@@ -161,13 +161,12 @@ void NewPosition(char* argument) {
 // Step 5: the existing position of the argument's name.
 void ExistingPosition(const char* argument) {
     HeaderMaskState& h = headerMask;
-    // 5.1, 5.2 The plan held; the name in the OEM code page looked up in the family.
+    // 5.1, 5.2 The plan held; the name (the main routine took it into the OEM code page from
+    // the command line) looked up in the family.
     EnableStoreMenuItem(0);
     compos.number = 0;
     LoadPlanFile(1);
-    const std::string windowsName(argument, 16);
-    std::string name = rt::cp1252_to_cp850(windowsName);
-    name.resize(16, ' ');
+    std::string name(argument, 16);
     int result = 2, number = 0, index = 1;
     char code5[5];
     std::memset(code5, ' ', 5);
@@ -175,7 +174,7 @@ void ExistingPosition(const char* argument) {
           index, allgpf.familyCatalogue);
     // 5.3 Not found: the message and the end. The plan was not changed, so it is not written.
     if (result != 0 || number == 0) {
-        mesbox(windowsName + " POSITION NICHT VORHANDEN" + '\0');
+        mesbox(name + " POSITION NICHT VORHANDEN" + '\0');
         FreePlanFile();
         Endmsk();
         rt::end_program(0);

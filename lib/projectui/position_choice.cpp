@@ -53,6 +53,23 @@ bool HasWildcard(const char* name) {
     return position != 0;
 }
 
+// A click or hotkey on the list button " * " beside the name field (at column col + 17): the
+// name becomes "*", so that the pick list opens; false when the field was left otherwise.
+bool ListButtonPressed(int row, int col, char* name) {
+    int driver = 1;
+    Lmgpma(0, 1, driver);
+    if (driver < 2) return false;
+    int code = 0, hit = 0;
+    Lmtein(col + 17, row, 3, " * ", 2, code, 0, 1, hit);
+    if (hit != 1) return false;
+    driver = 1;
+    Lmgpma(1, 1, driver);
+    std::memset(name, ' ', 16);
+    name[0] = '*';
+    Fnw(col, row, 16, name);
+    return true;
+}
+
 // The file names of files 1 to 3 of the current position.
 void CurrentFileNames(char* file2, char* file3, char* stem) {
     Posnsr(compos.number, 1, compos.file1Name);
@@ -303,6 +320,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                             field = kCopySwitchField;
                             break;
                         }
+                        if (ListButtonPressed(row, col, h.typed)) code = 0;
                         if (code == 2) break;
                         if (code == 3 || code == 5) {
                             ReleasePlanFile(1);
@@ -523,11 +541,15 @@ int ShowPositionOutput() {
         for (;;) {
             SetLibraryHelp(kHelpOutputName);
             Alfein(col, row, 16, h.name, kBlank16, code, 2, h.typed);
+            if (ListButtonPressed(row, col, h.typed)) code = 0;
             commal.exitCode = code;
             if (code == 2) continue;
             if (code == 3 || code == 5) return 0;
             std::memcpy(h.name, h.typed, 16);
+            // The message columns are cleared; the list button that reaches into them is drawn
+            // again.
             Lmfill(row, 37, 1, 35, 2);
+            Lmknop(col + 17, row, 3, " * ", 2, 0);
             if (IsBlank(h.name, 16)) continue;
             if (HasWildcard(h.name)) {
                 int count = 0;

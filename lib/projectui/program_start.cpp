@@ -226,12 +226,14 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     // 14. The status line (the header mask's texts start blank with its state).
     Eas();
 
-    // 15. Copy, paste and the help key start greyed in a main program.
+    // 15. Copy, paste and the help key start greyed in a main program; the load transfer is
+    // greyed in every program until a field that may be bound to a load is edited.
     if (programFlags.followOn == 0) {
         EnableMenuEntry(0, 111);
         EnableMenuEntry(0, 109);
         EnableMenuEntry(0, 110);
     }
+    EnableMenuEntry(0, 120);
 
     // 16. The print unit.
     comdru.printUnit = 0;

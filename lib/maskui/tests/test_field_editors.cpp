@@ -84,6 +84,37 @@ TEST_F(FieldEditors, LoadMarks) {
     }
 }
 
+TEST_F(FieldEditors, OnlyAFieldAllowedToBindTakesALoad) {
+    // The load-transfer command (menu 120, greyed elsewhere) binds the edited field only when
+    // its caller allowed it; a load number left over from an earlier field is not this field's.
+    struct Case {
+        int permission, leftOver;
+        std::vector<std::string> script;
+        int loadNumber;     // the field's load number after the edit
+        const char* shown;  // the field's cells (columns 10 to 15 of row 5, trailing blanks cut)
+    } cases[] = {
+        {0, 1, {"menu 120", "type 5", "key Enter", "screen after", "key Enter"}, 0, "     5"},
+        {0, -3, {"type 7", "key Enter", "screen after", "key Enter"}, 0, "     7"},
+        {1, 0, {"menu 120", "screen after", "key Enter"}, 1, " V1"},
+    };
+    for (const Case& c : cases) {
+        int code = -1;
+        float value = 0;
+        RunScript(c.script, [&] {
+            loadMenu.loadNumber = c.leftOver;
+            loadMenu.bindPermission = c.permission;
+            Numein(10, 5, 2, "I6", 0, 0, code, 0, value, -1e30f, 1e30f);
+            // A wait, in which the screen is written.
+            int scan = 0, ch = 0, event = 0;
+            char text[81] = {};
+            PollWindowEvent(scan, ch, event, text);
+        });
+        EXPECT_EQ(loadMenu.loadNumber, c.loadNumber) << c.script[0];
+        EXPECT_EQ(loadMenu.bindPermission, 0) << "cleared after the field";
+        EXPECT_EQ(ScreenRow("after", 5).substr(9, 6), c.shown) << c.permission << c.leftOver;
+    }
+}
+
 TEST_F(FieldEditors, FreeLoadNumbers) {
     int negative = 0, positive = 0;
     FindFreeLoadNumbers({1, 2, -1}, 10, negative, positive);

@@ -1,0 +1,112 @@
+// The roads a user takes from VRAKO1's header mask, headless in a suite folder made by
+// suite-setup, each to its end: the load-transfer command where no field can take a load, a
+// position whose name holds umlauts, sharp s and a blank through the whole chain to the text
+// viewer, the list buttons " * " of the batch list, the output and the existing-position choice.
+//
+// By hand: suite-setup DIR --programs BIN, write a script (see the cases below), then in
+// DIR/c/KORVANE/VRAKO:
+//   KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless KORVANE_SCRIPT=script BIN/VRAKO1
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "program_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeaderMaskPaths : public SuiteFolderTest {
+protected:
+    void SetUp() override {
+        MakeSuiteFolder("paths", {"VRAKO1", "VRAKO2", "VRAKO3", "QXMAN.EXE", "Nvedit32", "STAPEL"});
+    }
+
+    int Run(const std::string& script) { return RunProgram("VRAKO1", script); }
+    std::string Err() { return Read(root / "err.txt"); }
+    std::string Log() { return Read(root / "run.log"); }
+    std::string Screen(const std::string& name) { return Read(root / (name + ".txt")); }
+
+    // The stand-ins' log once the text viewer was called (the chain's programs run on their own
+    // after VRAKO1 has ended).
+    std::string ViewerLog() {
+        for (int i = 0; i < 600 && Read(log).find("Nvedit32") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return Read(log);
+    }
+};
+
+// The load transfer binds nothing in VRAKO1: the command is greyed, and the program still ends
+// by Esc and by the close box after it was asked for (it used to bind the action field, which
+// then took neither key).
+TEST_F(HeaderMaskPaths, LoadTransferCommandLeavesTheProgramToItsEnd) {
+    for (const char* end : {"key Esc\n", "close\n"}) {
+        ASSERT_EQ(Run(std::string("menu 120\nanswer yes\nscreen after\n") + end), 0)
+            << end << Err() << Log();
+        EXPECT_NE(Log().find("menu 120"), std::string::npos) << Log();
+        const std::string after = Screen("after");
+        EXPECT_NE(after.find("PROJEKT UND AKTION"), std::string::npos) << after;
+        EXPECT_EQ(after.find(" V1"), std::string::npos) << after;
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+        EXPECT_NE(Err().find("project manager: to the front"), std::string::npos) << Err();
+    }
+}
+
+// A new position named with a, o, u umlauts, sharp s and a blank goes through input, batch
+// list, calculation and listing to the viewer, which finds its listing under that name.
+TEST_F(HeaderMaskPaths, PositionNamedWithUmlautsReachesTheViewer) {
+    std::string script = Read(fs::path(KORVANE_SOURCE_DIR) / "data/examples/vrako/new_position.script");
+    const std::string name = "Träger öüß 1";  // UTF-8, as a user types it
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"BALKEN 1", name},
+                                   {"BALKEN*", "Träger*"}}) {
+        for (std::size_t at = script.find(from); at != std::string::npos;
+             at = script.find(from, at + to.size()))
+            script.replace(at, from.size(), to);
+    }
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+
+    const std::string viewer = ViewerLog();
+    EXPECT_NE(viewer.find("\"/pos\" \"" + name + "\""), std::string::npos) << viewer;
+    EXPECT_EQ(viewer.find("listing not found"), std::string::npos) << viewer;
+    EXPECT_NE(viewer.find("| POS.: " + name), std::string::npos) << viewer;
+    // The plan holds the name in the OEM code page 850: a 0x84, o 0x94, u 0x81, sharp s 0xE1.
+    EXPECT_NE(Read(data / "PLANN").find("Tr\x84ger \x94\x81\xE1 1"), std::string::npos);
+}
+
+// Every list button " * " opens the pick list of the family's positions (the batch list's
+// button also after a name was taken); Esc in the list asks for the name again (batch list) or
+// goes back to the action screen, and choosing nothing is no error.
+TEST_F(HeaderMaskPaths, EveryListButtonOpensThePickList) {
+    struct Case {
+        const char* before;  // from the header mask to the mask of the button
+        int button;          // the button's middle column in row 6
+        const char* mask;    // the screen after Esc in the list
+    } cases[] = {
+        {"type 3\ntype POS1\nkey Enter\n", 35, "STAPELLISTE"},
+        {"type 3\n", 35, "STAPELLISTE"},
+        {"type 2\n", 37, "PROJEKT UND AKTION"},
+        {"type 4\n", 37, "PROJEKT UND AKTION"},
+    };
+    for (const Case& c : cases) {
+        const std::string script = std::string(c.before) + "click 6 " + std::to_string(c.button) +
+                                   "\nscreen list\nkey Esc\nscreen after\n";
+        ASSERT_EQ(Run(script), 0) << script << Err() << Log();
+        const std::string list = Screen("list");
+        EXPECT_NE(list.find("Positionen"), std::string::npos) << script << list;
+        EXPECT_NE(list.find("POS1"), std::string::npos) << script << list;
+        // The button stays whole beside the name.
+        std::istringstream rows(list);
+        std::string row;
+        for (int r = 0; r < 6; ++r) std::getline(rows, row);
+        EXPECT_EQ(row.substr(static_cast<std::size_t>(c.button - 2), 3), " * ") << script << row;
+        EXPECT_NE(Screen("after").find(c.mask), std::string::npos) << script << Screen("after");
+        EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos) << script << Log();
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << script << Log();
+    }
+}
+
+}  // namespace
