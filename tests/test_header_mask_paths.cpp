@@ -109,4 +109,26 @@ TEST_F(HeaderMaskPaths, EveryListButtonOpensThePickList) {
     }
 }
 
+// A run without a display keeps the screen class of the settings: its screens have the size of
+// that class (class 3 of suite-setup: 960 x 750 pixels), and korvane.ini is left as it was, so
+// that the next window opens as configured.
+TEST_F(HeaderMaskPaths, HeadlessRunLeavesTheScreenClassAsItFoundIt) {
+    const fs::path ini = root / "settings" / "korvane.ini";
+    const std::string before = Read(ini);
+    ASSERT_NE(before.find("Res=3"), std::string::npos) << before;
+    ASSERT_EQ(Run("screen start\nkey Esc\n"), 0) << Err() << Log();
+
+    EXPECT_EQ(Read(ini), before);
+    // The PNG's header: width and height, big-endian, at bytes 16 and 20.
+    const std::string png = Read(root / "start.png");
+    ASSERT_GT(png.size(), 24u);
+    auto word = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(word(16), 960);
+    EXPECT_EQ(word(20), 750);
+}
+
 }  // namespace

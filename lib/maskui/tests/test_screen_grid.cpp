@@ -255,6 +255,10 @@ TEST_F(MaskScreenGrid, StartRefusesScreenSettingsOutsideTheScreen) {
         {"xpixels=100000\r\nypixels=350\r\nx=640\r\ny=350", "xpixels=100000"},
         {"xpixels=640\r\nypixels=350\r\nx=65536\r\ny=350", "x=65536"},
         {"xpixels=640\r\nypixels=350\r\nx=640", "y=0"},
+        // A window right for its class under a mask area left from a larger class: the mask
+        // area is the setting at fault.
+        {"xpixels=640\r\nypixels=350\r\nx=960\r\ny=750", "x=960 gr\x94\xE1" "er als xpixels=640"},
+        {"xpixels=800\r\nypixels=350\r\nx=800\r\ny=600", "y=600 gr\x94\xE1" "er als ypixels=350"},
     };
     std::vector<std::string> told;
     services::SetMessageObserver(
