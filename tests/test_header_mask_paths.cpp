@@ -131,4 +131,40 @@ TEST_F(HeaderMaskPaths, HeadlessRunLeavesTheScreenClassAsItFoundIt) {
     EXPECT_EQ(word(20), 750);
 }
 
+// "L" typed into a force field of the cuts step offers the project's positions that have a
+// result file, then the values of the chosen one that the field may take (its moments), and the
+// field takes the chosen value. The result file is written here as a calculation program of
+// another family leaves it: per line the name in columns 1 to 15, the kind in 16 to 18 and the
+// value in 20 to 27 with 3 decimals.
+TEST_F(HeaderMaskPaths, ValueTakenFromAnotherPositionsResults) {
+    Write(data / "dat0002.007", "Auflager A     M   123.456\r\nAuflager B     M    78.900\r\n"
+                                "Auflager A     V   700.000\r\n");
+    // The existing position POS1, the edit menu's cuts step, a design row up to its My field.
+    const std::string script =
+        "clock 1992-01-01 12:00:00\ntype 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\n"
+        "key PgDn\nkey PgDn\nkey Enter\ntype 3\ntype 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+        "type 1\nkey Enter\ntype 0\nkey Enter\n"
+        "type L\nscreen positions\nclick 12 45\nscreen values\nclick 12 45\nscreen taken\n";
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+
+    auto row = [&](const std::string& screen, int r) {
+        std::istringstream rows(Screen(screen));
+        std::string line;
+        for (int k = 0; k < r; ++k) std::getline(rows, line);
+        return line;
+    };
+    // The example column (position 2) is the only position with results; POS1 has none.
+    EXPECT_NE(row("positions", 12).find("STUETZE 1"), std::string::npos) << Screen("positions");
+    EXPECT_EQ(row("positions", 13).find("POS1"), std::string::npos) << Screen("positions");
+    // Its two moments, not the axial force.
+    EXPECT_NE(row("values", 12).find("Auflager A      = 123.456"), std::string::npos)
+        << Screen("values");
+    EXPECT_NE(row("values", 13).find("Auflager B      =  78.900"), std::string::npos)
+        << Screen("values");
+    EXPECT_EQ(Screen("values").find("700.000"), std::string::npos) << Screen("values");
+    // My of the row: 123.456 kNm as the field shows it, with one decimal.
+    EXPECT_NE(row("taken", 10).find("LF 1       B        1     0.0  123.5    0.0"), std::string::npos)
+        << Screen("taken");
+}
+
 }  // namespace
