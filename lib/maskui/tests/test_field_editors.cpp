@@ -4,6 +4,7 @@
 
 #include "lib/maskui/event_poll.h"
 #include "lib/maskui/field_editors.h"
+#include "lib/maskui/window_procedures.h"
 #include "runtime/program_end.h"
 
 namespace {
@@ -112,6 +113,31 @@ TEST_F(FieldEditors, OnlyAFieldAllowedToBindTakesALoad) {
         EXPECT_EQ(loadMenu.loadNumber, c.loadNumber) << c.script[0];
         EXPECT_EQ(loadMenu.bindPermission, 0) << "cleared after the field";
         EXPECT_EQ(ScreenRow("after", 5).substr(9, 6), c.shown) << c.permission << c.leftOver;
+    }
+}
+
+TEST_F(FieldEditors, ChoiceOfABoundFieldIsTitledByItsKindAndNumber) {
+    // The bound-load choice names the binding: "Übernommene Last Nr. n" for a transferred load,
+    // "Übernommener Wert Nr. n" for a typed value; OK keeps the binding, "Lösen" (1021) removes it.
+    struct Case {
+        int number;
+        const char* answer;
+        const char* title;
+        int kept;
+    } cases[] = {
+        {3, "1", "dialog 122 Übernommene Last Nr. 3 |", 1},
+        {-12, "1", "dialog 122 Übernommener Wert Nr. 12 |", 1},
+        {5, "1021", "dialog 122 Übernommene Last Nr. 5 |", 0},
+    };
+    for (const Case& c : cases) {
+        int result = -1;
+        const Run run = RunScript({std::string("answer ") + c.answer, "key Enter"}, [&] {
+            int number = c.number;
+            result = LoadTransferChoiceProc(number);
+        });
+        const std::string log = ReadFile(work / "headless.log") + run.stderrText;
+        EXPECT_NE(log.find(c.title), std::string::npos) << log;
+        EXPECT_EQ(result, c.kept) << c.number;
     }
 }
 
