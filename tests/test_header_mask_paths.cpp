@@ -74,7 +74,14 @@ TEST_F(HeaderMaskPaths, PositionNamedWithUmlautsReachesTheViewer) {
     EXPECT_EQ(viewer.find("listing not found"), std::string::npos) << viewer;
     EXPECT_NE(viewer.find("| POS.: " + name), std::string::npos) << viewer;
     // The plan holds the name in the OEM code page 850: a 0x84, o 0x94, u 0x81, sharp s 0xE1.
-    EXPECT_NE(Read(data / "PLANN").find("Tr\x84ger \x94\x81\xE1 1"), std::string::npos);
+    const std::string plan = Read(data / "PLANN");
+    const std::size_t at = plan.find("Tr\x84ger \x94\x81\xE1 1");
+    ASSERT_NE(at, std::string::npos);
+    // The script fixed the clock at 1 January 1992, 12:00: the save is dated by it (made and
+    // changed, columns 196 and 221 of the 400-character record).
+    const std::string record = plan.substr(at - at % 400, 400);
+    EXPECT_EQ(record.substr(195, 19), "01/01/1992 12:00:00") << record.substr(195, 50);
+    EXPECT_EQ(record.substr(220, 19), "01/01/1992 12:00:00") << record.substr(195, 50);
 }
 
 // Every list button " * " opens the pick list of the family's positions (the batch list's
