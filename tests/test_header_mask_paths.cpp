@@ -174,4 +174,28 @@ TEST_F(HeaderMaskPaths, ValueTakenFromAnotherPositionsResults) {
         << Screen("taken");
 }
 
+// What the user is told: Info names the program, its catalogue number, title and version; an
+// intermediate save (F11) says so, and the batch list says why it does not take a position that
+// only holds an intermediate save (it used to say the position was not found).
+TEST_F(HeaderMaskPaths, InfoAndIntermediateSaveAreTold) {
+    ASSERT_EQ(Run("menu 127\n"
+                  "type 3\ntype POS1\nkey Enter\nscreen complete\nkey Esc\n"
+                  "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+                  "key Enter\nkey F11\nkey Esc\n"
+                  "type 3\ntype POS1\nkey Enter\nscreen temporary\nkey Esc\nkey Esc\n"),
+              0)
+        << Err() << Log();
+    const std::string log = Log();
+    EXPECT_NE(log.find("dialog 103 | 1001=\"VRAKO1, Programm K.731 / STAHLBETONNACHWEISE-DIN  V4.50"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("message box: Zwischenspeichern | Die Position ist zwischengespeichert."),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Die Position ist nur temporär gespeichert"), std::string::npos) << log;
+    EXPECT_EQ(log.find("nicht gefunden"), std::string::npos) << log;
+    EXPECT_NE(Screen("complete").find("STAPELLISTE"), std::string::npos);
+    EXPECT_NE(Screen("temporary").find("STAPELLISTE"), std::string::npos);
+}
+
 }  // namespace

@@ -161,7 +161,15 @@ void Stapeiqw(int& /*status*/) {
     auto nameTaken = [&]() {
         Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
         if (result != 0) {
-            ErrorBox(notFound, 26);
+            // A position of the family that only holds an intermediate save is there, but not
+            // complete: that is said instead of "not found".
+            int any = 2, anyNumber = 0, anyIndex = 1;
+            char anyCode[5];
+            Possr(commal.planPages, 3, any, anyNumber, anyCode, h.name, anyIndex, codes);
+            if (any == 0)
+                Message_Temporary_Speichern(1);
+            else
+                ErrorBox(notFound, 26);
             return false;
         }
         Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,

@@ -24,6 +24,7 @@
 #include "platform/services/user.h"
 #include "platform/window/program_window.h"
 #include "platform/window/clock.h"
+#include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
 
@@ -197,4 +198,15 @@ void Pabspr(int& status) {
     ReleasePlanFile(1);
     ReleasePlanFile(2);
     status = copyStatus;
+
+    // An intermediate save is told: the position is kept, but its input counts as incomplete
+    // (the batch list and the output do not take it) until it is saved whole.
+    if (copyStatus == 0 && compos.status[14] == 1) {
+        korvane::window::MessageBoxRequest request;
+        request.title = "Zwischenspeichern";
+        request.text = rt::oem("Die Position ist zwischengespeichert. Bis sie ganz gespeichert "
+                               "ist, gilt ihre Eingabe als unvollständig.");
+        request.icon = korvane::window::MessageBoxIcon::Information;
+        korvane::window::programWindow().messageBox(request);
+    }
 }
