@@ -385,7 +385,7 @@ void Lmknos(int item, int raised) {
     eboxf(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1 + 2),
           static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2 - 3),
           static_cast<std::int16_t>(bg));
-    tcolor(static_cast<std::int16_t>(MaskColour(kButtonKeyColour)), 0);
+    tcolor(static_cast<std::int16_t>(KeyLetterColour(!raised)), 0);
     const char* key = mpull.labels[item - 1] + h - 1;
     if (raised) {
         WriteItemText(static_cast<std::int16_t>(y1 + 3), static_cast<std::int16_t>(x1), key,
