@@ -264,17 +264,14 @@ void Stapeiqw(int& /*status*/) {
                     field = kFirstPage;
             }
             Lmgpma(1, 1, driver);
-            // The list button goes on to the pick list in the name field (the code of the
-            // field the click left is not the name field's).
-            if (pick) continue;
+            // Only the start button goes on from here; the list button goes on to the pick list
+            // in the name field (the code of the field the click left is not the name field's).
             if (!start) continue;
-            {
-                drawButtons(1);
-                if (nameTaken()) break;
-                drawButtons(0);
-                field = kName;
-                continue;
-            }
+            drawButtons(1);
+            if (nameTaken()) break;
+            drawButtons(0);
+            field = kName;
+            continue;
         }
         if (code == 3 || (code == 5 && field != kPageEnd)) return leave(code);
         if (field == kPageEnd) {
