@@ -278,7 +278,7 @@ TEST_F(Vrako1InputSteps, SectionListProposalsRefusalsAndUnits) {
 
     EXPECT_NE(Row("empty", 10).find("=>   R"), std::string::npos) << Screen("empty");
     EXPECT_EQ(Shown("Es wurde noch nichts eingegeben."), 1) << Log();
-    EXPECT_EQ(Shown("Die Abmessungen sind unvollständig"), 1) << Log();
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
     EXPECT_EQ(Shown("Der eingegebene Wert liegt außerhalb"), 1) << Log();
     EXPECT_NE(Row("hexagon", 11).find(" 2   N             40.0                    6     0.0"),
               std::string::npos)
@@ -302,7 +302,7 @@ TEST_F(Vrako1InputSteps, CrossingOpeningsAreRefused) {
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
     EXPECT_NE(Screen("window").find("Querschnitt 1"), std::string::npos) << Screen("window");
-    EXPECT_EQ(Shown("Zwei Öffnungen (markiert mit <=) überschneiden sich."), 1) << Log();
+    EXPECT_EQ(Shown("Zwei Oeffnungen (markiert mit <=) ueberschneiden sich."), 1) << Log();
     EXPECT_NE(Screen("refused").find("Querschnitt 1"), std::string::npos) << Screen("refused");
 }
 
@@ -356,8 +356,8 @@ TEST_F(Vrako1InputSteps, FurtherDimensionsOfTypes7And8) {
         << Screen("incomplete");
     // dim6 ends in column 53 + 5 = 58; nothing follows it.
     EXPECT_EQ(Row("incomplete", 8).size(), 58u) << Screen("incomplete");
-    EXPECT_EQ(Shown("Die Abmessungen sind unvollständig"), 1) << Log();
-    EXPECT_NE(Row("named", 22).find("Querschnitt Nr.       2"), std::string::npos)
+    EXPECT_EQ(Shown("Die Abmessungen sind unvollstaendig"), 1) << Log();
+    EXPECT_NE(Row("named", 22).find("Querschnitt Nr.      2"), std::string::npos)
         << Screen("named");
     EXPECT_NE(Row("corrected", 9).find("10.0    10.0"), std::string::npos) << Screen("corrected");
     // The next step, the cuts, follows.
@@ -391,7 +391,7 @@ TEST_F(Vrako1InputSteps, ThirdPolygonAndCopyOfAnEighthSectionAreRefused) {
                                "key Esc\nkey Esc\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
-    EXPECT_EQ(Shown("Es sind höchstens zwei Polygonquerschnitte möglich."), 1) << Log();
+    EXPECT_EQ(Shown("Es sind hoechstens zwei Polygonquerschnitte moeglich."), 1) << Log();
     // Two sections of type 10, the counter at 2 of 9 and 2 of 2; the new line still a polygon
     // proposal, not stored.
     EXPECT_NE(Row("polygons", 19).find(" 2-> 9  2->2"), std::string::npos) << Screen("polygons");
