@@ -70,6 +70,15 @@ TEST_F(MaskScreenGrid, GlyphsStayWholeInTheirCellsAtEveryScreenClass) {
                     if (s.getPixel(x, y) == 0) ++n;
             return n;
         };
+        // The letters fill their cells enough to read: a capital takes at least 40 per cent of
+        // the cell's height, also in the 8 x 14 cells of class 0.
+        int capitalRows = 0;
+        for (int y = 0; y < ch; ++y) {
+            bool row = false;
+            for (int x = 0; x < cw; ++x) row = row || font->pixel('H', x, y);
+            if (row) ++capitalRows;
+        }
+        EXPECT_GE(capitalRows * 100, ch * 40) << c.xpixels << " x " << c.ypixels;
         const int n = static_cast<int>(text.size());
         // A field's text, then the row below it.
         Lmseti(-10, 5, text.c_str(), n, 0, 15);
