@@ -26,10 +26,12 @@ release: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_WERROR=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# Each stage ends with one line that says how many tests passed; the tests' and the fuzzers'
+# own output goes to a log in the stage's build folder, printed when the stage fails.
 test: build release
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
-	$(MAKE) fuzz-short
+	@tools/test-stage.sh ctest "sanitizer build ($(BUILD)/)" $(BUILD) $(JOBS)
+	@tools/test-stage.sh ctest "Release build ($(RELEASE)/)" $(RELEASE) $(JOBS)
+	@tools/test-stage.sh fuzz "fuzz ($(FUZZ_BUILD)/)" $(FUZZ_BUILD) $(JOBS)
 
 # The fuzz targets need clang with libFuzzer; without clang++ the short run is skipped.
 fuzz-configure:

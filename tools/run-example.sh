@@ -13,6 +13,31 @@ build="${1:-build}"
 build="$(cd "$build" && pwd)"
 example="$build/example"
 source="$(cd "$(dirname "$0")/.." && pwd)"
+
+# Waits until the text viewer's stand-in has been called `count` times (up to 60 s); fails with
+# the message when it was not.
+wait_for_viewer() {
+  local count="$1" message="$2"
+  for _ in $(seq 1 600); do
+    [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  echo "$message; see $example/screens/" >&2
+  exit 1
+}
+
+# The runs' own logs, of every program of every chain: no error box, no script line left unrun,
+# no forced stop.
+check_logs() {
+  local log
+  for log in "$example"/screens/*.log; do
+    [ -e "$log" ] || continue
+    if grep -E 'message box: Fehler|not run, the program had ended|ended by force' "$log" >&2; then
+      echo "The example run logged a fault: $log" >&2
+      exit 1
+    fi
+  done
+}
 rm -rf "$example"
 mkdir -p "$example/splice"
 
@@ -51,24 +76,10 @@ for screen in header position description materials sections cuts bars options s
 done
 # The chain's programs run one after the other on their own; the viewer's stand-in records the
 # listing it was asked to show.
-for _ in $(seq 1 600); do
-  grep -q '^Nvedit32' "$example/standins.log" 2>/dev/null && break
-  sleep 0.1
-done
-if ! grep -q '^Nvedit32' "$example/standins.log" 2>/dev/null; then
-  echo "The chain did not reach the text viewer; see $example/screens/" >&2
-  exit 1
-fi
+wait_for_viewer 1 "The chain did not reach the text viewer"
 sleep 0.5
-# The run's own logs: no error box, no script line left unrun, no forced stop; every screen shows
-# the clock the script fixed.
-for log in "$example"/screens/*.log; do
-  [ -e "$log" ] || continue
-  if grep -E 'message box: Fehler|not run, the program had ended|ended by force' "$log" >&2; then
-    echo "The example run logged a fault: $log" >&2
-    exit 1
-  fi
-done
+check_logs
+# Every screen shows the clock the script fixed.
 for screen in "$example"/screens/*.txt; do
   if ! sed -n 25p "$screen" | grep -q '12:00:00'; then
     echo "The screen $screen does not show the fixed clock" >&2
@@ -191,10 +202,7 @@ export KORVANE_SCRIPT="$example/screens/slope.script"
   cat "$example/screens/tirv1.err" >&2
   exit 1
 }
-for _ in $(seq 1 100); do
-  [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge 2 ] && break
-  sleep 0.1
-done
+wait_for_viewer 2 "The slope program's listing did not reach the text viewer"
 echo "The input listing of the slope position HANG1:"
 iconv -f CP850 -t UTF-8 "$(newest_position).003"
 # The steel column: the family's header mask gremul1 offers the example column STUETZE 1 in its
@@ -216,14 +224,10 @@ SCRIPT
   cat "$example/screens/gremul1.err" >&2
   exit 1
 }
-for _ in $(seq 1 600); do
-  [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge 3 ] && break
-  sleep 0.1
-done
-if [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -lt 3 ]; then
-  echo "The steel column's chain did not reach the text viewer; see $example/screens/" >&2
-  exit 1
-fi
+wait_for_viewer 3 "The steel column's chain did not reach the text viewer"
+sleep 0.5
+# Every program of the three families ran its script to the end.
+check_logs
 cat "$example/screens/gremul_batch.txt"
 echo
 echo "The listing of the steel column STUETZE 1 (control lines of the viewer left out):"

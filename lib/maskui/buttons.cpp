@@ -77,11 +77,18 @@ void Lmknoe(int row, int column, const char* label, int labelLength, int width) 
     Lmline(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 9, 0);
 }
 
+int KeyLetterColour(bool pressed) {
+    // A pressed button is dark: its key letter takes the light form of the key colour, so that
+    // it stands out there as it does on a raised button.
+    const int key = MaskColour(kButtonKeyColour);
+    return pressed && key >= 1 && key <= 7 ? key + 8 : key;
+}
+
 void Lmkns1(int row, int column, const char* text, int textLength, int count, int pressed,
             int offset) {
     int x1, x2, y1, y2;
     Lmxypi(column, count > 0 ? count : 1, x1, x2, row, y1, y2);
-    tcolor(MaskColour(kButtonKeyColour), 0);
+    tcolor(static_cast<std::int16_t>(KeyLetterColour(pressed != 0)), 0);
     const std::string t = Label(text, textLength, count);
     if (pressed == 0)
         outte68x(y1 + 3, x1 + offset, t.data(), count);

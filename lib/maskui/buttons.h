@@ -4,6 +4,10 @@
 
 // The mask colours of buttons.
 inline constexpr int kButtonKeyColour = 12;  // hotkey letters and key parts of list items
+
+// The colour of a key letter: the key colour on a raised button or item, its light form on a
+// pressed (dark) one.
+int KeyLetterColour(bool pressed);
 inline constexpr int kButtonPressedText = 13;
 inline constexpr int kButtonRaisedText = 14;
 inline constexpr int kButtonRaisedBackground = 15;

@@ -26,9 +26,12 @@ struct FieldEditState {
 extern FieldEditState fieldEdit;
 
 // The load number, the numeric field's format text and the Tab flag of the field input
-// (shared state block `LoadMenu`).
+// (shared state block `LoadMenu`). A numeric field can be bound to a load only when its caller
+// gives the bind permission with the field's load number before the edit; `Lmpull` clears the
+// permission after every field, and a field without it is never bound (its load number is 0).
 struct LoadMenu {
     int loadNumber = 0;
+    int bindPermission = 0;  // 1: the field may be bound to a load of another position
     char format[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     int tabFlag = 0;
 };

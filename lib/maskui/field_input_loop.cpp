@@ -67,6 +67,12 @@ int PassOverCode() { return mskcom.fieldRow == 25 && fieldEdit.firstCol == 76 ? 
 
 bool HasList() { return mpull.listType >= 1; }
 
+// Menu item of the load-transfer command (Ctrl+L).
+constexpr int kLoadTransferItem = 120;
+
+// A numeric field whose caller allowed a binding to a load of another position.
+bool FieldMayBindLoad() { return fieldEdit.textFlag == 0 && loadMenu.bindPermission == 1; }
+
 void SwapPair() { std::swap(fieldEdit.pairFg, fieldEdit.pairBg); }
 
 void DrawCursorCell(const char* text, int length) {
@@ -280,6 +286,8 @@ event:
             EnableMenuEntry(1, 109);
             if (!korvane::window::programWindow().clipboardText().empty()) EnableMenuEntry(1, 110);
         }
+        // The load transfer is offered only in a numeric field that may be bound to a load.
+        if (FieldMayBindLoad()) EnableMenuEntry(1, kLoadTransferItem);
         int key = 0;
         Reakbd(key, work, length);
         fieldEdit.character = key;
@@ -287,6 +295,7 @@ event:
         EnableMenuEntry(0, 111);
         EnableMenuEntry(0, 109);
         EnableMenuEntry(0, 110);
+        EnableMenuEntry(0, kLoadTransferItem);
 
         // 7. A scrolling list asks to be refilled.
         if (mpull.scrollState > 0) {
@@ -464,6 +473,9 @@ void Reakbd(int& key, char* text, int length) {
                     break;
                 case kEventLoadChosen:
                 case kEventLoadTyped:
+                    // A field that cannot be bound lets the load go by (the command is greyed
+                    // there; a load that arrives all the same is not this field's).
+                    if (!FieldMayBindLoad()) continue;
                     loadTransferWords.fieldLoadNumber = code == kEventLoadChosen ? 1 : -1;
                     loadMenu.loadNumber = loadTransferWords.fieldLoadNumber;
                     code = 1;

@@ -21,6 +21,7 @@
 #include "platform/services/messages.h"
 #include "platform/services/user.h"
 #include "platform/window/program_window.h"
+#include "runtime/codepage.h"
 #include "runtime/profile.h"
 #include "runtime/program_end.h"
 #include "runtime/units.h"
@@ -88,8 +89,14 @@ void CheckScreenSettings() {
     for (const Setting& s : settings) {
         const int value = rt::profile_get_int("korvane.ini", "Graphic", s.key, 0);
         if (value >= s.low && value <= kLargest) continue;
+        std::string told = std::string(s.key) + "=" + std::to_string(value);
+        // A window that is right for its class but smaller than a mask area left from another
+        // class: the mask area is the setting at fault, and both are told.
+        if (std::strlen(s.key) > 1 && value >= 1 && value <= kLargest)
+            told = std::string(s.key[0] == 'x' ? "x=" : "y=") + std::to_string(s.low) +
+                   rt::oem(" größer als ") + told;
         Error_Message(std::string("Fehlerhafte Bildschirmeinstellung in korvane.ini: [Graphic] ") +
-                      s.key + "=" + std::to_string(value));
+                      told);
         rt::end_program(1);
     }
 }

@@ -103,7 +103,9 @@ void FindFreeLoadNumbers(int& negativeFree, int& positiveFree) {
 
 void Numein(int column, int row, int descriptorLength, const char* descriptor, float current,
             float alternative, int& code, int mode, float& result, float lower, float upper) {
-    // 1. The field and its format text.
+    // 1. The field and its format text. A field that its caller did not allow to be bound
+    // carries no load number: a number left by an earlier field is not this field's.
+    if (loadMenu.bindPermission != 1) loadMenu.loadNumber = 0;
     const int given = mpull.listType;
     fieldEdit.textFlag = 0;
     mpull.listValue = current;

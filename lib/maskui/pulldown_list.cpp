@@ -238,6 +238,7 @@ void Lmpull() {
     mpull.fixedPositions = 0;
     mpull.helpText = mpull.helpPicture = 0;
     mpull.pickupPermission = 0;
+    loadMenu.bindPermission = 0;
     mpull.pickupWords[1] = mpull.pickupWords[2] = 0;
     std::memset(mpull.pickupSource, ' ', sizeof mpull.pickupSource);
     if (mpull.pickupWords[0] > 0) mpull.pickupWords[0] = 1;
@@ -384,7 +385,7 @@ void Lmknos(int item, int raised) {
     eboxf(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1 + 2),
           static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2 - 3),
           static_cast<std::int16_t>(bg));
-    tcolor(static_cast<std::int16_t>(MaskColour(kButtonKeyColour)), 0);
+    tcolor(static_cast<std::int16_t>(KeyLetterColour(!raised)), 0);
     const char* key = mpull.labels[item - 1] + h - 1;
     if (raised) {
         WriteItemText(static_cast<std::int16_t>(y1 + 3), static_cast<std::int16_t>(x1), key,

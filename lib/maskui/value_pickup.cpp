@@ -1,7 +1,7 @@
 // The value pick-up of a numeric field. "L" in the field offers the positions of the project
 // that have a result file (index 7) and pass the field's program-type filter; the scratch list
-// "pos_dum" of those positions is built once per program run from the plan pages "POSITN" and
-// the plan records "PLANN". Choosing a position offers its result lines as values; the field
+// "pos_dum" of those positions is built once per program run from the plan records "PLANN" (with
+// the names of the plan pages "POSITN" where a project has them). Choosing a position offers its result lines as values; the field
 // editor takes the chosen item's code. Any file that cannot be read ends the step with one beep,
 // and the position list is offered again.
 #include "lib/maskui/value_pickup.h"
@@ -18,6 +18,7 @@
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/pulldown_list.h"
+#include "lib/project/path_table.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
@@ -63,11 +64,56 @@ bool OpenData(int unit, const std::string& name, const rt::OpenOptions& options)
 }
 
 // A record of the scratch list passes the filter when one of its flag bytes shares a bit with
-// the filter word of its place.
+// the filter word of its place. A position whose plan record carries no program type (four
+// blanks, as a position of this library's programs has) is offered to every field.
 bool PassesFilter(const std::vector<std::uint8_t>& record) {
+    if (std::all_of(record.begin() + 21, record.begin() + 25, [](std::uint8_t b) { return b == ' '; }))
+        return true;
     for (int k = 0; k < 4; ++k)
         if ((record[static_cast<std::size_t>(21 + k)] & maske.filter[k]) != 0) return true;
     return false;
+}
+
+// The project's data folder: line 1 of "NAMPR.TXT" in the work folder, or of the name list
+// "\korvane\p1w\nampr.txt" of the current drive that the project choice keeps.
+bool ReadDataFolder(std::string& folder) {
+    const auto readText = Options(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential,
+                                  0, rt::Action::Read);
+    for (const std::string& name : {std::string("NAMPR.TXT"),
+                                    CurrentDrivePrefix() + "\\korvane\\p1w\\nampr.txt"}) {
+        if (rt::open_unit(1, name, readText) != rt::kIoOk) continue;
+        const bool read = rt::read_line(1, folder) == rt::kIoOk;
+        rt::close_unit(1);
+        if (read) return true;
+    }
+    return false;
+}
+
+// The name of plan entry e (1 to 20) of page p: from the plan pages "POSITN" when the project
+// has them (unit 2 open), else from the position's own plan record (columns 346 to 361; a free
+// slot has a blank name and family code). False for an empty entry.
+bool EntryName(bool pages, const std::string& page, int e, const std::vector<std::uint8_t>& plan,
+               std::string& name) {
+    if (pages) {
+        name = page.substr(static_cast<std::size_t>((e - 1) * kEntryLength), 16);
+        return name != "xxxxxxxxxxxxxxxx";
+    }
+    if (plan.size() < kPlanRecord) return false;
+    name.assign(plan.begin() + 345, plan.begin() + 361);
+    const std::string code(plan.begin() + 361, plan.begin() + 366);
+    return name.find_first_not_of(' ') != std::string::npos ||
+           code.find_first_not_of(' ') != std::string::npos;
+}
+
+// Whether position `number` has its result file: the plan's file flag 7, or the file itself
+// (written by a calculation program that does not keep the plan).
+bool HasResultFile(int number, const std::vector<std::uint8_t>& plan) {
+    if (plan.size() >= kPlanRecord && plan[6] == '1') return true;
+    char name[16];
+    std::snprintf(name, sizeof name, "DAT%04d.007", std::clamp(number, 0, 9999));
+    std::string full;
+    rt::fs::path host;
+    return DataFile(name, full) && rt::host_path(full, host) == rt::kIoOk && rt::fs::exists(host);
 }
 
 // Builds "pos_dum": one record (name, number, program-type flags) for each position of the
@@ -77,10 +123,7 @@ bool BuildScratchList() {
     const auto readText = Options(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Sequential,
                                   0, rt::Action::Read);
     std::string folder;
-    if (rt::open_unit(1, "NAMPR.TXT", readText) != rt::kIoOk) return false;
-    const bool haveFolder = rt::read_line(1, folder) == rt::kIoOk;
-    rt::close_unit(1);
-    if (!haveFolder) return false;
+    if (!ReadDataFolder(folder)) return false;
     folder = rt::fixed(folder, 80);
     std::memcpy(mpull.pathText, folder.data(), 80);
     const std::size_t cut = folder.find_last_of("\\/");
@@ -100,27 +143,26 @@ bool BuildScratchList() {
                       Options(rt::OpenStatus::New, rt::Form::Unformatted, rt::Access::Direct,
                               kScratchRecord, rt::Action::ReadWrite)) != rt::kIoOk)
         return false;
-    const bool haveFiles = OpenData(2, "POSITN",
+    const bool planPages = OpenData(2, "POSITN",
                                     Options(rt::OpenStatus::Old, rt::Form::Formatted,
-                                            rt::Access::Direct, kPageRecord, rt::Action::Read)) &&
-                           OpenData(3, "PLANN",
+                                            rt::Access::Direct, kPageRecord, rt::Action::Read));
+    const bool haveFiles = OpenData(3, "PLANN",
                                     Options(rt::OpenStatus::Old, rt::Form::Unformatted,
                                             rt::Access::Direct, kPlanRecord, rt::Action::Read));
     int count = 0;
     for (int p = 1; haveFiles && p <= pages; ++p) {
         std::string page;
-        if (rt::read_direct(2, p, page) != rt::kIoOk) continue;
+        if (planPages && rt::read_direct(2, p, page) != rt::kIoOk) continue;
         page.resize(kPageRecord, ' ');
         for (int e = 1; e <= kPageEntries; ++e) {
-            const std::string entry =
-                page.substr(static_cast<std::size_t>((e - 1) * kEntryLength), kEntryLength);
-            if (entry.compare(0, 16, "xxxxxxxxxxxxxxxx") == 0) continue;
             const int number = (p - 1) * kPageEntries + e;
             std::vector<std::uint8_t> plan;
-            if (rt::read_direct(3, number, plan) != rt::kIoOk || plan.size() < kPlanRecord ||
-                plan[6] != '1')
+            if (rt::read_direct(3, number, plan) != rt::kIoOk) plan.clear();
+            std::string name;
+            if (!EntryName(planPages, page, e, plan, name) || plan.size() < kPlanRecord ||
+                !HasResultFile(number, plan))
                 continue;
-            std::string record = entry.substr(0, 16) + rt::format_one("I5", number);
+            std::string record = name + rt::format_one("I5", number);
             std::vector<std::uint8_t> bytes(record.begin(), record.end());
             bytes.insert(bytes.end(), plan.begin() + 366, plan.begin() + 370);
             rt::write_direct(1, ++count, bytes);
@@ -262,6 +304,9 @@ void Lmlast(char* text, int length, int& result) {
             rt::close_unit(2);
             mpull.total = accepted;
             if (accepted > 0) mpull.width = 28;
+            // A position without a value for this field offers nothing: its number is no value,
+            // so the position list comes back instead of the field taking it.
+            if (accepted == 0) failed = true;
         }
     } else {
         // 6. Not a pick-up.

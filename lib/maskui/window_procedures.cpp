@@ -15,6 +15,7 @@
 
 #include "lib/maskui/window_setup.h"
 #include "platform/loadtransfer/loadtransfer.h"
+#include "platform/resources/resources.h"
 #include "platform/services/messages.h"
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
@@ -38,6 +39,7 @@ LastKeyDown lastKeyDown = LastKeyDown::Other;
 
 void (*freeLoadNumbers)(int&, int&) = nullptr;
 int (*projectCommand)() = nullptr;
+std::string (*loadDescription)(int, const LoadTransferWords&) = nullptr;
 
 kw::Image windowImage, rectImage;
 bool haveWindowImage = false, haveRectImage = false;
@@ -144,6 +146,21 @@ void FreeNumbers(int& negative, int& positive) {
     if (freeLoadNumbers) freeLoadNumbers(negative, positive);
 }
 
+// The title of the bound-load choice: the format of item 1028 (a typed value, negative number)
+// or 1027 (a transferred load) with the load's number.
+std::string ChoiceTitle(int loadNumber) {
+    const korvane::resources::DialogTemplate* dialog =
+        korvane::resources::findDialog(korvane::resources::kLoadTransferChoiceDialog);
+    const korvane::resources::DialogItem* format =
+        dialog ? dialog->item(loadNumber < 0 ? 1028 : 1027) : nullptr;
+    const std::string number = std::to_string(std::abs(loadNumber));
+    if (!format) return number;
+    std::string title = format->text;
+    const std::size_t at = title.find("%d");
+    if (at == std::string::npos) return title + " " + number;
+    return title.replace(at, 2, number);
+}
+
 // The load-transfer dialog of menu command 120.
 void LoadTransferCommand() {
     LoadTransferWords& w = loadTransferWords;
@@ -167,6 +184,9 @@ void LoadTransferCommand() {
 
 void SetFreeLoadNumbersProvider(void (*provider)(int&, int&)) { freeLoadNumbers = provider; }
 void SetProjectCommandHandler(int (*handler)()) { projectCommand = handler; }
+void SetLoadDescriptionProvider(std::string (*provider)(int, const LoadTransferWords&)) {
+    loadDescription = provider;
+}
 
 std::vector<WindowMessage> KeyMessages(const kw::KeyEvent& key, bool repeat) {
     std::vector<WindowMessage> out;
@@ -454,9 +474,11 @@ int LoadTransferChoiceProc(int& loadNumber) {
     LoadTransferWords& w = loadTransferWords;
     for (;;) {
         kw::DialogRequest request;
-        request.templateId = 0x7a;
-        request.values[1025] = w.text;
-        request.title = std::to_string(std::abs(loadNumber));
+        request.templateId = korvane::resources::kLoadTransferChoiceDialog;
+        // The description of the field's own binding; the title from the hidden format of its
+        // kind (1027 a transferred load, 1028 a typed value) with the load's number.
+        request.values[1025] = loadDescription ? loadDescription(loadNumber, w) : w.text;
+        request.title = ChoiceTitle(loadNumber);
         const kw::DialogResult result = kw::programWindow().dialog(request);
         if (result.result == 1020) {
             // Change: a new choice of the load, on the side the dialog returns.

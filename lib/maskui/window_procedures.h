@@ -84,6 +84,10 @@ int LoadTransferChoiceProc(int& loadNumber);
 // The first free load numbers of the negative and of the positive side; the table of bound
 // loads provides them (until it is there: 1 and 1).
 void SetFreeLoadNumbersProvider(void (*provider)(int& negative, int& positive));
+// The description of a field's binding for the bound-load choice (the table of bound loads is
+// the project services'): the load number and the words of the last load-transfer dialog.
+void SetLoadDescriptionProvider(std::string (*provider)(int loadNumber,
+                                                        const LoadTransferWords& words));
 // The project command of menu 119 (the project dialogs of the project services): 1 when a
 // different project was chosen and stored. Without one the command does nothing.
 void SetProjectCommandHandler(int (*handler)());

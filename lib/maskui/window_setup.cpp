@@ -64,6 +64,12 @@ void SetScreenHeightProvider(std::function<int()> provider) {
     HeightProvider() = std::move(provider);
 }
 
+bool HaveDisplay() {
+    if (HeightProvider() || std::getenv("KORVANE_SCREEN_HEIGHT")) return true;
+    kw::FrontEnd* frontEnd = kw::programWindow().frontEnd();
+    return frontEnd && std::strcmp(frontEnd->name(), "headless") != 0;
+}
+
 int ScreenHeight() {
     if (HeightProvider()) return HeightProvider()();
     if (const char* h = std::getenv("KORVANE_SCREEN_HEIGHT")) return std::atoi(h);
@@ -77,16 +83,20 @@ void SetProgramArguments(int argc, char** argv) {
 const std::vector<std::string>& ProgramArguments() { return Arguments(); }
 
 void AdaptScreenClass() {
-    // 1., 2. The display's height and the configured class.
-    const int height = ScreenHeight();
+    // 1., 2. The display's height and the configured class. A run without a display (the
+    // headless front end) has no screen to fit: it keeps the class of the settings for its own
+    // surface and writes no class back, so that the next window opens as configured.
     const int configured = rt::profile_get_int(kIni, "Graphic", "Res", 0);
     windowModule.screenClass = configured;
     const ScreenClassRow* row = nullptr;
-    for (const ScreenClassRow& r : kScreenClasses)
-        if (r.height == height) row = &r;
-    if (!row) return;
+    if (HaveDisplay()) {
+        const int height = ScreenHeight();
+        for (const ScreenClassRow& r : kScreenClasses)
+            if (r.height == height) row = &r;
+        if (!row) return;
+    }
     // 3. Only a lower class is taken.
-    if (row->screenClass < configured) {
+    if (row && row->screenClass < configured) {
         // 4. The lower class and its size into the settings.
         windowModule.screenClass = row->screenClass;
         windowModule.xpixels = row->xpixels;

@@ -52,6 +52,9 @@ void MaskStubSetOne(int& value);
 // put their own in.
 void SetScreenHeightProvider(std::function<int()> provider);
 int ScreenHeight();
+// Whether there is a display to fit the screen class to: a front end with a screen, or a height
+// given by KORVANE_SCREEN_HEIGHT or a test.
+bool HaveDisplay();
 
 // The program's command-line arguments (without the program name), recorded by its main.
 void SetProgramArguments(int argc, char** argv);

@@ -115,8 +115,9 @@ void RunNextAction(std::string_view text, int length) {
         if (normal) argv.push_back("/p");
         argv.push_back("/s");
         const std::string name2 = ProgramName2();
-        const std::string position =
-            rt::cp850_to_cp1252(std::string(rt::trimmed(std::string_view(compos.name, 16))));
+        // The position's name as the plan holds it (850); the start of the viewer converts the
+        // arguments once, to what the viewer reads.
+        const std::string position(rt::trimmed(std::string_view(compos.name, 16)));
         const bool printList = command.size() >= 6 && command.compare(4, 2, "QW") == 0;
         std::string folder, file;
         if (printList) {

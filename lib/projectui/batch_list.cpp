@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/field_editors.h"
@@ -160,7 +161,15 @@ void Stapeiqw(int& /*status*/) {
     auto nameTaken = [&]() {
         Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
         if (result != 0) {
-            ErrorBox(notFound, 26);
+            // A position of the family that only holds an intermediate save is there, but not
+            // complete: that is said instead of "not found".
+            int any = 2, anyNumber = 0, anyIndex = 1;
+            char anyCode[5];
+            Possr(commal.planPages, 3, any, anyNumber, anyCode, h.name, anyIndex, codes);
+            if (any == 0)
+                Message_Temporary_Speichern(1);
+            else
+                ErrorBox(notFound, 26);
             return false;
         }
         Plrr(number, commal.unitPlan, flags, compos.status, compos.reals, text1, text2, text3, name,
@@ -255,14 +264,14 @@ void Stapeiqw(int& /*status*/) {
                     field = kFirstPage;
             }
             Lmgpma(1, 1, driver);
-            if (!start && !pick) continue;
-            if (start) {
-                drawButtons(1);
-                if (nameTaken()) break;
-                drawButtons(0);
-                field = kName;
-                continue;
-            }
+            // Only the start button goes on from here; the list button goes on to the pick list
+            // in the name field (the code of the field the click left is not the name field's).
+            if (!start) continue;
+            drawButtons(1);
+            if (nameTaken()) break;
+            drawButtons(0);
+            field = kName;
+            continue;
         }
         if (code == 3 || (code == 5 && field != kPageEnd)) return leave(code);
         if (field == kPageEnd) {
@@ -286,11 +295,16 @@ void Stapeiqw(int& /*status*/) {
             continue;
         }
         if (field == kName) {
-            if (code == 2) continue;
+            // Up, and a name left blank, ask for the name again.
+            if (code == 2 || std::string_view(h.name, 16).find_first_not_of(' ') ==
+                                 std::string_view::npos)
+                continue;
             int position = 0;
             Posz(h.name, 16, position);
             if (position != 0) {
+                // Nothing chosen from the list leaves number 0: the name is asked again.
                 int count = 0;
+                number = 0;
                 FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
                 if (number == 0) continue;
                 Fnw(15, 6, 16, h.name);

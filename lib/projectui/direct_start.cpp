@@ -34,13 +34,6 @@ void EditPositionText(char (*description)[66]);
 namespace {
 
 const char kNoName[] = "XXXXXXXXXXXXXXXX";
-const char kBlank16[] = "                ";
-
-bool IsBlank(const char* text, int n) {
-    for (int k = 0; k < n; ++k)
-        if (text[k] != ' ' && text[k] != '\0') return false;
-    return true;
-}
 
 bool HoldsMarker(const char* argument) {
     return std::memcmp(argument, kReentryMarker, 10) == 0 && IsBlank(argument + 10, 6);
@@ -87,33 +80,8 @@ void NewPosition(char* argument) {
         std::memcpy(h.text2, compos.text2, 50);
         // 4.4, 4.5 The name field in its two passes, then the page end.
         for (;;) {
-            int code = 0;
-            SetLibraryHelp(kHelpDirectStart);
-            Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
-            commal.exitCode = code;
-            if (commal.passState == 1) {
-                int first = 1;
-                Endc(first, code);
-                commal.passState = 2;
-                continue;
-            }
-            if (code == 2) continue;
+            int code = EditNewPositionName(row, col, kHelpDirectStart);
             if (code == 3 || code == 5) EndWithoutSaving();
-            if (code == 0) {
-                std::memcpy(h.name, h.typed, 16);
-                Lmfill(row, 35, 1, 35, 2);
-            }
-            int wildcardAt = 0;
-            Posz(h.name, 16, wildcardAt);
-            if (IsBlank(h.name, 16) || wildcardAt != 0) continue;
-            int slot = 0, index = 1;
-            char code5[5];
-            Possr(commal.planPages, 1, h.found, slot, code5, h.name, index, allgpf.familyCatalogue);
-            if (h.found != 0) {
-                rdmsk(HeaderMaskFile(), -PlanFormMask(101));
-                continue;
-            }
-            h.number = slot;
             int first = commal.passState;
             do {
                 Endc(first, code);
@@ -131,14 +99,7 @@ void NewPosition(char* argument) {
             continue;
         }
         // 4.7 The current position and its "arbi".
-        ReleasePlanFile(2);
-        compos.number = h.number;
-        std::memcpy(compos.name, h.name, 16);
-        std::memcpy(compos.text1, h.text1, 50);
-        std::memcpy(compos.text2, h.text2, 50);
-        std::memcpy(compos.familyCode, allgpf.familyCatalogue[0], 5);
-        compos.fileFlags[0] = '1';
-        WriteArbi(false);
+        TakeNewPosition();
         // 4.8 The description, unless a plan form.
         if (programFlags.planForm != 0) {
             ShowNameInStatusLine();
@@ -152,22 +113,17 @@ void NewPosition(char* argument) {
     // 4.9 "arb0"; the local bindings and results of another position go.
     int status = 0;
     WriteLocalPositionText(commal.unitWork, h.description, status, 0);
-    Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential, 0,
-           4, 0);
-    Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential, 0,
-           4, 0);
+    DeleteLocalBindings();
 }
 
 // Step 5: the existing position of the argument's name.
 void ExistingPosition(const char* argument) {
-    HeaderMaskState& h = headerMask;
-    // 5.1, 5.2 The plan held; the name in the OEM code page looked up in the family.
+    // 5.1, 5.2 The plan held; the name (the main routine took it into the OEM code page from
+    // the command line) looked up in the family.
     EnableStoreMenuItem(0);
     compos.number = 0;
     LoadPlanFile(1);
-    const std::string windowsName(argument, 16);
-    std::string name = rt::cp1252_to_cp850(windowsName);
-    name.resize(16, ' ');
+    std::string name(argument, 16);
     int result = 2, number = 0, index = 1;
     char code5[5];
     std::memset(code5, ' ', 5);
@@ -175,7 +131,7 @@ void ExistingPosition(const char* argument) {
           index, allgpf.familyCatalogue);
     // 5.3 Not found: the message and the end. The plan was not changed, so it is not written.
     if (result != 0 || number == 0) {
-        mesbox(windowsName + " POSITION NICHT VORHANDEN" + '\0');
+        mesbox(name + " POSITION NICHT VORHANDEN" + '\0');
         FreePlanFile();
         Endmsk();
         rt::end_program(0);
@@ -193,19 +149,9 @@ void ExistingPosition(const char* argument) {
     commal.familyIndex = index;
     // 5.5 The owner: the user, unless another user holds the position.
     HoldPositionForUser(number);
-    // 5.6 File 1 into the work folder, the description into "arb0".
-    Posnsr(number, 1, compos.file1Name);
-    int status = 0;
-    Ldatena(status);
-    char file0[14];
-    Posnsr(number, 0, file0);
-    status = -1;
-    Dat0(commal.unitWork, file0, h.description, status, 0);
-    status = 0;
-    WriteLocalPositionText(commal.unitWork, h.description, status, 0);
-    // 5.7 The save deletes files 3 and 7 of the position; the plan with the owner written back.
-    compos.fileFlags[2] = '0';
-    compos.fileFlags[6] = '0';
+    // 5.6 File 1 into the work folder, the description into "arb0"; 5.7 the save deletes
+    // files 3 and 7 of the position; the plan with the owner written back.
+    CopyInExistingPosition(number, true);
     ReleasePlanFile(1);
     WriteArbi(false);
 }

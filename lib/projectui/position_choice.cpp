@@ -39,18 +39,28 @@ void EditPositionText(char (*description)[66]);
 
 namespace {
 
-const char kBlank16[] = "                ";
-
-bool IsBlank(const char* text, int n) {
-    for (int k = 0; k < n; ++k)
-        if (text[k] != ' ' && text[k] != '\0') return false;
-    return true;
-}
 
 bool HasWildcard(const char* name) {
     int position = 0;
     Posz(name, 16, position);
     return position != 0;
+}
+
+// A click or hotkey on the list button " * " beside the name field (at column col + 17): the
+// name becomes "*", so that the pick list opens; false when the field was left otherwise.
+bool ListButtonPressed(int row, int col, char* name) {
+    int driver = 1;
+    Lmgpma(0, 1, driver);
+    if (driver < 2) return false;
+    int code = 0, hit = 0;
+    Lmtein(col + 17, row, 3, " * ", 2, code, 0, 1, hit);
+    if (hit != 1) return false;
+    driver = 1;
+    Lmgpma(1, 1, driver);
+    std::memset(name, ' ', 16);
+    name[0] = '*';
+    Fnw(col, row, 16, name);
+    return true;
 }
 
 // The file names of files 1 to 3 of the current position.
@@ -63,6 +73,49 @@ void CurrentFileNames(char* file2, char* file3, char* stem) {
 }
 
 }  // namespace
+
+bool IsBlank(const char* text, int n) {
+    for (int k = 0; k < n; ++k)
+        if (text[k] != ' ' && text[k] != '\0') return false;
+    return true;
+}
+
+void TakeNewPosition() {
+    HeaderMaskState& h = headerMask;
+    ReleasePlanFile(2);
+    compos.number = h.number;
+    std::memcpy(compos.name, h.name, 16);
+    std::memcpy(compos.text1, h.text1, 50);
+    std::memcpy(compos.text2, h.text2, 50);
+    std::memcpy(compos.familyCode, allgpf.familyCatalogue[0], 5);
+    compos.fileFlags[0] = '1';
+    WriteArbi(false);
+}
+
+void CopyInExistingPosition(int number, bool withDescription) {
+    HeaderMaskState& h = headerMask;
+    Posnsr(number, 1, compos.file1Name);
+    int status = 0;
+    Ldatena(status);
+    if (withDescription) {
+        char file0[14];
+        Posnsr(number, 0, file0);
+        status = -1;
+        Dat0(commal.unitWork, file0, h.description, status, 0);
+        status = 0;
+        WriteLocalPositionText(commal.unitWork, h.description, status, 0);
+    }
+    compos.fileFlags[2] = '0';
+    compos.fileFlags[6] = '0';
+}
+
+void DeleteLocalBindings() {
+    int status = 0;
+    Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential, 0,
+           4, 0);
+    Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential, 0,
+           4, 0);
+}
 
 void NameFieldPlace(int& row, int& col) {
     rdmsk(HeaderMaskFile(), PlanFormMask(5));
@@ -132,6 +185,37 @@ void ClearPositionValues() {
 
 }  // namespace
 
+int EditNewPositionName(int row, int col, int help) {
+    HeaderMaskState& h = headerMask;
+    for (;;) {
+        int code = 0;
+        SetLibraryHelp(help);
+        Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
+        commal.exitCode = code;
+        if (commal.passState == 1) {
+            int first = 1;
+            Endc(first, code);
+            commal.passState = 2;
+            continue;
+        }
+        if (code == 2) continue;
+        if (code == 3 || code == 5) return code;
+        std::memcpy(h.name, h.typed, 16);
+        Lmfill(row, 35, 1, 35, 2);
+        if (IsBlank(h.name, 16) || HasWildcard(h.name)) continue;
+        // A name the plan has (in any family), or a plan without a free slot: message 101.
+        int slot = 0, index = 1;
+        char code5[5];
+        Possr(commal.planPages, 1, h.found, slot, code5, h.name, index, allgpf.familyCatalogue);
+        if (h.found != 0) {
+            rdmsk(HeaderMaskFile(), -PlanFormMask(101));
+            continue;
+        }
+        h.number = slot;
+        return code;
+    }
+}
+
 int ChooseNewPosition(bool descriptionOnly) {
     HeaderMaskState& h = headerMask;
     for (;;) {
@@ -153,30 +237,8 @@ int ChooseNewPosition(bool descriptionOnly) {
             // 3. to 5. The name field in its two passes, then the page end.
             bool accepted = false;
             while (!accepted) {
-                int code = 0;
-                SetLibraryHelp(kHelpNewPosition);
-                Alfein(col, row, 16, h.name, kBlank16, code, commal.passState, h.typed);
-                commal.exitCode = code;
-                if (commal.passState == 1) {
-                    int first = 1;
-                    Endc(first, code);
-                    commal.passState = 2;
-                    continue;
-                }
-                if (code == 2) continue;
+                int code = EditNewPositionName(row, col, kHelpNewPosition);
                 if (code == 3 || code == 5) return 0;
-                std::memcpy(h.name, h.typed, 16);
-                Lmfill(row, 35, 1, 35, 2);
-                if (IsBlank(h.name, 16) || HasWildcard(h.name)) continue;
-                int slot = 0, index = 1;
-                char code5[5];
-                Possr(commal.planPages, 1, h.found, slot, code5, h.name, index,
-                      allgpf.familyCatalogue);
-                if (h.found == 1 || h.found == 3) {
-                    rdmsk(HeaderMaskFile(), -PlanFormMask(101));
-                    continue;
-                }
-                h.number = slot;
                 // 4. The texts stay only when the field was left with PgDn.
                 if (code != 1) {
                     std::memset(h.text1, ' ', 50);
@@ -192,28 +254,16 @@ int ChooseNewPosition(bool descriptionOnly) {
                 ClearPositionValues();
                 accepted = !IsBlank(h.name, 16) && h.found == 0 && h.number != 0;
             }
-            // 6. The current position.
-            ReleasePlanFile(2);
-            compos.number = h.number;
-            std::memcpy(compos.name, h.name, 16);
-            std::memcpy(compos.text1, h.text1, 50);
-            std::memcpy(compos.text2, h.text2, 50);
-            std::memcpy(compos.familyCode, allgpf.familyCatalogue[0], 5);
-            compos.fileFlags[0] = '1';
+            // 6., 7. The current position and its "arbi".
+            TakeNewPosition();
             std::memcpy(h.familyFound, compos.familyCode, 5);
-            // 7. "arbi".
-            WriteArbi(false);
         }
         descriptionOnly = false;
         // 8., 9. The description, "arb0"; the local bindings and results of another position go.
         const int d = Description();
         if (d == 0) return 0;
         if (d == 2) continue;
-        int status = 0;
-        Openan(commal.unitWork, status, 5, "arb16", kOpenDelete, kFormFormatted, kAccessSequential,
-               0, 4, 0);
-        Openan(commal.unitWork, status, 5, "arb17", kOpenDelete, kFormFormatted, kAccessSequential,
-               0, 4, 0);
+        DeleteLocalBindings();
         commal.actionState = 1;
         return 1;
     }
@@ -303,6 +353,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                             field = kCopySwitchField;
                             break;
                         }
+                        if (ListButtonPressed(row, col, h.typed)) code = 0;
                         if (code == 2) break;
                         if (code == 3 || code == 5) {
                             ReleasePlanFile(1);
@@ -453,19 +504,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
             std::memcpy(compos.text1, h.text1, 50);
             std::memcpy(compos.text2, h.text2, 50);
             std::memcpy(compos.familyCode, h.familyFound, 5);
-            Posnsr(compos.number, 1, compos.file1Name);
-            int status = 0;
-            Ldatena(status);
-            if (programFlags.planForm == 0) {
-                char file0[14];
-                Posnsr(compos.number, 0, file0);
-                status = -1;
-                Dat0(commal.unitWork, file0, h.description, status, 0);
-                status = 0;
-                WriteLocalPositionText(commal.unitWork, h.description, status, 0);
-            }
-            compos.fileFlags[2] = '0';
-            compos.fileFlags[6] = '0';
+            CopyInExistingPosition(compos.number, programFlags.planForm == 0);
             if (h.copySwitch == 0) {
                 // 8.6 The plan with the owner written back.
                 ReleasePlanFile(2);
@@ -523,11 +562,15 @@ int ShowPositionOutput() {
         for (;;) {
             SetLibraryHelp(kHelpOutputName);
             Alfein(col, row, 16, h.name, kBlank16, code, 2, h.typed);
+            if (ListButtonPressed(row, col, h.typed)) code = 0;
             commal.exitCode = code;
             if (code == 2) continue;
             if (code == 3 || code == 5) return 0;
             std::memcpy(h.name, h.typed, 16);
+            // The message columns are cleared; the list button that reaches into them is drawn
+            // again.
             Lmfill(row, 37, 1, 35, 2);
+            Lmknop(col + 17, row, 3, " * ", 2, 0);
             if (IsBlank(h.name, 16)) continue;
             if (HasWildcard(h.name)) {
                 int count = 0;

@@ -4,6 +4,7 @@
 #include "lib/projectui/position_save.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -22,6 +23,8 @@
 #include "platform/services/messages.h"
 #include "platform/services/user.h"
 #include "platform/window/program_window.h"
+#include "platform/window/clock.h"
+#include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
 
@@ -163,6 +166,15 @@ void Pabspr(int& status) {
     file1 += '\0';
     std::string date;
     modify_date(file1, date);
+    if (korvane::window::clockIsFixed()) {
+        // A clock that the run fixed (an event script's "clock" line) dates the save, so that
+        // the plan's dates come out the same on every run.
+        const korvane::window::ClockTime t = korvane::window::clockNow();
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.day % 100,
+                      t.month % 100, t.year % 10000, t.hour % 100, t.minute % 100, t.second % 100);
+        date = text;
+    }
     std::memcpy(kor_pos.dateChanged, rt::fixed(date, 25).data(), 25);
     if (commal.actionState == 1) {
         std::memcpy(kor_pos.creator, user.data(), 50);
@@ -186,4 +198,15 @@ void Pabspr(int& status) {
     ReleasePlanFile(1);
     ReleasePlanFile(2);
     status = copyStatus;
+
+    // An intermediate save is told: the position is kept, but its input counts as incomplete
+    // (the batch list and the output do not take it) until it is saved whole.
+    if (copyStatus == 0 && compos.status[14] == 1) {
+        korvane::window::MessageBoxRequest request;
+        request.title = "Zwischenspeichern";
+        request.text = rt::oem("Die Position ist zwischengespeichert. Bis sie ganz gespeichert "
+                               "ist, gilt ihre Eingabe als unvollständig.");
+        request.icon = korvane::window::MessageBoxIcon::Information;
+        korvane::window::programWindow().messageBox(request);
+    }
 }

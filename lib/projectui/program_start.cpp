@@ -14,6 +14,8 @@
 #include "lib/project/handover_files.h"
 #include "lib/project/plan_file.h"
 #include "lib/projectui/project_dialogs.h"
+#include "lib/projectui/transferred_loads.h"
+#include "lib/maskui/field_editors.h"
 #include "lib/project/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
@@ -192,6 +194,12 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     const std::string windowTitle = WindowTitle(title, version);
     iniqwwin(windowTitle.c_str(), catalogue);
     SetProjectCommandHandler(ProjectCommand);
+    // The load-transfer dialogs number new bindings from the table of bound loads and describe
+    // a field's binding from it.
+    SetFreeLoadNumbersProvider([](int& negative, int& positive) {
+        FindFreeLoadNumbers(negative, positive);
+    });
+    SetLoadDescriptionProvider(DescribeBoundLoad);
     if (windowModule.screenClass == -1) {
         Endmsk();
         rt::end_program(0);
@@ -226,12 +234,14 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     // 14. The status line (the header mask's texts start blank with its state).
     Eas();
 
-    // 15. Copy, paste and the help key start greyed in a main program.
+    // 15. Copy, paste and the help key start greyed in a main program; the load transfer is
+    // greyed in every program until a field that may be bound to a load is edited.
     if (programFlags.followOn == 0) {
         EnableMenuEntry(0, 111);
         EnableMenuEntry(0, 109);
         EnableMenuEntry(0, 110);
     }
+    EnableMenuEntry(0, 120);
 
     // 16. The print unit.
     comdru.printUnit = 0;

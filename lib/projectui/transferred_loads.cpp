@@ -234,6 +234,33 @@ void FormatImportedLoadValue(int loadNumber, int unitCode, int support, int load
     text[out.size()] = '\0';
 }
 
+std::string DescribeBoundLoad(int loadNumber, const LoadTransferWords& words) {
+    // The entry of the table that holds the field's number; a binding made in this edit is not
+    // in the table yet and is described from the dialog's words.
+    const LoadType* entry = nullptr;
+    const LoadReference* reference = nullptr;
+    for (std::size_t e = 0; e < loadComm.entries.size() && loadNumber != 0; ++e)
+        if (loadComm.entries[e].loadNumber == loadNumber) {
+            entry = &loadComm.entries[e];
+            if (e < loadComm.references.size()) reference = &loadComm.references[e];
+            break;
+        }
+    char text[65];
+    if (entry) {
+        const std::string source(rt::stripped(std::string_view(
+            reference ? reference->data() : "",
+            reference ? strnlen(reference->data(), kLoadReferenceLength) : 0)));
+        FormatImportedLoadValue(entry->loadNumber, words.unitCode, entry->support, entry->load,
+                                entry->component, entry->factor, entry->value, source.c_str(),
+                                text);
+    } else {
+        FormatImportedLoadValue(loadNumber, words.unitCode, words.support, words.load,
+                                words.component, words.factor, words.value, words.source.c_str(),
+                                text);
+    }
+    return std::string(rt::stripped(std::string_view(text, strnlen(text, 64))));
+}
+
 void lw_ausg(int& count, int firstIndex) {
     // 1. No source remembered; the listing texts.
     std::string volume, group, project;

@@ -4,6 +4,10 @@
 // the description of one binding for the load-transfer choice.
 #pragma once
 
+#include <string>
+
+#include "lib/maskui/window_procedures.h"
+
 // Sets the dimensions and reads the table from the position's bind file (fromProject not 0) or
 // from "Arb16"; nothing unless all three dimensions are above 0.
 void InitImportedLoadTable(int fromProject, int n1, int n2, int n3);
@@ -29,5 +33,9 @@ void lw_ausg(int& count, int firstIndex);
 // the value in 8 columns and its unit, or "nicht vorhanden" when the source has no results.
 void FormatImportedLoadValue(int loadNumber, int unitCode, int support, int load, int component,
                              double factor, double value, const char* sourceReference, char* text);
+// The description of the binding with the given load number for the bound-load choice: from
+// its entry of the table, or, for a binding not in the table yet, from the words of the last
+// load-transfer dialog.
+std::string DescribeBoundLoad(int loadNumber, const LoadTransferWords& words);
 // The message box "Error by Loadtransfer": the step text and the status text.
 void ReportImportedLoadError(const char* stepText, int status);

@@ -114,7 +114,10 @@ void renderOutlineGlyphs(int width, int height, const char32_t* codes, int count
         cairo_text_extents(cr, "HQgjpqy09", &letters);
         const int above = static_cast<int>(std::floor(letters.y_bearing));
         const int below = static_cast<int>(std::ceil(letters.y_bearing + letters.height));
-        const int lowest = height - 4 - below;  // the last letter row on row height - 4
+        // The last letter row on row height - 4; in the small cells of the lowest screen
+        // classes (below 17 pixels) the descenders may take one of the frame's bottom rows, so
+        // that the letters keep a readable height.
+        const int lowest = height - (height >= 17 ? 4 : 3) - below;
         if (lowest + above >= 2) {
             baseline = lowest;
             break;

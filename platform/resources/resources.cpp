@@ -47,6 +47,22 @@ DialogItem di(int id, ItemKind kind, const char* text, int x, int y, int w, int 
     return DialogItem{id, kind, rt::oem(text), x, y, w, h};
 }
 
+// The two project dialogs (240 units wide): the rows "Laufwerk:" and "Projekt:" beside their
+// items, then OK and Abbrechen in row y from column x, `step` apart.
+DialogTemplate ProjectDialog(int id, const char* title, int height, DialogItem drive,
+                             DialogItem project, int y, int x, int step) {
+    return {id,
+            rt::oem(title),
+            240,
+            height,
+            {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10), drive,
+             // The label on the text's line: a combo box's text lies 2 units below its top.
+             di(-1, ItemKind::Label, "Projekt:", 10,
+                project.y + (project.kind == ItemKind::ComboBox ? 2 : 0), 50, 10),
+             project, di(1, ItemKind::DefaultButton, "OK", x, y, 60, 14),
+             di(2, ItemKind::Button, "Abbrechen", x + step, y, 60, 14)}};
+}
+
 std::vector<DialogTemplate> makeTemplates() {
     std::vector<DialogTemplate> t;
     // About box; item 1001 takes the program's text, built from the dialog's parameter.
@@ -58,20 +74,18 @@ std::vector<DialogTemplate> makeTemplates() {
                   di(1001, ItemKind::Label, "", 10, 26, 180, 20),
                   di(-1, ItemKind::Label, "Statik-Programmsystem", 10, 48, 180, 10),
                   di(1, ItemKind::DefaultButton, "OK", 75, 68, 50, 14)}});
-    // Help text (109) and help text with picture (116): the lines are painted by the dialog.
-    t.push_back({kHelpDialog,
-                 rt::oem("Hilfe"),
-                 320,
-                 200,
-                 {di(1008, ItemKind::DefaultButton, "OK", 135, 180, 50, 14),
-                  di(2, ItemKind::Hidden, "", 0, 0, 0, 0)}});
-    t.push_back({kHelpPictureDialog,
-                 rt::oem("Hilfe"),
-                 320,
-                 240,
-                 {di(1008, ItemKind::DefaultButton, "OK", 135, 220, 50, 14),
-                  di(2, ItemKind::Hidden, "", 0, 0, 0, 0),
-                  di(1030, ItemKind::Picture, "", 10, 100, 300, 110)}});
+    // Help text (109) and help text with picture (116): the lines are painted by the dialog;
+    // OK (1008) at the foot, the hidden item 2.
+    for (const int id : {kHelpDialog, kHelpPictureDialog}) {
+        const int height = id == kHelpDialog ? 200 : 240;
+        t.push_back({id,
+                     rt::oem("Hilfe"),
+                     320,
+                     height,
+                     {di(1008, ItemKind::DefaultButton, "OK", 135, height - 20, 50, 14),
+                      di(2, ItemKind::Hidden, "", 0, 0, 0, 0)}});
+    }
+    t.back().items.push_back(di(1030, ItemKind::Picture, "", 10, 100, 300, 110));
     // Temporary save question: nonzero (button 1) for yes.
     t.push_back(
         {kTemporarySaveDialog,
@@ -81,29 +95,15 @@ std::vector<DialogTemplate> makeTemplates() {
          {di(-1, ItemKind::Label, "Die Eingabe der Position zwischenspeichern?", 10, 10, 200, 20),
           di(1, ItemKind::DefaultButton, "&Ja", 45, 45, 50, 14),
           di(2, ItemKind::Button, "&Nein", 125, 45, 50, 14)}});
-    // Current project: name 1009, drive 1010; OK, cancel, change.
-    t.push_back({kCurrentProjectDialog,
-                 rt::oem("Aktuelles Projekt"),
-                 240,
-                 90,
-                 {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10),
-                  di(1010, ItemKind::Label, "", 65, 10, 165, 10),
-                  di(-1, ItemKind::Label, "Projekt:", 10, 26, 50, 10),
-                  di(1009, ItemKind::Label, "", 65, 26, 165, 20),
-                  di(1, ItemKind::DefaultButton, "OK", 20, 65, 60, 14),
-                  di(2, ItemKind::Button, "Abbrechen", 90, 65, 60, 14),
-                  di(3, ItemKind::Button, "&Ändern ...", 160, 65, 60, 14)}});
-    // Choice of drive (combo box 1010) and project (combo box 1011).
-    t.push_back({kSelectProjectDialog,
-                 rt::oem("Projekt wählen"),
-                 240,
-                 110,
-                 {di(-1, ItemKind::Label, "Laufwerk:", 10, 10, 50, 10),
-                  di(1010, ItemKind::ComboBox, "", 65, 8, 165, 60),
-                  di(-1, ItemKind::Label, "Projekt:", 10, 30, 50, 10),
-                  di(1011, ItemKind::ComboBox, "", 65, 28, 165, 60),
-                  di(1, ItemKind::DefaultButton, "OK", 50, 85, 60, 14),
-                  di(2, ItemKind::Button, "Abbrechen", 130, 85, 60, 14)}});
+    // Current project: name 1009, drive 1010; OK, cancel, change. Choice of drive (combo box
+    // 1010) and project (combo box 1011); OK, cancel.
+    t.push_back(ProjectDialog(kCurrentProjectDialog, "Aktuelles Projekt", 90,
+                              di(1010, ItemKind::Label, "", 65, 10, 165, 10),
+                              di(1009, ItemKind::Label, "", 65, 26, 165, 20), 65, 20, 70));
+    t.back().items.push_back(di(3, ItemKind::Button, "&Ändern ...", 160, 65, 60, 14));
+    t.push_back(ProjectDialog(kSelectProjectDialog, "Projekt wählen", 110,
+                              di(1010, ItemKind::ComboBox, "", 65, 8, 165, 60),
+                              di(1011, ItemKind::ComboBox, "", 65, 28, 165, 60), 85, 50, 80));
     // Bound-load choice: description 1025, the hidden title formats for a positive (1027)
     // and a negative (1028) load number, change 1020, cancel 1021 (removes the binding), OK 1.
     t.push_back({kLoadTransferChoiceDialog,

@@ -2,6 +2,8 @@
 // where it reaches the screen.
 #include "platform/services/messages.h"
 
+#include <filesystem>
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -80,6 +82,16 @@ int AboutKorvaneQuickWinDlg(int parameter) {
     korvane::window::DialogRequest request;
     request.templateId = korvane::resources::kAboutDialog;
     request.parameter = parameter;
+    // Item 1001: the running program, its catalogue number (the parameter + 64) and the title
+    // of its window (the program's title and version).
+    std::error_code ec;
+    const std::string program =
+        std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+    std::string text = (program.empty() ? std::string() : program + ", ") + "Programm K." +
+                       std::to_string(parameter + 64);
+    const std::string title(rt::stripped(korvane::window::programWindow().childTitle()));
+    if (!title.empty()) text += "\n" + title;
+    request.values[1001] = text;
     return korvane::window::programWindow().dialog(request).result;
 }
 

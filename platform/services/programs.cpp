@@ -9,7 +9,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -168,25 +171,98 @@ int Run_Marsenta_Rechenkern(std::string_view commandLine) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int Run_MDI_Window(std::string_view file) {
-    const std::filesystem::path folder = rt::settings_folder();
-    const std::filesystem::path registration = folder / "viewer.window";
-    std::ifstream in(registration);
+namespace {
+
+std::filesystem::path ViewerRegistration() { return rt::settings_folder() / "viewer.window"; }
+std::filesystem::path ViewerQueue() { return rt::settings_folder() / "viewer.queue"; }
+
+// The start time of a running process (field 22 of /proc/PID/stat, in clock ticks since the
+// system started); 0 when there is no such process. With the process number it names one
+// process: a number given again to a later process comes with another start time.
+unsigned long long ProcessStartTime(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold blanks: the fields are counted after its end.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int k = 3; k <= 22 && fields >> field; ++k)
+        if (k == 22) return std::strtoull(field.c_str(), nullptr, 10);
+    return 0;
+}
+
+// The registered viewer's process number when that very process still runs, else 0.
+long RegisteredViewer() {
+    std::ifstream in(ViewerRegistration());
     long pid = 0;
-    if (!(in >> pid) || pid <= 0) return 0;
-    in.close();
+    unsigned long long start = 0;
+    if (!(in >> pid >> start) || pid <= 0 || start == 0) return 0;
+    return ProcessStartTime(pid) == start ? pid : 0;
+}
+
+}  // namespace
+
+int Run_MDI_Window(std::string_view file) {
     std::error_code ec;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-        std::filesystem::remove(registration, ec);
+    if (RegisteredViewer() == 0) {
+        // No viewer, or a registration left by one that has gone (its number may belong to
+        // another process by now): the caller starts a viewer itself.
+        std::filesystem::remove(ViewerRegistration(), ec);
         return 0;
     }
     const std::string text(services::CallerText(file));
     if (rt::stripped(text).empty()) return 0;
-    std::ofstream queue(folder / "viewer.queue", std::ios::binary | std::ios::app);
+    std::ofstream queue(ViewerQueue(), std::ios::binary | std::ios::app);
     queue << text << "\r\n";
     queue.close();
     return queue ? 1 : 0;
 }
+
+namespace services {
+
+bool RegisterViewerWindow() {
+    const long pid = static_cast<long>(::getpid());
+    const std::filesystem::path file = ViewerRegistration();
+    const std::filesystem::path temporary = file.string() + "." + std::to_string(pid);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << pid << " " << ProcessStartTime(pid) << "\n";
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) std::filesystem::remove(temporary, ec);
+    return !ec;
+}
+
+void UnregisterViewerWindow() {
+    if (RegisteredViewer() != static_cast<long>(::getpid())) return;
+    std::error_code ec;
+    std::filesystem::remove(ViewerRegistration(), ec);
+}
+
+std::vector<std::string> TakeViewerQueue() {
+    // The queue is taken whole under a name of its own, so that a file added meanwhile starts
+    // a new queue and is not lost.
+    const std::filesystem::path taken =
+        ViewerQueue().string() + "." + std::to_string(static_cast<long>(::getpid()));
+    std::error_code ec;
+    std::filesystem::rename(ViewerQueue(), taken, ec);
+    if (ec) return {};
+    std::vector<std::string> files;
+    std::ifstream in(taken, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!rt::stripped(line).empty()) files.push_back(line);
+    }
+    in.close();
+    std::filesystem::remove(taken, ec);
+    return files;
+}
+
+}  // namespace services
 
 void SetForeground_KorvaneQXManager() { std::fprintf(stderr, "project manager: to the front\n"); }
 

@@ -25,9 +25,11 @@ int Run_Next_Windows_Program(const std::vector<std::string>& arguments);
 // could not be started.
 int Run_Marsenta_Rechenkern(std::string_view commandLine);
 // Nonzero when an open viewer window took the file. A viewer that keeps a window open registers
-// it in the settings folder: "viewer.window" holds its process number; the file (850 text up to
-// its zero) is then added as a line to "viewer.queue" beside it, which the viewer reads. Without
-// a registered viewer that still runs: 0 (a stale registration is removed).
+// it in the settings folder (`services::RegisterViewerWindow`): "viewer.window" holds its process
+// number and that process's start time; the file (850 text up to its zero) is then added as a
+// line to "viewer.queue" beside it, which the viewer takes (`services::TakeViewerQueue`).
+// Without a registered viewer that still runs: 0, and a stale registration (its process gone,
+// or its number now another process's) is removed, so that the caller starts a viewer.
 int Run_MDI_Window(std::string_view file);
 
 // The project manager: to the front; the plan file changed.
@@ -44,5 +46,11 @@ std::filesystem::path FindSuiteProgram(std::string_view name);
 // Tools that write plan files outside a program run (the suite-folder set-up) have no project
 // manager to tell of a changed plan: quiet leaves Aktualisieren_KorvaneQXManager silent.
 void SetPlanNoticesQuiet(bool quiet);
+// The viewer's side of `Run_MDI_Window`: a viewer with an open window registers it (false when
+// the registration cannot be written), takes the files queued for it, one 850 text each, and
+// removes its registration when its window closes (only its own).
+bool RegisterViewerWindow();
+std::vector<std::string> TakeViewerQueue();
+void UnregisterViewerWindow();
 
 }  // namespace services

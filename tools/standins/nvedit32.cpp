@@ -8,12 +8,15 @@
 // names a position's listing by the project (drive, ":\" and the project's name in the
 // catalogue) and the position's name: then the viewer finds the project's data folder through
 // the catalogue, the position's number through its plan, and shows its listing file (index 3,
-// else the last of the printed-output files).
+// else the last of the printed-output files). While its window is open the viewer is registered
+// for the programs' windowed output: a listing they queue for it (Run_MDI_Window) is shown in the
+// open window in place of the one before, and recorded as "Nvedit32 window" with its text.
 #include "tools/standins/standin.h"
 
 #include "tools/standins/listing_pages.h"
 #include "tools/standins/listing_render.h"
 
+#include "platform/services/programs.h"
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
@@ -95,6 +98,40 @@ std::filesystem::path FindPositionListing(const std::string& project, const std:
     return {};
 }
 
+// A listing read and laid out on pages, or the problem that it could not be.
+struct Listing {
+    std::filesystem::path host;
+    std::vector<viewer::Page> pages;
+    std::string problem;
+};
+
+// The listing FOLDER\FILE (850 texts): the file itself, or the listing of the position FILE of
+// the project FOLDER.
+Listing OpenListing(const std::string& folder, const std::string& file) {
+    Listing listing;
+    std::vector<std::string> lines;
+    std::filesystem::path& host = listing.host;
+    if (folder.empty() || file.empty()) {
+        listing.problem = "no listing named";
+    } else if ((rt::host_path(folder + "\\" + file, host) != rt::kIoOk ||
+                !std::filesystem::exists(host)) &&
+               (host = FindPositionListing(folder, file)).empty()) {
+        listing.problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
+    } else if (rt::read_text_file(host, lines) != rt::kIoOk) {
+        listing.problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
+        lines.clear();
+    }
+    // The listing on pages; its pictures lie beside it.
+    listing.pages = viewer::LayOut(lines, host.parent_path(), viewer::kPageLines);
+    return listing;
+}
+
+// The text the viewer records of a listing: its pages' plain text, or the problem.
+std::vector<std::string> Shown(const Listing& listing) {
+    return listing.problem.empty() ? viewer::PlainText(listing.pages)
+                                   : std::vector<std::string>{listing.problem};
+}
+
 bool WantWindow() {
     const char* fe = std::getenv("KORVANE_FRONTEND");
     if (fe && std::strcmp(fe, "headless") == 0) return false;
@@ -123,24 +160,66 @@ gboolean DrawPages(GtkWidget* widget, cairo_t* cr, gpointer data) {
     return FALSE;
 }
 
-void ShowWindow(const std::string& title, const std::vector<viewer::Page>& pages) {
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window), 720, 900);
-    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
-    GtkWidget* area = gtk_drawing_area_new();
+// The open window: its pages and the widgets that show them.
+struct ViewerWindow {
+    std::vector<viewer::Page> pages;
+    GtkWidget* window = nullptr;
+    GtkWidget* area = nullptr;
+};
+
+void ShowPages(ViewerWindow& v, const std::string& title, std::vector<viewer::Page> pages) {
+    v.pages = std::move(pages);
+    gtk_window_set_title(GTK_WINDOW(v.window), title.c_str());
     const double scale = (720 - 2 * kGap - 20) / viewer::kPageWidth;
     gtk_widget_set_size_request(
-        area, 600,
-        static_cast<int>(static_cast<double>(pages.size()) * (viewer::kPageHeight * scale + kGap) +
+        v.area, 600,
+        static_cast<int>(static_cast<double>(v.pages.size()) *
+                             (viewer::kPageHeight * scale + kGap) +
                          kGap));
-    g_signal_connect(area, "draw", G_CALLBACK(DrawPages),
-                     const_cast<std::vector<viewer::Page>*>(&pages));
-    gtk_container_add(GTK_CONTAINER(scroll), area);
-    gtk_container_add(GTK_CONTAINER(window), scroll);
-    g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-    gtk_widget_show_all(window);
+    gtk_widget_queue_draw(v.area);
+}
+
+// Every half second: the listings queued for the open window; the last one is shown.
+gboolean TakeQueue(gpointer data) {
+    ViewerWindow& v = *static_cast<ViewerWindow*>(data);
+    for (const std::string& entry : services::TakeViewerQueue()) {
+        const std::size_t cut = entry.find_last_of('\\');
+        const std::string folder = cut == std::string::npos ? std::string() : entry.substr(0, cut);
+        const std::string file = cut == std::string::npos ? entry : entry.substr(cut + 1);
+        const Listing listing = OpenListing(folder, file);
+        std::vector<std::string> shown = Shown(listing);
+        shown.insert(shown.begin(), rt::cp850_to_utf8(entry));
+        standin::Record("Nvedit32 window", 0, nullptr, shown);
+        ShowPages(v, "Nvedit32 - " + rt::cp850_to_utf8(file),
+                  listing.problem.empty()
+                      ? listing.pages
+                      : viewer::LayOut({rt::utf8_to_cp850(listing.problem)}, {}, 1));
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+gboolean DrawWindowPages(GtkWidget* widget, cairo_t* cr, gpointer data) {
+    return DrawPages(widget, cr, &static_cast<ViewerWindow*>(data)->pages);
+}
+
+void ShowWindow(const std::string& title, const std::vector<viewer::Page>& pages) {
+    ViewerWindow v;
+    v.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(v.window), 720, 900);
+    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    v.area = gtk_drawing_area_new();
+    g_signal_connect(v.area, "draw", G_CALLBACK(DrawWindowPages), &v);
+    gtk_container_add(GTK_CONTAINER(scroll), v.area);
+    gtk_container_add(GTK_CONTAINER(v.window), scroll);
+    g_signal_connect(v.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    ShowPages(v, title, pages);
+    gtk_widget_show_all(v.window);
+    // Registered for the programs' windowed output while the window is open.
+    const bool registered = services::RegisterViewerWindow();
+    const guint timer = registered ? g_timeout_add(500, TakeQueue, &v) : 0;
     gtk_main();
+    if (timer != 0) g_source_remove(timer);
+    if (registered) services::UnregisterViewerWindow();
 }
 #endif
 
@@ -151,24 +230,11 @@ int main(int argc, char** argv) {
     const std::string folder = ToSystemName(standin::SwitchValue(args, "/prj"));
     const std::string file = ToSystemName(standin::SwitchValue(args, "/pos"));
 
-    std::vector<std::string> lines;
-    std::string problem;
-    std::filesystem::path host;
-    if (folder.empty() || file.empty()) {
-        problem = "no listing named";
-    } else if ((rt::host_path(folder + "\\" + file, host) != rt::kIoOk ||
-                !std::filesystem::exists(host)) &&
-               (host = FindPositionListing(folder, file)).empty()) {
-        problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
-    } else if (rt::read_text_file(host, lines) != rt::kIoOk) {
-        problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
-        lines.clear();
-    }
-    // The listing on pages; its pictures lie beside it.
-    const std::vector<viewer::Page> pages =
-        viewer::LayOut(lines, host.parent_path(), viewer::kPageLines);
-    std::vector<std::string> shown =
-        problem.empty() ? viewer::PlainText(pages) : std::vector<std::string>{problem};
+    const Listing listing = OpenListing(folder, file);
+    const std::vector<viewer::Page>& pages = listing.pages;
+    const std::filesystem::path& host = listing.host;
+    const std::string& problem = listing.problem;
+    std::vector<std::string> shown = Shown(listing);
     const bool print = std::find(args.begin(), args.end(), "/p") != args.end();
 
 #ifdef KORVANE_HAVE_GTK

@@ -4,6 +4,7 @@
 
 #include "lib/maskui/event_poll.h"
 #include "lib/maskui/field_editors.h"
+#include "lib/maskui/window_procedures.h"
 #include "runtime/program_end.h"
 
 namespace {
@@ -81,6 +82,62 @@ TEST_F(FieldEditors, LoadMarks) {
         char mark[5];
         FormatFieldLoadMark(mark, 5);
         EXPECT_EQ(std::string(mark, 5), c.mark) << c.number;
+    }
+}
+
+TEST_F(FieldEditors, OnlyAFieldAllowedToBindTakesALoad) {
+    // The load-transfer command (menu 120, greyed elsewhere) binds the edited field only when
+    // its caller allowed it; a load number left over from an earlier field is not this field's.
+    struct Case {
+        int permission, leftOver;
+        std::vector<std::string> script;
+        int loadNumber;     // the field's load number after the edit
+        const char* shown;  // the field's cells (columns 10 to 15 of row 5, trailing blanks cut)
+    } cases[] = {
+        {0, 1, {"menu 120", "type 5", "key Enter", "screen after", "key Enter"}, 0, "     5"},
+        {0, -3, {"type 7", "key Enter", "screen after", "key Enter"}, 0, "     7"},
+        {1, 0, {"menu 120", "screen after", "key Enter"}, 1, " V1"},
+    };
+    for (const Case& c : cases) {
+        int code = -1;
+        float value = 0;
+        RunScript(c.script, [&] {
+            loadMenu.loadNumber = c.leftOver;
+            loadMenu.bindPermission = c.permission;
+            Numein(10, 5, 2, "I6", 0, 0, code, 0, value, -1e30f, 1e30f);
+            // A wait, in which the screen is written.
+            int scan = 0, ch = 0, event = 0;
+            char text[81] = {};
+            PollWindowEvent(scan, ch, event, text);
+        });
+        EXPECT_EQ(loadMenu.loadNumber, c.loadNumber) << c.script[0];
+        EXPECT_EQ(loadMenu.bindPermission, 0) << "cleared after the field";
+        EXPECT_EQ(ScreenRow("after", 5).substr(9, 6), c.shown) << c.permission << c.leftOver;
+    }
+}
+
+TEST_F(FieldEditors, ChoiceOfABoundFieldIsTitledByItsKindAndNumber) {
+    // The bound-load choice names the binding: "Übernommene Last Nr. n" for a transferred load,
+    // "Übernommener Wert Nr. n" for a typed value; OK keeps the binding, "Lösen" (1021) removes it.
+    struct Case {
+        int number;
+        const char* answer;
+        const char* title;
+        int kept;
+    } cases[] = {
+        {3, "1", "dialog 122 Übernommene Last Nr. 3 |", 1},
+        {-12, "1", "dialog 122 Übernommener Wert Nr. 12 |", 1},
+        {5, "1021", "dialog 122 Übernommene Last Nr. 5 |", 0},
+    };
+    for (const Case& c : cases) {
+        int result = -1;
+        const Run run = RunScript({std::string("answer ") + c.answer, "key Enter"}, [&] {
+            int number = c.number;
+            result = LoadTransferChoiceProc(number);
+        });
+        const std::string log = ReadFile(work / "headless.log") + run.stderrText;
+        EXPECT_NE(log.find(c.title), std::string::npos) << log;
+        EXPECT_EQ(result, c.kept) << c.number;
     }
 }
 

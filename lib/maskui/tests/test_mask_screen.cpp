@@ -105,6 +105,18 @@ TEST_F(MaskScreen, TestMaskShownHeadless) {
             EXPECT_EQ(ink, character) << "row " << row << " column " << col;
         }
     }
+    // The key letter of a button: dark red on the raised button "Weiter" (column 61), light red
+    // on the pressed, dark button "Ende" (column 71), where dark red would hardly show.
+    auto inCell = [&](int row, int col, kw::Rgb c) {
+        const std::uint32_t want = static_cast<std::uint32_t>(c.red) << 16 | c.green << 8 | c.blue;
+        for (int y = (row - 1) * 14; y < row * 14; ++y)
+            for (int x = (col - 1) * 8; x < col * 8; ++x)
+                if (pixel(x, y) == want) return true;
+        return false;
+    };
+    EXPECT_TRUE(inCell(18, 61, kw::kPalette[4]));
+    EXPECT_FALSE(inCell(18, 71, kw::kPalette[4]));
+    EXPECT_TRUE(inCell(18, 71, kw::kPalette[12]));
     cairo_surface_destroy(png);
 }
 

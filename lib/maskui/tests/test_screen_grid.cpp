@@ -70,6 +70,15 @@ TEST_F(MaskScreenGrid, GlyphsStayWholeInTheirCellsAtEveryScreenClass) {
                     if (s.getPixel(x, y) == 0) ++n;
             return n;
         };
+        // The letters fill their cells enough to read: a capital takes at least 40 per cent of
+        // the cell's height, also in the 8 x 14 cells of class 0.
+        int capitalRows = 0;
+        for (int y = 0; y < ch; ++y) {
+            bool row = false;
+            for (int x = 0; x < cw; ++x) row = row || font->pixel('H', x, y);
+            if (row) ++capitalRows;
+        }
+        EXPECT_GE(capitalRows * 100, ch * 40) << c.xpixels << " x " << c.ypixels;
         const int n = static_cast<int>(text.size());
         // A field's text, then the row below it.
         Lmseti(-10, 5, text.c_str(), n, 0, 15);
@@ -255,6 +264,10 @@ TEST_F(MaskScreenGrid, StartRefusesScreenSettingsOutsideTheScreen) {
         {"xpixels=100000\r\nypixels=350\r\nx=640\r\ny=350", "xpixels=100000"},
         {"xpixels=640\r\nypixels=350\r\nx=65536\r\ny=350", "x=65536"},
         {"xpixels=640\r\nypixels=350\r\nx=640", "y=0"},
+        // A window right for its class under a mask area left from a larger class: the mask
+        // area is the setting at fault.
+        {"xpixels=640\r\nypixels=350\r\nx=960\r\ny=750", "x=960 gr\x94\xE1" "er als xpixels=640"},
+        {"xpixels=800\r\nypixels=350\r\nx=800\r\ny=600", "y=600 gr\x94\xE1" "er als ypixels=350"},
     };
     std::vector<std::string> told;
     services::SetMessageObserver(

@@ -146,11 +146,17 @@ TEST_F(ValuePickup, AChosenPositionOffersItsResultValuesBySource) {
         ASSERT_EQ(Pick(text), 1) << c.source;
         mpull.highlight = 2;  // position 2 chosen
         char again[] = "        ";
-        EXPECT_EQ(Pick(again), c.count > 0 ? 1 : 0) << c.source;
+        if (c.count == 0) {
+            // No value for this field: a beep and the position list again, never the
+            // position's number as the field's value.
+            EXPECT_EQ(Pick(again), 2) << c.source;
+            EXPECT_EQ(std::string(mpull.pickupMarker, 3), "L  ");
+            continue;
+        }
+        EXPECT_EQ(Pick(again), 1) << c.source;
         EXPECT_EQ(std::string(mpull.pickupMarker, 3), "LL ");
         EXPECT_EQ(mpull.pickupWords[kPickupChosen], 2);
         EXPECT_EQ(mpull.total, c.count) << c.source;
-        if (c.count == 0) continue;
         EXPECT_EQ(mpull.visible, c.count);
         EXPECT_FLOAT_EQ(static_cast<float>(mpull.codes[0]), static_cast<float>(c.first))
             << c.source;

@@ -78,8 +78,8 @@ TEST_F(Chain, EndStartAndBlankBringTheProjectManagerToTheFront) {
 
 TEST_F(Chain, ViewerCommands) {
     const std::string position =
-        "DECKE S\xfc"
-        "D";  // the position name in the Windows code page
+        "DECKE S\x81"
+        "D";  // the position name as the plan holds it (850): the start converts it, once
     struct Case {
         const char* text;
         int outputMode, directStart, listInput;
@@ -128,7 +128,7 @@ TEST_F(Chain, OutputModeOffersTheListingToTheOpenViewerFirst) {
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0],
-              "C:\\Haus am See\\DECKE S\xfc"
+              "C:\\Haus am See\\DECKE S\x81"
               "D");
     viewerTakes = 0;
     RunNextAction(Text30("AUSGQW"), 30);

@@ -226,6 +226,17 @@ TEST_F(LoadBindings, MarksRenumberingAndTheDialogText) {
     WriteResults(2, 40.0, 0.0);
     FormatImportedLoadValue(1, 1, 0, 0, 0, 0.5, 0.0, "dat0002", dialog);
     EXPECT_STREQ(dialog, "   20.00 [kN]");
+
+    // The choice of a bound field describes that field's own binding from the table, not the
+    // last dialog's words; a binding not in the table yet is described from the words.
+    LoadTransferWords words;
+    words.unitCode = 1;
+    words.factor = 1.0;
+    words.value = 99.0;
+    Bind(1, 3, 1, -4, "", 2.0, 6.25);
+    EXPECT_EQ(DescribeBoundLoad(-4, words), "12.50 [kN]");  // 2 x 6.25
+    EXPECT_EQ(DescribeBoundLoad(1, words), "40.00 [kN]");   // entry (1, 2, 1): 1 x 40
+    EXPECT_EQ(DescribeBoundLoad(-9, words), "99.00 [kN]");
 }
 
 TEST_F(LoadBindings, PositionNamesAndTheTreeTest) {

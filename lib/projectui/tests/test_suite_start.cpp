@@ -75,9 +75,11 @@ TEST(SuiteStart, StartsHeadlessAndEndsThroughTheChain) {
     EXPECT_EQ(foreground, 1);
     EXPECT_TRUE(fs::exists(out / "start.txt"));
     EXPECT_TRUE(fs::exists(out / "start.png"));
+    // Without a display the surface has the size of the class that suite-setup configured
+    // (class 3, 960 x 750), and the settings keep that class.
     const kw::Surface& s = kw::programWindow().surface();
-    EXPECT_EQ(s.width(), 640);
-    EXPECT_EQ(s.height(), 350);
+    EXPECT_EQ(s.width(), 960);
+    EXPECT_EQ(s.height(), 750);
     EXPECT_EQ(s.getPixel(100, 100), 7);
     EXPECT_NE(kw::programWindow().childTitle().find("  V4.50"), std::string::npos);
 

@@ -89,22 +89,40 @@ TEST_F(Programs, ProgramFolderDefaultsToTheRunningProgramsFolder) {
 
 namespace {
 
-// The viewer's open window takes a listing only while a viewer that registered it still runs.
+// The viewer's open window takes a listing only while the viewer that registered it still runs;
+// the viewer takes what was queued for it.
 TEST_F(Programs, ViewerWindowTakesTheFileOnlyWhileItsViewerRuns) {
     const fs::path settings = root_ / "settings";
     EXPECT_EQ(Run_MDI_Window(std::string("C:\\KORVANE\\W1\\POS1") + '\0'), 0);  // no viewer
-    // A registered viewer that runs (this process): the file goes into its queue.
-    WriteFile(settings / "viewer.window", std::to_string(::getpid()) + "\n");
+    // A registered viewer that runs (this process): the files go into its queue, which the
+    // viewer takes whole.
+    ASSERT_TRUE(services::RegisterViewerWindow());
     EXPECT_EQ(Run_MDI_Window(std::string("C:\\KORVANE\\W1\\POS1") + '\0' + "rest"), 1);
     EXPECT_EQ(Run_MDI_Window("druck.lst"), 1);
     EXPECT_EQ(ReadFile(settings / "viewer.queue"), "C:\\KORVANE\\W1\\POS1\r\ndruck.lst\r\n");
-    // A viewer that is gone: nothing taken, its registration removed.
+    EXPECT_EQ(services::TakeViewerQueue(),
+              (std::vector<std::string>{"C:\\KORVANE\\W1\\POS1", "druck.lst"}));
+    EXPECT_TRUE(services::TakeViewerQueue().empty());
+    EXPECT_FALSE(fs::exists(settings / "viewer.queue"));
+    services::UnregisterViewerWindow();
+    EXPECT_FALSE(fs::exists(settings / "viewer.window"));
+
+    // Registrations that name no running viewer: nothing is taken and the registration goes,
+    // so that the caller starts a viewer of its own.
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
     ::waitpid(child, nullptr, 0);
-    WriteFile(settings / "viewer.window", std::to_string(child) + "\n");
-    EXPECT_EQ(Run_MDI_Window("druck.lst"), 0);
-    EXPECT_FALSE(fs::exists(settings / "viewer.window"));
+    const std::string self = std::to_string(::getpid());
+    for (const std::string& stale : {
+             std::to_string(child) + " 12345\n",  // the viewer has gone
+             self + " 1\n",                        // its number is now another process's
+             self + "\n",                          // written without the start time
+         }) {
+        WriteFile(settings / "viewer.window", stale);
+        EXPECT_EQ(Run_MDI_Window("druck.lst"), 0) << stale;
+        EXPECT_FALSE(fs::exists(settings / "viewer.window")) << stale;
+    }
+    EXPECT_FALSE(fs::exists(settings / "viewer.queue"));
 }
 
 }  // namespace

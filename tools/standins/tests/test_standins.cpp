@@ -1,14 +1,21 @@
 // The stand-ins record what they were asked; the text viewer lays the listing out on pages,
 // copies the shown text into the record and, when there is no display, writes it as a PDF.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <unistd.h>
+
+#include "platform/services/programs.h"
+#include "runtime/file_names.h"
 
 namespace {
 
@@ -112,6 +119,70 @@ TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan) {
     fs::remove(record);
     EXPECT_NE(Run("Nvedit32", "/prj 'C:\\HAUS AM SEE' /pos 'DECKE 9'").find("| listing not found"),
               std::string::npos);
+}
+
+// With a display the viewer keeps its window open and registers it: a listing that a program
+// hands to the open window (Run_MDI_Window) is shown there and recorded; once the viewer has
+// gone, its registration is stale and the program is told to start a viewer of its own.
+TEST_F(Standins, OpenViewerWindowTakesTheQueuedListing) {
+    const char* server = "/usr/bin/Xvfb";
+    if (::access(server, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
+    int display = 150 + ::getpid() % 100;
+    while (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
+    const std::string name = ":" + std::to_string(display);
+    const pid_t xvfb = ::fork();
+    if (xvfb == 0) {
+        ::execl(server, "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
+
+    std::ofstream(root / "c" / "Haus" / "DECKE 1", std::ios::binary) << "Erste Liste\r\n";
+    std::ofstream(root / "c" / "Haus" / "DECKE 2", std::ios::binary) << "Zweite Liste\r\n";
+    std::ofstream(root / "korvane.ini") << "[Drives]\r\nC=" << (root / "c").string() << "\r\n";
+    const std::string viewer = (fs::path(KORVANE_BIN_DIR) / "Nvedit32").string();
+    const std::string settings = root.string(), log = record.string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("DISPLAY", name.c_str(), 1);
+        ::unsetenv("KORVANE_FRONTEND");
+        ::setenv("KORVANE_SETTINGS", settings.c_str(), 1);
+        ::setenv("KORVANE_STANDIN_LOG", log.c_str(), 1);
+        ::execl(viewer.c_str(), "Nvedit32", "/prj", "C:\\Haus", "/pos", "DECKE 1",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    rt::set_settings_folder(root);
+    for (int i = 0; i < 200 && !fs::exists(root / "viewer.window"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(fs::exists(root / "viewer.window"));
+    EXPECT_EQ(Run_MDI_Window(std::string("C:\\Haus\\DECKE 2") + '\0'), 1);
+    auto recorded = [&] {
+        std::ifstream in(record, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    for (int i = 0; i < 200 && recorded().find("Zweite Liste") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string shown = recorded();
+    EXPECT_NE(shown.find("| Erste Liste"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Nvedit32 window\n| C:\\Haus\\DECKE 2\n| Zweite Liste"),
+              std::string::npos)
+        << shown;
+
+    // The viewer ends without a word (as when it is killed): its registration is stale.
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(Run_MDI_Window(std::string("C:\\Haus\\DECKE 2") + '\0'), 0);
+    EXPECT_FALSE(fs::exists(root / "viewer.window"));
+    rt::set_settings_folder({});
+    ::kill(xvfb, SIGTERM);
+    ::waitpid(xvfb, nullptr, 0);
 }
 
 }  // namespace
