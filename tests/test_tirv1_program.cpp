@@ -140,10 +140,15 @@ std::string At(std::initializer_list<std::pair<int, std::string>> items) {
     return line;
 }
 
-// A screen's PNG: its pixels as 0xRRGGBB. The screen of the settings is 640 x 350: a cell is
-// 8 x 14 pixels, cell (row, column) from pixel ((column - 1) x 8, (row - 1) x 14).
+// A screen's PNG: its pixels as 0xRRGGBB. The screen is 80 x 25 cells of the screen class of
+// the settings: a cell is width / 80 x height / 25 pixels, cell (row, column) from pixel
+// ((column - 1) x cell width, (row - 1) x cell height).
 struct Png {
     int width = 0, height = 0;
+    int CellWidth() const { return width / 80; }
+    int CellHeight() const { return height / 25; }
+    // Whether the picture is a whole screen of 80 x 25 cells.
+    bool WholeScreen() const { return width > 0 && width % 80 == 0 && height % 25 == 0; }
     std::vector<std::uint32_t> pixels;
     std::uint32_t At(int x, int y) const {
         return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -152,8 +157,9 @@ struct Png {
     // How often each colour occurs in the cells of a row from a column over a length.
     std::map<std::uint32_t, int> Cells(int row, int column, int length) const {
         std::map<std::uint32_t, int> colours;
-        for (int y = (row - 1) * 14; y < row * 14 && y < height; ++y)
-            for (int x = (column - 1) * 8; x < (column - 1 + length) * 8 && x < width; ++x)
+        const int cw = CellWidth(), ch = CellHeight();
+        for (int y = (row - 1) * ch; y < row * ch && y < height; ++y)
+            for (int x = (column - 1) * cw; x < (column - 1 + length) * cw && x < width; ++x)
                 ++colours[At(x, y)];
         return colours;
     }
@@ -589,7 +595,7 @@ TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
         const auto [row, column] = Where(Screen(box.screen), text);
         ASSERT_GT(row, 0) << Screen(box.screen);
         const Png png = ScreenPng(box.screen);
-        ASSERT_EQ(png.width, 640);
+        ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
         const std::map<std::uint32_t, int> colours =
             png.Cells(row, column, static_cast<int>(text.size()));
         std::uint32_t box_colour = 0;
@@ -606,7 +612,7 @@ TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
         // The box holds its texts: the cells beside a text are mostly of the box's colour (the
         // box's frame may run through them).
         for (const int beside : {column - 1, column + static_cast<int>(text.size())})
-            EXPECT_GT(png.Count(box_colour, row, row, beside, 1), 8 * 14 / 2) << "column " << beside;
+            EXPECT_GT(png.Count(box_colour, row, row, beside, 1), png.CellWidth() * png.CellHeight() / 2) << "column " << beside;
     }
     // The pressed " korrigieren " shows its letter k (column 25) in the pressed buttons' text
     // colour (yellow), not in the key colour that vanishes on their dark ground.
@@ -698,7 +704,7 @@ TEST_F(Tirv1Program, WaterZoneIsHatchedOnItsPage) {
     ASSERT_EQ(Run(script), 0) << Err() << Log();
     ASSERT_NE(Screen("zones").find("WASSERZONEN"), std::string::npos) << Screen("zones");
     const Png png = ScreenPng("zones");
-    ASSERT_EQ(png.width, 640);
+    ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
     // The hatch's dots cover some hundred pixels; the lines alone none in that colour.
     EXPECT_GT(png.Count(0x00FFFFu, 3, 11, 45, 35), 200);
 }
@@ -882,7 +888,7 @@ TEST_F(Tirv1Program, MaskPictureHasItsTitleAndLeavesTheStatusLineColours) {
         << Err() << Log();
     ASSERT_NE(Screen("loads").find(rt::utf8_to_cp850("FLÄCHENLASTEN")), std::string::npos);
     const Png menu = ScreenPng("menu"), loads = ScreenPng("loads");
-    ASSERT_EQ(loads.width, 640);
+    ASSERT_TRUE(loads.WholeScreen()) << loads.width << " x " << loads.height;
     EXPECT_GT(loads.Count(0x000000u, 2, 3, 41, 20), 20);
     auto colours = [](const Png& png) {
         std::vector<std::uint32_t> set;

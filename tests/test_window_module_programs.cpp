@@ -64,18 +64,20 @@ protected:
     }
 
     // Black pixels in the cells of "Laufwerk: C" (row 4, columns 2 to 16) of the first screen:
-    // the letters come from the outline font, so a blank font leaves none.
+    // the letters come from the outline font, so a blank font leaves none. The screen is 80 x 25
+    // cells of the settings' screen class.
     int LetterPixels() {
         cairo_surface_t* png =
             cairo_image_surface_create_from_png((root / "start.png").string().c_str());
         EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
         int count = 0;
-        if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS &&
-            cairo_image_surface_get_width(png) == 640) {
+        if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+            const int cw = cairo_image_surface_get_width(png) / 80;
+            const int ch = cairo_image_surface_get_height(png) / 25;
             const unsigned char* data = cairo_image_surface_get_data(png);
             const int stride = cairo_image_surface_get_stride(png);
-            for (int y = 3 * 14; y < 4 * 14; ++y)
-                for (int x = 8; x < 16 * 8; ++x) {
+            for (int y = 3 * ch; y < 4 * ch; ++y)
+                for (int x = cw; x < 16 * cw; ++x) {
                     const auto* p = data + y * stride + 4 * x;  // B G R A
                     if (p[0] == 0 && p[1] == 0 && p[2] == 0) ++count;
                 }
