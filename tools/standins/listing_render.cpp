@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "runtime/codepage.h"
+#include "runtime/text_file.h"
 
 namespace viewer {
 
@@ -233,9 +234,13 @@ void DrawPage(cairo_t* cr, const Page& page, int number, int count) {
 }
 
 bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight);
+    // Written beside the old PDF and renamed over it: a PDF is there whole or as it was.
+    const std::filesystem::path fresh = rt::new_file_beside(file);
+    std::error_code ec;
+    cairo_surface_t* surface = cairo_pdf_surface_create(fresh.c_str(), kPageWidth, kPageHeight);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
+        std::filesystem::remove(fresh, ec);
         return false;
     }
     cairo_t* cr = cairo_create(surface);
@@ -249,7 +254,18 @@ bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file)
     cairo_surface_finish(surface);
     const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok && finished;
+    if (!ok || !finished) {
+        std::filesystem::remove(fresh, ec);
+        return false;
+    }
+    std::filesystem::rename(fresh, file, ec);
+    if (ec) {
+        std::error_code removed;
+        std::filesystem::remove(fresh, removed);
+        return false;
+    }
+    rt::remove_leftover_new_files(file);
+    return true;
 }
 
 }  // namespace viewer
