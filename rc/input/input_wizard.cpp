@@ -14,11 +14,11 @@
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mpull.h"
-#include "lib/project/allgpf.h"
 #include "lib/project/comfilgr.h"
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/path_table.h"
 #include "lib/projectui/position_save.h"
 #include "rc/input/defaults_file.h"
 #include "rc/input/wizard_steps.h"
@@ -81,14 +81,9 @@ void TellTooLarge() {
 
 // The work file could not be written (no room, no permission): the file is named.
 void TellNotWritten() {
-    std::string name;
-    const int entry = comfilgr.folder[3];
-    if (entry >= 1 && entry <= 10)
-        name = rt::trimmed(std::string_view(
-            allgpf.pathText[entry - 1],
-            static_cast<std::size_t>(std::clamp<int>(allgpf.pathLength[entry - 1], 0, 80))));
-    Error_Message(rt::oem("Die Eingabe kann nicht gespeichert werden: die Datei ") + name +
-                  rt::oem("ARB1 kann nicht geschrieben werden."));
+    Error_Message(rt::oem("Die Eingabe kann nicht gespeichert werden: die Datei ") +
+                  PathEntryFile(comfilgr.folder[3], "ARB1") +
+                  rt::oem(" kann nicht geschrieben werden."));
 }
 
 enum class WorkFileWrite { Written, TooLarge, NotWritten };

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "lib/maskui/window_setup.h"
-#include "lib/project/allgpf.h"
 #include "lib/project/comfilgr.h"
 #include "lib/project/commal.h"
 #include "lib/project/file_opener.h"
 #include "lib/project/followon_position.h"
+#include "lib/project/path_table.h"
 #include "lib/project/listing_control.h"
 #include "lib/project/record_store.h"
 #include "rc/listing/error_listing.h"
@@ -841,13 +841,7 @@ bool LoadResultStore(int& status) {
 void ReadResultsOrEnd() {
     int status = -1;
     if (LoadResultStore(status)) return;
-    std::string name;
-    const int entry = comfilgr.folder[3];
-    if (entry >= 1 && entry <= 10)
-        name = rt::trimmed(std::string_view(
-            allgpf.pathText[entry - 1],
-            static_cast<std::size_t>(std::clamp<int>(allgpf.pathLength[entry - 1], 0, 80))));
-    name += "ARB8";
+    const std::string name = PathEntryFile(comfilgr.folder[3], "ARB8");
     Error_Message(Text(status == 1 ? "Die Ergebnisse der Berechnung fehlen: "
                                    : "Die Ergebnisse der Berechnung sind beschädigt: ") +
                   name + Text(". Die Position wird nicht gelistet."));
