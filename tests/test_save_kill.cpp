@@ -3,7 +3,8 @@
 // first, second, ... write, rename, truncate or removal it makes. After every kill each file of
 // the project's data folder is either as it was before the save or as the whole save left it
 // (a temporary file of the killed program may be left beside them), and the plan never names
-// the new position without its complete files.
+// the new position without its complete files. The same for the existing position saved again,
+// which also removes the files of its earlier listing.
 //
 // The listing programs the same way: VRAKO3 listing a calculated position and gremul2 listing and
 // calculating a steel column, each killed at its first, second, ... write. After every kill the
@@ -75,11 +76,25 @@ protected:
         // The defaults file: one record of the option word 40578.
         Write(root / "c" / "KORVANE" / "VRAKO" / "VRAKO1.DFT",
               std::string("\x4b\x04\x82\x9e\x00\x00\x04\x82", 8));
-        Write(root / "run.script",
-              "clock 2026-01-01 12:00:00\nkey Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\n"
-              "key PgDn\nkey PgDn\nkey Esc\n");
-        return root / "c" / "KORVANE" / "W1" / "D1";
+        Write(root / "run.script", script);
+        const fs::path data = root / "c" / "KORVANE" / "W1" / "D1";
+        // What a listing of the existing position left: the listing, its PDF, a picture and
+        // its PNG.
+        for (const char* f : {"dat0001.003", "dat0001.003.pdf", "dat0001.101", "dat0001.101.png"})
+            Write(data / f, std::string("earlier ") + f);
+        return data;
     }
+
+    // The save's script: a new position POS2, or the existing POS1 saved again; and the
+    // position's number.
+    std::string script =
+        "clock 2026-01-01 12:00:00\nkey Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\n"
+        "key PgDn\nkey PgDn\nkey Esc\n";
+    std::string position = "0002";
+    bool openMarksThePlan = false;  // the existing position 1 is opened first
+
+    // Runs the save whole, then killed at each of its writes, and checks the files each time.
+    void KillTheSave();
 
     // VRAKO1 on the script under strace; kill > 0 kills it at that write. The exit code.
     int Run(int kill) {
@@ -99,13 +114,34 @@ protected:
 
 TEST_F(SaveKill, EveryFileIsAsItWasOrAsTheSaveLeftIt) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    KillTheSave();
+}
+
+// The existing position saved again from its edit menu ("Eingabe beenden"): its listing, the
+// listing's PDF, the pictures and their PNGs go with the save, whole or not at all.
+TEST_F(SaveKill, ResaveOfAnExistingPositionIsAsItWasOrAsTheSaveLeftIt) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    script =
+        "clock 2026-01-01 12:00:00\nkey Down\nkey Enter\ntype POS1\nkey Enter\nkey Enter\n"
+        "key PgDn\nkey PgDn\nkey PgDn\ntype 6\nkey Enter\nkey Esc\nkey Esc\n";
+    position = "0001";
+    openMarksThePlan = true;
+    KillTheSave();
+    const fs::path data = Prepare("-again");
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    for (const char* f : {"dat0001.003", "dat0001.003.pdf", "dat0001.101", "dat0001.101.png"})
+        EXPECT_FALSE(fs::exists(data / f)) << f << " of the earlier listing is left";
+}
+
+void SaveKill::KillTheSave() {
 
     // The save run to its end: what it leaves, and how many writes it makes.
     fs::path data = Prepare("-whole");
     const auto before = Files(data);
     ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
     const auto after = Files(data);
-    ASSERT_TRUE(after.count("dat0002.001")) << "the save wrote the position's work file";
+    const std::string work = "dat" + position + ".001", text = "dat" + position + ".000";
+    ASSERT_TRUE(after.count(work)) << "the save wrote the position's work file";
     ASSERT_NE(after.at("PLANN"), before.at("PLANN"));
     int writes = 0;
     {
@@ -124,13 +160,20 @@ TEST_F(SaveKill, EveryFileIsAsItWasOrAsTheSaveLeftIt) {
         for (const auto& [name, bytes] : now) {
             const bool old = before.count(name) && before.at(name) == bytes;
             const bool saved = after.count(name) && after.at(name) == bytes;
-            EXPECT_TRUE(old || saved)
+            // Opening an existing position marks its plan record with the user who works on it
+            // before the save: that record may be in between, the plan still whole.
+            const bool marked = openMarksThePlan && name == "PLANN" &&
+                                bytes.size() == before.at(name).size() &&
+                                bytes.substr(400) == before.at(name).substr(400);
+            EXPECT_TRUE(old || saved || marked)
                 << "killed at write " << k << ": " << name << " is half written";
         }
+        // A file is gone only when the whole save removes it too.
         for (const auto& [name, bytes] : before)
-            EXPECT_TRUE(now.count(name)) << "killed at write " << k << ": " << name << " is gone";
+            EXPECT_TRUE(now.count(name) || !after.count(name))
+                << "killed at write " << k << ": " << name << " is gone";
         if (now.at("PLANN") == after.at("PLANN")) {
-            for (const char* file : {"dat0002.000", "dat0002.001"}) {
+            for (const std::string& file : {text, work}) {
                 EXPECT_TRUE(now.count(file) && now.at(file) == after.at(file))
                     << "killed at write " << k << ": the plan names the position without " << file;
             }
