@@ -39,6 +39,9 @@ void end_program(int exitCode) {
     for (auto it = toRun.rbegin(); it != toRun.rend(); ++it) {
         if (it->second) it->second();
     }
+    // A run that fails leaves the files it was replacing as they were (a listing begun before
+    // the failure is not put in place); a run that ends normally keeps what it wrote.
+    if (exitCode != 0) discard_replacing_units();
     close_all_units();
     if (throwsOnEnd.load()) throw ProgramEnded{exitCode};
     std::exit(exitCode);

@@ -1,5 +1,6 @@
 // The one way a program of the suite ends: end_program runs the registered end hooks (the window
-// layer registers "close the window"), closes all units and exits with the code. Tests switch on
+// layer registers "close the window"), closes all units and exits with the code; with a code
+// other than 0 the new files of replacing units are not put in place (units.h). Tests switch on
 // the observing mode, in which end_program throws ProgramEnded{code} after the hooks and the
 // closing of the units, instead of ending the process.
 #pragma once

@@ -2,10 +2,12 @@
 #include "runtime/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -88,10 +90,35 @@ int read_last_line(const std::filesystem::path& host, std::string& line) {
     return kIoOk;
 }
 
-int write_file_atomic(const std::filesystem::path& host, std::string_view bytes) {
-    // The new file lies beside the target, so that the rename stays on one file system.
+std::filesystem::path new_file_beside(const std::filesystem::path& host) {
     std::filesystem::path tmp = host;
     tmp += ".new" + std::to_string(::getpid());
+    return tmp;
+}
+
+void remove_leftover_new_files(const std::filesystem::path& host) {
+    const std::string prefix = host.filename().string() + ".new";
+    const std::filesystem::path folder = host.parent_path().empty() ? "." : host.parent_path();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const long pid = std::strtol(digits.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        // Only a process that no longer runs: a live writer's file is its own.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removed;
+        std::filesystem::remove(it->path(), removed);
+    }
+}
+
+int write_file_atomic(const std::filesystem::path& host, std::string_view bytes) {
+    // The new file lies beside the target, so that the rename stays on one file system.
+    const std::filesystem::path tmp = new_file_beside(host);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
     std::size_t done = 0;
@@ -113,6 +140,7 @@ int write_file_atomic(const std::filesystem::path& host, std::string_view bytes)
         ::unlink(tmp.c_str());
         return kIoWriteError;
     }
+    remove_leftover_new_files(host);
     return kIoOk;
 }
 

@@ -27,4 +27,12 @@ int write_text_file(const std::filesystem::path& host, const std::vector<std::st
 // Writes bytes atomically (a new file beside the target, then renamed over it).
 int write_file_atomic(const std::filesystem::path& host, std::string_view bytes);
 
+// The name of the new file that a write of host by this process puts beside it: host's name
+// with ".new" and the process id.
+std::filesystem::path new_file_beside(const std::filesystem::path& host);
+// Removes the new files of host that writes of ended processes left beside it (".new" and the
+// id of a process that no longer runs): a program killed while it wrote. A live process's new
+// file stays.
+void remove_leftover_new_files(const std::filesystem::path& host);
+
 }  // namespace rt

@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "runtime/file_names.h"
+#include "runtime/text_file.h"
 #include "runtime/unformatted.h"
 
 namespace rt {
@@ -24,6 +26,7 @@ struct Unit {
     bool writing = false;    // the last operation wrote: the file ends at the current position
     bool ctrlZSeen = false;  // a Ctrl-Z ended the text
     bool scratch = false;
+    fs::path target;  // a replacing unit: the named file that the new file is put over
 };
 
 constexpr int kCtrlZChar = 26;  // the end of a DOS text file
@@ -61,6 +64,21 @@ int close_locked(int unit, bool keep) {
     const auto it = units.find(unit);
     if (it == units.end()) return kIoOk;
     Unit& u = *it->second;
+    if (!u.target.empty()) {
+        // A replacing unit: the whole new file on the disk first, then in place in one step.
+        bool ok = std::fflush(u.f) == 0 && (!keep || ::fsync(::fileno(u.f)) == 0);
+        ok = std::fclose(u.f) == 0 && ok;
+        int status = ok ? kIoOk : kIoWriteError;
+        std::error_code ec;
+        if (keep && ok && ::rename(u.path.c_str(), u.target.c_str()) == 0) {
+            remove_leftover_new_files(u.target);
+        } else {
+            if (keep) status = kIoWriteError;
+            fs::remove(u.path, ec);
+        }
+        units.erase(it);
+        return status;
+    }
     const bool ok = std::fclose(u.f) == 0;
     int status = ok ? kIoOk : kIoWriteError;
     if (!keep && !u.scratch && !u.path.empty()) {
@@ -165,8 +183,16 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
                            ? kIoCannotWrite
                            : kIoFileNotFound;
             }
-            u->f = std::fopen(path.c_str(), exists ? "r+b" : "w+b");
-            created = !exists;
+            if (options.replacing && options.status != OpenStatus::Old) {
+                // The new file beside the named one; the named file is not opened.
+                u->target = path;
+                path = new_file_beside(path);
+                u->f = std::fopen(path.c_str(), "w+b");
+                created = true;
+            } else {
+                u->f = std::fopen(path.c_str(), exists ? "r+b" : "w+b");
+                created = !exists;
+            }
         }
         if (!u->f)
             return errno == EACCES || errno == EROFS || errno == EPERM ? kIoCannotWrite
@@ -202,6 +228,14 @@ void close_all_units() {
     while (!units.empty()) close_locked(units.begin()->first, true);
 }
 
+void discard_replacing_units() {
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    std::vector<int> replacing;
+    for (const auto& [unit, u] : units)
+        if (!u->target.empty()) replacing.push_back(unit);
+    for (int unit : replacing) close_locked(unit, false);
+}
+
 bool is_unit_open(int unit) {
     std::lock_guard<std::mutex> lock(unitsMutex);
     return find_unit(unit) != nullptr;
@@ -210,7 +244,7 @@ bool is_unit_open(int unit) {
 fs::path unit_path(int unit) {
     std::lock_guard<std::mutex> lock(unitsMutex);
     Unit* u = find_unit(unit);
-    return u ? u->path : fs::path();
+    return u ? (u->target.empty() ? u->path : u->target) : fs::path();
 }
 
 int read_line(int unit, std::string& line) {

@@ -44,6 +44,11 @@ struct OpenOptions {
     int recordLength = 0;  // direct access: bytes (characters) per record, >= 1
     Action action = Action::ReadWrite;
     bool ctrlZEndsFile = false;  // formatted sequential: a Ctrl-Z (26) ends the file (DOS text)
+    // Status unknown or new: the file is written as a new file beside the named one (its name
+    // with ".new" and the process id) and put in place over it when the unit is closed with
+    // keep; until then the named file stays as it was. A unit that is not closed so (the program
+    // failed first, or the close asked to delete) leaves the named file untouched.
+    bool replacing = false;
 };
 
 inline constexpr int kMaxUnit = 999;  // units 0 to kMaxUnit
@@ -51,11 +56,15 @@ inline constexpr int kMaxUnit = 999;  // units 0 to kMaxUnit
 // Opens name on unit. Status new: the file must not exist; old: it must exist; unknown: open or
 // create; scratch: a nameless temporary file (name ignored), deleted at close.
 int open_unit(int unit, std::string_view name, const OpenOptions& options);
-// Closes the unit; keep = false deletes the file. A unit that is not open is no error.
+// Closes the unit; keep = false deletes the file (a replacing unit: its new file, the named file
+// stays). A unit that is not open is no error.
 int close_unit(int unit, bool keep = true);
 void close_all_units();
+// Closes the replacing units without putting their new files in place: a run that failed.
+void discard_replacing_units();
 bool is_unit_open(int unit);
-// The host path of the file open on the unit (empty when none or scratch).
+// The host path of the file open on the unit (empty when none or scratch; a replacing unit:
+// the named file).
 std::filesystem::path unit_path(int unit);
 
 // Formatted sequential: one line without its line end. -1 at the end of the file.

@@ -3,6 +3,9 @@
 //   folder is neither calculated nor locked, and nothing is written there;
 // - VRAKO3 on a position whose work file is damaged says so, naming the file, and ends with
 //   exit 1 instead of listing it;
+// - VRAKO3 on results that are missing, empty or cut says so, naming the file, lets the position
+//   go and ends with exit 1, leaving the position's earlier listing and its plan entry as they
+//   were;
 // - VRAKO1 on screen settings outside the screen tells the setting and ends with exit 1;
 // - VRAKO1 on an empty plan file shows the header mask and ends normally.
 //
@@ -11,8 +14,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "program_test_support.h"
 #include "runtime/profile.h"
@@ -96,6 +101,50 @@ TEST_F(BadInputPrograms, DamagedWorkFileIsToldAndNotListed) {
     EXPECT_NE(Log().find("Die Eingabe der Position ist beschädigt"), std::string::npos) << Log();
     EXPECT_NE(Log().find("ARB1"), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(data / "dat0001.003")) << "no listing of the damaged input";
+}
+
+TEST_F(BadInputPrograms, MissingOrDamagedResultsAreToldAndTheListingKept) {
+    // The example position calculated and listed once: its listing, its plan entry, its results.
+    Write(Work() / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    Write(Work() / "stap", BatchListBytes("K.731"));
+    ASSERT_EQ(Run("VRAKO2"), 0) << Err() << Log();
+    for (int k = 0; k < 600 && Read(root / "standins.log").find("Nvedit32") == std::string::npos;
+         ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string listing = Read(data / "dat0001.003"), plan = Read(data / "PLANN");
+    const std::string results = Read(Work() / "ARB8");
+    ASSERT_GT(listing.size(), 1000u) << Log();
+    ASSERT_GT(results.size(), 200u);
+    ASSERT_EQ(plan.at(2), '1') << "the plan marks the listing";
+
+    const struct {
+        const char* name;
+        bool present;
+        std::size_t bytes;
+        const char* told;
+    } cases[] = {
+        {"missing", false, 0, "Die Ergebnisse der Berechnung fehlen"},
+        {"empty", true, 0, "Die Ergebnisse der Berechnung sind beschädigt"},
+        {"cut to 100 bytes", true, 100, "Die Ergebnisse der Berechnung sind beschädigt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root / "run.log");
+        fs::remove(Work() / "ARB8");
+        if (c.present) Write(Work() / "ARB8", results.substr(0, c.bytes));
+        Write(Work() / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+        EXPECT_EQ(Run("VRAKO3"), 1) << Err() << Log();
+        EXPECT_NE(Log().find(std::string("message box: Fehler | ") + c.told), std::string::npos)
+            << Log();
+        EXPECT_NE(Log().find("ARB8. Die Position wird nicht gelistet."), std::string::npos)
+            << Log();
+        EXPECT_EQ(Read(data / "dat0001.003"), listing) << "the earlier listing stays";
+        EXPECT_EQ(Read(data / "PLANN"), plan);
+        EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the position is let go";
+        for (const auto& e : fs::directory_iterator(data))
+            EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
+                << e.path().filename();
+    }
 }
 
 TEST_F(BadInputPrograms, ScreenSettingsOutsideTheScreenAreTold) {

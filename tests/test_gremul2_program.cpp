@@ -239,6 +239,39 @@ TEST_F(Gremul2Program, MissingStoredInputStopsTheRun) {
     EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the lock is released";
 }
 
+// A stored input that does not hold what its layout promises (cut after 300 bytes, cut inside
+// its first record) is told by a message naming the position's file; the run calculates
+// nothing, leaves the position's earlier listing and plan entry as they were, lets the position go
+// and ends with exit 2.
+TEST_F(Gremul2Program, DamagedStoredInputIsToldAndTheListingKept) {
+    const std::string whole = arb1_fixture::Bytes(arb1_fixture::PinnedHeb200());
+    ASSERT_GT(whole.size(), 300u);
+    for (std::size_t cut : {std::size_t{300}, std::size_t{20}}) {
+        SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
+        TearDown();
+        SetUp();
+        WriteHandOver();
+        WriteBatchList();
+        Write(data / "dat0001.001", whole.substr(0, cut));
+        Write(data / "dat0001.003", "the earlier listing\r\n");
+        const std::string plan = Read(data / "PLANN");
+
+        EXPECT_EQ(RunGremul2(), 2) << Err();
+        const std::string log = Read(root / "run.log");
+        EXPECT_NE(log.find("message box: Fehler | Die Eingabedaten der Position (dat0001.001) sind "
+                           "beschädigt"),
+                  std::string::npos)
+            << log << Err();
+        EXPECT_EQ(Read(data / "dat0001.003"), "the earlier listing\r\n");
+        EXPECT_EQ(Read(data / "PLANN"), plan);
+        EXPECT_FALSE(fs::exists(data / "dat0001.008")) << "nothing was calculated";
+        EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the position is let go";
+        for (const auto& e : fs::directory_iterator(data))
+            EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
+                << e.path().filename();
+    }
+}
+
 // A load case with an unknown combination code is an input error of that case, not a case of the
 // kind before it: the kernel refuses it and the listing says so.
 TEST_F(Gremul2Program, UnknownCombinationCodeIsAnInputError) {

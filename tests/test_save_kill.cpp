@@ -3,7 +3,14 @@
 // first, second, ... write, rename, truncate or removal it makes. After every kill each file of
 // the project's data folder is either as it was before the save or as the whole save left it
 // (a temporary file of the killed program may be left beside them), and the plan never names
-// the new position without its complete files.
+// the new position without its complete files. The same for the existing position saved again,
+// which also removes the files of its earlier listing.
+//
+// The listing programs the same way: VRAKO3 listing a calculated position and gremul2 listing and
+// calculating a steel column, each killed at its first, second, ... write. After every kill the
+// position's listing, its pictures and the plan are each as they were or as the whole run left
+// them, the plan marks the new listing only when that listing is there whole, and a PDF that the
+// viewer wrote is a whole PDF. The next run removes the new files the killed one left.
 //
 // By hand: suite-setup DIR --programs BIN (BIN holding VRAKO1, QXMAN.EXE, Nvedit32, STAPEL), the
 // defaults file VRAKO1.DFT and the script below, then in DIR/c/KORVANE/VRAKO:
@@ -13,9 +20,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "steel/column/tests/arb1_fixture.h"
 
 #include "program_test_support.h"
 
@@ -63,11 +76,25 @@ protected:
         // The defaults file: one record of the option word 40578.
         Write(root / "c" / "KORVANE" / "VRAKO" / "VRAKO1.DFT",
               std::string("\x4b\x04\x82\x9e\x00\x00\x04\x82", 8));
-        Write(root / "run.script",
-              "clock 2026-01-01 12:00:00\nkey Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\n"
-              "key PgDn\nkey PgDn\nkey Esc\n");
-        return root / "c" / "KORVANE" / "W1" / "D1";
+        Write(root / "run.script", script);
+        const fs::path data = root / "c" / "KORVANE" / "W1" / "D1";
+        // What a listing of the existing position left: the listing, its PDF, a picture and
+        // its PNG.
+        for (const char* f : {"dat0001.003", "dat0001.003.pdf", "dat0001.101", "dat0001.101.png"})
+            Write(data / f, std::string("earlier ") + f);
+        return data;
     }
+
+    // The save's script: a new position POS2, or the existing POS1 saved again; and the
+    // position's number.
+    std::string script =
+        "clock 2026-01-01 12:00:00\nkey Enter\ntype POS2\nkey Enter\nkey Enter\nkey PgDn\n"
+        "key PgDn\nkey PgDn\nkey Esc\n";
+    std::string position = "0002";
+    bool openMarksThePlan = false;  // the existing position 1 is opened first
+
+    // Runs the save whole, then killed at each of its writes, and checks the files each time.
+    void KillTheSave();
 
     // VRAKO1 on the script under strace; kill > 0 kills it at that write. The exit code.
     int Run(int kill) {
@@ -87,13 +114,34 @@ protected:
 
 TEST_F(SaveKill, EveryFileIsAsItWasOrAsTheSaveLeftIt) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    KillTheSave();
+}
+
+// The existing position saved again from its edit menu ("Eingabe beenden"): its listing, the
+// listing's PDF, the pictures and their PNGs go with the save, whole or not at all.
+TEST_F(SaveKill, ResaveOfAnExistingPositionIsAsItWasOrAsTheSaveLeftIt) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    script =
+        "clock 2026-01-01 12:00:00\nkey Down\nkey Enter\ntype POS1\nkey Enter\nkey Enter\n"
+        "key PgDn\nkey PgDn\nkey PgDn\ntype 6\nkey Enter\nkey Esc\nkey Esc\n";
+    position = "0001";
+    openMarksThePlan = true;
+    KillTheSave();
+    const fs::path data = Prepare("-again");
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    for (const char* f : {"dat0001.003", "dat0001.003.pdf", "dat0001.101", "dat0001.101.png"})
+        EXPECT_FALSE(fs::exists(data / f)) << f << " of the earlier listing is left";
+}
+
+void SaveKill::KillTheSave() {
 
     // The save run to its end: what it leaves, and how many writes it makes.
     fs::path data = Prepare("-whole");
     const auto before = Files(data);
     ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
     const auto after = Files(data);
-    ASSERT_TRUE(after.count("dat0002.001")) << "the save wrote the position's work file";
+    const std::string work = "dat" + position + ".001", text = "dat" + position + ".000";
+    ASSERT_TRUE(after.count(work)) << "the save wrote the position's work file";
     ASSERT_NE(after.at("PLANN"), before.at("PLANN"));
     int writes = 0;
     {
@@ -112,13 +160,20 @@ TEST_F(SaveKill, EveryFileIsAsItWasOrAsTheSaveLeftIt) {
         for (const auto& [name, bytes] : now) {
             const bool old = before.count(name) && before.at(name) == bytes;
             const bool saved = after.count(name) && after.at(name) == bytes;
-            EXPECT_TRUE(old || saved)
+            // Opening an existing position marks its plan record with the user who works on it
+            // before the save: that record may be in between, the plan still whole.
+            const bool marked = openMarksThePlan && name == "PLANN" &&
+                                bytes.size() == before.at(name).size() &&
+                                bytes.substr(400) == before.at(name).substr(400);
+            EXPECT_TRUE(old || saved || marked)
                 << "killed at write " << k << ": " << name << " is half written";
         }
+        // A file is gone only when the whole save removes it too.
         for (const auto& [name, bytes] : before)
-            EXPECT_TRUE(now.count(name)) << "killed at write " << k << ": " << name << " is gone";
+            EXPECT_TRUE(now.count(name) || !after.count(name))
+                << "killed at write " << k << ": " << name << " is gone";
         if (now.at("PLANN") == after.at("PLANN")) {
-            for (const char* file : {"dat0002.000", "dat0002.001"}) {
+            for (const std::string& file : {text, work}) {
                 EXPECT_TRUE(now.count(file) && now.at(file) == after.at(file))
                     << "killed at write " << k << ": the plan names the position without " << file;
             }
@@ -126,6 +181,152 @@ TEST_F(SaveKill, EveryFileIsAsItWasOrAsTheSaveLeftIt) {
         fs::remove_all(root);
     }
     EXPECT_GT(killed, 5);
+}
+
+
+// The bytes of every regular file of a folder, temporary files of a write included.
+std::map<std::string, std::string> RawFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
+    return files;
+}
+
+// The folder made to hold exactly these files again.
+void Restore(const fs::path& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_regular_file() && !files.count(e.path().filename().string()))
+            fs::remove(e.path());
+    for (const auto& [name, bytes] : files) Write(folder / name, bytes);
+}
+
+class ListingKill : public ::testing::Test {
+protected:
+    fs::path root, data, work;
+    std::string program;
+
+    void TearDown() override { fs::remove_all(root); }
+
+    void Prepare(const std::string& name, const std::string& family) {
+        root = fs::temp_directory_path() / ("korvane-listkill-" + std::to_string(getpid()) + name);
+        fs::remove_all(root);
+        const fs::path programs = root / "bin";
+        fs::create_directories(programs);
+        for (const char* p : {"VRAKO2", "VRAKO3", "gremul2", "STAPEL", "Nvedit32"})
+            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / p, programs / p);
+        ASSERT_EQ(
+            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
+                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
+            0);
+        data = root / "c" / "KORVANE" / "W1" / "D1";
+        work = root / "c" / "KORVANE" / family;
+        Write(root / "run.script", "clock 2026-01-01 12:00:00\n");
+    }
+
+    // The program in its work folder, under strace; kill > 0 kills it at that write.
+    int Run(int kill) {
+        const std::string inject = kill > 0 ? std::string(" -e inject=") + kWrites +
+                                                  ":signal=KILL:when=" + std::to_string(kill)
+                                            : "";
+        return Shell("cd '" + work.string() + "' && ASAN_OPTIONS=detect_leaks=0 KORVANE_SETTINGS='" +
+                     root.string() + "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" +
+                     root.string() + "/run.script' KORVANE_OUTPUT='" + root.string() +
+                     "/out' KORVANE_STANDIN_LOG='" + root.string() +
+                     "/standins.log' strace -f -qq -o '" + root.string() + "/trace.txt' -e trace=" +
+                     kWrites + inject + " '" + root.string() + "/bin/" + program +
+                     "' > /dev/null 2> '" + root.string() + "/err.txt'");
+    }
+
+    // Runs the program whole once, then killed at each write in turn (every write of the first
+    // thirty, then spread over the rest), each time from the same files.
+    void KillAtEachWrite() {
+        const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
+        const std::string listing = "dat0001.003";
+        ASSERT_TRUE(dataBefore.count(listing));
+        ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+        const auto after = RawFiles(data);
+        ASSERT_NE(after.at(listing), dataBefore.at(listing)) << "the run wrote a new listing";
+        ASSERT_NE(after.at("PLANN"), dataBefore.at("PLANN"));
+        int writes = 0;
+        {
+            const std::string trace = Read(root / "trace.txt");
+            writes = static_cast<int>(std::count(trace.begin(), trace.end(), '\n'));
+        }
+        ASSERT_GT(writes, 10);
+        std::vector<int> kills;
+        for (int k = 1; k <= std::min(writes, 30); ++k) kills.push_back(k);
+        const int step = std::max(1, (writes - 30) / 30);
+        for (int k = 31; k <= writes; k += step) kills.push_back(k);
+
+        int killed = 0;
+        for (int k : kills) {
+            Restore(data, dataBefore);
+            Restore(work, workBefore);
+            const int code = Run(k);
+            if (code != 128 + 9 && code != 9) continue;
+            ++killed;
+            const auto now = RawFiles(data);
+            for (const auto& [name, bytes] : now) {
+                if (name.find(".new") != std::string::npos || name.ends_with(".lck")) continue;
+                if (name.ends_with(".pdf")) {
+                    // The viewer's PDF differs from run to run by its date: it is whole or none.
+                    EXPECT_TRUE(bytes.rfind("%PDF-", 0) == 0 &&
+                                bytes.find("%%EOF") != std::string::npos)
+                        << "killed at write " << k << ": " << name << " is half written";
+                    continue;
+                }
+                const bool old = dataBefore.count(name) && dataBefore.at(name) == bytes;
+                const bool whole = after.count(name) && after.at(name) == bytes;
+                EXPECT_TRUE(old || whole)
+                    << "killed at write " << k << ": " << name << " is half written ("
+                    << bytes.size() << " bytes)";
+            }
+            EXPECT_TRUE(now.count(listing)) << "killed at write " << k << ": the listing is gone";
+            if (now.at("PLANN") != dataBefore.at("PLANN")) {
+                EXPECT_TRUE(now.count(listing) && now.at(listing) == after.at(listing))
+                    << "killed at write " << k << ": the plan marks a listing that is not whole";
+            }
+        }
+        EXPECT_GT(killed, 10);
+
+        // The next whole run leaves no new file of a killed one behind.
+        Restore(work, workBefore);
+        ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+        for (const auto& [name, bytes] : RawFiles(data))
+            EXPECT_EQ(name.find(".new"), std::string::npos) << name << " is left behind";
+    }
+};
+
+TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    Prepare("-vrako3", "VRAKO");
+    program = "VRAKO3";
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk", work / "sberr.msk",
+                  fs::copy_options::overwrite_existing);
+    // The example position calculated (and listed) once by the chain, then an earlier listing.
+    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    Write(work / "stap", BatchListBytes("K.731"));
+    program = "VRAKO2";
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    ASSERT_TRUE(fs::exists(work / "ARB8"));
+    program = "VRAKO3";
+    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    Write(data / "dat0001.003", "the earlier listing\r\n");
+    std::string plan = Read(data / "PLANN");
+    plan[2] = '0';  // the plan as it was before the first listing
+    Write(data / "PLANN", plan);
+    KillAtEachWrite();
+}
+
+TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    Prepare("-gremul2", "GREMUL");
+    program = "gremul2";
+    Write(work / "arbi", HandOverText("K.385", "STAHLSTUETZEN", "GREMUL1"));
+    Write(work / "stap", BatchListBytes("K.385"));
+    Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
+    Write(data / "dat0001.003", "the earlier listing\r\n");
+    KillAtEachWrite();
 }
 
 }  // namespace

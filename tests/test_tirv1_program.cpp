@@ -467,6 +467,36 @@ TEST_F(Tirv1Program, WorkFileBeyondTheModelsBoundsIsRefused) {
     EXPECT_EQ(Screen("lines").find("FELS"), std::string::npos) << Screen("lines");
 }
 
+// A stored slope whose grid of centres claims more inner lines than its three-digit fields can
+// give (a hundred million, the largest integer) is refused with the work file's message when it
+// is listed, instead of drawing lines without end into the listing's picture.
+TEST_F(Tirv1Program, GridBeyondItsFieldsIsRefusedWhenListed) {
+    std::vector<std::string> script = WholeInput();
+    script.push_back("key Esc");
+    ASSERT_EQ(Run(script), 0) << Err() << Log();
+    const std::vector<rt::Record> stored = Records(Read(data / "dat0003.001"));
+    // Titles 3, line count, name, the points of two lines (5 + 3 records), soil, 10 switches:
+    // the grid record (five reals, the two line counts) follows.
+    const std::size_t grid = 3 + 1 + 1 + 5 + 3 + 1 + 10;
+    ASSERT_GT(stored.size(), grid);
+    ASSERT_EQ(stored[grid].size(), 28u);
+    for (std::int32_t lines : {100000000, 2147483647}) {
+        SCOPED_TRACE(lines);
+        std::vector<rt::Record> r = stored;
+        std::memcpy(r[grid].data() + 20, &lines, 4);
+        const std::vector<std::uint8_t> bytes = rt::encode_unformatted(r);
+        Write(data / "dat0003.001", std::string(bytes.begin(), bytes.end()));
+        ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter", "screen refused",
+                       "key Space", "key Enter", "key Enter"}),
+                  0)
+            << Err() << Log();
+        EXPECT_NE(Screen("refused").find("Die Arbeitsdatei ARB1 ist nicht lesbar"),
+                  std::string::npos)
+            << Screen("refused");
+        EXPECT_LT(fs::file_size(data / "dat0003.003"), 100000u);
+    }
+}
+
 // Started with a position name, tirv1 opens that position without the header mask's choice and
 // ends after "Ende der Eingabe" with the project manager to the front.
 TEST_F(Tirv1Program, NamedPositionIsOpenedDirectly) {

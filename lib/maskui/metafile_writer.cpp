@@ -140,7 +140,7 @@ void Metini(int unit, std::string_view name, int n, float left, float right, flo
         UpdateConfigValue(9, static_cast<int32_t>(std::lround(top)) + 1);
         Sbconf(status, unit, 0);
         status = 0;
-        Openan(unit, status, n, name, kOpenUnknown, kFormFormatted, kAccessSequential, 0, 0, 0);
+        Openan(unit, status, n, name, kOpenReplace, kFormFormatted, kAccessSequential, 0, 0, 0);
         WriteLine("ANFANG METAFILE");
         WriteLine("0 0");
         const float size[2] = {(metcom.xmax - metcom.xmin) / 2.54f,

@@ -94,7 +94,7 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
     // 6., 7. Open an existing file, or a new or unknown one.
     status = 0;
     int ioStatus = 0;
-    if (exists || mode == kOpenNew || mode == kOpenUnknown) {
+    if (exists || mode == kOpenNew || mode == kOpenUnknown || mode == kOpenReplace) {
         rt::OpenOptions options;
         switch (mode) {
             case kOpenNew:
@@ -105,6 +105,10 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
                 break;
             case kOpenUnknown:
                 options.status = rt::OpenStatus::Unknown;
+                break;
+            case kOpenReplace:
+                options.status = rt::OpenStatus::Unknown;
+                options.replacing = true;
                 break;
             default:
                 return;

@@ -13,6 +13,10 @@ inline constexpr int kOpenOld = 2;      // the file must exist
 inline constexpr int kOpenUnknown = 3;  // open or create
 inline constexpr int kOpenDelete = 4;   // delete the matching files ("*" and "?" in the name)
 inline constexpr int kOpenTest = 5;     // only test whether the file exists
+// Open or create, written as a new file beside the named one and put in place over it when the
+// unit is closed (CloseUnit): the listings and pictures of a position, so that a run that ends
+// before its close leaves the earlier file whole.
+inline constexpr int kOpenReplace = 6;
 // Forms and accesses.
 inline constexpr int kFormFormatted = 1;
 inline constexpr int kFormUnformatted = 2;

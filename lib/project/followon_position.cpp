@@ -205,3 +205,7 @@ void Ldatena(int& status) {
     }
     Datu(compos.number, 1, 1, status);
 }
+
+void ReleaseFollowOnPosition() {
+    if (programFlags.followOn) UnLockPosition(compos.number, DataFolderZ());
+}

@@ -20,6 +20,16 @@ void GetPathEntry(int i, int& length, char* text, int textSize) {
     length = allgpf.pathLength[i - 1];
 }
 
+std::string PathEntryFile(int i, std::string_view name) {
+    std::string full;
+    if (i >= 1 && i <= 10)
+        full.assign(allgpf.pathText[i - 1],
+                    static_cast<std::size_t>(std::clamp<int>(allgpf.pathLength[i - 1], 0, 80)));
+    full = std::string(rt::trimmed(full));
+    full += name;
+    return full;
+}
+
 void SetPathEntry(int i, int length, const char* text, int textSize) {
     if (i < 1 || i > 10) return;
     std::memset(allgpf.pathText[i - 1], ' ', 80);

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Entry i (1 to 10): up to textSize characters of its text (blank-padded) and its length.
 void GetPathEntry(int i, int& length, char* text, int textSize);
+// A file's full name in the folder of entry i: the entry's text up to its length, then the
+// name (the name alone for an entry outside 1 to 10). For messages that name the file.
+std::string PathEntryFile(int i, std::string_view name);
 // Sets entry i (80 characters from text, blank-padded) and its length; in memory only.
 void SetPathEntry(int i, int length, const char* text, int textSize);
 

@@ -134,17 +134,23 @@ void Pabspr(int& status) {
         int deleteStatus = 0;
         Openan(commal.unit11, deleteStatus, 11, std::string_view(name, 11), kOpenDelete,
                kFormFormatted, kAccessSequential, 0, 2, 0);
+        // With it what was made of it: the viewer's PDF of a listing, the PNG of a picture.
+        const std::string companions = std::string(name, 11) + ".*";
+        Openan(commal.unit11, deleteStatus, static_cast<int>(companions.size()), companions,
+               kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
     }
-    // 9. All listings (indexes 100 to 999).
+    // 9. All listings (indexes 100 to 999), with their PDFs and PNGs.
     for (int d = 1; d <= 9; ++d) {
-        std::string pattern;
-        rt::format_text(
-            "('dat',I4.4,'.',I1,'?"
-            "?')",
-            {compos.number, d}, pattern);
-        int deleteStatus = 0;
-        Openan(commal.unit11, deleteStatus, static_cast<int>(pattern.size()), pattern, kOpenDelete,
-               kFormFormatted, kAccessSequential, 0, 2, 0);
+        for (const char* format : {"('dat',I4.4,'.',I1,'?"
+                                   "?')",
+                                   "('dat',I4.4,'.',I1,'?"
+                                   "?.*')"}) {
+            std::string pattern;
+            rt::format_text(format, {compos.number, d}, pattern);
+            int deleteStatus = 0;
+            Openan(commal.unit11, deleteStatus, static_cast<int>(pattern.size()), pattern,
+                   kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
+        }
     }
 
     // 10., 11., 12. Status values.

@@ -105,7 +105,10 @@ std::int16_t InitBindData(const char* file, int direction, int& count) {
     std::vector<std::string> lines;
     if (!ReadLines(host, lines)) return -4;
     // A heading that cannot be read still announces stored data: reading it reports the damage.
-    const int n = lines.empty() ? -1 : HeadingCount(lines[0]);
+    // So does a count of more entries than the file has lines for: the caller sets room aside
+    // for the count it is given.
+    int n = lines.empty() ? -1 : HeadingCount(lines[0]);
+    if (n > static_cast<int>(lines.size() - 1)) n = -1;
     bind.declared = n;
     count = n < 0 ? 1 : n;
     bind.prepared = true;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "runtime/file_names.h"
+#include "runtime/text_file.h"
 
 namespace loadtransfer::detail {
 
@@ -48,6 +49,7 @@ int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string
         std::filesystem::remove(fresh, ec);
         return -4;
     }
+    rt::remove_leftover_new_files(file);
     return 0;
 }
 

@@ -28,10 +28,16 @@ struct Component {
 struct Record {
     int withValues = 0, supports = 0, loads = 0;
     std::vector<std::string> supportNames, loadNames;
-    // Per support and load (support * loads + load); allocated by LoadAllocReaction.
-    std::vector<std::vector<Component>> reactions;
-    std::vector<bool> allocated;
+    // The components of the supports and loads that have them, by support * loads + load;
+    // LoadAllocReaction gives a pair its components. Only the pairs that have components take
+    // room, so that a record of many supports and loads costs nothing before it is filled.
+    std::map<std::size_t, std::vector<Component>> reactions;
 };
+
+std::size_t PairIndex(const Record& r, int support, int load) {
+    return static_cast<std::size_t>(support) * static_cast<std::size_t>(r.loads) +
+           static_cast<std::size_t>(load);
+}
 
 std::mutex recordMutex;
 std::map<int, Record> records;
@@ -44,10 +50,10 @@ Record* Find(int handle) {
 
 Component* FindComponent(Record& r, int support, int load, int index) {
     if (support < 0 || support >= r.supports || load < 0 || load >= r.loads) return nullptr;
-    const auto at = static_cast<std::size_t>(support * r.loads + load);
-    if (!r.allocated[at] || index < 0 || index >= static_cast<int>(r.reactions[at].size()))
+    const auto it = r.reactions.find(PairIndex(r, support, load));
+    if (it == r.reactions.end() || index < 0 || index >= static_cast<int>(it->second.size()))
         return nullptr;
-    return &r.reactions[at][static_cast<std::size_t>(index)];
+    return &it->second[static_cast<std::size_t>(index)];
 }
 
 std::int16_t NewRecord(int withValues, int supports, int loads, int& handle) {
@@ -59,9 +65,6 @@ std::int16_t NewRecord(int withValues, int supports, int loads, int& handle) {
     try {
         r.supportNames.assign(static_cast<std::size_t>(supports), {});
         r.loadNames.assign(static_cast<std::size_t>(loads), {});
-        r.reactions.assign(static_cast<std::size_t>(supports) * static_cast<std::size_t>(loads),
-                           {});
-        r.allocated.assign(r.reactions.size(), false);
     } catch (const std::bad_alloc&) {
         return -1;
     }
@@ -80,21 +83,19 @@ std::int16_t Write(const Record& r, const fs::path& file) {
     for (int l = 0; l < r.loads; ++l)
         lines.push_back("L " + std::to_string(l) + " " +
                         Hex(r.loadNames[static_cast<std::size_t>(l)]) + " ");
-    for (int s = 0; s < r.supports; ++s)
-        for (int l = 0; l < r.loads; ++l) {
-            const auto at = static_cast<std::size_t>(s * r.loads + l);
-            if (!r.allocated[at]) continue;
-            const auto& cs = r.reactions[at];
-            lines.push_back("R " + std::to_string(s) + " " + std::to_string(l) + " " +
-                            std::to_string(cs.size()));
-            for (std::size_t i = 0; i < cs.size(); ++i) {
-                char value[40];
-                std::snprintf(value, sizeof value, "%.17g", cs[i].value);
-                lines.push_back("C " + std::to_string(s) + " " + std::to_string(l) + " " +
-                                std::to_string(i) + " " + std::to_string(cs[i].code) + " " + value +
-                                " " + Hex(cs[i].name) + " ");
-            }
+    for (const auto& [at, cs] : r.reactions) {
+        const int s = static_cast<int>(at / static_cast<std::size_t>(r.loads));
+        const int l = static_cast<int>(at % static_cast<std::size_t>(r.loads));
+        lines.push_back("R " + std::to_string(s) + " " + std::to_string(l) + " " +
+                        std::to_string(cs.size()));
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            char value[40];
+            std::snprintf(value, sizeof value, "%.17g", cs[i].value);
+            lines.push_back("C " + std::to_string(s) + " " + std::to_string(l) + " " +
+                            std::to_string(i) + " " + std::to_string(cs[i].code) + " " + value +
+                            " " + Hex(cs[i].name) + " ");
         }
+    }
     return static_cast<std::int16_t>(ReplaceFile(file, lines));
 }
 
@@ -108,10 +109,18 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r) {
         b != "LOAD" || c != "RESULTS" || version != 1 || supports < 0 || loads < 0 ||
         supports > 100000 || loads > 100000)
         return -3;
+    // Every support and every load has its line: a heading that claims more than the file
+    // holds is refused before anything is set aside for them.
+    if (static_cast<std::size_t>(supports) + static_cast<std::size_t>(loads) > lines.size() - 1)
+        return -3;
     int handle = 0;
     if (NewRecord(values, supports, loads, handle) != 0) return -1;
     r = std::move(records[handle]);
     records.erase(handle);
+    // The components that the "R" lines have claimed, and the lines left for them.
+    std::size_t claimed = 0;
+    const std::size_t componentLines =
+        lines.size() - 1 - static_cast<std::size_t>(supports) - static_cast<std::size_t>(loads);
     for (std::size_t n = 1; n < lines.size(); ++n) {
         if (lines[n].empty()) continue;
         std::istringstream in(lines[n]);
@@ -128,12 +137,13 @@ std::int16_t Read(const std::vector<std::string>& lines, Record& r) {
         } else if (tag == "R") {
             int s = -1, l = -1, count = -1;
             in >> s >> l >> count;
+            // Every component has its own line: the claims of all pairs together stay
+            // within the lines of the file.
             if (!in || s < 0 || s >= r.supports || l < 0 || l >= r.loads || count < 0 ||
-                count > 1000)
+                count > 1000 || claimed + static_cast<std::size_t>(count) > componentLines)
                 return -3;
-            const auto at = static_cast<std::size_t>(s * r.loads + l);
-            r.reactions[at].assign(static_cast<std::size_t>(count), {});
-            r.allocated[at] = true;
+            claimed += static_cast<std::size_t>(count);
+            r.reactions[PairIndex(r, s, l)].assign(static_cast<std::size_t>(count), {});
         } else if (tag == "C") {
             int s = -1, l = -1, i = -1, code = 0;
             std::string value;
@@ -173,9 +183,12 @@ std::int16_t LoadAllocReaction(int support, int load, int components, int handle
     if (r == nullptr) return -1;
     if (support < 0 || support >= r->supports || load < 0 || load >= r->loads || components < 0)
         return -2;
-    const auto at = static_cast<std::size_t>(support * r->loads + load);
-    r->reactions[at].assign(static_cast<std::size_t>(components), {});
-    r->allocated[at] = true;
+    try {
+        r->reactions[PairIndex(*r, support, load)].assign(static_cast<std::size_t>(components),
+                                                          {});
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
     return 0;
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <system_error>
 
+#include "runtime/io_status.h"
+#include "runtime/text_file.h"
+
 namespace korvane::window {
 namespace {
 
@@ -93,15 +96,10 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
     chunk(out, "IDAT", z);
     chunk(out, "IEND", {});
 
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    if (std::fclose(f) != 0 || !ok) {
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-        return false;
-    }
-    return true;
+    // Beside the old picture and renamed over it: a picture is there whole or as it was.
+    return rt::write_file_atomic(
+               file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size())) ==
+           rt::kIoOk;
 }
 
 }  // namespace korvane::window

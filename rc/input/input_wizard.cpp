@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/help_files.h"
@@ -17,11 +18,16 @@
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/path_table.h"
 #include "lib/projectui/position_save.h"
 #include "rc/input/defaults_file.h"
 #include "rc/input/wizard_steps.h"
 #include "rc/section/sbcom.h"
+#include "platform/services/messages.h"
 #include "rc/section/work_file.h"
+#include "runtime/codepage.h"
+#include "runtime/fixed_text.h"
+#include "runtime/units.h"
 
 namespace {
 
@@ -73,30 +79,52 @@ void TellTooLarge() {
     mpull.helpText = kept;
 }
 
-// Packs the input into the work file; true only when the whole input was written. A work file
-// that was not written whole must never be copied into the project.
-bool WriteWorkFile() {
-    if (PackedRecordWords() > kMaxPackedWords) return false;
+// The work file could not be written (no room, no permission): the file is named.
+void TellNotWritten() {
+    Error_Message(rt::oem("Die Eingabe kann nicht gespeichert werden: die Datei ") +
+                  PathEntryFile(comfilgr.folder[3], "ARB1") +
+                  rt::oem(" kann nicht geschrieben werden."));
+}
+
+enum class WorkFileWrite { Written, TooLarge, NotWritten };
+
+// Packs the input into the work file. A work file that was not written whole must never be
+// copied into the project.
+WorkFileWrite WriteWorkFile() {
+    if (PackedRecordWords() > kMaxPackedWords) return WorkFileWrite::TooLarge;
     int status = 0;
     OpenWorkFileForWriting(status);
-    if (status != 0) return false;
+    if (status != 0) return WorkFileWrite::NotWritten;
     Stbzap(commal.unitWork, status);
-    const bool written = status == 0;
-    CloseWorkFile(status);
-    return written;
+    const int packed = status;
+    // The close writes what is still buffered: a file that fails there is not written either.
+    const bool closed = rt::close_unit(commal.unitWork) == rt::kIoOk;
+    if (packed == kWorkFileNotWritten || (packed == 0 && !closed)) return WorkFileWrite::NotWritten;
+    return packed == 0 ? WorkFileWrite::Written : WorkFileWrite::TooLarge;
+}
+
+// The work file written, or the user told why it was not: too large, or not writable.
+bool WriteWorkFileOrTell() {
+    switch (WriteWorkFile()) {
+        case WorkFileWrite::Written:
+            return true;
+        case WorkFileWrite::TooLarge:
+            TellTooLarge();
+            return false;
+        case WorkFileWrite::NotWritten:
+            TellNotWritten();
+            return false;
+    }
+    return false;
 }
 
 // The size check and the writing of the work file; false when the record is too large or was
-// not written whole (the user has been told).
+// not written whole (the user has been told which).
 bool CheckAndWrite(int& status) {
     for (int i = 1; i <= std::clamp(sbcom.sectionCount, 0, kMaxSections); ++i)
         if (sbcom.section(i).openingsOn() == 0.0f) sbcom.section(i).openingCount() = 0.0f;
     status = 0;
-    if (!WriteWorkFile()) {
-        TellTooLarge();
-        return false;
-    }
-    return true;
+    return WriteWorkFileOrTell();
 }
 
 }  // namespace
@@ -248,11 +276,9 @@ void Ippa() {
     // 2., 3. The work file from the data in memory. 4. The position, with the step reached and
     // the mark of a temporary save; only from a work file written whole, so that an input too
     // large for the work file never replaces the position's stored input.
-    if (WriteWorkFile()) {
+    if (WriteWorkFileOrTell()) {
         int status = 0;
         Pabspr(status);
-    } else {
-        TellTooLarge();
     }
     // 5. Later saves are ordinary ones.
     temporarySaveMark = 0;

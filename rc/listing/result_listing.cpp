@@ -5,12 +5,17 @@
 // faulty rows come from here.
 #include "rc/listing/result_listing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "lib/maskui/window_setup.h"
+#include "lib/project/comfilgr.h"
 #include "lib/project/commal.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/followon_position.h"
+#include "lib/project/path_table.h"
 #include "lib/project/listing_control.h"
 #include "lib/project/record_store.h"
 #include "rc/listing/error_listing.h"
@@ -21,7 +26,10 @@
 #include "rc/section/input_listing.h"
 #include "rc/section/sbcom.h"
 #include "rc/section/section_geometry.h"
+#include "platform/services/messages.h"
 #include "runtime/codepage.h"
+#include "runtime/fixed_text.h"
+#include "runtime/program_end.h"
 
 using namespace rclisting;
 
@@ -832,15 +840,33 @@ void TorsionTable() {
 
 }  // namespace
 
-void Stbvs1(int& status) {
-    // 1. The results into the store, for the whole listing.
+bool LoadResultStore(int& status) {
     ResetStbres();
     Openan(commal.unitWork, status, 4, "ARB8", kOpenOld, kFormUnformatted, kAccessSequential, 0, 4,
            0);
+    if (status != 0) return false;
     int st = 0, U = 0;
     Tbinit(kResultStoreWords, stbres.A, 0, stbres.D, st, U);
     Datget(kResultStoreWords, stbres.A, 0, stbres.D, st, U, commal.unitWork);
     CloseUnit(commal.unitWork, status);
+    return U > 0;
+}
+
+void ReadResultsOrEnd() {
+    int status = -1;
+    if (LoadResultStore(status)) return;
+    const std::string name = PathEntryFile(comfilgr.folder[3], "ARB8");
+    Error_Message(Text(status == 1 ? "Die Ergebnisse der Berechnung fehlen: "
+                                   : "Die Ergebnisse der Berechnung sind beschädigt: ") +
+                  name + Text(". Die Position wird nicht gelistet."));
+    ReleaseFollowOnPosition();
+    Endmsk();
+    rt::end_program(kOpenFailureExitCode);
+}
+
+void Stbvs1(int& status) {
+    // 1. The results into the store, for the whole listing.
+    LoadResultStore(status);
     ListResultTables();
 }
 

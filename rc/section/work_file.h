@@ -7,9 +7,11 @@
 constexpr int kWorkStoreCells = 8000;
 
 // Packs `sbcom` into all elements and writes the store to the open unit. status 0: written;
-// otherwise the packed input element could not be stored (too large for one sub-record, or the
-// store full) and nothing was written, or the write of the store file failed.
+// kWorkFileNotWritten: the store was built but the unit did not take it (the file cannot be
+// written: no room, no permission); any other status: the packed input element could not be
+// stored (too large for one sub-record, or the store full) and nothing was written.
 void Stbzap(int unit, int& status);
+inline constexpr int kWorkFileNotWritten = -1;
 
 // Reads the open work file on unit into the record store and unpacks the packed input element
 // into `sbcom`. status 0: read (a store without the element leaves `sbcom` unchanged); 1: the

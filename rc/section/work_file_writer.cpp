@@ -636,5 +636,5 @@ void Stbzap(int unit, int& status) {
 
     int written = 0;
     Datput(kWorkStoreCells, gStore, 0, zeid.descriptor, written, 0, unit);
-    if (written != 0) status = written;
+    if (written != 0) status = kWorkFileNotWritten;
 }

@@ -1,6 +1,7 @@
 // Units: opening by status, form and access, records of every form, names through the drive map.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "runtime/file_names.h"
 #include "runtime/program_end.h"
+#include "runtime/text_file.h"
 #include "runtime/unformatted.h"
 #include "runtime/units.h"
 
@@ -255,6 +257,80 @@ TEST_F(Units, ProgramEndClosesUnitsAndRunsHooks) {
     rt::remove_end_hook(a);
     rt::remove_end_hook(b);
     rt::set_end_program_throws(false);
+}
+
+// A replacing unit writes beside the named file: the named file is replaced whole when the unit
+// is closed, and stays as it was when the run fails before the close or the close deletes.
+TEST_F(Units, ReplacingUnitPutsItsFileInPlaceOnlyAtItsClose) {
+    rt::set_end_program_throws(true);
+    const fs::path listing = dir_ / "dat0001.003";
+    rt::OpenOptions o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential);
+    o.replacing = true;
+    const struct {
+        const char* name;
+        int end;  // 0 close, 1 close deleting, 2 failed run, 3 normal end, 4 close of all units
+        bool replaced;
+    } cases[] = {
+        {"closed", 0, true},          {"closed deleting", 1, false}, {"failed run", 2, false},
+        {"normal end", 3, true},      {"all units closed", 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(listing, "old listing\r\n");
+        ASSERT_EQ(rt::open_unit(7, listing.string(), o), rt::kIoOk);
+        EXPECT_EQ(rt::unit_path(7), listing);
+        ASSERT_EQ(rt::write_line(7, "new listing"), rt::kIoOk);
+        EXPECT_EQ(bytes(listing), "old listing\r\n") << "the old listing stays while it is written";
+        if (c.end == 0 || c.end == 1) {
+            EXPECT_EQ(rt::close_unit(7, c.end == 0), rt::kIoOk);
+        } else if (c.end == 4) {
+            rt::close_all_units();
+        } else {
+            EXPECT_THROW(rt::end_program(c.end == 2 ? 1 : 0), rt::ProgramEnded);
+        }
+        EXPECT_FALSE(rt::is_unit_open(7));
+        EXPECT_EQ(bytes(listing), c.replaced ? "new listing\r\n" : "old listing\r\n");
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
+        EXPECT_EQ(files, 1) << "no new file is left beside the listing";
+    }
+    // A listing that was not there appears only at the close.
+    fs::remove(listing);
+    ASSERT_EQ(rt::open_unit(7, listing.string(), o), rt::kIoOk);
+    EXPECT_FALSE(fs::exists(listing));
+    rt::close_unit(7);
+    EXPECT_EQ(bytes(listing), "");
+    rt::set_end_program_throws(false);
+}
+
+// The new files that killed writes left beside a file go with the next write of that file; a
+// live process's new file and other files stay.
+TEST_F(Units, NewFilesOfEndedWritersGoWithTheNextWrite) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);  // a process id that no longer runs
+    const fs::path plan = dir_ / "PLANN";
+    const std::string dead = ".new" + std::to_string(child);
+    const std::string live = ".new" + std::to_string(getppid());
+    const std::vector<std::string> kept = {"PLANN" + live, "PLANN.new", "PLANN.newer",
+                                           "PLANN2" + dead, "dat0001.001" + dead};
+    for (bool replacingUnit : {false, true}) {
+        SCOPED_TRACE(replacingUnit ? "replacing unit" : "atomic write");
+        put(dir_ / ("PLANN" + dead), "half a plan");
+        for (const std::string& n : kept) put(dir_ / n, "x");
+        if (replacingUnit) {
+            rt::OpenOptions o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted,
+                                     rt::Access::Sequential);
+            o.replacing = true;
+            ASSERT_EQ(rt::open_unit(7, plan.string(), o), rt::kIoOk);
+            rt::close_unit(7);
+        } else {
+            ASSERT_EQ(rt::write_file_atomic(plan, "plan"), rt::kIoOk);
+        }
+        EXPECT_FALSE(fs::exists(dir_ / ("PLANN" + dead)));
+        for (const std::string& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+    }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void ListInput(int& status) {
     char name[14];
     std::memset(name, ' ', sizeof name);
     Posnsr(compos.number, 3, name);
-    Openan(printUnit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
+    Openan(printUnit, status, 11, std::string_view(name, 11), kOpenReplace, kFormFormatted,
            kAccessSequential, 0, comfilgr.folder[1], 0);
     Tirvl(printUnit, status);
     Zeilzn(2, 0, unused, 1, " ");

@@ -362,15 +362,16 @@ void Pprstr(int colour) {
     Graplt(x1, y3, colour);
     Graplt(x1, y1, colour);
     Grapen(1);
-    for (int i = 1; i <= m.GridLinesX; ++i) {
-        const float x =
-            x1 + static_cast<float>(i) * (x3 - x1) / static_cast<float>(m.GridLinesX + 1);
+    // No more inner lines than the grid's fields can give.
+    const int linesX = std::clamp(m.GridLinesX, 0, kMaxGridLines);
+    const int linesY = std::clamp(m.GridLinesY, 0, kMaxGridLines);
+    for (int i = 1; i <= linesX; ++i) {
+        const float x = x1 + static_cast<float>(i) * (x3 - x1) / static_cast<float>(linesX + 1);
         Gramov(x, y1);
         Graplt(x, y3, colour);
     }
-    for (int i = 1; i <= m.GridLinesY; ++i) {
-        const float y =
-            y1 + static_cast<float>(i) * (y3 - y1) / static_cast<float>(m.GridLinesY + 1);
+    for (int i = 1; i <= linesY; ++i) {
+        const float y = y1 + static_cast<float>(i) * (y3 - y1) / static_cast<float>(linesY + 1);
         Gramov(x1, y);
         Graplt(x3, y, colour);
     }

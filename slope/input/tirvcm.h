@@ -9,6 +9,7 @@
 inline constexpr int kMaxLines = 20;    // layer lines below line 0
 inline constexpr int kMaxPoints = 30;   // points of a line or water line
 inline constexpr int kMaxRows = 20;     // rows of every table
+inline constexpr int kMaxGridLines = 999;  // inner lines of the grid of centres, in x and in y
 inline constexpr int kMaskFlags = 100;  // first-visit flags of the input sequence
 
 struct Tirvcm {

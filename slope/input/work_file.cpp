@@ -216,6 +216,9 @@ int Datinp(int unit) {
     for (int i = 1; i <= m.LineCount; ++i)
         KORVANE_RECORD(for (int v = 1; v <= 5; ++v) m.SoilValue[i][v] = r.f32());
     for (int k = 1; k <= 10; ++k) KORVANE_RECORD(m.Switch[k] = r.i32());
+    // A switch chooses one of at most three ways; another value is no switch of this format.
+    for (int k = 1; k <= 10; ++k)
+        if (m.Switch[k] < 0 || m.Switch[k] > 3) return kArb1OutOfBounds;
 
     if (m.Switch[1] == 1) {
         for (int k = 1; k <= 2; ++k)
@@ -270,6 +273,10 @@ int Datinp(int unit) {
         KORVANE_RECORD(m.GridX[1] = r.f32(); m.GridY[1] = r.f32(); m.GridX[3] = r.f32();
                        m.GridY[3] = r.f32(); m.CircleCondValue = r.f32(); m.GridLinesX = r.i32();
                        m.GridLinesY = r.i32());
+        // The grid line counts are given in three digits.
+        if (m.GridLinesX < 0 || m.GridLinesX > kMaxGridLines || m.GridLinesY < 0 ||
+            m.GridLinesY > kMaxGridLines)
+            return kArb1OutOfBounds;
         if (m.Switch[10] == 1) KORVANE_STEP(passPoint() ? kArb1Read : kArb1Damaged);
     } else if (m.Switch[9] == 3) {
         if (m.Switch[10] == 1) KORVANE_STEP(passPoint() ? kArb1Read : kArb1Damaged);

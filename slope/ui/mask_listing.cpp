@@ -158,8 +158,9 @@ void Outmsk(int& ntxt, const int* txtno, const int* txtrow, const int* txtcol, i
                     case 5: {
                         int from = 0, to = 0;
                         SplitTextRange(freal[k], from, to);
-                        const int n = from + fint[k] - 1;
-                        if (fint[k] >= 1 && n <= to) value = PoolText(n);
+                        // A choice beyond the list has no text.
+                        if (fint[k] >= 1 && fint[k] <= to - from + 1)
+                            value = PoolText(from + fint[k] - 1);
                         break;
                     }
                     case 10:

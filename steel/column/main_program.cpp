@@ -157,7 +157,8 @@ void Gremul2() {
     Zeilzn(12, 1, printUnit, 1, " ");
     Zeilzn(5, -1, printUnit, 1, " ");
     compos.status[0] = 0;
-    Openan(printUnit, status, 11, std::string_view(h.listingName, 14), kOpenUnknown, kFormFormatted,
+    // Written beside the earlier listing and put in place when it is closed complete.
+    Openan(printUnit, status, 11, std::string_view(h.listingName, 14), kOpenReplace, kFormFormatted,
            kAccessSequential, 0, 2, 0);
 
     // 9.-11. The progress window, the input and its listing, the kernel text.

@@ -16,7 +16,12 @@
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mask_text_print.h"
+#include "lib/project/compos.h"
+#include "lib/project/followon_position.h"
 #include "lib/project/listing_control.h"
+#include "lib/project/position_files.h"
+#include "platform/services/messages.h"
+#include "runtime/codepage.h"
 #include "lib/projectui/transferred_loads.h"
 #include "lib/project/file_opener.h"
 #include "runtime/fixed_text.h"
@@ -35,11 +40,19 @@ void ResetSstein() { sstein = Sstein{}; }
 
 namespace {
 
-// A stored input that does not hold what its layout promises ends the program, as an I/O error of
-// the run time does.
+// A stored input that does not hold what its layout promises ends the program: the user is told
+// which position file is damaged, the position is let go, and the run ends with exit code 2
+// before anything is calculated (the listing that was begun is not put in place).
 [[noreturn]] void ReadError(int unit, int record, const char* what) {
     std::fprintf(stderr, "I/O error on unit %d, record %d of the stored input: %s\n", unit, record,
                  what);
+    char name[14];
+    Posnsr(compos.number, 1, name);
+    Error_Message(rt::oem("Die Eingabedaten der Position (") +
+                  std::string(rt::trimmed(std::string_view(name, 14))) +
+                  rt::oem(") sind beschädigt: Satz ") + std::to_string(record) +
+                  rt::oem(" kann nicht gelesen werden. Die Position wird nicht berechnet."));
+    ReleaseFollowOnPosition();
     rt::end_program(2);
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "runtime/codepage.h"
+#include "runtime/text_file.h"
 
 namespace viewer {
 
@@ -17,20 +18,31 @@ namespace {
 
 constexpr double kMargin = 42.0, kLineHeight = 11.0, kFontSize = 8.6;
 
-std::vector<double> Values(const std::string& line) {
-    std::vector<double> v;
+// A values line holds at most ten numbers.
+constexpr std::size_t kMaxValues = 10;
+
+// The numbers of a values line ("n*x" repeats x n times); false when the line holds more than a
+// values line can, a count that is no count, or a number that is not finite: such a record is
+// left out of the picture.
+bool Values(const std::string& line, std::vector<double>& v) {
+    v.clear();
     std::istringstream in(line);
     for (std::string token; in >> token;) {
         const std::size_t star = token.find('*');
+        long long n = 1;
+        std::string number = token;
         if (star != std::string::npos) {
-            const int n = std::atoi(token.substr(0, star).c_str());
-            const double x = std::atof(token.substr(star + 1).c_str());
-            for (int k = 0; k < n; ++k) v.push_back(x);
-        } else {
-            v.push_back(std::atof(token.c_str()));
+            char* end = nullptr;
+            const std::string count = token.substr(0, star);
+            n = std::strtoll(count.c_str(), &end, 10);
+            if (count.empty() || *end != '\0' || n < 0) return false;
+            number = token.substr(star + 1);
         }
+        const double x = std::atof(number.c_str());
+        if (!std::isfinite(x) || n > static_cast<long long>(kMaxValues - v.size())) return false;
+        v.insert(v.end(), static_cast<std::size_t>(n), x);
     }
-    return v;
+    return true;
 }
 
 bool ReadLine(std::istream& in, std::string& line) {
@@ -55,18 +67,24 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
     std::vector<Record> records;
     double wx1 = 0, wx2 = 240, wy1 = 0, wy2 = 180;
     while (ReadLine(in, line) && ReadLine(in, values)) {
-        Record r{std::atoi(line.c_str()), Values(values), {}};
+        Record r{static_cast<int>(std::clamp(std::strtol(line.c_str(), nullptr, 10), -1L, 1000L)), {}, {}};
+        const bool valid = Values(values, r.v);
         if (r.number == 8 && !ReadLine(in, r.text)) break;
         if (r.number == 0) {
             ReadLine(in, line);
             ReadLine(in, line);
         }
+        if (!valid) continue;
         if (r.number == 2 && r.v.size() >= 4 && r.v[1] != r.v[0] && r.v[3] != r.v[2]) {
             wx1 = r.v[0], wx2 = r.v[1], wy1 = r.v[2], wy2 = r.v[3];
         }
         records.push_back(std::move(r));
     }
-    const double s = std::min(w / (wx2 - wx1), h / (wy2 - wy1));
+    double s = std::min(w / (wx2 - wx1), h / (wy2 - wy1));
+    if (!std::isfinite(s) || s <= 0) {  // a page window that cannot be shown: the whole page
+        wx1 = 0, wx2 = 240, wy1 = 0, wy2 = 180;
+        s = std::min(w / (wx2 - wx1), h / (wy2 - wy1));
+    }
     const double ox = x + (w - s * (wx2 - wx1)) / 2, oy = y + (h + s * (wy2 - wy1)) / 2;
     auto X = [&](double px) { return ox + (px - wx1) * s; };
     auto Y = [&](double py) { return oy - (py - wy1) * s; };
@@ -106,6 +124,8 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
                 }
                 break;
             case 8: {
+                // A character larger than the picture is not drawn.
+                if (!(charWidth * s <= h)) break;
                 // A character of size c is 2.54 c wide; the record holds the size in its own
                 // unit, 24 / 2.54 to one page unit.
                 cairo_save(cr);
@@ -126,16 +146,14 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
                 break;
             case 13:
                 if (!v.empty()) {
-                    const int p = static_cast<int>(v[0]);
-                    cairo_set_line_width(
-                        cr, std::max(0.3, (p >= 1 && p <= 6 ? kWidths[p - 1] : kWidths[0]) * s));
+                    const int p = v[0] >= 1 && v[0] < 7 ? static_cast<int>(v[0]) : 1;
+                    cairo_set_line_width(cr, std::max(0.3, kWidths[p - 1] * s));
                 }
                 break;
             case 14:
                 if (!v.empty()) {
-                    const int t = static_cast<int>(v[0]);
                     const double dash[2] = {2.0 * s, 1.2 * s};
-                    if (t >= 2 && t <= 5)
+                    if (v[0] >= 2 && v[0] < 6)
                         cairo_set_dash(cr, dash, 2, 0);
                     else
                         cairo_set_dash(cr, nullptr, 0, 0);
@@ -143,10 +161,13 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
                 break;
             case 15:
                 if (v.size() >= 8) {
+                    // An arc of more than a full turn is drawn as the full ellipse.
                     const double rot = v[7] * M_PI / 180.0;
-                    const int n = std::max(8, static_cast<int>(std::fabs(v[6]) / 0.05));
+                    const double sweep = std::clamp(v[6], -2 * M_PI, 2 * M_PI);
+                    const double start = std::fmod(v[5], 2 * M_PI);
+                    const int n = std::max(8, static_cast<int>(std::fabs(sweep) / 0.05));
                     for (int k = 0; k <= n; ++k) {
-                        const double t = v[5] + v[6] * k / n;
+                        const double t = start + sweep * k / n;
                         const double ex = v[3] * std::cos(t), ey = v[4] * std::sin(t);
                         const double px = v[1] + ex * std::cos(rot) - ey * std::sin(rot);
                         const double py = v[2] + ex * std::sin(rot) + ey * std::cos(rot);
@@ -213,9 +234,13 @@ void DrawPage(cairo_t* cr, const Page& page, int number, int count) {
 }
 
 bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight);
+    // Written beside the old PDF and renamed over it: a PDF is there whole or as it was.
+    const std::filesystem::path fresh = rt::new_file_beside(file);
+    std::error_code ec;
+    cairo_surface_t* surface = cairo_pdf_surface_create(fresh.c_str(), kPageWidth, kPageHeight);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
+        std::filesystem::remove(fresh, ec);
         return false;
     }
     cairo_t* cr = cairo_create(surface);
@@ -229,7 +254,18 @@ bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file)
     cairo_surface_finish(surface);
     const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return ok && finished;
+    if (!ok || !finished) {
+        std::filesystem::remove(fresh, ec);
+        return false;
+    }
+    std::filesystem::rename(fresh, file, ec);
+    if (ec) {
+        std::error_code removed;
+        std::filesystem::remove(fresh, removed);
+        return false;
+    }
+    rt::remove_leftover_new_files(file);
+    return true;
 }
 
 }  // namespace viewer

@@ -49,15 +49,22 @@ protected:
 };
 
 TEST_F(PositionSave, SavesFilesAndTheRecord) {
+    // What the viewer and a headless listing made of the old listing: its PDF, the pictures'
+    // PNGs; and those of a file that stays and of another position.
+    for (const char* f : {"dat0012.003.pdf", "dat0012.105.png", "dat0012.999.png",
+                          "dat0012.002.pdf", "dat0013.105.png"})
+        WriteFile(data / f, "old");
     int status = 0;
     Pabspr(status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadFile(data / "dat0012.001"), "new input");
     EXPECT_EQ(ReadFile(data / "dat0012.000").substr(0, 9), "described");
     // Files whose flag is "0" are gone, except file 15; every listing of the position is gone.
-    for (const char* kept : {"dat0012.002", "dat0012.015", "dat0012.020", "dat0013.105"})
+    for (const char* kept : {"dat0012.002", "dat0012.015", "dat0012.020", "dat0013.105",
+                             "dat0012.002.pdf", "dat0013.105.png"})
         EXPECT_TRUE(fs::exists(data / kept)) << kept;
-    for (const char* gone : {"dat0012.003", "dat0012.105", "dat0012.999"})
+    for (const char* gone : {"dat0012.003", "dat0012.105", "dat0012.999", "dat0012.003.pdf",
+                             "dat0012.105.png", "dat0012.999.png"})
         EXPECT_FALSE(fs::exists(data / gone)) << gone;
 
     const std::string r = Record12();

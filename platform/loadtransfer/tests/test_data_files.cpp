@@ -132,6 +132,17 @@ TEST_F(LoadTransferFiles, DamagedBindFilesAreRefused) {
         {"no heading", "E " + good + " 41\r\n"},
         {"unknown line", "KORVANE BIND DATA 1 1\r\nX " + good + " 41\r\n"},
     };
+    // A count the file has no lines for is not handed on: the caller sets room aside for it.
+    for (const char* heading : {"KORVANE BIND DATA 1 2000000000\r\n", "KORVANE BIND DATA 1 3\r\n"}) {
+        SCOPED_TRACE(heading);
+        const std::string file = File("dat0006.bnd");
+        Write(file, std::string(heading) + "E " + good + " 41\r\n");
+        int count = 0;
+        ASSERT_EQ(InitBindData(file.c_str(), 1, count), 0);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(LoadBindSerializeData(1), -3);
+        LoadBindFree();
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = File("dat0004.bnd");
@@ -238,6 +249,15 @@ TEST_F(LoadTransferFiles, DamagedLoadResultFilesAreRefused) {
         {"value that is no number", head + "R 0 0 1\r\nC 0 0 0 3 1.5x 46 \r\n"},
         {"name of odd hex", head + "R 0 0 1\r\nC 0 0 0 3 1.5 4 \r\n"},
         {"unknown line", head + "Q 0\r\n"},
+        // Counts that the file cannot hold: every support and load has its line, every
+        // component its own, so these are refused before room is set aside for them.
+        {"20,000 supports x 20,000 loads in 38 bytes", "KORVANE LOAD RESULTS 1 1 20000 20000\r\n"},
+        {"supports without their lines", "KORVANE LOAD RESULTS 1 1 3 1\r\nS 0 41 \r\nL 0 46 \r\n"},
+        {"more components than lines",
+         head + "S 0 41 \r\nL 0 46 \r\nR 0 0 1000\r\nC 0 0 0 3 1.5 46 \r\n"},
+        {"claims that add up beyond the file",
+         "KORVANE LOAD RESULTS 1 1 1 2\r\nS 0 41 \r\nL 0 46 \r\nL 1 46 \r\nR 0 0 3\r\n"
+         "R 0 1 3\r\nC 0 0 0 3 1.5 46 \r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

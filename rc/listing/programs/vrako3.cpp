@@ -80,7 +80,7 @@ void ListInput() {
 
 void OpenListing(int unit, const char* name) {
     int status = 0;
-    Openan(unit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
+    Openan(unit, status, 11, std::string_view(name, 11), kOpenReplace, kFormFormatted,
            kAccessSequential, 0, kDataFolder, 0);
 }
 
@@ -152,13 +152,14 @@ int Vrako3() {
         // 7. Input and results.
         compos.status[0] = 0;
         ReadWorkFile();
+        ReadResultsOrEnd();
         OpenListing(listUnit, h.fileName[0]);
         Progress("Eingabedaten listen", true);
         Clock(kClockWorking);
         ListInput();
         Progress("Ergebnisdaten listen", false);
         ControlLine(23, 2);
-        Stbvs1(status);
+        ListResultTables();  // the first half, from the results read above
         Stbvs2();
         ControlLine(2, 0);
         Clock(kClockIdle);

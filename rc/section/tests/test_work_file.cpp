@@ -415,6 +415,26 @@ TEST(WorkFile, OversizedInputElementIsReported) {
     EXPECT_LE(fs::file_size(path), 2u);  // at most the framing of an empty file
 }
 
+// A file that does not take the store is told apart from an input too large for it: the one
+// position of one section fits, but a unit that cannot be written gets none of it.
+TEST(WorkFile, FileThatCannotBeWrittenIsNotAnInputTooLarge) {
+    ClearPosition();
+    SetSection(1, 2, {0.3f, 0.5f});
+    const fs::path path = TempFile("unwritable.arb1");
+    fs::remove(path);
+    { std::ofstream create(path, std::ios::binary); }
+    rt::OpenOptions o;
+    o.status = rt::OpenStatus::Old;
+    o.form = rt::Form::Unformatted;
+    o.action = rt::Action::Read;
+    ASSERT_EQ(rt::open_unit(kUnit, path.string(), o), 0);
+    int status = 0;
+    Stbzap(kUnit, status);
+    rt::close_unit(kUnit);
+    EXPECT_EQ(status, kWorkFileNotWritten);
+    EXPECT_EQ(WriteWorkFile(path), 0) << "the same input on a writable file";
+}
+
 // Damaged work files: an element or its sub-record reaching beyond the store or the element, a
 // key longer than its element, and every cut-short copy of a good file (the empty file included).
 // Each is refused with status 1 and leaves the block as it was.

@@ -200,6 +200,41 @@ TEST_F(WorkFile, DamagedAndOutOfBoundsFilesAreRefused) {
     EXPECT_EQ(Read(rt::encode_unformatted(records)), kArb1Damaged);
 }
 
+TEST_F(WorkFile, GridLineCountsAndSwitchesBeyondTheirFieldsAreRefused) {
+    // The grid of centres with no other block: the grid record follows the ten switches.
+    for (int k = 1; k <= 8; ++k) tirvcm.Switch[k] = 2;
+    tirvcm.Switch[9] = 2;
+    tirvcm.Switch[10] = 2;
+    const std::size_t switches = 3 + 1 + 2 + 12 + 2, grid = switches + 10;
+    auto gridRecord = [](int linesX, int linesY) {
+        return rt::RecordWriter().f32(0).f32(0).f32(10).f32(10).f32(1).i32(linesX).i32(linesY).record();
+    };
+    const struct {
+        const char* name;
+        std::size_t record;
+        rt::Record value;
+        int expected;
+    } cases[] = {
+        {"999 x 999 grid lines, the most the fields give", grid, gridRecord(999, 999), kArb1Read},
+        {"no inner grid line", grid, gridRecord(0, 0), kArb1Read},
+        {"100,000,000 grid lines in x", grid, gridRecord(100000000, 1), kArb1OutOfBounds},
+        {"2,147,483,647 grid lines in y", grid, gridRecord(1, 2147483647), kArb1OutOfBounds},
+        {"1,000 grid lines", grid, gridRecord(1000, 1), kArb1OutOfBounds},
+        {"a negative count", grid, gridRecord(-1, 1), kArb1OutOfBounds},
+        {"switch 3 of 2,147,483,647", switches + 2, rt::RecordWriter().i32(2147483647).record(),
+         kArb1OutOfBounds},
+        {"switch 9 of -1", switches + 8, rt::RecordWriter().i32(-1).record(), kArb1OutOfBounds},
+    };
+    const std::vector<rt::Record> written = Records();
+    ASSERT_EQ(written[grid].size(), 28u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<rt::Record> records = written;
+        records[c.record] = c.value;
+        EXPECT_EQ(Read(rt::encode_unformatted(records)), c.expected);
+    }
+}
+
 // Counts the check's messages.
 class CountingHost : public CheckHost {
 public:

@@ -141,4 +141,24 @@ TEST_F(MaskListing, UnderlineOfAHeadingIsNotPrintedWhereverItStarts) {
     }
 }
 
+TEST_F(MaskListing, AChoiceListsItsTextAndAChoiceBeyondItsListNone) {
+    // A choice among pool texts 6 and 7 ("Wert", "Nr."), given as 6007; one row per stored choice.
+    const struct {
+        int choice;
+        const char* listed;
+    } cases[] = {{1, "   Wert"}, {2, "   Nr."}, {3, ""}, {0, ""}, {-5, ""}, {2147483647, ""}};
+    int row = 0;
+    for (const auto& c : cases) {
+        Field(5, ++row, 4, "(A4)");
+        txtbrk.freal[row] = 6007;
+        txtbrk.fint[row] = c.choice;
+    }
+    int first = 1;
+    Print(first);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EXPECT_EQ(lines[k], cases[k].listed) << "choice " << cases[k].choice;
+}
+
 }  // namespace
