@@ -129,7 +129,6 @@ namespace {
 
 using namespace vrako1;
 
-constexpr int kRedoRow = 99;
 constexpr int kRowCountChanged = 77;
 constexpr int kAppended = 11;
 constexpr const char* kKindLetters = "ELZGRFcm";
@@ -799,8 +798,14 @@ int EditRow(int b, int row, bool upwards) {
         if (Driver() >= 2) {
             const int t = TableButtons(b);
             if (t == 2) return kRowCountChanged;
-            if (t == 1) return kRedoRow;
-            if (OtherButtons(b, row)) return kRedoRow;
+            // A button that left the table as it was (it only beeped, told why not, showed the
+            // drawing, switched the inside check or took the torsion distance) gives back the
+            // field that its click or hotkey left, a kind or mirror field with its list open
+            // again: the keys that follow go on where the user was, not into the row's cut.
+            if (t == 1 || OtherButtons(b, row)) {
+                DrawRow(b, row);
+                continue;
+            }
         }
         if (m != 0) {
             Message(m);
@@ -922,7 +927,6 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         }
         lastCode = code;
         if (code == 3) break;
-        if (code == kRedoRow) continue;
         if (code == kRowCountChanged || code == kAppended) {
             int n = std::min(Count() + 1, kMaxEntries);
             if (code == kAppended && n > tabelleState.total) {
