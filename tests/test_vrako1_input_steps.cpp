@@ -551,13 +551,15 @@ TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
 }
 
 // A click or hotkey on a button of the reinforcement step while the kind or mirror list of a
-// row is open gives that list back once the button is done, so that the keys that follow go on
-// where the user was. On a T-section's empty table the kind list of the new row (entry 1) is
-// open; copy, delete, insert and the drawing only beep there, the inside-check switch acts;
-// after each, a kind letter and Enter choose that kind (L, then Z: the edge distance or y1
-// is the next field, and Up goes back to the kind). Then the example position: the mirror list
-// of its entry 1, the drawing shown by a click and by its hotkey, and the switch; after each a
-// mirror letter and Enter store that mirror (Up from the new row goes back to it).
+// row is open: the keys that follow go on where the user was. On a T-section's empty table the
+// kind list of the new row (entry 1) is open; copy, delete, insert and the drawing only beep
+// there, the inside-check switch acts; after each the list is open again, and a kind letter and
+// Enter choose that kind (L, then Z: the edge distance or y1 is the next field, and Up goes
+// back to the kind). Then the example position: the mirror list of its entry 1, the drawing
+// shown by a click and by its hotkey, and the switch; after each a mirror letter and Enter store
+// that mirror (Up from the new row goes back to it). Last, with two entries, the kind list of
+// entry 2 and a copy, an insertion and a deletion: the edit goes on at entry 2 (its cut, then
+// its kind), not at entry 1.
 TEST_F(Vrako1InputSteps, ButtonsWhileAKindOrMirrorListIsOpenGiveTheListBack) {
     const std::string section =
         "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
@@ -579,15 +581,20 @@ TEST_F(Vrako1InputSteps, ButtonsWhileAKindOrMirrorListIsOpenGiveTheListBack) {
     const Step mirrorSteps[] = {{"mirrorDrawing", "click 20 45\nkey Enter", "y"},
                                 {"mirrorDrawingKey", "key Alt+g\nkey Enter", "z"},
                                 {"mirrorInside", "click 20 60", "y"}};
+    const Step rowSteps[] = {{"rowCopy", "click 20 4", "L"},
+                             {"rowInsert", "key Alt+e", "Z"},
+                             {"rowDelete", "click 20 12", "L"}};
     auto steps = [](const auto& table) {
         std::string script;
         for (const Step& s : table)
             script += std::string(s.action) + "\ntype " + s.letter + "\nkey Enter\nscreen " +
                       s.name + "\nkey Up\n";
-        return script + "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
+        return script;
     };
+    const std::string leave = "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
 
-    ASSERT_EQ(Run(NewPosition("TLISTE") + section + cut + "type 1\nkey Enter\n" + steps(kindSteps)),
+    ASSERT_EQ(Run(NewPosition("TLISTE") + section + cut + "type 1\nkey Enter\n" + steps(kindSteps) +
+                  leave),
               0)
         << Read(root / "err.txt") << Log();
     for (const Step& s : kindSteps)
@@ -595,15 +602,27 @@ TEST_F(Vrako1InputSteps, ButtonsWhileAKindOrMirrorListIsOpenGiveTheListBack) {
             << s.name << "\n"
             << Screen(s.name);
 
+    // Entry 2's kind list opened by a click on its kind.
+    std::string rows;
+    for (const Step& s : rowSteps)
+        rows += "click 10 8\n" + std::string(s.action) + "\ntype 1\nkey Enter\ntype " + s.letter +
+                "\nkey Enter\nscreen " + s.name + "\n";
     ASSERT_EQ(Run("type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
                   "key Enter\ntype 4\nclick 9 74\n" +
-                  steps(mirrorSteps)),
+                  steps(mirrorSteps) + "click 20 4\n" + rows + leave),
               0)
         << Read(root / "err.txt") << Log();
     for (const Step& s : mirrorSteps) {
         const std::string row = Row(s.name, 9);
         EXPECT_EQ(row.substr(row.find_last_not_of(' ')), s.letter) << s.name << "\n"
                                                                    << Screen(s.name);
+    }
+    for (const Step& s : rowSteps) {
+        EXPECT_NE(Row(s.name, 9).find("1 R E"), std::string::npos) << s.name << "\n"
+                                                                   << Screen(s.name);
+        EXPECT_NE(Row(s.name, 10).find(std::string("1 R ") + s.letter), std::string::npos)
+            << s.name << "\n"
+            << Screen(s.name);
     }
 }
 

@@ -911,7 +911,16 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
     sc.DrawButtons();
 
     int code = 4, lastCode = 4;
+    // After a copy, deletion or insertion the table is shown again from its first visible row;
+    // the edit then goes on at the entry whose button it was, not at that first row.
+    int resume = 0;
     for (;;) {
+        if (resume > 0 && s == 2) {
+            const Tabelle& t = tabelleState;
+            if (resume >= t.first + 1 && resume <= t.first + t.visible)
+                q = std::min(resume, Count() + 1);
+            resume = 0;
+        }
         tabelle(3, q, r, s, next);
         int stop = 0, singles = 0, lines = 0;
         CountBarKinds(stop, singles, lines, 0);
@@ -933,6 +942,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
                 tabelle(kAppended, n, r, s, next);
                 continue;
             }
+            if (code == kRowCountChanged) resume = q;
             tabelle(kRowCountChanged, n, r, s, next);
             tabelleState.marker = 0;
             s = 1;
