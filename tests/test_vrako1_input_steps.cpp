@@ -31,6 +31,16 @@ std::string NewPosition(const std::string& name) {
 const std::string kRectangle =
     "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\n";
 
+// A T-section 30/60 cm with a flange 15 cm thick and 100 cm wide as the only section, and its
+// cut 1 with the design row N = 0, My = 150 kNm, Mz = 0, each step left with PgDn and the
+// page-end question: the reinforcement step follows with its empty table.
+const std::string kTSectionAndCut =
+    "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
+    "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+    "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+    "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
+    "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
+
 // The cuts and reinforcement steps of a position with one section, each left with PgDn and
 // the page-end question: cut 1 of section 1 with the design row N = 0, My = 150 kNm, Mz = 0;
 // a bottom bar (rank 1) and a top bar (rank 2), each "y z" in cm in the section's own
@@ -530,14 +540,7 @@ TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
 // choosing it with its letter and Enter is refused with a beep and message 1, so that the user
 // knows; the single bar E is then taken.
 TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
-    const std::string section =
-        "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
-        "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
-    const std::string cut =
-        "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
-        "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
-        "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
-    const std::string script = NewPosition("TBALKEN") + section + cut +
+    const std::string script = NewPosition("TBALKEN") + kTSectionAndCut +
                                "type 1\nkey Enter\ntype G\nkey Enter\nscreen greyed\n"
                                "type E\nkey Enter\nscreen single\nkey Esc\nkey Esc\nkey Esc\n"
                                "key Esc\n";
@@ -561,13 +564,6 @@ TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
 // entry 2 and a copy, an insertion and a deletion: the edit goes on at entry 2 (its cut, then
 // its kind), not at entry 1.
 TEST_F(Vrako1InputSteps, ButtonsWhileAKindOrMirrorListIsOpenGiveTheListBack) {
-    const std::string section =
-        "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
-        "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
-    const std::string cut =
-        "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
-        "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
-        "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
     // The buttons under the table (row 20), by a click on their cell or by their hotkey, and
     // the letter typed after each; a shown drawing is closed with Enter first.
     struct Step {
@@ -593,8 +589,8 @@ TEST_F(Vrako1InputSteps, ButtonsWhileAKindOrMirrorListIsOpenGiveTheListBack) {
     };
     const std::string leave = "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
 
-    ASSERT_EQ(Run(NewPosition("TLISTE") + section + cut + "type 1\nkey Enter\n" + steps(kindSteps) +
-                  leave),
+    ASSERT_EQ(Run(NewPosition("TLISTE") + kTSectionAndCut + "type 1\nkey Enter\n" +
+                  steps(kindSteps) + leave),
               0)
         << Read(root / "err.txt") << Log();
     for (const Step& s : kindSteps)
