@@ -86,7 +86,8 @@ TEST_F(Vrako1CutsScreen, ForceUnitShowsTheStoredValuesAndStoresTypedOnesTimesTho
 TEST_F(Vrako1CutsScreen, AForceTooLargeForTheKnFieldNamesTheMnSwitch) {
     Run("key Enter\nkey Enter\nkey Enter\nkey Enter\ntype -1500\nkey Enter\nscreen refused\n"
         "click " +
-        kMn + "\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype -1.5\nkey Enter\n"
+        kMn +
+        "\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\ntype -1.5\nkey Enter\n"
         "screen mn\n");
     EXPECT_NE(Log().find("1100=\"Der Wert passt nicht in das Feld: in kN"), std::string::npos)
         << Log();
@@ -168,8 +169,10 @@ TEST_F(Vrako1CutsScreen, ReinforcementEntriesTypedWithTheirChecks) {
     const std::string into =
         "type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey Enter\n"
         "type 4\n";
+    // The drawing was opened from the kind list of entry 1, which it gives back when it closes:
+    // the example's bar from its kind on.
     const std::string bar =
-        "type 1\nkey Enter\ntype E\nkey Enter\ntype 15\nkey Enter\ntype 45\n"
+        "type E\nkey Enter\ntype 15\nkey Enter\ntype 45\n"
         "key Enter\ntype 1\nkey Enter\ntype 50\nkey Enter\ntype 1\nkey Enter\n"
         "type 1\nkey Enter\ntype N\nkey Enter\n";
     const std::string ring =

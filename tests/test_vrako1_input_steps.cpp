@@ -31,6 +31,16 @@ std::string NewPosition(const std::string& name) {
 const std::string kRectangle =
     "type R\nkey Enter\ntype 30\nkey Enter\ntype 50\nkey Enter\nkey Enter\n";
 
+// A T-section 30/60 cm with a flange 15 cm thick and 100 cm wide as the only section, and its
+// cut 1 with the design row N = 0, My = 150 kNm, Mz = 0, each step left with PgDn and the
+// page-end question: the reinforcement step follows with its empty table.
+const std::string kTSectionAndCut =
+    "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
+    "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+    "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+    "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
+    "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
+
 // The cuts and reinforcement steps of a position with one section, each left with PgDn and
 // the page-end question: cut 1 of section 1 with the design row N = 0, My = 150 kNm, Mz = 0;
 // a bottom bar (rank 1) and a top bar (rank 2), each "y z" in cm in the section's own
@@ -439,17 +449,17 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
         const std::string line = Row("reversed", r);
         for (int c = 3; c <= 52 && c <= static_cast<int>(line.size()); ++c) {
             const char ch = line[static_cast<std::size_t>(c - 1)];
-            const bool alone = (c == 3 || line[static_cast<std::size_t>(c - 2)] == ' ') &&
-                               (c == static_cast<int>(line.size()) ||
-                                line[static_cast<std::size_t>(c)] == ' ');
+            const bool alone =
+                (c == 3 || line[static_cast<std::size_t>(c - 2)] == ' ') &&
+                (c == static_cast<int>(line.size()) || line[static_cast<std::size_t>(c)] == ' ');
             if (ch >= '1' && ch <= '4' && alone) at[ch] = {r, c};
         }
     }
     ASSERT_EQ(at.size(), 4u) << Screen("reversed");
-    EXPECT_LT(at['1'].first, at['2'].first) << Screen("reversed");   // 2 below 1
-    EXPECT_EQ(at['3'].first, at['2'].first) << Screen("reversed");   // 3 beside 2
-    EXPECT_EQ(at['4'].first, at['1'].first) << Screen("reversed");   // 4 beside 1
-    EXPECT_LT(at['1'].second, at['4'].second) << Screen("reversed"); // 4 right of 1
+    EXPECT_LT(at['1'].first, at['2'].first) << Screen("reversed");    // 2 below 1
+    EXPECT_EQ(at['3'].first, at['2'].first) << Screen("reversed");    // 3 beside 2
+    EXPECT_EQ(at['4'].first, at['1'].first) << Screen("reversed");    // 4 beside 1
+    EXPECT_LT(at['1'].second, at['4'].second) << Screen("reversed");  // 4 right of 1
     EXPECT_EQ(at['2'].second, at['1'].second) << Screen("reversed");
     EXPECT_EQ(at['3'].second, at['4'].second) << Screen("reversed");
     EXPECT_NE(Screen("options").find("AUSGABEOPTIONEN"), std::string::npos) << Screen("options");
@@ -530,14 +540,7 @@ TEST_F(Vrako1InputSteps, FifthOpeningEndsTheWindow) {
 // choosing it with its letter and Enter is refused with a beep and message 1, so that the user
 // knows; the single bar E is then taken.
 TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
-    const std::string section =
-        "key PgDn\ntype O\nkey Enter\ntype 30\nkey Enter\ntype 60\nkey Enter\ntype 15\n"
-        "key Enter\ntype 100\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n";
-    const std::string cut =
-        "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
-        "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
-        "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n";
-    const std::string script = NewPosition("TBALKEN") + section + cut +
+    const std::string script = NewPosition("TBALKEN") + kTSectionAndCut +
                                "type 1\nkey Enter\ntype G\nkey Enter\nscreen greyed\n"
                                "type E\nkey Enter\nscreen single\nkey Esc\nkey Esc\nkey Esc\n"
                                "key Esc\n";
@@ -550,12 +553,80 @@ TEST_F(Vrako1InputSteps, GreyedBarKindOnATSectionIsRefusedWithMessageOne) {
     EXPECT_NE(Row("single", 9).find("1 O E"), std::string::npos) << Screen("single");
 }
 
+// A click or hotkey on a button of the reinforcement step while the kind or mirror list of a
+// row is open: the keys that follow go on where the user was. On a T-section's empty table the
+// kind list of the new row (entry 1) is open; copy, delete, insert and the drawing only beep
+// there, the inside-check switch acts; after each the list is open again, and a kind letter and
+// Enter choose that kind (L, then Z: the edge distance or y1 is the next field, and Up goes
+// back to the kind). Then the example position: the mirror list of its entry 1, the drawing
+// shown by a click and by its hotkey, and the switch; after each a mirror letter and Enter store
+// that mirror (Up from the new row goes back to it). Last, with two entries, the kind list of
+// entry 2 and a copy, an insertion and a deletion: the edit goes on at entry 2 (its cut, then
+// its kind), not at entry 1.
+TEST_F(Vrako1InputSteps, ButtonsWhileAKindOrMirrorListIsOpenGiveTheListBack) {
+    // The buttons under the table (row 20), by a click on their cell or by their hotkey, and
+    // the letter typed after each; a shown drawing is closed with Enter first.
+    struct Step {
+        const char *name, *action, *letter;
+    };
+    const Step kindSteps[] = {{"copy", "click 20 4", "L"},      {"copyKey", "key Alt+k", "Z"},
+                              {"delete", "click 20 12", "L"},   {"insert", "click 20 18", "Z"},
+                              {"insertKey", "key Alt+e", "L"},  {"drawing", "click 20 45", "Z"},
+                              {"drawingKey", "key Alt+g", "L"}, {"inside", "click 20 60", "Z"},
+                              {"insideKey", "key Alt+i", "L"}};
+    const Step mirrorSteps[] = {{"mirrorDrawing", "click 20 45\nkey Enter", "y"},
+                                {"mirrorDrawingKey", "key Alt+g\nkey Enter", "z"},
+                                {"mirrorInside", "click 20 60", "y"}};
+    const Step rowSteps[] = {{"rowCopy", "click 20 4", "L"},
+                             {"rowInsert", "key Alt+e", "Z"},
+                             {"rowDelete", "click 20 12", "L"}};
+    auto steps = [](const auto& table) {
+        std::string script;
+        for (const Step& s : table)
+            script += std::string(s.action) + "\ntype " + s.letter + "\nkey Enter\nscreen " +
+                      s.name + "\nkey Up\n";
+        return script;
+    };
+    const std::string leave = "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
+
+    ASSERT_EQ(Run(NewPosition("TLISTE") + kTSectionAndCut + "type 1\nkey Enter\n" +
+                  steps(kindSteps) + leave),
+              0)
+        << Read(root / "err.txt") << Log();
+    for (const Step& s : kindSteps)
+        EXPECT_NE(Row(s.name, 9).find(std::string("1 O ") + s.letter), std::string::npos)
+            << s.name << "\n"
+            << Screen(s.name);
+
+    // Entry 2's kind list opened by a click on its kind.
+    std::string rows;
+    for (const Step& s : rowSteps)
+        rows += "click 10 8\n" + std::string(s.action) + "\ntype 1\nkey Enter\ntype " + s.letter +
+                "\nkey Enter\nscreen " + s.name + "\n";
+    ASSERT_EQ(Run("type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+                  "key Enter\ntype 4\nclick 9 74\n" +
+                  steps(mirrorSteps) + "click 20 4\n" + rows + leave),
+              0)
+        << Read(root / "err.txt") << Log();
+    for (const Step& s : mirrorSteps) {
+        const std::string row = Row(s.name, 9);
+        EXPECT_EQ(row.substr(row.find_last_not_of(' ')), s.letter) << s.name << "\n"
+                                                                   << Screen(s.name);
+    }
+    for (const Step& s : rowSteps) {
+        EXPECT_NE(Row(s.name, 9).find("1 R E"), std::string::npos) << s.name << "\n"
+                                                                   << Screen(s.name);
+        EXPECT_NE(Row(s.name, 10).find(std::string("1 R ") + s.letter), std::string::npos)
+            << s.name << "\n"
+            << Screen(s.name);
+    }
+}
+
 // The regular-design switch clicked on the empty section list is switched on, and the keys that
 // follow type the first section as they would without the click: the rectangle 30/50 lands in
 // its own fields, and being designed in the regular form it has no openings switch.
 TEST_F(Vrako1InputSteps, RegularDesignSwitchOnAnEmptyListLosesNoKey) {
-    const std::string script = NewPosition("REGEL") +
-                               "key PgDn\nclick 3 60\n" + kRectangle +
+    const std::string script = NewPosition("REGEL") + "key PgDn\nclick 3 60\n" + kRectangle +
                                "screen typed\nkey Esc\nkey Esc\nkey Esc\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 

@@ -129,7 +129,6 @@ namespace {
 
 using namespace vrako1;
 
-constexpr int kRedoRow = 99;
 constexpr int kRowCountChanged = 77;
 constexpr int kAppended = 11;
 constexpr const char* kKindLetters = "ELZGRFcm";
@@ -799,8 +798,14 @@ int EditRow(int b, int row, bool upwards) {
         if (Driver() >= 2) {
             const int t = TableButtons(b);
             if (t == 2) return kRowCountChanged;
-            if (t == 1) return kRedoRow;
-            if (OtherButtons(b, row)) return kRedoRow;
+            // A button that left the table as it was (it only beeped, told why not, showed the
+            // drawing, switched the inside check or took the torsion distance) gives back the
+            // field that its click or hotkey left, a kind or mirror field with its list open
+            // again: the keys that follow go on where the user was, not into the row's cut.
+            if (t == 1 || OtherButtons(b, row)) {
+                DrawRow(b, row);
+                continue;
+            }
         }
         if (m != 0) {
             Message(m);
@@ -906,7 +911,16 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
     sc.DrawButtons();
 
     int code = 4, lastCode = 4;
+    // After a copy, deletion or insertion the table is shown again from its first visible row;
+    // the edit then goes on at the entry whose button it was, not at that first row.
+    int resume = 0;
     for (;;) {
+        if (resume > 0 && s == 2) {
+            const Tabelle& t = tabelleState;
+            if (resume >= t.first + 1 && resume <= t.first + t.visible)
+                q = std::min(resume, Count() + 1);
+            resume = 0;
+        }
         tabelle(3, q, r, s, next);
         int stop = 0, singles = 0, lines = 0;
         CountBarKinds(stop, singles, lines, 0);
@@ -922,13 +936,13 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         }
         lastCode = code;
         if (code == 3) break;
-        if (code == kRedoRow) continue;
         if (code == kRowCountChanged || code == kAppended) {
             int n = std::min(Count() + 1, kMaxEntries);
             if (code == kAppended && n > tabelleState.total) {
                 tabelle(kAppended, n, r, s, next);
                 continue;
             }
+            if (code == kRowCountChanged) resume = q;
             tabelle(kRowCountChanged, n, r, s, next);
             tabelleState.marker = 0;
             s = 1;
