@@ -157,10 +157,11 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
     at = openChunk(out, "IEND");
     closeChunk(out, at);
 
-    // Beside the old picture and renamed over it: a picture is there whole or as it was.
+    // Beside the old picture and renamed over it: a picture is there whole or as it was. It is
+    // not waited for on the disk: a picture is drawn again from its plot metafile, which is.
     return rt::write_file_atomic(
-               file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size())) ==
-           rt::kIoOk;
+               file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
+               rt::Durability::Scratch) == rt::kIoOk;
 }
 
 }  // namespace korvane::window
