@@ -160,7 +160,17 @@ void append_utf8(std::string& out, char32_t ch) {
     }
 }
 
+namespace {
+// Plain ASCII is itself in every code page and in UTF-8 (file names nearly always are).
+bool plain_ascii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 std::string to_utf8(std::string_view text, CodePage page) {
+    if (plain_ascii(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (char c : text) append_utf8(out, to_unicode(static_cast<unsigned char>(c), page));
@@ -168,6 +178,7 @@ std::string to_utf8(std::string_view text, CodePage page) {
 }
 
 std::string from_utf8(std::string_view utf8, CodePage page) {
+    if (plain_ascii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;

@@ -346,7 +346,7 @@ int modification_time(std::string_view name, std::time_t& when) {
     return kIoOk;
 }
 
-int copy_file(std::string_view from, std::string_view to) {
+int copy_file(std::string_view from, std::string_view to, Durability durability) {
     fs::path src, dst;
     int st = host_path(from, src);
     if (st != kIoOk) return st;
@@ -360,7 +360,7 @@ int copy_file(std::string_view from, std::string_view to) {
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) return kIoReadError;
-    return write_file_atomic(dst, ss.str());
+    return write_file_atomic(dst, ss.str(), durability);
 }
 
 int delete_file(std::string_view name) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "runtime/io_status.h"
+#include "runtime/text_file.h"
 
 namespace rt {
 
@@ -63,7 +64,8 @@ bool folder_exists(std::string_view name);
 std::int64_t file_size(std::string_view name);  // -1 when missing
 int modification_time(std::string_view name, std::time_t& when);
 // Copies a file (replacing the target, written under a new name and renamed into place).
-int copy_file(std::string_view from, std::string_view to);
+int copy_file(std::string_view from, std::string_view to,
+              Durability durability = Durability::Durable);
 int delete_file(std::string_view name);  // missing is no error
 
 // Read-only by the permission bits (no write bit), so that root sees the same as a user.

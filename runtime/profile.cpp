@@ -1,8 +1,12 @@
 // Profile (ini) files: read and change "key=value" lines of "[Section]"s, keeping all other lines.
 #include "runtime/profile.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,97 @@ int profile_path(std::string_view file, fs::path& out) {
         return kIoOk;
     }
     return host_path(file, out);
+}
+
+// The lines of profile files read before, kept while the file stays as it was read: the same
+// file (device and inode), size, modification and change time. A program asks the settings for
+// many keys, one at a time; each lookup then costs a stat instead of a read of the whole file.
+//
+// A file's times have the grain of the system's clock tick, so a file changed twice within one
+// tick can show the same times twice. Lines are therefore kept only when the file's modification
+// lies well before the read began: a later change then gives it a later modification time. Until
+// then (a file written a moment ago) every lookup reads the file again, as without the store.
+// The change time, which nobody can set, also shows a writer that puts the modification time
+// back.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+struct KeptProfile {
+    fs::path path;
+    FileIdentity identity;
+    std::vector<std::string> lines;
+};
+
+// Far more than a clock tick of the file times (at most 10 ms).
+constexpr long long kSettledNanoseconds = 200'000'000;
+
+std::mutex keptMutex;
+std::vector<KeptProfile> keptProfiles;  // a handful of files: korvane.ini, help and office files
+
+bool identity_of(const fs::path& path, FileIdentity& id) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.modified = st.st_mtim;
+    id.changed = st.st_ctim;
+    return true;
+}
+
+long long nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// Calls use(lines) with the file's lines, from the store while the file is unchanged; returns the
+// status of reading the file.
+template <typename Use>
+int with_profile_lines(const fs::path& path, Use&& use) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    FileIdentity id;
+    const bool regular = identity_of(path, id);
+    std::lock_guard<std::mutex> lock(keptMutex);
+    auto kept = keptProfiles.end();
+    for (auto it = keptProfiles.begin(); it != keptProfiles.end(); ++it)
+        if (it->path == path) kept = it;
+    if (regular && kept != keptProfiles.end() && kept->identity == id) {
+        use(kept->lines);
+        return kIoOk;
+    }
+    if (kept != keptProfiles.end()) keptProfiles.erase(kept);
+    std::vector<std::string> lines;
+    const int st = read_text_file(path, lines);
+    if (st != kIoOk) return st;
+    use(lines);
+    const long long settled = nanoseconds(now) - kSettledNanoseconds;
+    FileIdentity after;
+    // Kept only when the file is the one stat saw and its last change had settled before.
+    if (regular && identity_of(path, after) && after == id && nanoseconds(id.modified) < settled) {
+        keptProfiles.push_back({path, id, std::move(lines)});
+    }
+    return kIoOk;
+}
+
+// This process changes the file: the next lookup reads it again.
+void forget_profile(const fs::path& path) {
+    std::lock_guard<std::mutex> lock(keptMutex);
+    for (auto it = keptProfiles.begin(); it != keptProfiles.end(); ++it) {
+        if (it->path == path) {
+            keptProfiles.erase(it);
+            return;
+        }
+    }
 }
 
 // "[name]" gives name; anything else nothing.
@@ -117,7 +212,10 @@ int change(std::string_view file, std::string_view section, std::string_view key
             lines.push_back(entry);
         }
     }
-    return write_text_file(path, lines);
+    forget_profile(path);
+    const int written = write_text_file(path, lines);
+    forget_profile(path);
+    return written;
 }
 
 }  // namespace
@@ -126,13 +224,15 @@ std::string profile_get_string(std::string_view file, std::string_view section,
                                std::string_view key, std::string_view def) {
     fs::path path;
     if (profile_path(file, path) != kIoOk) return std::string(def);
-    std::vector<std::string> lines;
-    if (read_text_file(path, lines) != kIoOk) return std::string(def);
-    const Located at = locate(lines, section, key);
-    if (at.keyLine < 0) return std::string(def);
-    std::string_view k, v;
-    key_value(lines[at.keyLine], k, v);
-    return std::string(v);
+    std::string value(def);
+    with_profile_lines(path, [&](const std::vector<std::string>& lines) {
+        const Located at = locate(lines, section, key);
+        if (at.keyLine < 0) return;
+        std::string_view k, v;
+        key_value(lines[at.keyLine], k, v);
+        value.assign(v);
+    });
+    return value;
 }
 
 int profile_get_int(std::string_view file, std::string_view section, std::string_view key,

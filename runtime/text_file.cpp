@@ -116,7 +116,8 @@ void remove_leftover_new_files(const std::filesystem::path& host) {
     }
 }
 
-int write_file_atomic(const std::filesystem::path& host, std::string_view bytes) {
+int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
+                      Durability durability) {
     // The new file lies beside the target, so that the rename stays on one file system.
     const std::filesystem::path tmp = new_file_beside(host);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -132,7 +133,7 @@ int write_file_atomic(const std::filesystem::path& host, std::string_view bytes)
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((durability == Durability::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
         ::unlink(tmp.c_str());
         return kIoWriteError;
     }

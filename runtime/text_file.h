@@ -24,8 +24,16 @@ int read_text_file(const std::filesystem::path& host, std::vector<std::string>& 
 int read_last_line(const std::filesystem::path& host, std::string& line);
 // Writes the lines with CR LF, atomically (a new file renamed over the old one).
 int write_text_file(const std::filesystem::path& host, const std::vector<std::string>& lines);
+// How a file that replaces another is written. Durable: the new file's bytes reach the disk
+// before it takes the name, so that after a crash of the system the name holds the old file or
+// the new one whole. Scratch: the system writes the bytes when it likes (a crash of the system
+// may leave the name empty), for a work copy that the program makes again from a durable file;
+// a crash of the program itself leaves the old file or the new one whole either way.
+enum class Durability { Durable, Scratch };
+
 // Writes bytes atomically (a new file beside the target, then renamed over it).
-int write_file_atomic(const std::filesystem::path& host, std::string_view bytes);
+int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
+                      Durability durability = Durability::Durable);
 
 // The name of the new file that a write of host by this process puts beside it: host's name
 // with ".new" and the process id.

@@ -87,7 +87,10 @@ void Datu(int p, int k, int direction, int& status) {
             status = kPositionFileReadOnly;
             return;
         }
-        copyf(project, local, status);
+        // The work copy is made from the project file each time a position is taken up, and is
+        // written in place while the program works on it: the project file is the one that must
+        // survive a crash of the system (the copy back below waits for the disk).
+        copyf(project, local, status, rt::Durability::Scratch);
         return;
     }
     // 3., 4. Back into the project.

@@ -23,7 +23,8 @@ void modify_date(std::string_view fileName, std::string& date) {
     date = rt::fixed(text, 25);
 }
 
-void copyf(std::string_view source, std::string_view target, int& status) {
+void copyf(std::string_view source, std::string_view target, int& status,
+           rt::Durability durability) {
     const std::string_view from = services::CallerText(source);
     const std::string_view to = services::CallerText(target);
     if (from.empty() || to.empty()) {
@@ -43,7 +44,7 @@ void copyf(std::string_view source, std::string_view target, int& status) {
         status = rt::kIoCannotWrite;
         return;
     }
-    status = rt::copy_file(from, to);
+    status = rt::copy_file(from, to, durability);
 }
 
 int Is_Projekt_Schreibgeschuzt(std::string_view planFile) {

@@ -4,6 +4,7 @@
 
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <utility>
 
@@ -482,14 +483,17 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     image.height =
         static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1 + 1, kMaxSide));
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const long long sx = static_cast<long long>(x1) + x,
-                            sy = static_cast<long long>(y1) + y;
-            if (sx >= 0 && sy >= 0 && sx < width_ && sy < height_)
-                image.pixels[static_cast<std::size_t>(y) * image.width + x] =
-                    pixels_[static_cast<std::size_t>(sy) * width_ + sx];
-        }
+    // Row by row, the part of the row that lies on the surface (the rest stays 0).
+    const long long from = std::max<long long>(x1, 0);
+    const long long to = std::min<long long>(static_cast<long long>(x1) + image.width, width_);
+    for (int y = 0; y < image.height && from < to; ++y) {
+        const long long sy = static_cast<long long>(y1) + y;
+        if (sy < 0 || sy >= height_) continue;
+        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width +
+                                  static_cast<std::size_t>(from - x1)],
+                    &pixels_[static_cast<std::size_t>(sy) * width_ + static_cast<std::size_t>(from)],
+                    static_cast<std::size_t>(to - from));
+    }
     // The cells whose centre lies in the rectangle travel with the image.
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) {
@@ -507,29 +511,30 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
         return;
-    for (int iy = 0; iy < image.height; ++iy) {
+    // Row by row, the part of the image that lies on the surface.
+    const long long from = std::max<long long>(x, 0);
+    const long long to = std::min<long long>(static_cast<long long>(x) + image.width, width_);
+    for (int iy = 0; iy < image.height && from < to; ++iy) {
         const long long sy = static_cast<long long>(y) + iy;
         if (sy < 0 || sy >= height_) continue;
-        for (int ix = 0; ix < image.width; ++ix) {
-            const long long sx = static_cast<long long>(x) + ix;
-            if (sx < 0 || sx >= width_) continue;
-            std::uint8_t& dst = pixels_[static_cast<std::size_t>(sy) * width_ + sx];
-            const std::uint8_t src =
-                image.pixels[static_cast<std::size_t>(iy) * image.width + ix] & 15;
-            switch (action) {
-                case PutAction::Copy:
-                    dst = src;
-                    break;
-                case PutAction::And:
-                    dst = dst & src;
-                    break;
-                case PutAction::Or:
-                    dst = dst | src;
-                    break;
-                case PutAction::Xor:
-                    dst = (dst ^ src) & 15;
-                    break;
-            }
+        std::uint8_t* dst =
+            &pixels_[static_cast<std::size_t>(sy) * width_ + static_cast<std::size_t>(from)];
+        const std::uint8_t* src = &image.pixels[static_cast<std::size_t>(iy) * image.width +
+                                                static_cast<std::size_t>(from - x)];
+        const std::size_t n = static_cast<std::size_t>(to - from);
+        switch (action) {
+            case PutAction::Copy:
+                for (std::size_t i = 0; i < n; ++i) dst[i] = src[i] & 15;
+                break;
+            case PutAction::And:
+                for (std::size_t i = 0; i < n; ++i) dst[i] = dst[i] & (src[i] & 15);
+                break;
+            case PutAction::Or:
+                for (std::size_t i = 0; i < n; ++i) dst[i] = dst[i] | (src[i] & 15);
+                break;
+            case PutAction::Xor:
+                for (std::size_t i = 0; i < n; ++i) dst[i] = (dst[i] ^ (src[i] & 15)) & 15;
+                break;
         }
     }
     // A copied image brings its text back; combined images leave the text as it is.
@@ -580,11 +585,13 @@ bool Surface::writePng(const std::filesystem::path& file) const {
         h = height_;
     }
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-    for (std::size_t i = 0; i < copy.size() && i * 3 + 2 < rgb.size(); ++i) {
+    const std::size_t n = std::min(copy.size(), rgb.size() / 3);
+    std::uint8_t* out = rgb.data();
+    for (std::size_t i = 0; i < n; ++i, out += 3) {
         const Rgb c = kPalette[copy[i] & 15];
-        rgb[i * 3] = c.red;
-        rgb[i * 3 + 1] = c.green;
-        rgb[i * 3 + 2] = c.blue;
+        out[0] = c.red;
+        out[1] = c.green;
+        out[2] = c.blue;
     }
     return writeRgbPng(file, w, h, rgb);
 }

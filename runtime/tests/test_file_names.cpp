@@ -1,8 +1,12 @@
 // File names, wildcards, the settings folder and profile files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "runtime/file_names.h"
@@ -199,6 +203,103 @@ TEST_F(Names, ProfileGetAndWrite) {
     EXPECT_EQ(files, 1);
     fs::permissions(ini, fs::perms::owner_read);
     EXPECT_EQ(rt::profile_write_string("korvanqx.ini", "Screen", "Name", "q"), rt::kIoCannotWrite);
+}
+
+// How often a file was opened while `run` ran (inotify's open events of the file; the close events
+// are watched too, as the queue merges like events that follow each other).
+template <typename Run>
+int opens_during(const fs::path& file, Run&& run) {
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0) return -1;
+    const int watch = ::inotify_add_watch(fd, file.c_str(), IN_OPEN | IN_CLOSE);
+    if (watch < 0) {
+        ::close(fd);
+        return -1;
+    }
+    run();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(fd);
+    return opens;
+}
+
+// Sets a file's access and modification time to a moment long past: 2026-01-01 00:00:00 UTC and
+// `seconds` more.
+void age(const fs::path& file, int seconds = 0) {
+    const timespec times[2] = {{1767225600 + seconds, 0}, {1767225600 + seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+TEST_F(Names, SettingsAreReadOnceWhileTheFileStaysAsItWas) {
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    put(ini, "[Graphic]\r\nRes=2\r\nx=640\r\n[Drives]\r\nC=" + (dir_ / "c").string() + "\r\n");
+    age(ini);
+    fs::path p;
+    const int opens = opens_during(ini, [&] {
+        for (int k = 0; k < 50; ++k) {
+            EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", 0), 2);
+            EXPECT_EQ(rt::profile_get_int("KORVANE.INI", "graphic", "X", 0), 640);
+            EXPECT_EQ(rt::host_path("C:\\KORVANE\\W1", p), rt::kIoOk);
+        }
+    });
+    EXPECT_EQ(p, dir_ / "c" / "korvane" / "w1");
+    // The first lookup reads the file; none reads it again.
+    EXPECT_EQ(opens, 1);
+}
+
+// Every way the file can change after a lookup: each lookup after it gives the new value.
+TEST_F(Names, SettingsChangedAfterALookupAreReadAgain) {
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    // A file that has not changed for a while, read once: its lines are kept.
+    int moment = 0;  // each case's file its own time
+    const auto first = [&] {
+        put(ini, "[Graphic]\r\nRes=2\r\n");
+        age(ini, ++moment);
+        EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", 0), 2);
+        EXPECT_EQ(opens_during(ini, [] { rt::profile_get_int("korvane.ini", "Graphic", "Res", 0); }),
+                  0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"rewritten in place, same size", [&] { put(ini, "[Graphic]\r\nRes=3\r\n"); }, 3},
+        {"replaced by another file of the same size and time",
+         [&] {
+             const fs::path fresh = dir_ / "settings" / "fresh";
+             put(fresh, "[Graphic]\r\nRes=4\r\n");
+             age(fresh, moment);
+             fs::rename(fresh, ini);
+         },
+         4},
+        {"a longer file", [&] { put(ini, "[Graphic]\r\nRes=15\r\n"); }, 15},
+        {"written by this process",
+         [&] { ASSERT_EQ(rt::profile_write_int("korvane.ini", "Graphic", "Res", 5), rt::kIoOk); },
+         5},
+        {"removed", [&] { fs::remove(ini); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first();
+        c.change();
+        EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), c.expected);
+        EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), c.expected);
+    }
+    // A file written a moment ago may change again within the same tick of the file times: each
+    // lookup reads it, so that changes of the same size with the same times are seen.
+    for (int k = 0; k < 20; ++k) {
+        put(ini, "[Graphic]\r\nRes=" + std::to_string(k % 10) + "\r\n");
+        EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), k % 10);
+    }
 }
 
 TEST_F(Names, TextFileHelpers) {

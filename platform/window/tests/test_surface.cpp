@@ -1,9 +1,17 @@
 // The surface: primitives read back as palette indexes, the cell grid, the cell shadow and images.
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <random>
+#include <sstream>
 
+#include "platform/window/png_writer.h"
 #include "platform/window/screen_font.h"
 #include "platform/window/surface.h"
 #include "runtime/codepage.h"
@@ -249,4 +257,99 @@ TEST(Surface, EveryPrimitiveClipsFarOutsideCoordinates) {
     EXPECT_LT(seconds, 5.0) << "no primitive steps through the far range";
     EXPECT_EQ(s.getPixel(64, 0), -1);
     EXPECT_EQ(s.pixels().size(), 64u * 32u);
+}
+
+namespace {
+
+// The PNG as the plain rule makes it: every scan line led by filter byte 0, the whole of it cut
+// into stored deflate blocks of 65535 bytes, the checksums bit by bit from their definitions.
+std::string plainPng(int width, int height, const std::vector<std::uint8_t>& rgb) {
+    const auto crc = [](const std::string& data) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char byte : data) {
+            c ^= byte;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        return ~c;
+    };
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& body) {
+        return be32(static_cast<std::uint32_t>(body.size())) + type + body + be32(crc(type + body));
+    };
+    std::string raw;
+    for (int y = 0; y < height; ++y) {
+        raw += '\0';
+        raw.append(reinterpret_cast<const char*>(rgb.data()) + static_cast<std::size_t>(y) * width * 3,
+                   static_cast<std::size_t>(width) * 3);
+    }
+    std::string z = "\x78\x01";
+    for (std::size_t pos = 0; pos < raw.size() || pos == 0;) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
+        z += static_cast<char>(pos + n == raw.size() ? 1 : 0);
+        z += {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8),
+              static_cast<char>(~n & 0xFF), static_cast<char>((~n >> 8) & 0xFF)};
+        z += raw.substr(pos, n);
+        pos += n;
+        if (n == 0) break;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char v : raw) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    z += be32((b << 16) | a);
+    std::string header = be32(static_cast<std::uint32_t>(width)) +
+                         be32(static_cast<std::uint32_t>(height)) + std::string("\x08\x02\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", z) +
+           chunk("IEND", "");
+}
+
+}  // namespace
+
+// Sizes whose scan lines fall on, across and just beside the 65535-byte blocks: the file is the
+// plain rule's byte for byte, and a PNG reader gives back every pixel.
+TEST(PngWriter, WritesThePlainRulesBytesAndEveryPixelReadsBack) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("png_writer_" + std::to_string(::getpid()) + ".png");
+    std::mt19937 random(27);
+    struct Size {
+        int width, height;
+    };
+    // 1 x 1; 21845 pixels make 65535 bytes with the filter byte... not quite: 3 * 21845 + 1 =
+    // 65536, one over a block; 65535 = 3 * 21844 + 3 is a line and two bytes; 640 x 350 is a
+    // screen (several blocks, lines cut anywhere); 1 x 30000 is many short lines.
+    for (const Size size : {Size{1, 1}, Size{21845, 1}, Size{21844, 2}, Size{21844, 1},
+                            Size{10922, 3}, Size{640, 350}, Size{1, 30000}, Size{7, 9362}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(size.width) * size.height * 3);
+        for (auto& v : rgb) v = static_cast<std::uint8_t>(random());
+        ASSERT_TRUE(writeRgbPng(file, size.width, size.height, rgb));
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_TRUE(bytes.str() == plainPng(size.width, size.height, rgb));
+
+        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        cairo_surface_flush(image);
+        ASSERT_EQ(cairo_image_surface_get_width(image), size.width);
+        ASSERT_EQ(cairo_image_surface_get_height(image), size.height);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+                const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * size.width + x) * 3];
+                wrong += v != (0xFF000000u | p[0] << 16 | p[1] << 8 | p[2]);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        cairo_surface_destroy(image);
+    }
+    std::filesystem::remove(file);
 }
