@@ -13,12 +13,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "program_test_support.h"
@@ -195,6 +198,22 @@ Png ReadPng(const fs::path& file) {
     return png;
 }
 
+// The contrast of two colours 0xRRGGBB: (L1 + 0.05) / (L2 + 0.05) of their relative luminances
+// (sRGB channels linearised), the lighter over the darker, as the web's accessibility guidelines
+// measure text on its ground; they ask at least 4.5 for normal text.
+double Contrast(std::uint32_t a, std::uint32_t b) {
+    auto luminance = [](std::uint32_t c) {
+        auto channel = [](std::uint32_t v) {
+            const double s = static_cast<double>(v) / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((c >> 16) & 255u) + 0.7152 * channel((c >> 8) & 255u) +
+               0.0722 * channel(c & 255u);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // The row (1-25) of a screen's text that holds the text, and its column; 0 when none does.
 std::pair<int, int> Where(const std::string& screen, const std::string& text) {
     const std::vector<std::string> lines = TextLines(screen);
@@ -226,7 +245,7 @@ protected:
         fs::remove_all(root);
         programs = root / "bin";
         fs::create_directories(programs);
-        for (const char* program : {"tirv1", "tirv2", "QXMAN.EXE", "Nvedit32", "STAPEL"})
+        for (const char* program : {"tirv1", "tirv2", "VRAKO1", "QXMAN.EXE", "Nvedit32", "STAPEL"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
         ASSERT_EQ(
             Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
@@ -261,6 +280,17 @@ protected:
                      "/err.txt'");
     }
 
+    // Runs VRAKO1 in its work folder of the same suite folder on the script, as Run does.
+    int RunVrako1(const std::vector<std::string>& script) {
+        Write(root / "run.script", Lines(script));
+        return Shell("cd '" + (root / "c" / "KORVANE" / "VRAKO").string() +
+                     "' && KORVANE_SETTINGS='" + root.string() +
+                     "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
+                     "/run.script' KORVANE_OUTPUT='" + root.string() + "' '" + programs.string() +
+                     "/VRAKO1' > '" + root.string() + "/out.txt' 2> '" + root.string() +
+                     "/err.txt'");
+    }
+
     std::string Screen(const std::string& name) {
         return rt::utf8_to_cp850(Read(root / (name + ".txt")));
     }
@@ -290,8 +320,11 @@ std::vector<rt::Record> Records(const std::string& bytes) {
 
 TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     std::vector<std::string> script = WholeInput();
-    // The batch list of the header mask hands the position to the calculation.
-    script.insert(script.end(), {"type 3", "key Enter", "screen batch", "type HANG1", "key Enter"});
+    // The batch list of the header mask hands the position to the calculation: it opens at its
+    // page-end question, so the typed name goes back to the name field, and Enter then answers
+    // the question.
+    script.insert(script.end(),
+                  {"type 3", "key Enter", "screen batch", "type HANG1", "key Enter", "key Enter"});
     ASSERT_EQ(Run(script), 0) << Err() << Log();
 
     // The screens on the way.
@@ -598,11 +631,13 @@ TEST_F(Tirv1Program, HelpOfAFieldComesFromTheHelpFiles) {
     EXPECT_NE(Log().find("Namen der Schichtgrenzen 1 bis 20"), std::string::npos) << Log();
 }
 
-// Every message box is readable: inside the cells of its text lie pixels of the text in a
-// colour other than the box's own (the colour that fills most of those cells), and the box
-// reaches beyond each text. The boxes: a range refusal with its prompt "Weiter mit einer
-// Taste", and the whole-input check's box.
-TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
+// Every text drawn in the colours of the raised boxes reads on its ground: inside the cells of
+// the text its ground (the colour that fills most of those cells) and the text's strokes (the
+// next colour) differ with a contrast of at least 4.5. The texts: a range refusal with its
+// prompt "Weiter mit einer Taste" and the whole-input check's box, whose boxes also reach beyond
+// each text; and the same suite's reinforced-concrete counters of cuts and sections, drawn in
+// the message boxes' colour on the mask's light grey.
+TEST_F(Tirv1Program, MessageBoxesAndTheCountersHaveTextThatReadsOnItsGround) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Enter", "type HANG2", "key Enter", "key PgDn", "key PgDn", "key PgDn",
@@ -610,45 +645,95 @@ TEST_F(Tirv1Program, MessageBoxesHaveTextOfAnotherColourThanTheBox) {
                    "key Esc"}),
               0)
         << Err() << Log();
+    // The example position POS1 through VRAKO1's header mask into the cuts step.
+    ASSERT_EQ(RunVrako1({"type 2", "key Enter", "type POS1", "key Enter", "key Enter", "key PgDn",
+                         "key PgDn", "key Enter", "type 3", "screen counters", "key Esc",
+                         "key Esc", "key Esc"}),
+              0)
+        << Err() << Log();
+    const std::string counters = Screen("counters");
+    const auto [counterRow, limitColumn] = Where(counters, "->");
+    ASSERT_GT(counterRow, 0) << counters;
     const struct {
         const char* screen;
         const char* text;
-    } boxes[] = {
-        {"refused1", "Der Wert ist zu klein."},
-        {"refused1", "Weiter mit einer Taste"},
-        {"check", "Die Anzahl der Schichtgrenzen"},
-        {"check", "FEHLER"},
+        int row, column, length;  // 0: where the screen's text shows the text
+        bool box;
+    } texts[] = {
+        {"refused1", "Der Wert ist zu klein.", 0, 0, 0, true},
+        {"refused1", "Weiter mit einer Taste", 0, 0, 0, true},
+        {"check", "Die Anzahl der Schichtgrenzen", 0, 0, 0, true},
+        {"check", "FEHLER", 0, 0, 0, true},
+        // The counters stand in the two cells before each limit "->".
+        {"counters", "cuts", counterRow, limitColumn - 2, 2, false},
+        {"counters", "sections", counterRow, limitColumn + 4, 2, false},
     };
-    for (const auto& box : boxes) {
-        SCOPED_TRACE(std::string(box.screen) + ": " + box.text);
-        const std::string text = rt::utf8_to_cp850(box.text);
-        const auto [row, column] = Where(Screen(box.screen), text);
-        ASSERT_GT(row, 0) << Screen(box.screen);
-        const Png png = ScreenPng(box.screen);
-        ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
-        const std::map<std::uint32_t, int> colours =
-            png.Cells(row, column, static_cast<int>(text.size()));
-        std::uint32_t box_colour = 0;
-        int most = 0, all = 0;
-        for (const auto& [colour, count] : colours) {
-            all += count;
-            if (count > most) {
-                most = count;
-                box_colour = colour;
-            }
+    for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.screen) + ": " + t.text);
+        const std::string text = rt::utf8_to_cp850(t.text);
+        int row = t.row, column = t.column, length = t.length;
+        if (row == 0) {
+            std::tie(row, column) = Where(Screen(t.screen), text);
+            length = static_cast<int>(text.size());
         }
-        // The text's strokes take a good part of its cells, in a colour of their own.
-        EXPECT_LT(most, all * 95 / 100) << std::hex << box_colour;
+        ASSERT_GT(row, 0) << Screen(t.screen);
+        const Png png = ScreenPng(t.screen);
+        ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+        std::vector<std::pair<int, std::uint32_t>> colours;
+        for (const auto& [colour, count] : png.Cells(row, column, length))
+            colours.push_back({count, colour});
+        std::sort(colours.rbegin(), colours.rend());
+        ASSERT_GE(colours.size(), 2u) << std::hex << colours[0].second;
+        const std::uint32_t ground = colours[0].second, strokes = colours[1].second;
+        // The strokes take a part of the cells; their colour reads on the ground.
+        EXPECT_GT(colours[1].first, 10);
+        EXPECT_GE(Contrast(ground, strokes), 4.5) << std::hex << strokes << " on " << ground;
+        if (!t.box) continue;
         // The box holds its texts: the cells beside a text are mostly of the box's colour (the
         // box's frame may run through them).
-        for (const int beside : {column - 1, column + static_cast<int>(text.size())})
-            EXPECT_GT(png.Count(box_colour, row, row, beside, 1), png.CellWidth() * png.CellHeight() / 2) << "column " << beside;
+        for (const int beside : {column - 1, column + length})
+            EXPECT_GT(png.Count(ground, row, row, beside, 1), png.CellWidth() * png.CellHeight() / 2)
+                << "column " << beside;
     }
     // The pressed " korrigieren " shows its letter k (column 25) in the pressed buttons' text
     // colour (yellow), not in the key colour that vanishes on their dark ground.
     const auto [row, column] = Where(Screen("check"), "korrigieren");
     ASSERT_EQ(column, 25) << Screen("check");
     EXPECT_GT(ScreenPng("check").Count(0xFFFF00u, row, row, 25, 1), 4);
+}
+
+// A character typed at the page-end question (the pressed page-forward button after a page's
+// last field) is no answer: the page goes back to its last field, which takes the character and
+// every one typed after it as typed there; the question's button shows none of them. On the grid
+// page of HANG1 the condition value 1 becomes 25 and the page is asked to end again.
+TEST_F(Tirv1Program, CharactersTypedAtThePageEndQuestionGoToTheLastField) {
+    ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+    ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+    // Item 10, the method kept, the eight fields of the grid passed with Enter: the question.
+    std::vector<std::string> lines = {"type 10", "key Enter", "key Enter", "key Enter"};
+    for (int k = 0; k < 8; ++k) lines.push_back("key Enter");
+    lines.insert(lines.end(), {"screen asked", "type 25", "screen typed", "key Enter",
+                               "screen again"});
+    ASSERT_EQ(Run(Reopened(lines)), 0) << Err() << Log();
+    const std::vector<std::string> asked = TextLines(Screen("asked"));
+    const std::vector<std::string> typed = TextLines(Screen("typed"));
+    const std::vector<std::string> again = TextLines(Screen("again"));
+    ASSERT_EQ(asked.size(), 25u) << Screen("asked");
+    ASSERT_EQ(typed.size(), 25u) << Screen("typed");
+    ASSERT_EQ(again.size(), 25u) << Screen("again");
+    // The status line keeps its page buttons.
+    EXPECT_EQ(typed[24], asked[24]);
+    EXPECT_EQ(again[24], asked[24]);
+    // The condition value's line: 1.00 before, the typed 25 in the field, 25.00 taken.
+    const auto [row, column] = Where(Screen("asked"), "1.00");
+    ASSERT_GT(row, 0) << Screen("asked");
+    const std::size_t at = static_cast<std::size_t>(column - 1);
+    EXPECT_EQ(typed[static_cast<std::size_t>(row - 1)].substr(0, at),
+              asked[static_cast<std::size_t>(row - 1)].substr(0, at));
+    EXPECT_NE(typed[static_cast<std::size_t>(row - 1)].find("25"), std::string::npos)
+        << Screen("typed");
+    EXPECT_NE(again[static_cast<std::size_t>(row - 1)].find("25.00"), std::string::npos)
+        << Screen("again");
 }
 
 // A menu number of two digits is read whole, with Enter: 13 ends the input as "Ende der

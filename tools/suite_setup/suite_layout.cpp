@@ -237,8 +237,12 @@ std::vector<std::string> ScreenSettings() {
     lines[16] = "0 0 0 0 0";
     lines[17] = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
     // Mask colours 1 to 19: plain text black on light grey, a shown field dark blue on white, the
-    // field being edited white on dark blue, frames in white and grey, messages black on cyan.
-    lines[18] = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 15";
+    // field being edited white on dark blue, frames in white and grey. Colour 17 is the text of
+    // the raised boxes: white, on their ground colour 18 (dark cyan: headings, notes, help) and
+    // on colour 19 (dark blue: the message boxes). Colour 19 is also the foreground of the
+    // counters and marks of the reinforced-concrete input on the mask's light grey, where dark
+    // blue reads well.
+    lines[18] = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 15 3 1";
     lines[19] = "1 0 0 0";               // mouse present; P(13), P(14)
     lines[28] = "7 77 0 0 0 0 0 0 0 0";  // P(21), P(23), selectors 3 and 4, P(25), P(24)
     lines[31] = "320 175";               // start position of the mouse
