@@ -153,9 +153,11 @@ bool MayTakeOver(const services::LockHolder& holder) {
     return false;
 }
 
-// The locks this program holds, each with the end hook that releases it: however the program
-// ends through the run time's end (a file it cannot open, input it cannot read, the normal end
-// before its hand-over), it does not leave its position locked behind it.
+// The locks this program holds, each with the end hook that releases it when the program fails
+// (ends with a code other than 0: a file it cannot open, input it cannot read), so that a
+// failed program never leaves its position locked behind it. A normal end keeps the lock: a
+// program of the chain that ends without its hand-over leaves the position to the next one,
+// which takes the lock over.
 std::mutex heldMutex;
 std::map<std::string, int>& HeldLocks() {
     static std::map<std::string, int> held;
@@ -167,7 +169,9 @@ void HoldUntilEnd(const std::filesystem::path& lock, int position, std::string_v
     if (HeldLocks().contains(lock.string())) return;
     const std::string folder(dataFolder);
     HeldLocks()[lock.string()] =
-        rt::add_end_hook([position, folder] { UnLockPosition(position, folder); });
+        rt::add_end_hook([position, folder] {
+            if (rt::ending_exit_code() != 0) UnLockPosition(position, folder);
+        });
 }
 
 void ForgetHeld(const std::filesystem::path& lock) {
