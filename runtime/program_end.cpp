@@ -16,6 +16,7 @@ std::mutex hooksMutex;
 std::vector<std::pair<int, std::function<void()>>> hooks;
 int nextHookId = 1;
 std::atomic<bool> throwsOnEnd{false};
+std::atomic<int> endingCode{0};
 
 }  // namespace
 
@@ -36,9 +37,11 @@ void end_program(int exitCode) {
         std::lock_guard<std::mutex> lock(hooksMutex);
         toRun = hooks;
     }
+    endingCode.store(exitCode);
     for (auto it = toRun.rbegin(); it != toRun.rend(); ++it) {
         if (it->second) it->second();
     }
+    endingCode.store(0);
     // A run that fails leaves the files it was replacing as they were (a listing begun before
     // the failure is not put in place); a run that ends normally keeps what it wrote.
     if (exitCode != 0) discard_replacing_units();
@@ -46,6 +49,8 @@ void end_program(int exitCode) {
     if (throwsOnEnd.load()) throw ProgramEnded{exitCode};
     std::exit(exitCode);
 }
+
+int ending_exit_code() { return endingCode.load(); }
 
 void set_end_program_throws(bool on) { throwsOnEnd.store(on); }
 bool end_program_throws() { return throwsOnEnd.load(); }

@@ -19,6 +19,9 @@ void remove_end_hook(int id);
 
 [[noreturn]] void end_program(int exitCode);
 
+// While the end hooks run: the exit code the program ends with (0 at other times).
+int ending_exit_code();
+
 // Tests: true makes end_program throw ProgramEnded instead of exiting.
 void set_end_program_throws(bool on);
 bool end_program_throws();

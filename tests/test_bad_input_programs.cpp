@@ -6,6 +6,9 @@
 // - VRAKO3 on results that are missing, empty or cut says so, naming the file, lets the position
 //   go and ends with exit 1, leaving the position's earlier listing and its plan entry as they
 //   were;
+// - VRAKO3 that ends because a file it needs cannot be opened or is write-protected says so,
+//   lets the position go and ends with exit 1, leaving the earlier listing and the plan as they
+//   were;
 // - VRAKO1 on screen settings outside the screen tells the setting and ends with exit 1;
 // - VRAKO1 on an empty plan file shows the header mask and ends normally.
 //
@@ -144,6 +147,48 @@ TEST_F(BadInputPrograms, MissingOrDamagedResultsAreToldAndTheListingKept) {
         for (const auto& e : fs::directory_iterator(data))
             EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
                 << e.path().filename();
+    }
+}
+
+TEST_F(BadInputPrograms, AFileThatCannotBeOpenedEndsTheListingWithoutItsLock) {
+    // An earlier listing of the position, and its plan as suite-setup left it.
+    const std::string listing = "earlier listing of position 1\r\n";
+    Write(data / "dat0001.003", listing);
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_FALSE(plan.empty());
+
+    const struct {
+        const char* name;
+        bool writeProtected;  // else: the position's input is gone, in the project and the work folder
+        const char* told;  // in the log of the message shown; the framed message of a
+                           // write-protected file is a mask of its own
+    } cases[] = {
+        {"input missing", false, "kann nicht geöffnet werden"},
+        {"input write-protected", true, nullptr},
+    };
+    const std::string input = Read(data / "dat0001.001");
+    ASSERT_FALSE(input.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root / "run.log");
+        fs::remove(Work() / "ARB1");
+        fs::remove(data / "dat0001.001");
+        if (c.writeProtected) {
+            Write(data / "dat0001.001", input);
+            fs::permissions(data / "dat0001.001", fs::perms::owner_read | fs::perms::group_read |
+                                                      fs::perms::others_read);
+        }
+        Write(Work() / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+        Write(Work() / "stap", BatchListBytes("K.731"));
+        EXPECT_EQ(Run("VRAKO3"), 1) << Err() << Log();
+        if (c.told) {
+            EXPECT_NE(Log().find(c.told), std::string::npos) << Log();
+        }
+        EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the position is let go";
+        EXPECT_EQ(Read(data / "dat0001.003"), listing) << "the earlier listing stays";
+        EXPECT_EQ(Read(data / "PLANN"), plan);
+        if (fs::exists(data / "dat0001.001"))
+            fs::permissions(data / "dat0001.001", fs::perms::owner_write, fs::perm_options::add);
     }
 }
 

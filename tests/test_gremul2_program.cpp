@@ -29,6 +29,7 @@
 #include "steel/column/tests/arb1_fixture.h"
 
 #include "program_test_support.h"
+#include "screen_png.h"
 
 namespace fs = std::filesystem;
 
@@ -43,31 +44,23 @@ struct PictureInk {
     int longestVerticalRun = 0;
 };
 
-PictureInk ReadPictureInk(const fs::path& png) {
+PictureInk ReadPictureInk(const fs::path& file) {
     PictureInk ink;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        const unsigned char* pixels = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        ink.width = cairo_image_surface_get_width(surface);
-        ink.height = cairo_image_surface_get_height(surface);
-        long count = 0;
-        for (int x = 0; x < ink.width; ++x) {
-            int run = 0;
-            for (int y = 0; y < ink.height; ++y) {
-                std::uint32_t v;
-                std::memcpy(&v, pixels + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-                const bool inked = (v & 0xFFFFFFu) != 0xFFFFFFu;
-                count += inked ? 1 : 0;
-                run = inked ? run + 1 : 0;
-                ink.longestVerticalRun = std::max(ink.longestVerticalRun, run);
-            }
+    const Png png = ReadPng(file);
+    ink.width = png.width;
+    ink.height = png.height;
+    long count = 0;
+    for (int x = 0; x < ink.width; ++x) {
+        int run = 0;
+        for (int y = 0; y < ink.height; ++y) {
+            const bool inked = png.At(x, y) != 0xFFFFFFu;
+            count += inked ? 1 : 0;
+            run = inked ? run + 1 : 0;
+            ink.longestVerticalRun = std::max(ink.longestVerticalRun, run);
         }
-        if (ink.width > 0 && ink.height > 0)
-            ink.inked = static_cast<double>(count) / (static_cast<double>(ink.width) * ink.height);
     }
-    cairo_surface_destroy(surface);
+    if (ink.width > 0 && ink.height > 0)
+        ink.inked = static_cast<double>(count) / (static_cast<double>(ink.width) * ink.height);
     return ink;
 }
 

@@ -13,8 +13,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "program_test_support.h"
+#include "screen_png.h"
 
 namespace fs = std::filesystem;
 
@@ -196,6 +198,67 @@ TEST_F(HeaderMaskPaths, InfoAndIntermediateSaveAreTold) {
     EXPECT_EQ(log.find("nicht gefunden"), std::string::npos) << log;
     EXPECT_NE(Screen("complete").find("STAPELLISTE"), std::string::npos);
     EXPECT_NE(Screen("temporary").find("STAPELLISTE"), std::string::npos);
+}
+
+// The edit menu of an existing position, before and after an intermediate save made in the
+// menu itself: before, every step is drawn as usual (black label, key letter); after, the steps
+// behind the one reached can no longer be chosen and are drawn greyed (dark grey label, no key
+// letter). The menu's value, step 1, is drawn pressed both times.
+TEST_F(HeaderMaskPaths, StepsBehindAnIntermediateSaveAreGreyedInTheEditMenu) {
+    ASSERT_EQ(Run("type 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+                  "key Enter\nscreen before\nkey F11\nkey Esc\n"
+                  "type 2\nkey Enter\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\n"
+                  "screen after\nkey Esc\nkey Esc\nkey Esc\n"),
+              0)
+        << Err() << Log();
+    const std::uint32_t black = 0x000000u, darkGrey = 0x808080u, darkRed = 0x800000u;
+    const char* const labels[] = {"Querschnitte", "Schnitte,", "Bewehrung", "Ausgabeoptionen",
+                                  "Eingabe beenden"};
+    for (const auto& [screen, greyed] :
+         {std::pair<const char*, bool>{"before", false}, {"after", true}}) {
+        SCOPED_TRACE(screen);
+        const std::string menu = Screen(screen);
+        const Png png = ReadPng(root / (std::string(screen) + ".png"));
+        ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+        // The pixels of a colour inside the label's cells, between the lines of the button's
+        // edges (two pixel rows at its top, three at its bottom).
+        auto inner = [&png](std::uint32_t colour, int row, int column, int length) {
+            int n = 0;
+            const int cw = png.CellWidth(), ch = png.CellHeight();
+            for (int y = (row - 1) * ch + 2; y < row * ch - 3; ++y)
+                for (int x = (column - 1) * cw; x < (column - 1 + length) * cw; ++x)
+                    if (png.At(x, y) == colour) ++n;
+            return n;
+        };
+        std::vector<std::string> lines;
+        {
+            std::istringstream in(menu);
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+        }
+        for (const char* label : labels) {
+            SCOPED_TRACE(label);
+            int row = 0, column = 0;
+            for (std::size_t r = 0; r < lines.size() && row == 0; ++r)
+                if (const std::size_t at = lines[r].find(label); at != std::string::npos) {
+                    row = static_cast<int>(r) + 1;
+                    column = static_cast<int>(at) + 1;
+                }
+            ASSERT_GT(row, 0) << menu;
+            const int length = static_cast<int>(std::string(label).size());
+            const int labelBlack = inner(black, row, column, length);
+            const int labelGrey = inner(darkGrey, row, column, length);
+            const int keyLetters = png.Count(darkRed, row, row, column, 28);
+            if (greyed) {
+                EXPECT_EQ(labelBlack, 0);
+                EXPECT_GT(labelGrey, 2 * length);
+                EXPECT_EQ(keyLetters, 0) << "no key letter";
+            } else {
+                EXPECT_GT(labelBlack, 2 * length);
+                EXPECT_EQ(labelGrey, 0);
+                EXPECT_GT(keyLetters, 0) << "its key letter";
+            }
+        }
+    }
 }
 
 }  // namespace

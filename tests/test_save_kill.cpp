@@ -31,6 +31,7 @@
 #include "steel/column/tests/arb1_fixture.h"
 
 #include "program_test_support.h"
+#include "slope_input_script.h"
 
 namespace fs = std::filesystem;
 
@@ -212,7 +213,8 @@ protected:
         fs::remove_all(root);
         const fs::path programs = root / "bin";
         fs::create_directories(programs);
-        for (const char* p : {"VRAKO2", "VRAKO3", "gremul2", "STAPEL", "Nvedit32"})
+        for (const char* p :
+             {"VRAKO2", "VRAKO3", "gremul2", "tirv1", "tirv2", "STAPEL", "QXMAN.EXE", "Nvedit32"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / p, programs / p);
         ASSERT_EQ(
             Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
@@ -238,15 +240,17 @@ protected:
     }
 
     // Runs the program whole once, then killed at each write in turn (every write of the first
-    // thirty, then spread over the rest), each time from the same files.
-    void KillAtEachWrite() {
+    // thirty, then spread over the rest), each time from the same files. A file that was there
+    // before and after the whole run is there after every kill, as it was or as the run left it.
+    void KillAtEachWrite(const std::string& listing = "dat0001.003", bool marksPlan = true) {
         const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
-        const std::string listing = "dat0001.003";
         ASSERT_TRUE(dataBefore.count(listing));
         ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
         const auto after = RawFiles(data);
         ASSERT_NE(after.at(listing), dataBefore.at(listing)) << "the run wrote a new listing";
-        ASSERT_NE(after.at("PLANN"), dataBefore.at("PLANN"));
+        if (marksPlan) {
+            ASSERT_NE(after.at("PLANN"), dataBefore.at("PLANN"));
+        }
         int writes = 0;
         {
             const std::string trace = Read(root / "trace.txt");
@@ -281,7 +285,13 @@ protected:
                     << "killed at write " << k << ": " << name << " is half written ("
                     << bytes.size() << " bytes)";
             }
-            EXPECT_TRUE(now.count(listing)) << "killed at write " << k << ": the listing is gone";
+            for (const auto& [name, bytes] : dataBefore) {
+                if (after.count(name) && name.find(".new") == std::string::npos &&
+                    !name.ends_with(".lck")) {
+                    EXPECT_TRUE(now.count(name))
+                        << "killed at write " << k << ": " << name << " is gone";
+                }
+            }
             if (now.at("PLANN") != dataBefore.at("PLANN")) {
                 EXPECT_TRUE(now.count(listing) && now.at(listing) == after.at(listing))
                     << "killed at write " << k << ": the plan marks a listing that is not whole";
@@ -327,6 +337,35 @@ TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {
     Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
     Write(data / "dat0001.003", "the earlier listing\r\n");
     KillAtEachWrite();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListingKill, Tirv1ListingLeavesTheEarlierOrTheNewListingAndPictures) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    Prepare("-tirv1", "TIRV");
+    program = "tirv1";
+    // The slope position HANG1 entered and listed once with its pictures; then an earlier
+    // listing of other text, and the listing asked for again from the header mask.
+    std::vector<std::string> script = WholeInput();
+    script.push_back("key Esc");
+    std::string text = "clock 2026-01-01 12:00:00\n";
+    for (const std::string& line : script) text += line + "\n";
+    Write(root / "run.script", text);
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    const std::string listing = "dat0003.003";
+    Write(root / "run.script",
+          "clock 2026-01-01 12:00:00\ntype 4\nkey Enter\ntype HANG1\nkey Enter\n");
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    ASSERT_TRUE(fs::exists(data / listing));
+    int pictures = 0;
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename().string().starts_with("dat0003.1")) ++pictures;
+    ASSERT_GT(pictures, 0) << "the listing has its pictures";
+    Write(data / listing, "the earlier listing\r\n");
+    KillAtEachWrite(listing, false);
 }
 
 }  // namespace

@@ -25,64 +25,14 @@
 #include <vector>
 
 #include "program_test_support.h"
+#include "screen_png.h"
+#include "slope_input_script.h"
 #include "runtime/codepage.h"
 #include "runtime/unformatted.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A value refused three times with the message box of the lower limit, then let pass.
-void Refused(std::vector<std::string>& s) {
-    s.push_back("key Enter");
-    for (int k = 0; k < 3; ++k) {
-        s.push_back("screen refused" + std::to_string(k + 1));
-        s.push_back("key Space");
-        s.push_back("key Enter");
-    }
-}
-
-// The new position "HANG1" and its input, from the header mask to "Ende der Eingabe".
-std::vector<std::string> WholeInput() {
-    std::vector<std::string> s = {
-        // The header mask: a new position with its name and an empty description.
-        "key Enter", "type HANG1", "key Enter", "key PgDn", "key PgDn", "key PgDn", "screen menu",
-        // 1. Layer lines: line 1 "FELS"; PgDn on the empty second row ends the list.
-        "key Enter", "type FELS", "key Enter", "screen linelist", "key PgDn", "key Enter",
-        // The ground line (0,0) (20,0) (40,-10) (50,-10); a y carried into the next row.
-        "key Enter", "type 0", "key Enter", "type 0", "key Enter", "type 20", "key Enter",
-        "key Enter", "type 40", "key Enter", "type -10"};
-    Refused(s);
-    s.insert(s.end(), {"type 50", "key Enter"});
-    Refused(s);
-    s.insert(s.end(), {"screen ground", "key PgDn", "key Enter",
-                       // Line 1 from (0,-20) to (50,-20).
-                       "key Enter", "type 0", "key Enter", "type -20"});
-    Refused(s);
-    s.insert(s.end(), {"type 50", "key Enter"});
-    Refused(s);
-    s.insert(
-        s.end(),
-        {"screen line1", "key PgDn", "key Enter",
-         // 2. Soil of layer 1: the presets 20 and 10 kept, c' = 3, phi' = 19.6.
-         "screen soilmenu", "key Enter", "key Enter", "key Enter", "type 3", "key Enter",
-         "type 19.6", "key Enter", "key Enter", "screen soil", "key Enter",
-         // 3. to 9. No water lines, loads, anchors, segments or earthquake.
-         "key Enter", "screen water", "key PgDn", "key Enter", "key Enter", "key Enter", "key PgDn",
-         "key Enter", "key Enter", "key PgDn", "key Enter", "key Enter", "key PgDn", "key Enter",
-         "key Enter", "key PgDn", "key Enter", "key Enter", "key PgDn", "key Enter",
-         // 10. Slip circles: the grid (the preset method) from (20,5) to (40,20), 3 x 3
-         // lines, no pass-through point, condition value 1.
-         "key Enter", "screen method", "key Enter", "screen grid", "type 20", "key Enter", "type 5",
-         "key Enter", "type 40", "key Enter", "type 20", "key Enter", "type 3", "key Enter",
-         "type 3", "key Enter", "key Enter", "type 1", "key Enter", "screen grid2", "key Enter",
-         // 11. Calculation type and 12. listing flags as preset.
-         "key Enter", "screen calc", "key PgDn", "key Enter", "key Enter", "screen flags",
-         "key PgDn",
-         // "Ende der Eingabe": the check, ARB1 and the save; the header mask again.
-         "screen end", "key Enter", "screen header"});
-    return s;
-}
 
 // A new position "HANG2" with water, up to its page of water zones: the ground line (0,20)
 // (20,20) (40,10) (50,10) above line 1 "FELS" from (0,0) to (50,0), the soil presets with
@@ -141,61 +91,6 @@ std::string At(std::initializer_list<std::pair<int, std::string>> items) {
         line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
-}
-
-// A screen's PNG: its pixels as 0xRRGGBB. The screen is 80 x 25 cells of the screen class of
-// the settings: a cell is width / 80 x height / 25 pixels, cell (row, column) from pixel
-// ((column - 1) x cell width, (row - 1) x cell height).
-struct Png {
-    int width = 0, height = 0;
-    int CellWidth() const { return width / 80; }
-    int CellHeight() const { return height / 25; }
-    // Whether the picture is a whole screen of 80 x 25 cells.
-    bool WholeScreen() const { return width > 0 && width % 80 == 0 && height % 25 == 0; }
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)];
-    }
-    // How often each colour occurs in the cells of a row from a column over a length.
-    std::map<std::uint32_t, int> Cells(int row, int column, int length) const {
-        std::map<std::uint32_t, int> colours;
-        const int cw = CellWidth(), ch = CellHeight();
-        for (int y = (row - 1) * ch; y < row * ch && y < height; ++y)
-            for (int x = (column - 1) * cw; x < (column - 1 + length) * cw && x < width; ++x)
-                ++colours[At(x, y)];
-        return colours;
-    }
-    // The pixels of one colour in the cells of rows first .. last from a column over a length.
-    int Count(std::uint32_t colour, int first, int last, int column, int length) const {
-        int n = 0;
-        for (int row = first; row <= last; ++row) {
-            const std::map<std::uint32_t, int> colours = Cells(row, column, length);
-            const auto it = colours.find(colour);
-            if (it != colours.end()) n += it->second;
-        }
-        return n;
-    }
-};
-
-Png ReadPng(const fs::path& file) {
-    Png png;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        png.width = cairo_image_surface_get_width(surface);
-        png.height = cairo_image_surface_get_height(surface);
-        for (int y = 0; y < png.height; ++y)
-            for (int x = 0; x < png.width; ++x) {
-                std::uint32_t v;
-                std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-                png.pixels.push_back(v & 0xFFFFFFu);
-            }
-    }
-    cairo_surface_destroy(surface);
-    return png;
 }
 
 // The contrast of two colours 0xRRGGBB: (L1 + 0.05) / (L2 + 0.05) of their relative luminances

@@ -25,14 +25,18 @@ void VLine(int x, int y1, int y2, int mc) { Lmline(x, y1, x, y2, mc, 1); }
 
 }  // namespace
 
-void Lmknoa(int row, int column, const char* label, int labelLength, int width) {
+namespace {
+
+// A raised button whose label is drawn in the given mask colour.
+void DrawRaised(int row, int column, const char* label, int labelLength, int width,
+                int textColour) {
     int x1, x2, y1, y2;
     Lmxypi(std::abs(column), width, x1, x2, row, y1, y2);
     if (column < 0)
         eboxf(x1, y1 + 2, x2 + 2, y2 - 3, MaskColour(kButtonRaisedBackground));
     else
         eboxf(x1, y1, x2, y2, MaskColour(kButtonRaisedBackground));
-    tcolor(MaskColour(kButtonRaisedText), 0);
+    tcolor(MaskColour(textColour), 0);
     const std::string text = Label(label, labelLength, width);
 
     if (width == 1) {
@@ -61,6 +65,16 @@ void Lmknoa(int row, int column, const char* label, int labelLength, int width) 
     HLine(x1 + 2, x2 - 2, y2 - 2, 9);
     VLine(x2 - 1, y2 - 2, y1 + 1, 9);
     VLine(x2 - 2, y2 - 3, y1 + 2, 9);
+}
+
+}  // namespace
+
+void Lmknoa(int row, int column, const char* label, int labelLength, int width) {
+    DrawRaised(row, column, label, labelLength, width, kButtonRaisedText);
+}
+
+void DrawGreyedButton(int row, int column, const char* label, int labelLength, int width) {
+    DrawRaised(row, column, label, labelLength, width, kButtonGreyedText);
 }
 
 void Lmknoe(int row, int column, const char* label, int labelLength, int width) {

@@ -12,9 +12,13 @@ inline constexpr int kButtonPressedText = 13;
 inline constexpr int kButtonRaisedText = 14;
 inline constexpr int kButtonRaisedBackground = 15;
 inline constexpr int kButtonPressedBackground = 16;
+// The label of a button or list item that cannot be chosen: the colour of the buttons' outline.
+inline constexpr int kButtonGreyedText = 11;
 
 // A raised button of width cells; a negative column draws the status-line box variant.
 void Lmknoa(int row, int column, const char* label, int labelLength, int width);
+// A raised button whose label is greyed: an item that cannot be chosen.
+void DrawGreyedButton(int row, int column, const char* label, int labelLength, int width);
 // A pressed button.
 void Lmknoe(int row, int column, const char* label, int labelLength, int width);
 // count characters of text over a button, raised (pressed 0) or pressed.

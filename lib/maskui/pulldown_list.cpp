@@ -88,6 +88,12 @@ void DrawListItem(int item, int pressed) {
     if (item < 1 || item > mpull.visible || item > kPullItems) return;
     const int row = mpull.itemRows[item - 1], col = mpull.itemCols[item - 1];
     const int width = std::clamp(mpull.width, 1, kPullLabelLength);
+    // An item that cannot be chosen is shown greyed, without its key letter, so that the user
+    // sees why Enter or a click on it is refused.
+    if (!pressed && mpull.unselectable[item - 1] == 1) {
+        DrawGreyedButton(row, col, mpull.labels[item - 1], width, width);
+        return;
+    }
     if (pressed)
         Lmknoe(row, col, mpull.labels[item - 1], width, width);
     else

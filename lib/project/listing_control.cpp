@@ -163,14 +163,11 @@ void Pofnz(int index, char* name, int open, int& unit, int& status, char* path, 
     Posnsr(compos.number, fileIndex, name);
     unit = kOutputFileUnit;
 
-    // 4. Opened new in the project's data folder.
-    if (open == 1) {
-        int deleteStatus = 0;
-        Openan(unit, deleteStatus, 11, std::string_view(name, 11), kOpenDelete, kFormFormatted,
+    // 4. Opened new in the project's data folder: written beside the earlier file of the name,
+    // which the new one replaces only at its close.
+    if (open == 1)
+        Openan(unit, status, 11, std::string_view(name, 11), kOpenReplace, kFormFormatted,
                kAccessSequential, 0, 2, 0);
-        Openan(unit, status, 11, std::string_view(name, 11), kOpenUnknown, kFormFormatted,
-               kAccessSequential, 0, 2, 0);
-    }
 
     // 5. The full path.
     const int entryLength = std::clamp<int>(allgpf.pathLength[1], 0, 80);

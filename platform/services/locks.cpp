@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/io_status.h"
+#include "runtime/program_end.h"
 
 namespace {
 
@@ -150,28 +153,41 @@ bool MayTakeOver(const services::LockHolder& holder) {
     return false;
 }
 
-}  // namespace
-
-namespace services {
-
-bool ReadLockHolder(int position, std::string_view dataFolder, LockHolder& holder) {
-    std::filesystem::path path;
-    if (LockPath(position, dataFolder, path) != rt::kIoOk) return false;
-    return ReadHolder(path, holder);
+// The locks this program holds, each with the end hook that releases it when the program fails
+// (ends with a code other than 0: a file it cannot open, input it cannot read), so that a
+// failed program never leaves its position locked behind it. A normal end keeps the lock: a
+// program of the chain that ends without its hand-over leaves the position to the next one,
+// which takes the lock over.
+std::mutex heldMutex;
+std::map<std::string, int>& HeldLocks() {
+    static std::map<std::string, int> held;
+    return held;
 }
 
-}  // namespace services
-
-void IsPositionLocked(int position, int& locked, std::string_view dataFolder) {
-    locked = 0;
-    services::LockHolder holder;
-    if (!services::ReadLockHolder(position, dataFolder, holder)) return;
-    if (!rt::equal_fixed(holder.user, CurrentUser())) locked = 1;
+void HoldUntilEnd(const std::filesystem::path& lock, int position, std::string_view dataFolder) {
+    std::lock_guard<std::mutex> guard(heldMutex);
+    if (HeldLocks().contains(lock.string())) return;
+    const std::string folder(dataFolder);
+    HeldLocks()[lock.string()] =
+        rt::add_end_hook([position, folder] {
+            if (rt::ending_exit_code() != 0) UnLockPosition(position, folder);
+        });
 }
 
-int LockPosition(int position, std::string_view userName, std::string_view dataFolder) {
-    std::filesystem::path lock;
-    if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
+void ForgetHeld(const std::filesystem::path& lock) {
+    int hook = 0;
+    {
+        std::lock_guard<std::mutex> guard(heldMutex);
+        const auto at = HeldLocks().find(lock.string());
+        if (at == HeldLocks().end()) return;
+        hook = at->second;
+        HeldLocks().erase(at);
+    }
+    rt::remove_end_hook(hook);
+}
+
+// LockPosition's own work; 0 when this program now holds the lock.
+int TakeLock(const std::filesystem::path& lock, std::string_view userName) {
     const std::string user(services::CallerText(userName));
 
     std::filesystem::path own;
@@ -215,15 +231,48 @@ int LockPosition(int position, std::string_view userName, std::string_view dataF
     return 1;
 }
 
+}  // namespace
+
+namespace services {
+
+bool ReadLockHolder(int position, std::string_view dataFolder, LockHolder& holder) {
+    std::filesystem::path path;
+    if (LockPath(position, dataFolder, path) != rt::kIoOk) return false;
+    return ReadHolder(path, holder);
+}
+
+}  // namespace services
+
+void IsPositionLocked(int position, int& locked, std::string_view dataFolder) {
+    locked = 0;
+    services::LockHolder holder;
+    if (!services::ReadLockHolder(position, dataFolder, holder)) return;
+    if (!rt::equal_fixed(holder.user, CurrentUser())) locked = 1;
+}
+
+int LockPosition(int position, std::string_view userName, std::string_view dataFolder) {
+    std::filesystem::path lock;
+    if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
+    const int rc = TakeLock(lock, userName);
+    if (rc == 0) HoldUntilEnd(lock, position, services::CallerText(dataFolder));
+    return rc;
+}
+
 int UnLockPosition(int position, std::string_view dataFolder) {
     std::filesystem::path lock;
     if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
     services::LockHolder holder;
     if (!ReadHolder(lock, holder)) {
         std::error_code ec;
-        return std::filesystem::exists(lock, ec) ? 1 : 0;
+        if (std::filesystem::exists(lock, ec)) return 1;
+        ForgetHeld(lock);
+        return 0;
     }
-    if (holder.host != HostName() || holder.process != getpid()) return 1;
+    if (holder.host != HostName() || holder.process != getpid()) {
+        ForgetHeld(lock);  // taken over by the next program of the chain
+        return 1;
+    }
     if (::unlink(lock.c_str()) != 0 && errno != ENOENT) return rt::kIoCannotWrite;
+    ForgetHeld(lock);
     return 0;
 }

@@ -95,8 +95,9 @@ void Picture(void (*painter)()) {
     std::memset(path, ' ', sizeof path);
     path[80] = '\0';
     int unit = 0, status = 0, pathLength = 0;
-    Pofnz(0, name, 1, unit, status, path, pathLength);
-    CloseUnit(unit, status);
+    // Only the name: the metafile writer opens the file itself and puts it in place at its
+    // close, so the earlier picture stays until the new one is whole.
+    Pofnz(0, name, 0, unit, status, path, pathLength);
     Grawou(23, std::string_view(path, static_cast<std::size_t>(std::clamp(pathLength, 0, 80))),
            unit, 23, 2);
     painter();

@@ -150,12 +150,14 @@ TEST_F(Listing, OutputFileNames) {
     Pofnz(0, name, 0, unit, status, path, length);
     EXPECT_EQ(std::string(name, 11), "dat0012.102");
 
-    // Opened: created afresh in the data folder.
+    // Opened: written afresh beside the earlier file, which stays until the new one is closed
+    // (a program killed in between leaves the earlier file, not an empty one).
     WriteFile(data / "dat0012.103", "old listing\r\n");
     Pofnz(0, name, 1, unit, status, path, length);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(rt::is_unit_open(11));
     rt::write_line(11, "new");
+    EXPECT_EQ(ReadFile(data / "dat0012.103"), "old listing\r\n");
     rt::close_unit(11);
     EXPECT_EQ(ReadFile(data / "dat0012.103"), "new\r\n");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/locks.h"
+#include "runtime/program_end.h"
 #include "services_fixture.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(Locks, ReleasesOnlyItsOwnLock) {
     EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
     EXPECT_FALSE(fs::exists(DataHost() / "pos0008.lck"));
     EXPECT_EQ(UnLockPosition(8, kDataFolder), 0);
+}
+
+TEST_F(Locks, TheProgramsEndReleasesTheLocksItStillHolds) {
+    // A program that fails (here with the code of a file it could not open) lets go of the lock
+    // it still holds; a lock it released and another program took since stays.
+    SetService("UserName", "A");
+    ASSERT_EQ(LockPosition(21, "A", kDataFolder), 0);
+    ASSERT_EQ(LockPosition(22, "A", kDataFolder), 0);
+    ASSERT_EQ(UnLockPosition(22, kDataFolder), 0);
+    WriteFile(DataHost() / "pos0022.lck", "user=B\r\nhost=elsewhere\r\nprocess=1\r\n");
+
+    // A normal end keeps it (the next program of the chain takes it over); a failed one does not.
+    rt::set_end_program_throws(true);
+    EXPECT_THROW(rt::end_program(0), rt::ProgramEnded);
+    EXPECT_TRUE(fs::exists(DataHost() / "pos0021.lck")) << "kept at a normal end";
+    EXPECT_THROW(rt::end_program(3), rt::ProgramEnded);
+    rt::set_end_program_throws(false);
+    EXPECT_FALSE(fs::exists(DataHost() / "pos0021.lck"));
+    EXPECT_TRUE(fs::exists(DataHost() / "pos0022.lck")) << "another program's lock";
 }
 
 std::string ThisHost() {
