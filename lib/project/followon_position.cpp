@@ -205,7 +205,3 @@ void Ldatena(int& status) {
     }
     Datu(compos.number, 1, 1, status);
 }
-
-void ReleaseFollowOnPosition() {
-    if (programFlags.followOn) UnLockPosition(compos.number, DataFolderZ());
-}

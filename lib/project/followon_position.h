@@ -29,7 +29,3 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
 
 // The current position's file 1 into the work folder as "arb1".
 void Ldatena(int& status);
-
-// A follow-on program that ends before its hand-over (its input or results cannot be read)
-// lets the current position go; only the lock that this program holds is released.
-void ReleaseFollowOnPosition();

@@ -14,7 +14,6 @@
 #include "lib/project/comfilgr.h"
 #include "lib/project/commal.h"
 #include "lib/project/file_opener.h"
-#include "lib/project/followon_position.h"
 #include "lib/project/path_table.h"
 #include "lib/project/listing_control.h"
 #include "lib/project/record_store.h"
@@ -859,7 +858,6 @@ void ReadResultsOrEnd() {
     Error_Message(Text(status == 1 ? "Die Ergebnisse der Berechnung fehlen: "
                                    : "Die Ergebnisse der Berechnung sind beschädigt: ") +
                   name + Text(". Die Position wird nicht gelistet."));
-    ReleaseFollowOnPosition();
     Endmsk();
     rt::end_program(kOpenFailureExitCode);
 }

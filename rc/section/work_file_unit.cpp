@@ -6,7 +6,6 @@
 #include "lib/project/comfilgr.h"
 #include "lib/project/commal.h"
 #include "lib/project/file_opener.h"
-#include "lib/project/followon_position.h"
 #include "platform/services/messages.h"
 #include "rc/section/work_file.h"
 #include "runtime/codepage.h"
@@ -41,6 +40,5 @@ void ReadWorkFileOrEnd() {
     }
     name += "ARB1";
     Error_Message(rt::oem("Die Eingabe der Position ist beschädigt: ") + name);
-    ReleaseFollowOnPosition();
     Chaiet("ENDE ", kOpenFailureExitCode);
 }

@@ -17,7 +17,6 @@
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/mask_text_print.h"
 #include "lib/project/compos.h"
-#include "lib/project/followon_position.h"
 #include "lib/project/listing_control.h"
 #include "lib/project/position_files.h"
 #include "platform/services/messages.h"
@@ -52,7 +51,6 @@ namespace {
                   std::string(rt::trimmed(std::string_view(name, 14))) +
                   rt::oem(") sind beschädigt: Satz ") + std::to_string(record) +
                   rt::oem(" kann nicht gelesen werden. Die Position wird nicht berechnet."));
-    ReleaseFollowOnPosition();
     rt::end_program(2);
 }
 
