@@ -5,7 +5,6 @@
 //
 // By hand: ldd BIN/VRAKO1; in a suite folder made by suite-setup, in c/KORVANE/VRAKO:
 //   LD_DEBUG=files KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/VRAKO1
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "program_test_support.h"
+#include "screen_png.h"
 
 namespace fs = std::filesystem;
 
@@ -67,23 +67,9 @@ protected:
     // the letters come from the outline font, so a blank font leaves none. The screen is 80 x 25
     // cells of the settings' screen class.
     int LetterPixels() {
-        cairo_surface_t* png =
-            cairo_image_surface_create_from_png((root / "start.png").string().c_str());
-        EXPECT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-        int count = 0;
-        if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
-            const int cw = cairo_image_surface_get_width(png) / 80;
-            const int ch = cairo_image_surface_get_height(png) / 25;
-            const unsigned char* data = cairo_image_surface_get_data(png);
-            const int stride = cairo_image_surface_get_stride(png);
-            for (int y = 3 * ch; y < 4 * ch; ++y)
-                for (int x = cw; x < 16 * cw; ++x) {
-                    const auto* p = data + y * stride + 4 * x;  // B G R A
-                    if (p[0] == 0 && p[1] == 0 && p[2] == 0) ++count;
-                }
-        }
-        cairo_surface_destroy(png);
-        return count;
+        const Png png = ReadPng(root / "start.png");
+        EXPECT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+        return png.Count(0x000000u, 4, 4, 2, 15);
     }
 };
 
