@@ -605,7 +605,9 @@ TEST_F(Tirv1Program, CharactersTypedAtThePageEndQuestionGoToTheLastField) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
     // Item 10, the method kept, the eight fields of the grid passed with Enter: the question.
-    std::vector<std::string> lines = {"type 10", "key Enter", "key Enter", "key Enter"};
+    // The clock is fixed so that the status line's time cannot change between the screens.
+    std::vector<std::string> lines = {"clock 2026-01-01 12:00:00", "type 10", "key Enter",
+                                      "key Enter", "key Enter"};
     for (int k = 0; k < 8; ++k) lines.push_back("key Enter");
     lines.insert(lines.end(), {"screen asked", "type 25", "screen typed", "key Enter",
                                "screen again"});
