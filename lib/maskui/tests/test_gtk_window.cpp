@@ -147,7 +147,20 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
                 for (int x = textCells.x1; x <= textCells.x2; ++x)
                     surfacePixels.push_back(s.getPixel(x, y));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The frame is shown and its drawing area laid out; a loaded machine may take a while.
+        bool shown = false;
+        for (int i = 0; i < 400 && !shown; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            w.callOnWindowThread([&] {
+                while (gtk_events_pending()) gtk_main_iteration();
+                GtkWidget* frame = Frame();
+                if (!frame || !gtk_widget_get_mapped(frame)) return;
+                std::vector<GtkWidget*> areas;
+                Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
+                shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
+                        gtk_widget_get_allocated_width(areas[0]) > 1;
+            });
+        }
         w.callOnWindowThread([&] {
             while (gtk_events_pending()) gtk_main_iteration();
             GtkWidget* frame = Frame();
