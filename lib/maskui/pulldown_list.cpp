@@ -351,29 +351,35 @@ void Lmpuls(const char* text, int length, int item, int& found) {
     int k = m;
     while (k > 1 && t[static_cast<std::size_t>(k - 1)] == ' ') --k;
     if (k < 1) k = 1;
-    auto matches = [&](int i) {
+    // The item's key part (from position code div 100 of its label) begins with the text.
+    auto byKey = [&](int i) {
         const long h = std::lround(mpull.codes[i - 1]) / 100;
         const std::string label = Upper(mpull.labels[i - 1], kPullLabelLength);
-        if (h >= 1 && h - 1 + k <= kPullLabelLength && m >= k &&
-            label.compare(static_cast<std::size_t>(h - 1), static_cast<std::size_t>(k), t, 0,
-                          static_cast<std::size_t>(k)) == 0)
-            return true;
+        return h >= 1 && h - 1 + k <= kPullLabelLength && m >= k &&
+               label.compare(static_cast<std::size_t>(h - 1), static_cast<std::size_t>(k), t, 0,
+                             static_cast<std::size_t>(k)) == 0;
+    };
+    // The item's label or field text begins with the whole field.
+    auto byStart = [&](int i) {
         if (m == 0) return false;
+        const std::string label = Upper(mpull.labels[i - 1], kPullLabelLength);
         const std::string second = Upper(mpull.fieldTexts[i - 1], kPullLabelLength);
         return label.compare(0, static_cast<std::size_t>(m), t) == 0 ||
                second.compare(0, static_cast<std::size_t>(m), t) == 0;
     };
     if (item > 0) {
-        if (item <= mpull.visible && item <= kPullItems && matches(item)) found = 1;
+        if (item <= mpull.visible && item <= kPullItems && (byKey(item) || byStart(item)))
+            found = 1;
         return;
     }
+    // A typed key letter chooses its item before a label that merely begins with that letter
+    // ("S" is the key of "S beide Achsen", not the start of "Spiegelung an z-Achse").
     int hit = 0;
-    for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i) {
-        if (matches(i)) {
-            hit = i;
-            break;
-        }
-    }
+    const int n = std::min(mpull.visible, kPullItems);
+    for (int i = 1; i <= n && hit == 0; ++i)
+        if (byKey(i)) hit = i;
+    for (int i = 1; i <= n && hit == 0; ++i)
+        if (byStart(i)) hit = i;
     found = hit > 0 ? 1 : 0;
     TakeMatch(hit);
 }
