@@ -636,3 +636,82 @@ TEST_F(Vrako1InputSteps, RegularDesignSwitchOnAnEmptyListLosesNoKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example position's reinforcement step, from the header mask's edit menu: entry 1 (a
+// single bar of cut 1) and the new row.
+const std::string kPos1Reinforcement =
+    "clock 2026-01-01 10:00:00\ntype 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\n"
+    "key PgDn\nkey Enter\ntype 4\n";
+const std::string kLeaveFourMasks = "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
+
+// The mirror letter at the end of a table row of the reinforcement step.
+std::string LastLetter(const std::string& row) {
+    const std::size_t at = row.find_last_not_of(' ');
+    return at == std::string::npos ? "" : row.substr(at);
+}
+
+}  // namespace
+
+// The drawing of a cut (opened by a click on its button or by its hotkey, from entry 1's kind
+// list) is closed by any key or click: a blank, a letter, a digit, Enter, Esc or a click in the
+// picture. The key that closes it is not typed into the kind list that comes back: Enter there
+// keeps the single bar E (a kind letter L or G passed on would make it a line of bars). The
+// next click then is the user's: a click on entry 1's mirror field opens its list, and the
+// letter typed there is the entry's mirror.
+TEST_F(Vrako1InputSteps, AnyKeyOrClickClosesTheDrawingAndTheNextClickActs) {
+    struct Step {
+        const char *name, *open, *close, *mirror;
+    };
+    const Step steps[] = {{"space", "click 20 45", "key Space", "S"},
+                          {"letter", "key Alt+g", "type L", "y"},
+                          {"digit", "click 20 45", "type 7", "z"},
+                          {"enter", "key Alt+g", "key Enter", "S"},
+                          {"esc", "click 20 45", "key Esc", "N"},
+                          {"click", "key Alt+g", "click 12 30", "y"},
+                          {"kindLetter", "click 20 45", "type G", "z"}};
+    std::string script = kPos1Reinforcement;
+    for (const Step& s : steps)
+        script += std::string("click 9 8\n") + s.open + "\nscreen " + s.name + "Open\n" +
+                  s.close + "\nscreen " + s.name + "Closed\nkey Enter\nscreen " + s.name +
+                  "Kind\nclick 9 74\ntype " + s.mirror + "\nkey Enter\nscreen " + s.name + "\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    for (const Step& s : steps) {
+        const std::string name = s.name;
+        EXPECT_NE(Screen(name + "Open").find("Querschnitt und Bewehrung von Schnitt  1"),
+                  std::string::npos)
+            << name << "\n"
+            << Screen(name + "Open");
+        EXPECT_EQ(Screen(name + "Closed").find("Querschnitt und Bewehrung von Schnitt"),
+                  std::string::npos)
+            << name << "\n"
+            << Screen(name + "Closed");
+        // Entry 1 is still the single bar it was, and its mirror is the letter typed.
+        EXPECT_NE(Row(name + "Kind", 9).find("1 R E "), std::string::npos)
+            << name << "\n"
+            << Screen(name + "Kind");
+        EXPECT_EQ(LastLetter(Row(name, 9)), s.mirror) << name << "\n" << Screen(name);
+    }
+}
+
+// A typed key letter chooses the mirror item whose key it is, in either case, even where
+// another item's label begins with that letter ("S" is "S beide Achsen", not "Spiegelung an
+// z-Achse").
+TEST_F(Vrako1InputSteps, TypedKeyLetterChoosesItsMirrorItem) {
+    const struct {
+        const char *typed, *stored;
+    } cases[] = {{"S", "S"}, {"z", "z"}, {"s", "S"}, {"y", "y"},
+                 {"N", "N"}, {"Z", "z"}, {"S", "S"}, {"n", "N"}};
+    std::string script = kPos1Reinforcement;
+    int n = 0;
+    for (const auto& c : cases)
+        script += "click 9 74\ntype " + std::string(c.typed) + "\nkey Enter\nscreen typed" +
+                  std::to_string(++n) + "\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "typed" + std::to_string(++n);
+        EXPECT_EQ(LastLetter(Row(name, 9)), c.stored) << c.typed << "\n" << Screen(name);
+    }
+}

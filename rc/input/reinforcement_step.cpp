@@ -651,11 +651,8 @@ bool OtherButtons(int b, int row) {
         const CellWindow window{4, 3, 18, 72};
         Lmfens(window.row, window.col, window.rows, window.cols);
         Sbm4k(std::max(1, SectionOf(b)), 1.0f, EntryCut(b), &window);
-        // Any key or click closes the picture; the page-end question of the status line waits
-        // for it (the click that opened the picture is already taken).
-        SetDriver(1);
-        int page = 2, code = 0;
-        Endc(page, code);
+        // Any key or click closes the picture (the click that opened it is already taken).
+        Lmtama();
         Lmpaco(1);
         sc.ReadTexts();
         SetDriver(1);
