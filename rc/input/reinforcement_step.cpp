@@ -129,8 +129,6 @@ namespace {
 
 using namespace vrako1;
 
-constexpr int kRowCountChanged = 77;
-constexpr int kAppended = 11;
 constexpr const char* kKindLetters = "ELZGRFcm";
 constexpr const char* kMirrorLetters = "NzyS";
 
@@ -908,16 +906,9 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
     sc.DrawButtons();
 
     int code = 4, lastCode = 4;
-    // After a copy, deletion or insertion the table is shown again from its first visible row;
-    // the edit then goes on at the entry whose button it was, not at that first row.
-    int resume = 0;
+    RowTableChange change;
     for (;;) {
-        if (resume > 0 && s == 2) {
-            const Tabelle& t = tabelleState;
-            if (resume >= t.first + 1 && resume <= t.first + t.visible)
-                q = std::min(resume, Count() + 1);
-            resume = 0;
-        }
+        change.Resume(q, s, Count() + 1);
         tabelle(3, q, r, s, next);
         int stop = 0, singles = 0, lines = 0;
         CountBarKinds(stop, singles, lines, 0);
@@ -934,16 +925,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         lastCode = code;
         if (code == 3) break;
         if (code == kRowCountChanged || code == kAppended) {
-            int n = std::min(Count() + 1, kMaxEntries);
-            if (code == kAppended && n > tabelleState.total) {
-                tabelle(kAppended, n, r, s, next);
-                continue;
-            }
-            if (code == kRowCountChanged) resume = q;
-            tabelle(kRowCountChanged, n, r, s, next);
-            tabelleState.marker = 0;
-            s = 1;
-            q = tabelleState.first + 1;
+            change.Changed(code, std::min(Count() + 1, kMaxEntries), q, r, s, next);
             continue;
         }
         tabelle(code, q, r, s, next);
