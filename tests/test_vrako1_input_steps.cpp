@@ -715,3 +715,29 @@ TEST_F(Vrako1InputSteps, TypedKeyLetterChoosesItsMirrorItem) {
         EXPECT_EQ(LastLetter(Row(name, 9)), c.stored) << c.typed << "\n" << Screen(name);
     }
 }
+
+// The mirror list lies over its own field. Entry 1 mirrored about both axes ("S", chosen by a
+// click on its item) keeps its mirror when the user comes back to the field and confirms it
+// with Enter: by Up from the new row, by a click on the field, by Enter after Enter from the
+// entry's z1. Neither the item under the field's cell nor the item whose label begins with "S"
+// is taken for it. The list opens on "S beide Achsen": Up from there chooses the item above it,
+// "y".
+TEST_F(Vrako1InputSteps, EnterOnAMirrorFieldKeepsItsMirror) {
+    const struct {
+        const char *name, *keys;
+    } steps[] = {{"up", "key Up\nkey Enter"},
+                 {"click", "click 9 74\nkey Enter"},
+                 {"fromZ1", "click 9 34\nkey Enter\nkey Enter\nkey Enter\nkey Enter"}};
+    std::string script = kPos1Reinforcement + "click 9 74\nclick 12 60\nscreen chosen\n";
+    for (const auto& s : steps) script += std::string(s.keys) + "\nscreen " + s.name + "\n";
+    script += "click 9 74\nkey Up\nkey Enter\nscreen above\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    EXPECT_EQ(LastLetter(Row("above", 9)), "y") << Screen("above");
+    EXPECT_EQ(LastLetter(Row("chosen", 9)), "S") << Screen("chosen");
+    for (const auto& s : steps) {
+        EXPECT_EQ(LastLetter(Row(s.name, 9)), "S") << s.name << "\n" << Screen(s.name);
+        EXPECT_NE(Row(s.name, 9).find("5.0  45.0               0.00   20.00"), std::string::npos)
+            << s.name << "\n"
+            << Screen(s.name);
+    }
+}
