@@ -741,3 +741,28 @@ TEST_F(Vrako1InputSteps, EnterOnAMirrorFieldKeepsItsMirror) {
             << Screen(s.name);
     }
 }
+
+// Leaving the reinforcement step with an inserted entry whose areas are still 0 names the entry
+// in the framed window over the buttons. Any key or click takes the window away, and the key
+// is not typed into the entry's cut field: entry 1 keeps cut 1, and the buttons are back.
+TEST_F(Vrako1InputSteps, AnyKeyTakesTheFramedMessageAwayAndIsNotTyped) {
+    const struct {
+        const char *name, *dismiss;
+    } steps[] = {{"digit", "type 5"}, {"letter", "type L"}, {"click", "click 15 30"},
+                 {"enter", "key Enter"}};
+    std::string script = kPos1Reinforcement + "key Alt+e\n";
+    for (const auto& s : steps)
+        script += std::string("key PgDn\nkey PgDn\nscreen ") + s.name + "Shown\n" + s.dismiss +
+                  "\nscreen " + s.name + "\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    for (const auto& s : steps) {
+        const std::string name = s.name;
+        EXPECT_NE(Row(name + "Shown", 20).find("Zeile  1"), std::string::npos)
+            << name << "\n"
+            << Screen(name + "Shown");
+        EXPECT_EQ(Row(name, 9).rfind("   1 R E", 0), 0u) << name << "\n" << Screen(name);
+        EXPECT_NE(Row(name, 20).find("Kopie  Lösch  Einfüg"), std::string::npos)
+            << name << "\n"
+            << Screen(name);
+    }
+}

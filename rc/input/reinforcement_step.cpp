@@ -868,9 +868,8 @@ void FramedMessage(const ReinforcementCheck& check) {
     const int number = check.message == 111 ? check.cut : check.entry;
     const std::string text = rt::format_one("(I2)", number);
     Lmprin(17, 18, place->col, place->row, 2, text.c_str(), 1);
-    SetDriver(1);
-    int page = 2, code = 0;
-    Endc(page, code);
+    // Any key or click takes the message away; the key is not typed into the entry's field.
+    Lmtama();
     Lmpaco(1);
     SetDriver(1);
 }
