@@ -721,8 +721,9 @@ TEST_F(Vrako1InputSteps, TypedKeyLetterChoosesItsMirrorItem) {
 // with Enter: by Up from the new row, by a click on the field, by Enter after Enter from the
 // entry's z1. Neither the item under the field's cell nor the item whose label begins with "S"
 // is taken for it. The list opens on "S beide Achsen": Up from there chooses the item above it,
-// "y".
-TEST_F(Vrako1InputSteps, EnterOnAMirrorFieldKeepsItsMirror) {
+// "y". The steel list lies over its field too: steel 2, chosen by a click on its item, stays
+// when the field is clicked again and confirmed with Enter.
+TEST_F(Vrako1InputSteps, EnterOnAFieldUnderItsListKeepsItsValue) {
     const struct {
         const char *name, *keys;
     } steps[] = {{"up", "key Up\nkey Enter"},
@@ -730,9 +731,14 @@ TEST_F(Vrako1InputSteps, EnterOnAMirrorFieldKeepsItsMirror) {
                  {"fromZ1", "click 9 34\nkey Enter\nkey Enter\nkey Enter\nkey Enter"}};
     std::string script = kPos1Reinforcement + "click 9 74\nclick 12 60\nscreen chosen\n";
     for (const auto& s : steps) script += std::string(s.keys) + "\nscreen " + s.name + "\n";
-    script += "click 9 74\nkey Up\nkey Enter\nscreen above\n";
+    script += "click 9 74\nkey Up\nkey Enter\nscreen above\n"
+              "click 9 69\nclick 10 62\nscreen steelChosen\nclick 9 69\nkey Enter\nscreen steel\n";
     ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
     EXPECT_EQ(LastLetter(Row("above", 9)), "y") << Screen("above");
+    for (const char* name : {"steelChosen", "steel"})
+        EXPECT_NE(Row(name, 9).find("20.00          2 1  y"), std::string::npos)
+            << name << "\n"
+            << Screen(name);
     EXPECT_EQ(LastLetter(Row("chosen", 9)), "S") << Screen("chosen");
     for (const auto& s : steps) {
         EXPECT_EQ(LastLetter(Row(s.name, 9)), "S") << s.name << "\n" << Screen(s.name);
