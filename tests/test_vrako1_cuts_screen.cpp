@@ -263,3 +263,24 @@ TEST_F(Vrako1CutsScreen, AfterACopyInsertionOrDeletionTheEditGoesOnAtThatRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row that changes between forces and strains starts its values from 0 and is shown at once
+// in its new form: the design row of POS1 (My = 150 kNm) made a strain row shows EPCMA 0, not
+// 150 per mille (a field of "******"); the strains -3.5 and 5 per mille typed there do not come
+// back as N = -3.5 kN and My = 5 kNm when the row is made a design row again.
+TEST_F(Vrako1CutsScreen, ARowMadeAStrainRowOrBackStartsFromZero) {
+    Run("click 10 22\ntype SD\nkey Enter\nscreen strain\nkey Enter\ntype -3.5\nkey Enter\n"
+        "type 5\nkey Enter\nscreen typed\nclick 10 22\ntype B\nkey Enter\nscreen design\n");
+    EXPECT_NE(Line("strain", 10).find("LF 1       SD       0   0.000  0.000"), std::string::npos)
+        << Line("strain", 10);
+    EXPECT_EQ(Line("strain", 10).find("*"), std::string::npos) << Line("strain", 10);
+    EXPECT_NE(Line("typed", 10).find("SD       0  -3.500  5.000"), std::string::npos)
+        << Line("typed", 10);
+    EXPECT_NE(Line("design", 10).find("LF 1       B        0     0.0    0.0    0.0    0.0"),
+              std::string::npos)
+        << Line("design", 10);
+}
+
+}  // namespace

@@ -566,7 +566,16 @@ int EditRow(int r, int sr) {
         s = StateOf(r, sr);
         while (f < kFields && !Asked(s, f)) ++f;
         if (f >= kFields) break;
+        const bool strainRow = s.strain;
         const int code = EditField(s, f, 2);
+        if (f == kMode && code == 0 && StateOf(r, sr).strain != strainRow) {
+            // The row changed between forces and strains: what it held means nothing in the
+            // other kind (a moment of 150 kNm is no strain of 150 per mille), so its values
+            // start from 0 as on a new row, and the row is shown at once in its new form.
+            for (int v = 3; v <= 9; ++v) sbcom.row(r).R(v) = 0.0f;
+            s = StateOf(r, sr);
+            DrawRow(s);
+        }
         if (Driver() >= 2) {
             // A button that changed the rows, or how every row is shown, has the table shown
             // again; one that left them as they were (it only beeped, told why not, or switched
