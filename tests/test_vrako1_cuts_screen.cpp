@@ -208,3 +208,79 @@ TEST_F(Vrako1CutsScreen, LeavingTheReinforcementNamesTheFailingEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click or hotkey on a button of the cuts step that leaves the rows as they were (an option
+// switched, a copy refused on the new row) gives back the field that the click left, and the
+// keys that follow go on there, not into the row's cut field: N of row 1 takes 12 after the
+// shear option was switched from it, the mode list of row 1 is open again after the slab-shear
+// option was switched (Down and Enter choose "T"), and the label of the new row takes "NEU"
+// after its copy only beeped.
+TEST_F(Vrako1CutsScreen, AButtonThatLeavesTheRowsGivesBackTheField) {
+    struct Step {
+        const char *name, *field, *button, *keys;
+        int row;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"shear", "click 10 36", "click 5 10", "type 12\nkey Enter", 10, "0    12.0  150.0"},
+        {"slab", "click 10 22", "click 4 10", "key Down\nkey Enter", 10, "1 LF 1       T"},
+        {"copyOnNewRow", "click 11 12", "key Alt+k", "type NEU\nkey Enter", 11, "1    2 NEU"}};
+    std::string script;
+    for (const Step& s : steps)
+        script += std::string(s.field) + "\n" + s.button + "\n" + s.keys + "\nscreen " + s.name +
+                  "\n";
+    Run(script);
+    for (const Step& s : steps)
+        EXPECT_NE(Line(s.name, s.row).find(s.shown), std::string::npos)
+            << s.name << "\n"
+            << Line(s.name, s.row);
+}
+
+// After a copy, insertion or deletion the table is shown again and the edit goes on at the row
+// whose button it was (row 2, 3, then the new row 4 after row 4 was deleted), from its cut
+// field, not at the first row: the label typed after the cut lands in that row, and row 1
+// keeps its own.
+TEST_F(Vrako1CutsScreen, AfterACopyInsertionOrDeletionTheEditGoesOnAtThatRow) {
+    Run("click " + kCopy + "\nclick 11 12\nclick " + kCopy +
+        "\ntype 1\nkey Enter\ntype ZWEI\nkey Enter\nscreen copied\n"
+        "click 12 12\nkey Alt+e\ntype 1\nkey Enter\ntype DREI\nkey Enter\nscreen inserted\n"
+        "click 13 12\nclick " +
+        kDelete + "\ntype 1\nkey Enter\ntype VIER\nkey Enter\nscreen deleted\n");
+    const struct {
+        const char* screen;
+        int row;
+        const char* shown;
+    } rows[] = {{"copied", 10, "1  1 1 LF 1 "},   {"copied", 11, "1    2 ZWEI "},
+                {"copied", 12, "1    3 LF 1 "},   {"inserted", 12, "1    3 DREI "},
+                {"inserted", 13, "1    4 LF 1 "}, {"deleted", 10, "1  1 1 LF 1 "},
+                {"deleted", 12, "1    3 DREI "},  {"deleted", 13, "1    4 VIER "}};
+    for (const auto& r : rows)
+        EXPECT_NE(Line(r.screen, r.row).find(r.shown), std::string::npos)
+            << r.screen << " " << r.row << "\n"
+            << Line(r.screen, r.row);
+}
+
+}  // namespace
+
+namespace {
+
+// A row that changes between forces and strains starts its values from 0 and is shown at once
+// in its new form: the design row of POS1 (My = 150 kNm) made a strain row shows EPCMA 0, not
+// 150 per mille (a field of "******"); the strains -3.5 and 5 per mille typed there do not come
+// back as N = -3.5 kN and My = 5 kNm when the row is made a design row again.
+TEST_F(Vrako1CutsScreen, ARowMadeAStrainRowOrBackStartsFromZero) {
+    Run("click 10 22\ntype SD\nkey Enter\nscreen strain\nkey Enter\ntype -3.5\nkey Enter\n"
+        "type 5\nkey Enter\nscreen typed\nclick 10 22\ntype B\nkey Enter\nscreen design\n");
+    EXPECT_NE(Line("strain", 10).find("LF 1       SD       0   0.000  0.000"), std::string::npos)
+        << Line("strain", 10);
+    EXPECT_EQ(Line("strain", 10).find("*"), std::string::npos) << Line("strain", 10);
+    EXPECT_NE(Line("typed", 10).find("SD       0  -3.500  5.000"), std::string::npos)
+        << Line("typed", 10);
+    EXPECT_NE(Line("design", 10).find("LF 1       B        0     0.0    0.0    0.0    0.0"),
+              std::string::npos)
+        << Line("design", 10);
+}
+
+}  // namespace

@@ -636,3 +636,139 @@ TEST_F(Vrako1InputSteps, RegularDesignSwitchOnAnEmptyListLosesNoKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example position's reinforcement step, from the header mask's edit menu: entry 1 (a
+// single bar of cut 1) and the new row.
+const std::string kPos1Reinforcement =
+    "clock 2026-01-01 10:00:00\ntype 2\nkey Enter\ntype POS1\nkey Enter\nkey Enter\nkey PgDn\n"
+    "key PgDn\nkey Enter\ntype 4\n";
+const std::string kLeaveFourMasks = "key Esc\nkey Esc\nkey Esc\nkey Esc\n";
+
+// The mirror letter at the end of a table row of the reinforcement step.
+std::string LastLetter(const std::string& row) {
+    const std::size_t at = row.find_last_not_of(' ');
+    return at == std::string::npos ? "" : row.substr(at);
+}
+
+}  // namespace
+
+// The drawing of a cut (opened by a click on its button or by its hotkey, from entry 1's kind
+// list) is closed by any key or click: a blank, a letter, a digit, Enter, Esc or a click in the
+// picture. The key that closes it is not typed into the kind list that comes back: Enter there
+// keeps the single bar E (a kind letter L or G passed on would make it a line of bars). The
+// next click then is the user's: a click on entry 1's mirror field opens its list, and the
+// letter typed there is the entry's mirror.
+TEST_F(Vrako1InputSteps, AnyKeyOrClickClosesTheDrawingAndTheNextClickActs) {
+    struct Step {
+        const char *name, *open, *close, *mirror;
+    };
+    const Step steps[] = {{"space", "click 20 45", "key Space", "S"},
+                          {"letter", "key Alt+g", "type L", "y"},
+                          {"digit", "click 20 45", "type 7", "z"},
+                          {"enter", "key Alt+g", "key Enter", "S"},
+                          {"esc", "click 20 45", "key Esc", "N"},
+                          {"click", "key Alt+g", "click 12 30", "y"},
+                          {"kindLetter", "click 20 45", "type G", "z"}};
+    std::string script = kPos1Reinforcement;
+    for (const Step& s : steps)
+        script += std::string("click 9 8\n") + s.open + "\nscreen " + s.name + "Open\n" +
+                  s.close + "\nscreen " + s.name + "Closed\nkey Enter\nscreen " + s.name +
+                  "Kind\nclick 9 74\ntype " + s.mirror + "\nkey Enter\nscreen " + s.name + "\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    for (const Step& s : steps) {
+        const std::string name = s.name;
+        EXPECT_NE(Screen(name + "Open").find("Querschnitt und Bewehrung von Schnitt  1"),
+                  std::string::npos)
+            << name << "\n"
+            << Screen(name + "Open");
+        EXPECT_EQ(Screen(name + "Closed").find("Querschnitt und Bewehrung von Schnitt"),
+                  std::string::npos)
+            << name << "\n"
+            << Screen(name + "Closed");
+        // Entry 1 is still the single bar it was, and its mirror is the letter typed.
+        EXPECT_NE(Row(name + "Kind", 9).find("1 R E "), std::string::npos)
+            << name << "\n"
+            << Screen(name + "Kind");
+        EXPECT_EQ(LastLetter(Row(name, 9)), s.mirror) << name << "\n" << Screen(name);
+    }
+}
+
+// A typed key letter chooses the mirror item whose key it is, in either case, even where
+// another item's label begins with that letter ("S" is "S beide Achsen", not "Spiegelung an
+// z-Achse").
+TEST_F(Vrako1InputSteps, TypedKeyLetterChoosesItsMirrorItem) {
+    const struct {
+        const char *typed, *stored;
+    } cases[] = {{"S", "S"}, {"z", "z"}, {"s", "S"}, {"y", "y"},
+                 {"N", "N"}, {"Z", "z"}, {"S", "S"}, {"n", "N"}};
+    std::string script = kPos1Reinforcement;
+    int n = 0;
+    for (const auto& c : cases)
+        script += "click 9 74\ntype " + std::string(c.typed) + "\nkey Enter\nscreen typed" +
+                  std::to_string(++n) + "\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "typed" + std::to_string(++n);
+        EXPECT_EQ(LastLetter(Row(name, 9)), c.stored) << c.typed << "\n" << Screen(name);
+    }
+}
+
+// The mirror list lies over its own field. Entry 1 mirrored about both axes ("S", chosen by a
+// click on its item) keeps its mirror when the user comes back to the field and confirms it
+// with Enter: by Up from the new row, by a click on the field, by Enter after Enter from the
+// entry's z1. Neither the item under the field's cell nor the item whose label begins with "S"
+// is taken for it. The list opens on "S beide Achsen": Up from there chooses the item above it,
+// "y". The steel list lies over its field too: steel 2, chosen by a click on its item, stays
+// when the field is clicked again and confirmed with Enter.
+TEST_F(Vrako1InputSteps, EnterOnAFieldUnderItsListKeepsItsValue) {
+    const struct {
+        const char *name, *keys;
+    } steps[] = {{"up", "key Up\nkey Enter"},
+                 {"click", "click 9 74\nkey Enter"},
+                 {"fromZ1", "click 9 34\nkey Enter\nkey Enter\nkey Enter\nkey Enter"}};
+    std::string script = kPos1Reinforcement + "click 9 74\nclick 12 60\nscreen chosen\n";
+    for (const auto& s : steps) script += std::string(s.keys) + "\nscreen " + s.name + "\n";
+    script += "click 9 74\nkey Up\nkey Enter\nscreen above\n"
+              "click 9 69\nclick 10 62\nscreen steelChosen\nclick 9 69\nkey Enter\nscreen steel\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    EXPECT_EQ(LastLetter(Row("above", 9)), "y") << Screen("above");
+    for (const char* name : {"steelChosen", "steel"})
+        EXPECT_NE(Row(name, 9).find("20.00          2 1  y"), std::string::npos)
+            << name << "\n"
+            << Screen(name);
+    EXPECT_EQ(LastLetter(Row("chosen", 9)), "S") << Screen("chosen");
+    for (const auto& s : steps) {
+        EXPECT_EQ(LastLetter(Row(s.name, 9)), "S") << s.name << "\n" << Screen(s.name);
+        EXPECT_NE(Row(s.name, 9).find("5.0  45.0               0.00   20.00"), std::string::npos)
+            << s.name << "\n"
+            << Screen(s.name);
+    }
+}
+
+// Leaving the reinforcement step with an inserted entry whose areas are still 0 names the entry
+// in the framed window over the buttons. Any key or click takes the window away, and the key
+// is not typed into the entry's cut field: entry 1 keeps cut 1, and the buttons are back.
+TEST_F(Vrako1InputSteps, AnyKeyTakesTheFramedMessageAwayAndIsNotTyped) {
+    const struct {
+        const char *name, *dismiss;
+    } steps[] = {{"digit", "type 5"}, {"letter", "type L"}, {"click", "click 15 30"},
+                 {"enter", "key Enter"}};
+    std::string script = kPos1Reinforcement + "key Alt+e\n";
+    for (const auto& s : steps)
+        script += std::string("key PgDn\nkey PgDn\nscreen ") + s.name + "Shown\n" + s.dismiss +
+                  "\nscreen " + s.name + "\n";
+    ASSERT_EQ(Run(script + kLeaveFourMasks), 0) << Read(root / "err.txt") << Log();
+    for (const auto& s : steps) {
+        const std::string name = s.name;
+        EXPECT_NE(Row(name + "Shown", 20).find("Zeile  1"), std::string::npos)
+            << name << "\n"
+            << Screen(name + "Shown");
+        EXPECT_EQ(Row(name, 9).rfind("   1 R E", 0), 0u) << name << "\n" << Screen(name);
+        EXPECT_NE(Row(name, 20).find("Kopie  Lösch  Einfüg"), std::string::npos)
+            << name << "\n"
+            << Screen(name);
+    }
+}

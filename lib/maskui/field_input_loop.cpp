@@ -531,8 +531,12 @@ void Reakbd(int& key, char* text, int length) {
         if (code == kEventMouse && maske.mouseFlag == 1) {
             int x = 0, y = 0;
             GetMouseEvent(x, y, button);
+            // A button let go is no move of the mouse: the release of the click that opened
+            // a list at the place of its field does not take the highlight onto the item that
+            // now lies under it (the list opened with the mouse moved off its items).
+            const bool release = button == 0;
             if (button < 0) button = 0;
-            moved = x != maske.mouseX || y != maske.mouseY;
+            moved = !release && (x != maske.mouseX || y != maske.mouseY);
             maske.mouseX = x;
             maske.mouseY = y;
         }

@@ -12,6 +12,7 @@
 #include "lib/maskui/box_lines.h"
 #include "lib/maskui/buttons.h"
 #include "lib/maskui/event_poll.h"
+#include "lib/maskui/field_edit_state.h"
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/screen_areas.h"
@@ -363,6 +364,11 @@ bool EndsWait(int event) {
 }  // namespace
 
 void Lmtama() {
+    // The field input loop takes a press only when the button was up at its last reading. The
+    // wait reads the release of the click that led to it, so it hands the buttons on as it
+    // leaves: up after a key or command, down after the new click that ended it, whose release
+    // the field input loop then reads. The next click counts as new.
+    auto leave = [](int buttons) { fieldEdit.previousButton = buttons; };
     for (;;) {
         // 1. A first-pass reading of the mouse, when there is one.
         Lmtime();
@@ -378,7 +384,7 @@ void Lmtama() {
                 maske.lastMouseX = windowModule.lastMouseX = maske.mouseX;
                 maske.lastMouseY = windowModule.lastMouseY = maske.mouseY;
                 if (buttons != 0) {
-                    if (!firstPass) return;
+                    if (!firstPass) return leave(buttons);
                     // The wait starts only after the buttons are released. Until then the
                     // window's events are read (the release is one of them, and a front end may
                     // hand the release over only while the program waits for an event); a key
@@ -387,7 +393,7 @@ void Lmtama() {
                     int scan = 0, ch = 0, event = 0;
                     char text[81] = {};
                     PollWindowEvent(scan, ch, event, text);
-                    if (EndsWait(event)) return;
+                    if (EndsWait(event)) return leave(0);
                     break;
                 }
             }
@@ -396,7 +402,7 @@ void Lmtama() {
             int scan = 0, ch = 0, event = 0;
             char text[81] = {};
             PollWindowEvent(scan, ch, event, text);
-            if (EndsWait(event)) return;
+            if (EndsWait(event)) return leave(0);
             reading = maske.mouseFlag != 0;
             if (reading) {
                 buttons = ReadMouseReading();

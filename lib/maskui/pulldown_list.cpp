@@ -49,16 +49,39 @@ void MouseOnto(int i) {
     maske.mouseY = y1;
 }
 
-// The mouse cell and pixel position onto the field's first cell.
-void MouseToField() {
-    maske.clickRow = mskcom.fieldRow;
-    maske.clickCol = mskcom.fieldCol;
-    if (maske.clickRow < 1 || maske.clickCol < 1) return;
+// True when an item of the list lies in cell (row, col).
+bool ItemInCell(int row, int col) {
+    for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i)
+        if (mpull.itemRows[i - 1] == row && col >= mpull.itemCols[i - 1] &&
+            col <= mpull.itemCols[i - 1] + mpull.width - 1)
+            return true;
+    return false;
+}
+
+// The mouse cell and pixel position onto cell (row, col), or, where the list covers that cell
+// (a list drawn over its own field), onto the nearest cell of the row beside the list: Enter
+// then takes the field's text, not the item that happens to lie there.
+void MouseOffTheItems(int row, int col) {
+    if (row < 1 || col < 1) return;
+    int c = col;
+    for (int d = 1; ItemInCell(row, c) && d < 80; ++d) {
+        if (col - d >= 1 && !ItemInCell(row, col - d)) {
+            c = col - d;
+        } else if (col + d <= 80 && !ItemInCell(row, col + d)) {
+            c = col + d;
+        }
+    }
+    maske.clickRow = row;
+    maske.clickCol = c;
     int x1, x2, y1, y2;
-    Lmxypi(maske.clickCol, 1, x1, x2, maske.clickRow, y1, y2);
+    Lmxypi(c, 1, x1, x2, row, y1, y2);
     maske.mouseX = x1;
     maske.mouseY = y1;
 }
+
+// The mouse cell and pixel position onto the field's first cell (beside the list when that
+// covers the field).
+void MouseToField() { MouseOffTheItems(mskcom.fieldRow, mskcom.fieldCol); }
 
 std::string Upper(const char* text, int n) {
     std::string s(text, static_cast<std::size_t>(std::max(0, n)));
@@ -174,14 +197,8 @@ void Lmpula(int mode) {
         if (mpull.pickupPermission != 1 && maske.mouseFlag == 1) {
             int found = 0, item = 0;
             Lmpulc(found, item);
-            if (found == 1 && mskcom.fieldCol > 1) {
-                maske.clickRow = mskcom.fieldRow;
-                maske.clickCol = mskcom.fieldCol - 1;
-                int x1, x2, y1, y2;
-                Lmxypi(maske.clickCol, 1, x1, x2, maske.clickRow, y1, y2);
-                maske.mouseX = x1;
-                maske.mouseY = y1;
-            }
+            if (found == 1 && mskcom.fieldCol > 1)
+                MouseOffTheItems(mskcom.fieldRow, mskcom.fieldCol - 1);
         }
     }
 
@@ -351,29 +368,35 @@ void Lmpuls(const char* text, int length, int item, int& found) {
     int k = m;
     while (k > 1 && t[static_cast<std::size_t>(k - 1)] == ' ') --k;
     if (k < 1) k = 1;
-    auto matches = [&](int i) {
+    // The item's key part (from position code div 100 of its label) begins with the text.
+    auto byKey = [&](int i) {
         const long h = std::lround(mpull.codes[i - 1]) / 100;
         const std::string label = Upper(mpull.labels[i - 1], kPullLabelLength);
-        if (h >= 1 && h - 1 + k <= kPullLabelLength && m >= k &&
-            label.compare(static_cast<std::size_t>(h - 1), static_cast<std::size_t>(k), t, 0,
-                          static_cast<std::size_t>(k)) == 0)
-            return true;
+        return h >= 1 && h - 1 + k <= kPullLabelLength && m >= k &&
+               label.compare(static_cast<std::size_t>(h - 1), static_cast<std::size_t>(k), t, 0,
+                             static_cast<std::size_t>(k)) == 0;
+    };
+    // The item's label or field text begins with the whole field.
+    auto byStart = [&](int i) {
         if (m == 0) return false;
+        const std::string label = Upper(mpull.labels[i - 1], kPullLabelLength);
         const std::string second = Upper(mpull.fieldTexts[i - 1], kPullLabelLength);
         return label.compare(0, static_cast<std::size_t>(m), t) == 0 ||
                second.compare(0, static_cast<std::size_t>(m), t) == 0;
     };
     if (item > 0) {
-        if (item <= mpull.visible && item <= kPullItems && matches(item)) found = 1;
+        if (item <= mpull.visible && item <= kPullItems && (byKey(item) || byStart(item)))
+            found = 1;
         return;
     }
+    // A typed key letter chooses its item before a label that merely begins with that letter
+    // ("S" is the key of "S beide Achsen", not the start of "Spiegelung an z-Achse").
     int hit = 0;
-    for (int i = 1; i <= mpull.visible && i <= kPullItems; ++i) {
-        if (matches(i)) {
-            hit = i;
-            break;
-        }
-    }
+    const int n = std::min(mpull.visible, kPullItems);
+    for (int i = 1; i <= n && hit == 0; ++i)
+        if (byKey(i)) hit = i;
+    for (int i = 1; i <= n && hit == 0; ++i)
+        if (byStart(i)) hit = i;
     found = hit > 0 ? 1 : 0;
     TakeMatch(hit);
 }

@@ -74,24 +74,29 @@ void Alfein(int column, int row, int length, const char* shown, const char* alte
         if (mpull.listType < 1 || std::lround(mpull.listValue) < 0) {
             mpull.listValue = std::fabs(mpull.listValue);
         } else {
+            // The item whose field text the field shows; failing that, the item whose key part
+            // (from position code div 100 of its label) is the shown text up to its last
+            // non-blank; last, an item whose label begins with the shown text. So "S" is the item
+            // "S beide Achsen" of its key, not "Spiegelung an z-Achse" by its first letter.
             int found = 0;
             const int n = std::min(length, kPullLabelLength);
-            for (int i = 1; i <= mpull.visible && i <= kPullItems && found == 0; ++i)
+            const int items = std::min(mpull.visible, kPullItems);
+            for (int i = 1; i <= items && found == 0; ++i)
                 if (std::memcmp(mpull.fieldTexts[i - 1], old.data(), static_cast<std::size_t>(n)) ==
-                        0 ||
-                    std::memcmp(mpull.labels[i - 1], old.data(), static_cast<std::size_t>(n)) == 0)
+                    0)
                     found = i;
-            if (found == 0) {
-                int k = length;
-                while (k > 1 && old[static_cast<std::size_t>(k - 1)] == ' ') --k;
-                for (int i = 1; i <= mpull.visible && i <= kPullItems && found == 0; ++i) {
-                    const int h = static_cast<int>(mpull.codes[i - 1] / 100);
-                    if (h >= 1 && h - 1 + k <= kPullLabelLength &&
-                        std::memcmp(mpull.labels[i - 1] + h - 1, old.data(),
-                                    static_cast<std::size_t>(k)) == 0)
-                        found = i;
-                }
+            int k = length;
+            while (k > 1 && old[static_cast<std::size_t>(k - 1)] == ' ') --k;
+            for (int i = 1; i <= items && found == 0; ++i) {
+                const int h = static_cast<int>(mpull.codes[i - 1] / 100);
+                if (h >= 1 && h - 1 + k <= kPullLabelLength &&
+                    std::memcmp(mpull.labels[i - 1] + h - 1, old.data(),
+                                static_cast<std::size_t>(k)) == 0)
+                    found = i;
             }
+            for (int i = 1; i <= items && found == 0; ++i)
+                if (std::memcmp(mpull.labels[i - 1], old.data(), static_cast<std::size_t>(n)) == 0)
+                    found = i;
             mpull.listValue = static_cast<float>(found);
         }
 

@@ -31,10 +31,6 @@ namespace {
 
 using namespace vrako1;
 
-constexpr int kRedoRow = 99;          // a button acted: the row is edited again
-constexpr int kRowCountChanged = 77;  // tabelle: the row count changed
-constexpr int kAppended = 11;         // tabelle: a row was appended
-
 const char* MaskFile() { return sbcom.maskFileNames[0]; }
 
 void Message(int n) {
@@ -570,11 +566,29 @@ int EditRow(int r, int sr) {
         s = StateOf(r, sr);
         while (f < kFields && !Asked(s, f)) ++f;
         if (f >= kFields) break;
+        const bool strainRow = s.strain;
         const int code = EditField(s, f, 2);
+        if (f == kMode && code == 0 && StateOf(r, sr).strain != strainRow) {
+            // The row changed between forces and strains: what it held means nothing in the
+            // other kind (a moment of 150 kNm is no strain of 150 per mille), so its values
+            // start from 0 as on a new row, and the row is shown at once in its new form.
+            for (int v = 3; v <= 9; ++v) sbcom.row(r).R(v) = 0.0f;
+            s = StateOf(r, sr);
+            DrawRow(s);
+        }
         if (Driver() >= 2) {
+            // A button that changed the rows, or how every row is shown, has the table shown
+            // again; one that left them as they were (it only beeped, told why not, or switched
+            // an option) gives back the field that its click or hotkey left, a mode field with
+            // its list open again: the keys that follow go on where the user was.
             bool redraw = false, changed = false;
-            if (screen->OptionButtons(redraw)) return redraw ? kRowCountChanged : kRedoRow;
-            if (RowButtons(r, changed)) return changed ? kRowCountChanged : kRedoRow;
+            const bool acted = screen->OptionButtons(redraw) || RowButtons(r, changed);
+            if (redraw || changed) return kRowCountChanged;
+            if (acted) {
+                s = StateOf(r, sr);
+                DrawRow(s);
+                continue;
+            }
         }
         if (code == 3) return 3;
         if (code == 1 || code == 5) return code;
@@ -724,8 +738,10 @@ void Sbmsk3(int& result) {
     PrepareNewRow();
 
     int code = 4;
+    RowTableChange change;
     for (;;) {
         // 2.1 The current row and the counter box.
+        change.Resume(q, s, sbcom.rowCount + 1);
         tabelle(3, q, r, s, next);
         ShowCutCounter(CountCutSections(RoundCode(sbcom.row(1).R(1))), sbcom.cutCount, sc.brow);
         if (q > sbcom.rowCount + 1) {
@@ -740,18 +756,8 @@ void Sbmsk3(int& result) {
             code = EditRow(q, r);
         }
         if (code == 3) break;
-        if (code == kRedoRow) continue;
         if (code == kRowCountChanged || code == kAppended) {
-            int n = std::min(sbcom.rowCount + 1, kMaxRows);
-            if (code == kAppended && n > tabelleState.total) {
-                tabelle(kAppended, n, r, s, next);
-                continue;
-            }
-            tabelle(kRowCountChanged, n, r, s, next);
-            // The whole table again in a display pass, from its first visible row.
-            tabelleState.marker = 0;
-            s = 1;
-            q = tabelleState.first + 1;
+            change.Changed(code, std::min(sbcom.rowCount + 1, kMaxRows), q, r, s, next);
             continue;
         }
         tabelle(code, q, r, s, next);

@@ -129,8 +129,6 @@ namespace {
 
 using namespace vrako1;
 
-constexpr int kRowCountChanged = 77;
-constexpr int kAppended = 11;
 constexpr const char* kKindLetters = "ELZGRFcm";
 constexpr const char* kMirrorLetters = "NzyS";
 
@@ -651,11 +649,8 @@ bool OtherButtons(int b, int row) {
         const CellWindow window{4, 3, 18, 72};
         Lmfens(window.row, window.col, window.rows, window.cols);
         Sbm4k(std::max(1, SectionOf(b)), 1.0f, EntryCut(b), &window);
-        // Any key or click closes the picture; the page-end question of the status line waits
-        // for it (the click that opened the picture is already taken).
-        SetDriver(1);
-        int page = 2, code = 0;
-        Endc(page, code);
+        // Any key or click closes the picture (the click that opened it is already taken).
+        Lmtama();
         Lmpaco(1);
         sc.ReadTexts();
         SetDriver(1);
@@ -873,9 +868,8 @@ void FramedMessage(const ReinforcementCheck& check) {
     const int number = check.message == 111 ? check.cut : check.entry;
     const std::string text = rt::format_one("(I2)", number);
     Lmprin(17, 18, place->col, place->row, 2, text.c_str(), 1);
-    SetDriver(1);
-    int page = 2, code = 0;
-    Endc(page, code);
+    // Any key or click takes the message away; the key is not typed into the entry's field.
+    Lmtama();
     Lmpaco(1);
     SetDriver(1);
 }
@@ -911,16 +905,9 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
     sc.DrawButtons();
 
     int code = 4, lastCode = 4;
-    // After a copy, deletion or insertion the table is shown again from its first visible row;
-    // the edit then goes on at the entry whose button it was, not at that first row.
-    int resume = 0;
+    RowTableChange change;
     for (;;) {
-        if (resume > 0 && s == 2) {
-            const Tabelle& t = tabelleState;
-            if (resume >= t.first + 1 && resume <= t.first + t.visible)
-                q = std::min(resume, Count() + 1);
-            resume = 0;
-        }
+        change.Resume(q, s, Count() + 1);
         tabelle(3, q, r, s, next);
         int stop = 0, singles = 0, lines = 0;
         CountBarKinds(stop, singles, lines, 0);
@@ -937,16 +924,7 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
         lastCode = code;
         if (code == 3) break;
         if (code == kRowCountChanged || code == kAppended) {
-            int n = std::min(Count() + 1, kMaxEntries);
-            if (code == kAppended && n > tabelleState.total) {
-                tabelle(kAppended, n, r, s, next);
-                continue;
-            }
-            if (code == kRowCountChanged) resume = q;
-            tabelle(kRowCountChanged, n, r, s, next);
-            tabelleState.marker = 0;
-            s = 1;
-            q = tabelleState.first + 1;
+            change.Changed(code, std::min(Count() + 1, kMaxEntries), q, r, s, next);
             continue;
         }
         tabelle(code, q, r, s, next);

@@ -3,8 +3,11 @@
 // pressed edge leaves every letter whole.
 #include "rc/input/row_buttons.h"
 
+#include <algorithm>
+
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/table_input.h"
 
 namespace vrako1 {
 
@@ -41,6 +44,25 @@ void ReadMaskTexts(char (*texts)[81], int count) {
         msktxt(texts[i], i);
         texts[i][80] = '\0';
     }
+}
+
+void RowTableChange::Changed(int code, int rows, int& q, int& r, int& s, int& next) {
+    if (code == kAppended && rows > tabelleState.total) {
+        tabelle(kAppended, rows, r, s, next);
+        return;
+    }
+    if (code == kRowCountChanged) resume_ = q;
+    tabelle(kRowCountChanged, rows, r, s, next);
+    tabelleState.marker = 0;
+    s = 1;
+    q = tabelleState.first + 1;
+}
+
+void RowTableChange::Resume(int& q, int s, int lastRow) {
+    if (resume_ <= 0 || s != 2) return;
+    const Tabelle& t = tabelleState;
+    if (resume_ >= t.first + 1 && resume_ <= t.first + t.visible) q = std::min(resume_, lastRow);
+    resume_ = 0;
 }
 
 }  // namespace vrako1

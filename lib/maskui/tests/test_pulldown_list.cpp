@@ -97,6 +97,29 @@ TEST_F(PulldownList, TypedTextAndNumbersMatchItems) {
     Lmpula(0);
 }
 
+// A typed key letter chooses the item whose key part it is, before an item whose label merely
+// begins with it; a letter that is no item's key still finds a label that begins with it.
+TEST_F(PulldownList, KeyLetterBeforeTheFirstLetterOfALabel) {
+    mskcom.fieldRow = 5;
+    mskcom.fieldCol = 10;
+    fieldEdit.textFlag = 1;
+    FillList({" N keine", "Spiegelung an z", "Spiegelung an y", " S beide"}, 1, 4);
+    const double keys[4] = {201, 1501, 1501, 201};  // key letters N, z, y, S
+    for (int i = 0; i < 4; ++i) mpull.codes[i] = keys[i];
+    Lmpula(1);
+    const struct {
+        const char* typed;
+        int item;
+    } cases[] = {{"S", 4}, {"s", 4}, {"z", 2}, {"Y", 3}, {"n", 1}, {"Sp", 2}, {"x", 0}};
+    for (const auto& c : cases) {
+        int found = -1;
+        Lmpuls(c.typed, 1 + (c.typed[1] != 0), 0, found);
+        EXPECT_EQ(found, c.item > 0 ? 1 : 0) << c.typed;
+        EXPECT_EQ(mpull.currentItem, c.item) << c.typed;
+    }
+    Lmpula(0);
+}
+
 TEST_F(PulldownList, TypingChoosesTheMatchingItemOfATextField) {
     char text[9] = "        ";
     int code = -1;
