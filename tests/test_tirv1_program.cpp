@@ -662,7 +662,11 @@ TEST_F(Tirv1Program, MenuNumberOfTwoDigitsOpensThatItem) {
 // A click on the switch of each mask returns at once and toggles the switch once: what it
 // enables appears, and a second click takes it away again; the pressed switch's letter shows.
 // The water layer range is reached with the water lines switched on in the water-line mask
-// (PgUp on it goes on to the next item).
+// (PgUp on it goes on to the next item). The calculation type's switch enables nothing: it is
+// clicked while the list of calculation types is open, which stands beside its field and leaves
+// the switch (row 12) and the strip width (row 9) in sight; one click is stored as "yes" with
+// the type unchanged. The layer lines' copy switch takes the points of the line above at one
+// click, whatever points the line holds, and shows itself off again.
 TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
@@ -671,7 +675,7 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
         std::vector<std::string> open;
         int row, column;   // the switch's cell
         const char* shown;  // what the switch on shows (in the first table row, or a value)
-        int shownRow;
+        int shownRow;       // 0: it shows nothing but itself
     } masks[] = {
         {"water lines", {"type 3", "key Enter"}, 7, 33, "0.00          0.00", 18},
         {"surface loads", {"type 5", "key Enter"}, 7, 33, "0.00      0.00", 18},
@@ -685,6 +689,7 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
          33,
          "1",
          8},
+        {"calculation type", {"type 11", "key Enter"}, 12, 57, "", 0},
     };
     for (const auto& m : masks) {
         SCOPED_TRACE(m.mask);
@@ -698,14 +703,67 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
             return row <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(row - 1)]
                                                          : std::string();
         };
-        EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos) << Screen("off");
-        EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
-        EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
-            << Screen("offagain");
+        if (m.shownRow != 0) {
+            EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos)
+                << Screen("off");
+            EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
+            EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
+                << Screen("offagain");
+        }
         // The pressed switch shows its letter in the pressed buttons' text colour (yellow) on
-        // their dark ground.
+        // their dark ground; released, it has none.
+        EXPECT_LE(ScreenPng("off").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
         EXPECT_GT(ScreenPng("on").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
+        EXPECT_LE(ScreenPng("offagain").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
     }
+
+    // The calculation type's page as it opens (the last of the table): the switch "J" at
+    // column 57 of row 12 and the strip width 0.50 stand in sight beside the open list.
+    EXPECT_EQ(TextLines(Screen("off")).at(11).substr(21), "Schalter                           J")
+        << Screen("off");
+    EXPECT_NE(TextLines(Screen("off")).at(8).find("0.50"), std::string::npos) << Screen("off");
+    // One click on it, the page left and the input ended: the switch is stored as 1 (yes), the
+    // calculation type stays 1. The records: titles 3, line count, name, the points of two lines
+    // (5 + 3), soil, 10 switches, grid, then the type (25), the flags and the switch (27).
+    ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+                   "key PgDn", "key PgDn", "type 11", "key Enter", "click 12 57", "key PgDn",
+                   "key Enter", "type 13", "key Enter", "screen saved", "key Esc"}),
+              0)
+        << Err() << Log();
+    ASSERT_NE(Screen("saved").find("PROJEKT UND AKTION"), std::string::npos) << Screen("saved");
+    {
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ASSERT_GT(r.size(), 27u);
+        EXPECT_EQ(rt::RecordReader(r[25]).i32(), 1);
+        EXPECT_EQ(rt::RecordReader(r[27]).i32(), 1);
+    }
+
+    // The copy switch of line 1 (two points of its own) at row 11, column 33: one click, and
+    // line 1's table holds the four points of the ground line; the switch shows its letter "J",
+    // released.
+    ASSERT_EQ(Run(Reopened({"type 1", "key Enter", "key PgDn", "key Enter", "key PgDn",
+                            "key Enter", "screen line1", "click 11 33", "screen copied"})),
+              0)
+        << Err() << Log();
+    EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+    const std::vector<std::pair<float, float>> ground = {{0, 0}, {20, 0}, {40, -10}, {50, -10}};
+    const std::vector<std::string> before = TextLines(Screen("line1")),
+                                   copied = TextLines(Screen("copied"));
+    ASSERT_GE(before.size(), 22u) << Screen("line1");
+    ASSERT_GE(copied.size(), 22u) << Screen("copied");
+    EXPECT_NE(before[18].find("50.00        -20.00"), std::string::npos) << Screen("line1");
+    for (std::size_t j = 0; j < ground.size(); ++j) {
+        // Point number "(I3)" at column 43, x and y "(F11.2)" at columns 51 and 65.
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%3d%16.2f%14.2f", static_cast<int>(j + 1),
+                      static_cast<double>(ground[j].first), static_cast<double>(ground[j].second));
+        const std::string& row = copied[17 + j];
+        EXPECT_EQ(row.size() > 42 ? row.substr(42) : std::string(), expected)
+            << "point " << j + 1 << "\n" << Screen("copied");
+    }
+    EXPECT_EQ(copied[10].substr(std::min<std::size_t>(copied[10].size(), 32)), "J")
+        << Screen("copied");
+    EXPECT_LE(ScreenPng("copied").Count(0xFFFF00u, 11, 11, 32, 3), 4);
 }
 
 // The water zone is hatched on the page of water zones: pixels of the hatch colour (cyan) lie
