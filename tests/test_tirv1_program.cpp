@@ -55,6 +55,51 @@ std::vector<std::string> WaterInput() {
             "screen zones"};
 }
 
+// Typed into the fields of a table row, each value with Enter ("" keeps the field's value).
+void TypeRow(std::vector<std::string>& s, std::initializer_list<const char*> values) {
+    for (const char* v : values) {
+        if (*v != '\0') s.push_back(std::string("type ") + v);
+        s.push_back("key Enter");
+    }
+}
+
+// HANG2 of WaterInput with three rows in each table that has the buttons EINFG and LOE, from
+// the zone page to "Ende der Eingabe": the zones and the water layer range as preset; surface
+// loads (0,20) (20,40) (40,50) with h and v of 0 0 10 10, 1 1 5 5, 2 2 3 3 kN/m²; traffic loads
+// over the same stretches with q 5, 3, 1; anchors with heads (20,18) (30,14) (40,9), direction
+// (-1,-0.3) and length 8; vertical segments at x 10, 25, 45 from 12 to 20, 10 to 17, 5 to 10;
+// no earthquake; a list of slip circles centred at (20,30) (25,32) (30,34) of kind "Wert" with
+// values 5, 6, 7; the calculation type and the listing flags as preset.
+std::vector<std::string> FullInput() {
+    std::vector<std::string> s = WaterInput();
+    s.pop_back();  // the zone page's screen
+    s.insert(s.end(), {"key Enter", "key Enter", "key Enter", "key Enter", "key Enter",
+                       "key Enter", "click 7 33"});
+    TypeRow(s, {"0", "20", "0", "0", "10", "10"});
+    TypeRow(s, {"20", "40", "1", "1", "5", "5"});
+    TypeRow(s, {"40", "50", "2", "2", "3", "3"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "click 7 33"});
+    TypeRow(s, {"0", "20", "5", "5"});
+    TypeRow(s, {"20", "40", "3", "3"});
+    TypeRow(s, {"40", "50", "1", "1"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "click 7 33"});
+    TypeRow(s, {"20", "18", "-1", "-0.3", "8"});
+    TypeRow(s, {"30", "14", "-1", "-0.3", "8"});
+    TypeRow(s, {"40", "9", "-1", "-0.3", "8"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "click 7 33"});
+    TypeRow(s, {"10", "12", "20", ""});
+    TypeRow(s, {"25", "10", "17", ""});
+    TypeRow(s, {"45", "5", "10", ""});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "key Enter", "key Enter",
+                       "type 1", "key Enter"});
+    TypeRow(s, {"20", "30", "", "", "5"});
+    TypeRow(s, {"25", "32", "", "", "6"});
+    TypeRow(s, {"30", "34", "", "", "7"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "key PgDn", "key Enter",
+                       "key Enter", "key PgDn", "key Enter", "screen header"});
+    return s;
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
@@ -884,6 +929,97 @@ TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
     EXPECT_NE(Screen("second").find("Wasserlinie 2"), std::string::npos) << Screen("second");
     EXPECT_EQ(Screen("second").find(rt::utf8_to_cp850("muß bei der letzten")), std::string::npos)
         << Screen("second");
+}
+
+// EINFG and LOE on row 2 of each table with the buttons, on a stored position with three rows
+// in each (FullInput; line 1 and water line 1 have two points): after EINFG the table shows
+// rows 1, 2, 2, 3 as the page showed them when it opened, after LOE rows 1, 2, 3 again, and
+// the input row stays on row 2, where a value typed goes. The row is chosen with a click on its
+// first field, the buttons with clicks where the screen shows them.
+TEST_F(Tirv1Program, InsertAndDeleteInEveryTableKeepScreenAndModelAlike) {
+    ASSERT_EQ(Run(FullInput()), 0) << Err() << Log();
+    ASSERT_NE(Screen("header").find("PROJEKT UND AKTION"), std::string::npos)
+        << Screen("header") << Log();
+    const struct {
+        const char* table;
+        std::vector<std::string> open;
+        int column;  // a cell of the first field of the rows
+        int rows;    // the rows the table holds
+        int number;  // the column of the rows' number "(I3)", 0: none
+    } tables[] = {
+        {"points of line 1",
+         {"type 1", "key Enter", "key PgDn", "key Enter", "key PgDn", "key Enter"},
+         55,
+         2,
+         43},
+        {"water line 1", {"type 3", "key Enter"}, 15, 2, 4},
+        {"surface loads", {"type 5", "key Enter"}, 8, 3, 0},
+        {"traffic loads", {"type 6", "key Enter"}, 20, 3, 0},
+        {"anchors", {"type 7", "key Enter"}, 15, 3, 0},
+        {"vertical segments", {"type 8", "key Enter"}, 20, 3, 0},
+        {"slip circles", {"type 10", "key Enter", "key Enter", "key Enter"}, 14, 3, 3},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        std::vector<std::string> script = {"type 2",  "key Enter", "type HANG2", "key Enter",
+                                           "key Enter", "key PgDn", "key PgDn",  "key PgDn"};
+        script.insert(script.end(), t.open.begin(), t.open.end());
+        script.insert(script.end(), {"screen before", "click 19 " + std::to_string(t.column),
+                                     "screen chosen"});
+        const std::vector<std::string> leave = {"answer no", "key Esc", "key Esc", "key Esc"};
+        std::vector<std::string> first = script;
+        first.insert(first.end(), leave.begin(), leave.end());
+        ASSERT_EQ(Run(first), 0) << Err() << Log();
+        const auto [buttonRow, insertColumn] = Where(Screen("chosen"), "EINFG");
+        const auto deleteColumn = Where(Screen("chosen"), "LOE").second;
+        ASSERT_GT(buttonRow, 0) << Screen("chosen");
+        const std::string insert = "click " + std::to_string(buttonRow) + " " +
+                                   std::to_string(insertColumn + 1),
+                          remove = "click " + std::to_string(buttonRow) + " " +
+                                   std::to_string(deleteColumn + 1);
+        script.insert(script.end(),
+                      {insert, "screen inserted", remove, "screen deleted", "type 7", "key Enter",
+                       "screen typed"});
+        script.insert(script.end(), leave.begin(), leave.end());
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+        // The table's rows 18 to 22 of a screen.
+        auto rows = [&](const std::string& screen) {
+            std::vector<std::string> lines = TextLines(Screen(screen));
+            lines.resize(std::max<std::size_t>(lines.size(), 22));
+            for (std::string& l : lines)
+                while (!l.empty() && l.back() == ' ') l.pop_back();
+            return std::vector<std::string>(lines.begin() + 17, lines.begin() + 22);
+        };
+        const std::vector<std::string> before = rows("before");
+        for (std::size_t v = 0; v < static_cast<std::size_t>(t.rows); ++v)
+            ASSERT_FALSE(before[v].empty()) << Screen("before");
+        // The rows as the page showed them, row v + 1 numbered v + 1.
+        auto numbered = [&](std::vector<std::string> r) {
+            for (std::size_t v = 0; v < r.size() && t.number != 0; ++v) {
+                if (r[v].empty()) continue;
+                const std::size_t at = static_cast<std::size_t>(t.number - 1);
+                r[v].resize(std::max(r[v].size(), at + 3), ' ');
+                char number[8];
+                std::snprintf(number, sizeof number, "%3d", static_cast<int>(v + 1));
+                r[v].replace(at, 3, number);
+            }
+            return r;
+        };
+        std::vector<std::string> inserted = before, deleted = before;
+        inserted.insert(inserted.begin() + 1, before[1]);
+        inserted.resize(5);
+        inserted = numbered(inserted);
+        EXPECT_EQ(rows("inserted"), inserted) << Screen("inserted");
+        EXPECT_EQ(rows("deleted"), deleted) << Screen("deleted");
+        // The value typed after the buttons is row 2's; rows 1 and 3 stay.
+        const std::vector<std::string> typed = rows("typed");
+        EXPECT_NE(typed[1].find("7.00"), std::string::npos) << Screen("typed");
+        EXPECT_EQ(typed[0], before[0]) << Screen("typed");
+        if (t.rows > 2) {
+            EXPECT_EQ(typed[2], before[2]) << Screen("typed");
+        }
+    }
 }
 
 // The listing of a position with water: every label stands whole beside its value (the zone's
