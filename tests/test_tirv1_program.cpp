@@ -1022,6 +1022,55 @@ TEST_F(Tirv1Program, InsertAndDeleteInEveryTableKeepScreenAndModelAlike) {
     }
 }
 
+// The column headings of the vertical segments and of the slip-circle list stand over their
+// columns: each heading (screen row 15) and each unit (row 16) end where the values of the
+// first row (row 18) end, on HANG2 of FullInput.
+TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
+    ASSERT_EQ(Run(FullInput()), 0) << Err() << Log();
+    const struct {
+        const char* table;
+        std::vector<std::string> open;
+        std::vector<std::pair<std::string, std::string>> columns;  // heading or unit, value
+    } tables[] = {
+        {"vertical segments",
+         {"type 8", "key Enter"},
+         {{"y unten", "12.00"}, {"y oben", "20.00"}, {"Wert", " 0.00"}}},
+        {"slip circles",
+         {"type 10", "key Enter", "key Enter", "key Enter"},
+         {{"Nr.", "  1"}, {"x Mitte", "20.00"}, {"y Mitte", "30.00"}, {"Wert", " 5.00"}}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        std::vector<std::string> script = {"type 2",  "key Enter", "type HANG2", "key Enter",
+                                           "key Enter", "key PgDn", "key PgDn",  "key PgDn"};
+        script.insert(script.end(), t.open.begin(), t.open.end());
+        script.insert(script.end(), {"screen table", "answer no", "key Esc", "key Esc", "key Esc"});
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        std::vector<std::string> lines = TextLines(Screen("table"));
+        ASSERT_GE(lines.size(), 18u) << Screen("table");
+        // The end column of a text in a line, from its first occurrence at or after a column.
+        auto end = [](const std::string& line, const std::string& text, std::size_t from) {
+            const std::size_t at = line.find(text, from);
+            return at == std::string::npos ? std::string::npos : at + text.size();
+        };
+        for (const auto& [heading, value] : t.columns) {
+            const std::size_t headingEnd = end(lines[14], heading, 0);
+            ASSERT_NE(headingEnd, std::string::npos) << heading << "\n" << Screen("table");
+            EXPECT_EQ(end(lines[17], value, 0), headingEnd) << heading << "\n" << Screen("table");
+        }
+        // Every unit "[m]" of row 16 over a value ends where the value of row 18 ends.
+        for (std::size_t at = lines[15].find("[m]"); at != std::string::npos;
+             at = lines[15].find("[m]", at + 1)) {
+            // (The point columns of the circles show only for circles through a point.)
+            const std::size_t unitEnd = at + 3;
+            if (unitEnd > lines[17].size()) continue;
+            EXPECT_TRUE(lines[17][unitEnd - 1] == '0' &&
+                        (unitEnd == lines[17].size() || lines[17][unitEnd] == ' '))
+                << "unit ending at column " << unitEnd << "\n" << Screen("table");
+        }
+    }
+}
+
 // The listing of a position with water: every label stands whole beside its value (the zone's
 // lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), no underline of "=" is printed
 // as a line of its own, and no heading is printed twice (the grid of centres is named in the
