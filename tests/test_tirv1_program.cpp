@@ -1022,8 +1022,8 @@ TEST_F(Tirv1Program, InsertAndDeleteInEveryTableKeepScreenAndModelAlike) {
     }
 }
 
-// The column headings of the vertical segments and of the slip-circle list stand over their
-// columns: each heading (screen row 15) and each unit (row 16) end where the values of the
+// The column headings of the vertical segments, of the slip-circle list and of the two water
+// lines stand over their columns, each column with its unit: each heading (screen row 15) and each unit (row 16) end where the values of the
 // first row (row 18) end, on HANG2 of FullInput.
 TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
     ASSERT_EQ(Run(FullInput()), 0) << Err() << Log();
@@ -1031,13 +1031,18 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
         const char* table;
         std::vector<std::string> open;
         std::vector<std::pair<std::string, std::string>> columns;  // heading or unit, value
+        int units;  // the units "[m]" of row 16
     } tables[] = {
         {"vertical segments",
          {"type 8", "key Enter"},
-         {{"y unten", "12.00"}, {"y oben", "20.00"}, {"Wert", " 0.00"}}},
+         {{"y unten", "12.00"}, {"y oben", "20.00"}, {"Wert", " 0.00"}},
+         3},
         {"slip circles",
          {"type 10", "key Enter", "key Enter", "key Enter"},
-         {{"Nr.", "  1"}, {"x Mitte", "20.00"}, {"y Mitte", "30.00"}, {"Wert", " 5.00"}}},
+         {{"Nr.", "  1"}, {"x Mitte", "20.00"}, {"y Mitte", "30.00"}, {"Wert", " 5.00"}},
+         5},
+        // Both water lines' tables side by side, on the page of water line 2.
+        {"water lines", {"type 3", "key Enter", "key PgDn", "key Enter"}, {}, 4},
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t.table);
@@ -1059,8 +1064,10 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
             EXPECT_EQ(end(lines[17], value, 0), headingEnd) << heading << "\n" << Screen("table");
         }
         // Every unit "[m]" of row 16 over a value ends where the value of row 18 ends.
+        int units = 0;
         for (std::size_t at = lines[15].find("[m]"); at != std::string::npos;
              at = lines[15].find("[m]", at + 1)) {
+            ++units;
             // (The point columns of the circles show only for circles through a point.)
             const std::size_t unitEnd = at + 3;
             if (unitEnd > lines[17].size()) continue;
@@ -1068,6 +1075,7 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
                         (unitEnd == lines[17].size() || lines[17][unitEnd] == ' '))
                 << "unit ending at column " << unitEnd << "\n" << Screen("table");
         }
+        EXPECT_EQ(units, t.units) << Screen("table");
     }
 }
 
