@@ -1022,15 +1022,17 @@ TEST_F(Tirv1Program, InsertAndDeleteInEveryTableKeepScreenAndModelAlike) {
     }
 }
 
-// The column headings of the vertical segments, of the slip-circle list and of the two water
-// lines stand over their columns, each column with its unit: each heading (screen row 15) and each unit (row 16) end where the values of the
-// first row (row 18) end, on HANG2 of FullInput.
+// The column headings of the vertical segments, of the slip-circle list, of the soil and of the
+// two water lines stand over their columns, each column with its unit: each heading (screen row
+// 15) and each unit (row 16) ends where the values of the first row (row 18) end, on HANG2 of
+// FullInput.
 TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
     ASSERT_EQ(Run(FullInput()), 0) << Err() << Log();
     const struct {
         const char* table;
         std::vector<std::string> open;
-        std::vector<std::pair<std::string, std::string>> columns;  // heading or unit, value
+        // A heading (or, not found there, a unit of row 16) and a value of the first row.
+        std::vector<std::pair<std::string, std::string>> columns;
         int units;  // the units "[m]" of row 16
     } tables[] = {
         {"vertical segments",
@@ -1041,13 +1043,17 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
          {"type 10", "key Enter", "key Enter", "key Enter"},
          {{"Nr.", "  1"}, {"x Mitte", "20.00"}, {"y Mitte", "30.00"}, {"Wert", " 5.00"}},
          5},
+        {"soil",
+         {"type 2", "key Enter"},
+         {{"Reibung", "19.60"}, {"Faktor", " 1.00"}, {"[-]", " 1.00"}},
+         0},
         // Both water lines' tables side by side, on the page of water line 2.
         {"water lines", {"type 3", "key Enter", "key PgDn", "key Enter"}, {}, 4},
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t.table);
-        std::vector<std::string> script = {"type 2",  "key Enter", "type HANG2", "key Enter",
-                                           "key Enter", "key PgDn", "key PgDn",  "key PgDn"};
+        std::vector<std::string> script = {"type 2",    "key Enter", "type HANG2", "key Enter",
+                                           "key Enter", "key PgDn",  "key PgDn",   "key PgDn"};
         script.insert(script.end(), t.open.begin(), t.open.end());
         script.insert(script.end(), {"screen table", "answer no", "key Esc", "key Esc", "key Esc"});
         ASSERT_EQ(Run(script), 0) << Err() << Log();
@@ -1059,7 +1065,8 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
             return at == std::string::npos ? std::string::npos : at + text.size();
         };
         for (const auto& [heading, value] : t.columns) {
-            const std::size_t headingEnd = end(lines[14], heading, 0);
+            std::size_t headingEnd = end(lines[14], heading, 0);
+            if (headingEnd == std::string::npos) headingEnd = end(lines[15], heading, 0);
             ASSERT_NE(headingEnd, std::string::npos) << heading << "\n" << Screen("table");
             EXPECT_EQ(end(lines[17], value, 0), headingEnd) << heading << "\n" << Screen("table");
         }
