@@ -467,6 +467,10 @@ TEST_F(Tirv1Program, GridBeyondItsFieldsIsRefusedWhenListed) {
                   std::string::npos)
             << Screen("refused");
         EXPECT_LT(fs::file_size(data / "dat0003.003"), 100000u);
+        // The listing goes on to the text viewer, which is started without waiting for it:
+        // its record is awaited, so that it is not written after the folder is removed.
+        StandinLog(root / "standins.log", "Nvedit32");
+        fs::remove(root / "standins.log");
     }
 }
 
@@ -1119,6 +1123,8 @@ TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings)
     EXPECT_EQ(headings, 1) << all;
     // The water picture is announced beside the system and slip-circle pictures.
     EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
+    // The text viewer's record, written after the program ended, before the folder goes.
+    StandinLog(root / "standins.log", "Nvedit32");
 }
 
 // The labels of the masks stand whole beside their fields: the pass-through switch of the grid
