@@ -55,6 +55,51 @@ std::vector<std::string> WaterInput() {
             "screen zones"};
 }
 
+// Typed into the fields of a table row, each value with Enter ("" keeps the field's value).
+void TypeRow(std::vector<std::string>& s, std::initializer_list<const char*> values) {
+    for (const char* v : values) {
+        if (*v != '\0') s.push_back(std::string("type ") + v);
+        s.push_back("key Enter");
+    }
+}
+
+// HANG2 of WaterInput with three rows in each table that has the buttons EINFG and LOE, from
+// the zone page to "Ende der Eingabe": the zones and the water layer range as preset; surface
+// loads (0,20) (20,40) (40,50) with h and v of 0 0 10 10, 1 1 5 5, 2 2 3 3 kN/m²; traffic loads
+// over the same stretches with q 5, 3, 1; anchors with heads (20,18) (30,14) (40,9), direction
+// (-1,-0.3) and length 8; vertical segments at x 10, 25, 45 from 12 to 20, 10 to 17, 5 to 10;
+// no earthquake; a list of slip circles centred at (20,30) (25,32) (30,34) of kind "Wert" with
+// values 5, 6, 7; the calculation type and the listing flags as preset.
+std::vector<std::string> FullInput() {
+    std::vector<std::string> s = WaterInput();
+    s.pop_back();  // the zone page's screen
+    s.insert(s.end(), {"key Enter", "key Enter", "key Enter", "key Enter", "key Enter",
+                       "key Enter", "click 7 33"});
+    TypeRow(s, {"0", "20", "0", "0", "10", "10"});
+    TypeRow(s, {"20", "40", "1", "1", "5", "5"});
+    TypeRow(s, {"40", "50", "2", "2", "3", "3"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "click 7 33"});
+    TypeRow(s, {"0", "20", "5", "5"});
+    TypeRow(s, {"20", "40", "3", "3"});
+    TypeRow(s, {"40", "50", "1", "1"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "click 7 33"});
+    TypeRow(s, {"20", "18", "-1", "-0.3", "8"});
+    TypeRow(s, {"30", "14", "-1", "-0.3", "8"});
+    TypeRow(s, {"40", "9", "-1", "-0.3", "8"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "click 7 33"});
+    TypeRow(s, {"10", "12", "20", ""});
+    TypeRow(s, {"25", "10", "17", ""});
+    TypeRow(s, {"45", "5", "10", ""});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "key Enter", "key Enter",
+                       "type 1", "key Enter"});
+    TypeRow(s, {"20", "30", "", "", "5"});
+    TypeRow(s, {"25", "32", "", "", "6"});
+    TypeRow(s, {"30", "34", "", "", "7"});
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter", "key PgDn", "key Enter",
+                       "key Enter", "key PgDn", "key Enter", "screen header"});
+    return s;
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
@@ -422,6 +467,10 @@ TEST_F(Tirv1Program, GridBeyondItsFieldsIsRefusedWhenListed) {
                   std::string::npos)
             << Screen("refused");
         EXPECT_LT(fs::file_size(data / "dat0003.003"), 100000u);
+        // The listing goes on to the text viewer, which is started without waiting for it:
+        // its record is awaited, so that it is not written after the folder is removed.
+        StandinLog(root / "standins.log", "Nvedit32");
+        fs::remove(root / "standins.log");
     }
 }
 
@@ -662,7 +711,11 @@ TEST_F(Tirv1Program, MenuNumberOfTwoDigitsOpensThatItem) {
 // A click on the switch of each mask returns at once and toggles the switch once: what it
 // enables appears, and a second click takes it away again; the pressed switch's letter shows.
 // The water layer range is reached with the water lines switched on in the water-line mask
-// (PgUp on it goes on to the next item).
+// (PgUp on it goes on to the next item). The calculation type's switch enables nothing: it is
+// clicked while the list of calculation types is open, which stands beside its field and leaves
+// the switch (row 12) and the strip width (row 9) in sight; one click is stored as "yes" with
+// the type unchanged. The layer lines' copy switch takes the points of the line above at one
+// click, whatever points the line holds, and shows itself off again.
 TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
@@ -671,7 +724,7 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
         std::vector<std::string> open;
         int row, column;   // the switch's cell
         const char* shown;  // what the switch on shows (in the first table row, or a value)
-        int shownRow;
+        int shownRow;       // 0: it shows nothing but itself
     } masks[] = {
         {"water lines", {"type 3", "key Enter"}, 7, 33, "0.00          0.00", 18},
         {"surface loads", {"type 5", "key Enter"}, 7, 33, "0.00      0.00", 18},
@@ -685,6 +738,7 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
          33,
          "1",
          8},
+        {"calculation type", {"type 11", "key Enter"}, 12, 57, "", 0},
     };
     for (const auto& m : masks) {
         SCOPED_TRACE(m.mask);
@@ -698,14 +752,67 @@ TEST_F(Tirv1Program, ClickOnEachSwitchTogglesItOnce) {
             return row <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(row - 1)]
                                                          : std::string();
         };
-        EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos) << Screen("off");
-        EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
-        EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
-            << Screen("offagain");
+        if (m.shownRow != 0) {
+            EXPECT_EQ(line("off", m.shownRow).find(m.shown), std::string::npos)
+                << Screen("off");
+            EXPECT_NE(line("on", m.shownRow).find(m.shown), std::string::npos) << Screen("on");
+            EXPECT_EQ(line("offagain", m.shownRow).find(m.shown), std::string::npos)
+                << Screen("offagain");
+        }
         // The pressed switch shows its letter in the pressed buttons' text colour (yellow) on
-        // their dark ground.
+        // their dark ground; released, it has none.
+        EXPECT_LE(ScreenPng("off").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
         EXPECT_GT(ScreenPng("on").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
+        EXPECT_LE(ScreenPng("offagain").Count(0xFFFF00u, m.row, m.row, m.column - 1, 3), 4);
     }
+
+    // The calculation type's page as it opens (the last of the table): the switch "J" at
+    // column 57 of row 12 and the strip width 0.50 stand in sight beside the open list.
+    EXPECT_EQ(TextLines(Screen("off")).at(11).substr(21), "Schalter                           J")
+        << Screen("off");
+    EXPECT_NE(TextLines(Screen("off")).at(8).find("0.50"), std::string::npos) << Screen("off");
+    // One click on it, the page left and the input ended: the switch is stored as 1 (yes), the
+    // calculation type stays 1. The records: titles 3, line count, name, the points of two lines
+    // (5 + 3), soil, 10 switches, grid, then the type (25), the flags and the switch (27).
+    ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+                   "key PgDn", "key PgDn", "type 11", "key Enter", "click 12 57", "key PgDn",
+                   "key Enter", "type 13", "key Enter", "screen saved", "key Esc"}),
+              0)
+        << Err() << Log();
+    ASSERT_NE(Screen("saved").find("PROJEKT UND AKTION"), std::string::npos) << Screen("saved");
+    {
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ASSERT_GT(r.size(), 27u);
+        EXPECT_EQ(rt::RecordReader(r[25]).i32(), 1);
+        EXPECT_EQ(rt::RecordReader(r[27]).i32(), 1);
+    }
+
+    // The copy switch of line 1 (two points of its own) at row 11, column 33: one click, and
+    // line 1's table holds the four points of the ground line; the switch shows its letter "J",
+    // released.
+    ASSERT_EQ(Run(Reopened({"type 1", "key Enter", "key PgDn", "key Enter", "key PgDn",
+                            "key Enter", "screen line1", "click 11 33", "screen copied"})),
+              0)
+        << Err() << Log();
+    EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+    const std::vector<std::pair<float, float>> ground = {{0, 0}, {20, 0}, {40, -10}, {50, -10}};
+    const std::vector<std::string> before = TextLines(Screen("line1")),
+                                   copied = TextLines(Screen("copied"));
+    ASSERT_GE(before.size(), 22u) << Screen("line1");
+    ASSERT_GE(copied.size(), 22u) << Screen("copied");
+    EXPECT_NE(before[18].find("50.00        -20.00"), std::string::npos) << Screen("line1");
+    for (std::size_t j = 0; j < ground.size(); ++j) {
+        // Point number "(I3)" at column 43, x and y "(F11.2)" at columns 51 and 65.
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%3d%16.2f%14.2f", static_cast<int>(j + 1),
+                      static_cast<double>(ground[j].first), static_cast<double>(ground[j].second));
+        const std::string& row = copied[17 + j];
+        EXPECT_EQ(row.size() > 42 ? row.substr(42) : std::string(), expected)
+            << "point " << j + 1 << "\n" << Screen("copied");
+    }
+    EXPECT_EQ(copied[10].substr(std::min<std::size_t>(copied[10].size(), 32)), "J")
+        << Screen("copied");
+    EXPECT_LE(ScreenPng("copied").Count(0xFFFF00u, 11, 11, 32, 3), 4);
 }
 
 // The water zone is hatched on the page of water zones: pixels of the hatch colour (cyan) lie
@@ -828,6 +935,161 @@ TEST_F(Tirv1Program, InsertAndDeleteInThePointTableKeepScreenAndModelAlike) {
         << Screen("second");
 }
 
+// EINFG and LOE on row 2 of each table with the buttons, on a stored position with three rows
+// in each (FullInput; line 1 and water line 1 have two points): after EINFG the table shows
+// rows 1, 2, 2, 3 as the page showed them when it opened, after LOE rows 1, 2, 3 again, and
+// the input row stays on row 2, where a value typed goes. The row is chosen with a click on its
+// first field, the buttons with clicks where the screen shows them.
+TEST_F(Tirv1Program, InsertAndDeleteInEveryTableKeepScreenAndModelAlike) {
+    ASSERT_EQ(Run(FullInput()), 0) << Err() << Log();
+    ASSERT_NE(Screen("header").find("PROJEKT UND AKTION"), std::string::npos)
+        << Screen("header") << Log();
+    const struct {
+        const char* table;
+        std::vector<std::string> open;
+        int column;  // a cell of the first field of the rows
+        int rows;    // the rows the table holds
+        int number;  // the column of the rows' number "(I3)", 0: none
+    } tables[] = {
+        {"points of line 1",
+         {"type 1", "key Enter", "key PgDn", "key Enter", "key PgDn", "key Enter"},
+         55,
+         2,
+         43},
+        {"water line 1", {"type 3", "key Enter"}, 15, 2, 4},
+        {"surface loads", {"type 5", "key Enter"}, 8, 3, 0},
+        {"traffic loads", {"type 6", "key Enter"}, 20, 3, 0},
+        {"anchors", {"type 7", "key Enter"}, 15, 3, 0},
+        {"vertical segments", {"type 8", "key Enter"}, 20, 3, 0},
+        {"slip circles", {"type 10", "key Enter", "key Enter", "key Enter"}, 14, 3, 3},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        std::vector<std::string> script = {"type 2",  "key Enter", "type HANG2", "key Enter",
+                                           "key Enter", "key PgDn", "key PgDn",  "key PgDn"};
+        script.insert(script.end(), t.open.begin(), t.open.end());
+        script.insert(script.end(), {"screen before", "click 19 " + std::to_string(t.column),
+                                     "screen chosen"});
+        const std::vector<std::string> leave = {"answer no", "key Esc", "key Esc", "key Esc"};
+        std::vector<std::string> first = script;
+        first.insert(first.end(), leave.begin(), leave.end());
+        ASSERT_EQ(Run(first), 0) << Err() << Log();
+        const auto [buttonRow, insertColumn] = Where(Screen("chosen"), "EINFG");
+        const auto deleteColumn = Where(Screen("chosen"), "LOE").second;
+        ASSERT_GT(buttonRow, 0) << Screen("chosen");
+        const std::string insert = "click " + std::to_string(buttonRow) + " " +
+                                   std::to_string(insertColumn + 1),
+                          remove = "click " + std::to_string(buttonRow) + " " +
+                                   std::to_string(deleteColumn + 1);
+        script.insert(script.end(),
+                      {insert, "screen inserted", remove, "screen deleted", "type 7", "key Enter",
+                       "screen typed"});
+        script.insert(script.end(), leave.begin(), leave.end());
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << Log();
+        // The table's rows 18 to 22 of a screen.
+        auto rows = [&](const std::string& screen) {
+            std::vector<std::string> lines = TextLines(Screen(screen));
+            lines.resize(std::max<std::size_t>(lines.size(), 22));
+            for (std::string& l : lines)
+                while (!l.empty() && l.back() == ' ') l.pop_back();
+            return std::vector<std::string>(lines.begin() + 17, lines.begin() + 22);
+        };
+        const std::vector<std::string> before = rows("before");
+        for (std::size_t v = 0; v < static_cast<std::size_t>(t.rows); ++v)
+            ASSERT_FALSE(before[v].empty()) << Screen("before");
+        // The rows as the page showed them, row v + 1 numbered v + 1.
+        auto numbered = [&](std::vector<std::string> r) {
+            for (std::size_t v = 0; v < r.size() && t.number != 0; ++v) {
+                if (r[v].empty()) continue;
+                const std::size_t at = static_cast<std::size_t>(t.number - 1);
+                r[v].resize(std::max(r[v].size(), at + 3), ' ');
+                char number[8];
+                std::snprintf(number, sizeof number, "%3d", static_cast<int>(v + 1));
+                r[v].replace(at, 3, number);
+            }
+            return r;
+        };
+        std::vector<std::string> inserted = before, deleted = before;
+        inserted.insert(inserted.begin() + 1, before[1]);
+        inserted.resize(5);
+        inserted = numbered(inserted);
+        EXPECT_EQ(rows("inserted"), inserted) << Screen("inserted");
+        EXPECT_EQ(rows("deleted"), deleted) << Screen("deleted");
+        // The value typed after the buttons is row 2's; rows 1 and 3 stay.
+        const std::vector<std::string> typed = rows("typed");
+        EXPECT_NE(typed[1].find("7.00"), std::string::npos) << Screen("typed");
+        EXPECT_EQ(typed[0], before[0]) << Screen("typed");
+        if (t.rows > 2) {
+            EXPECT_EQ(typed[2], before[2]) << Screen("typed");
+        }
+    }
+}
+
+// The column headings of the vertical segments, of the slip-circle list, of the soil and of the
+// two water lines stand over their columns, each column with its unit: each heading (screen row
+// 15) and each unit (row 16) ends where the values of the first row (row 18) end, on HANG2 of
+// FullInput.
+TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
+    ASSERT_EQ(Run(FullInput()), 0) << Err() << Log();
+    const struct {
+        const char* table;
+        std::vector<std::string> open;
+        // A heading (or, not found there, a unit of row 16) and a value of the first row.
+        std::vector<std::pair<std::string, std::string>> columns;
+        int units;  // the units "[m]" of row 16
+    } tables[] = {
+        {"vertical segments",
+         {"type 8", "key Enter"},
+         {{"y unten", "12.00"}, {"y oben", "20.00"}, {"Wert", " 0.00"}},
+         3},
+        {"slip circles",
+         {"type 10", "key Enter", "key Enter", "key Enter"},
+         {{"Nr.", "  1"}, {"x Mitte", "20.00"}, {"y Mitte", "30.00"}, {"Wert", " 5.00"}},
+         5},
+        {"soil",
+         {"type 2", "key Enter"},
+         {{"Reibung", "19.60"}, {"Faktor", " 1.00"}, {"[-]", " 1.00"}},
+         0},
+        // Both water lines' tables side by side, on the page of water line 2.
+        {"water lines", {"type 3", "key Enter", "key PgDn", "key Enter"}, {}, 4},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        std::vector<std::string> script = {"type 2",    "key Enter", "type HANG2", "key Enter",
+                                           "key Enter", "key PgDn",  "key PgDn",   "key PgDn"};
+        script.insert(script.end(), t.open.begin(), t.open.end());
+        script.insert(script.end(), {"screen table", "answer no", "key Esc", "key Esc", "key Esc"});
+        ASSERT_EQ(Run(script), 0) << Err() << Log();
+        std::vector<std::string> lines = TextLines(Screen("table"));
+        ASSERT_GE(lines.size(), 18u) << Screen("table");
+        // The end column of a text in a line, from its first occurrence at or after a column.
+        auto end = [](const std::string& line, const std::string& text, std::size_t from) {
+            const std::size_t at = line.find(text, from);
+            return at == std::string::npos ? std::string::npos : at + text.size();
+        };
+        for (const auto& [heading, value] : t.columns) {
+            std::size_t headingEnd = end(lines[14], heading, 0);
+            if (headingEnd == std::string::npos) headingEnd = end(lines[15], heading, 0);
+            ASSERT_NE(headingEnd, std::string::npos) << heading << "\n" << Screen("table");
+            EXPECT_EQ(end(lines[17], value, 0), headingEnd) << heading << "\n" << Screen("table");
+        }
+        // Every unit "[m]" of row 16 over a value ends where the value of row 18 ends.
+        int units = 0;
+        for (std::size_t at = lines[15].find("[m]"); at != std::string::npos;
+             at = lines[15].find("[m]", at + 1)) {
+            ++units;
+            // (The point columns of the circles show only for circles through a point.)
+            const std::size_t unitEnd = at + 3;
+            if (unitEnd > lines[17].size()) continue;
+            EXPECT_TRUE(lines[17][unitEnd - 1] == '0' &&
+                        (unitEnd == lines[17].size() || lines[17][unitEnd] == ' '))
+                << "unit ending at column " << unitEnd << "\n" << Screen("table");
+        }
+        EXPECT_EQ(units, t.units) << Screen("table");
+    }
+}
+
 // The listing of a position with water: every label stands whole beside its value (the zone's
 // lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), no underline of "=" is printed
 // as a line of its own, and no heading is printed twice (the grid of centres is named in the
@@ -861,6 +1123,8 @@ TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings)
     EXPECT_EQ(headings, 1) << all;
     // The water picture is announced beside the system and slip-circle pictures.
     EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
+    // The text viewer's record, written after the program ended, before the folder goes.
+    StandinLog(root / "standins.log", "Nvedit32");
 }
 
 // The labels of the masks stand whole beside their fields: the pass-through switch of the grid

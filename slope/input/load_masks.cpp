@@ -28,11 +28,20 @@ void GroundAt(float x, float& y) {
     }
 }
 
-float Chord(float startX, float endX) {
-    GroundAt(startX, groundStart);
-    GroundAt(endX, groundEnd);
-    return std::sqrt((startX - endX) * (startX - endX) +
-                     (groundStart - groundEnd) * (groundStart - groundEnd));
+// The chord between the ground points at the start and the end x, from the elevations given
+// (an x that no segment holds keeps its elevation).
+float Chord(float startX, float endX, float& startY, float& endY) {
+    GroundAt(startX, startY);
+    GroundAt(endX, endY);
+    return std::sqrt((startX - endX) * (startX - endX) + (startY - endY) * (startY - endY));
+}
+
+// The chord of a row, as shown beside its x values: every row shows its own, also when the
+// rows are drawn afresh (the page opened on stored loads, a row inserted or deleted); the
+// elevations kept between steps stay as the last step left them.
+float ShownChord(float startX, float endX) {
+    float startY = groundStart, endY = groundEnd;
+    return Chord(startX, endX, startY, endY);
 }
 
 float FirstX() { return m.LineX[0][1]; }
@@ -48,8 +57,6 @@ void StretchChecks(int k, int code, int mode, int& error, int& count, float star
     if (error == 0 && k == 3 && txtbrk.fon[3] == 1 && mode != 1 && endX <= startX)
         Reject(98, 99, 3, error, count);
 }
-
-float chord = 0;
 
 }  // namespace
 
@@ -94,7 +101,7 @@ int Lasten() {
         txtbrk.freal[5] = m.SurfLoadH[r][2];
         txtbrk.freal[6] = m.SurfLoadV[r][1];
         txtbrk.freal[7] = m.SurfLoadV[r][2];
-        txtbrk.freal[8] = chord;
+        txtbrk.freal[8] = ShownChord(m.SurfLoadX[r][1], m.SurfLoadX[r][2]);
     };
     p.store = [](int r) {
         m.SurfLoadX[r][1] = txtbrk.freal[2];
@@ -130,7 +137,7 @@ int Lasten() {
         }
     };
     p.afterStep = [](int r) {
-        chord = Chord(m.SurfLoadX[r][1], m.SurfLoadX[r][2]);
+        Chord(m.SurfLoadX[r][1], m.SurfLoadX[r][2], groundStart, groundEnd);
         txtbrk.fshown[8] = 0;
     };
     p.checks = [](int r, int k, int code, int mode, int& error, int& count) {
@@ -179,7 +186,7 @@ int Verker() {
         txtbrk.freal[3] = m.TrafficX[r][2];
         txtbrk.freal[4] = m.TrafficQ[r][1];
         txtbrk.freal[5] = m.TrafficQ[r][2];
-        txtbrk.freal[6] = chord;
+        txtbrk.freal[6] = ShownChord(m.TrafficX[r][1], m.TrafficX[r][2]);
     };
     p.store = [](int r) {
         m.TrafficX[r][1] = txtbrk.freal[2];
@@ -195,7 +202,7 @@ int Verker() {
         if (k == 5) m.TrafficQ[r + 1][2] = m.TrafficQ[r][2];
     };
     p.afterStep = [](int r) {
-        chord = Chord(m.TrafficX[r][1], m.TrafficX[r][2]);
+        Chord(m.TrafficX[r][1], m.TrafficX[r][2], groundStart, groundEnd);
         txtbrk.fshown[6] = 0;
     };
     p.checks = [](int r, int k, int code, int mode, int& error, int& count) {

@@ -75,25 +75,29 @@ void ClosePicture() {
 
 // After an insert or delete every visible row of the table is drawn again from the model and
 // the rows behind the last one are blanked, so that the screen shows what the model holds; the
-// input row then stays the row where the button was used.
+// input row then stays the row where the button was used. Each row is shown with the last field
+// of the order current, so that the values worked out for the row (a load's chord) are shown
+// too; the title and the texts of the page stay as they were drawn.
 void RedrawRows(TablePage& p, int w, int picturedRow) {
     Txtbrk& t = T();
     Tabelle& table = tabelleState;
     // A marker of the table routine would hold the next move back by one row.
     table.marker = 0;
-    const int keptPosition = t.curpos;
+    const int keptPosition = t.curpos, keptTitle = t.titlebox;
+    t.titlebox = 0;
     for (int v = 1; v <= table.visible; ++v) {
         const int row = table.first + v, screenRow = table.offset + v;
         Lmfill(screenRow, table.tableCol, 1, table.tableWidth, 2);
         if (row > w) continue;
         ClearShown();
-        t.curpos = 0;
+        t.curpos = t.nfld;
         if (p.beforeStep) p.beforeStep();
         p.load(row);
         int shown = 1;
         RunMask(nullptr, screenRow, shown, w);
     }
     ClearShown();
+    t.titlebox = keptTitle;
     t.curpos = keptPosition;
     if (p.beforeStep) p.beforeStep();
     p.load(picturedRow);

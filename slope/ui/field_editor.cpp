@@ -244,9 +244,12 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
         FinishEdit(k, mode, code);
         code = mode == 1 ? 4 : code;
     } else if (type == 11 || type == 14) {
+        // A switch outside the table row (its own type 26) belongs to no row: it shows its
+        // letter and toggles at every selection, whatever rows the table holds.
+        const bool ofTheRow = t.ftyp[k] != 26;
         char hotkey = hotkeys != nullptr ? hotkeys[k] : 'A';
         if (switchCount == 1) hotkey = 'J';
-        if (tableRow != 0 && rowCount != 1 && k == lastSwitch)
+        if (ofTheRow && tableRow != 0 && rowCount != 1 && k == lastSwitch)
             hotkey = static_cast<char>(tableRow - t.frow[k] + 50);
         std::string label;
         int hotpos = 0;
@@ -273,7 +276,7 @@ void VARAUS(int k, int R, int C, int type, int switchCount, int& switchState, in
             // The key or click is the switch's own: a page set up again after the switch
             // changed must not see it and toggle once more.
             maske.hotkey = -1;
-            const bool toggles = tableRow == 0 || rowCount == 1 || k == lastSwitch;
+            const bool toggles = !ofTheRow || tableRow == 0 || rowCount == 1 || k == lastSwitch;
             if (toggles) t.fint[k] = t.fint[k] == 1 ? 2 : 1;
             if (k != lastSwitch) lastSwitch = k;
             draw();
