@@ -64,6 +64,7 @@ protected:
 
     // A fresh suite folder with the defaults file; returns the data folder.
     fs::path Prepare(const std::string& name) {
+        if (!root.empty()) RemoveSuiteFolder(root);  // the run before this one is looked at
         root = fs::temp_directory_path() / ("korvane-kill-" + std::to_string(getpid()) + name);
         fs::remove_all(root);
         const fs::path programs = root / "bin";
@@ -209,6 +210,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     void Prepare(const std::string& name, const std::string& family) {
+        if (!root.empty()) RemoveSuiteFolder(root);  // the run before this one is looked at
         root = fs::temp_directory_path() / ("korvane-listkill-" + std::to_string(getpid()) + name);
         fs::remove_all(root);
         const fs::path programs = root / "bin";

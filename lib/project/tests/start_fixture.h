@@ -44,7 +44,17 @@ protected:
         rt::set_drive_map({{'C', root / "c"}, {'D', root / "d"}});
         rt::set_settings_folder(settings);
         // Message boxes shown with no program running go to one log for the whole test run.
+        // The folder is this process's own: one left by an ended process of the same number is
+        // cleared at the first test, and the folder is removed when the process ends.
         logFolder = fs::temp_directory_path() / ("korvane-start-log-" + std::to_string(::getpid()));
+        static const struct OwnLogFolder {
+            fs::path folder;
+            explicit OwnLogFolder(fs::path f) : folder(std::move(f)) { fs::remove_all(folder); }
+            ~OwnLogFolder() {
+                std::error_code ec;
+                fs::remove_all(folder, ec);
+            }
+        } ownLogFolder(logFolder);
         fs::create_directories(logFolder);
         ::setenv("KORVANE_OUTPUT", logFolder.c_str(), 1);
         logStart = ReadLog().size();
