@@ -70,6 +70,7 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
     areaY_ = 0;
     areaW_ = width_;
     areaH_ = height_;
+    layGrid();
     for (auto& row : shadow_)
         for (auto& c : row) c = Cell{' ', 0, colourByte(colour)};
     font_.reset();
@@ -100,6 +101,7 @@ void Surface::setCellArea(int originX, int originY, int width, int height) {
     areaY_ = originY;
     areaW_ = std::max(kColumns, width);
     areaH_ = std::max(kRows, height);
+    layGrid();
     font_.reset();
 }
 
@@ -115,6 +117,12 @@ int Surface::cellHeight() const {
 
 CellRect Surface::cellRect(int row, int col, int ncols) const {
     std::lock_guard lock(mutex_);
+    if (ncols == 1 && row >= 1 && row <= kRows && col >= 1 && col <= kColumns)
+        return CellRect{cellX1_[col], cellY1_[row], cellX2_[col], cellY2_[row]};
+    return gridRect(row, col, ncols);
+}
+
+CellRect Surface::gridRect(int row, int col, int ncols) const {
     // The screen-grid conversion: divisions of the cell offsets in 32-bit floating point.
     const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
     const float xoff = w * static_cast<float>(col - 1) / 80.0f;
@@ -129,16 +137,34 @@ CellRect Surface::cellRect(int row, int col, int ncols) const {
     return r;
 }
 
+void Surface::layGrid() {
+    // x1 and x2 of a cell depend on its column only, y1 and y2 on its row only.
+    for (int c = 1; c <= kColumns; ++c) {
+        const CellRect r = gridRect(1, c, 1);
+        cellX1_[c] = r.x1;
+        cellX2_[c] = r.x2;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        const CellRect r = gridRect(row, 1, 1);
+        cellY1_[row] = r.y1;
+        cellY2_[row] = r.y2;
+    }
+}
+
 bool Surface::cellAt(int x, int y, int& row, int& col) const {
     std::lock_guard lock(mutex_);
+    return cellAtGrid(x, y, row, col);
+}
+
+bool Surface::cellAtGrid(int x, int y, int& row, int& col) const {
     if (x < areaX_ || y < areaY_ || x >= areaX_ + areaW_ || y >= areaY_ + areaH_) return false;
     int c = (x - areaX_) * kColumns / areaW_ + 1;
     int r = (y - areaY_) * kRows / areaH_ + 1;
     // The grid's float rounding can put a boundary one pixel off the integer estimate.
-    while (c > 1 && cellRect(1, c).x1 > x) --c;
-    while (c < kColumns && cellRect(1, c + 1).x1 <= x) ++c;
-    while (r > 1 && cellRect(r, 1).y1 > y) --r;
-    while (r < kRows && cellRect(r + 1, 1).y1 <= y) ++r;
+    while (c > 1 && cellX1_[c] > x) --c;
+    while (c < kColumns && cellX1_[c + 1] <= x) ++c;
+    while (r > 1 && cellY1_[r] > y) --r;
+    while (r < kRows && cellY1_[r + 1] <= y) ++r;
     row = r;
     col = c;
     return true;
@@ -207,6 +233,26 @@ void Surface::drawLine(int x1, int y1, int x2, int y2) {
         x1 = nearInt(std::lround(ax)), y1 = nearInt(std::lround(ay));
         x2 = nearInt(std::lround(bx)), y2 = nearInt(std::lround(by));
     }
+    // A level or plumb line on the surface: its pixels one after the other, as Bresenham
+    // steps through them.
+    auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
+    if ((x1 == x2 || y1 == y2) && on(x1, y1) && on(x2, y2)) {
+        const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1;
+        const std::ptrdiff_t step = y1 == y2 ? (x1 < x2 ? 1 : -1) : (y1 < y2 ? width_ : -width_);
+        std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y1) * width_ + x1;
+        const std::uint8_t c = colourByte(colour_);
+        if (lineStyle_ == 0xFFFF) {
+            for (int i = 0; i < n; ++i, at += step) pixels_[static_cast<std::size_t>(at)] = c;
+            styleBit_ = (styleBit_ + n) & 15;
+        } else {
+            for (int i = 0; i < n; ++i, at += step) {
+                if ((lineStyle_ >> (15 - styleBit_)) & 1) pixels_[static_cast<std::size_t>(at)] = c;
+                styleBit_ = (styleBit_ + 1) & 15;
+            }
+        }
+        ++generation_;
+        return;
+    }
     // Bresenham, both end points included.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -240,12 +286,10 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
                   colourByte(colour));
     // Cells whose centre the fill covers become blanks on the fill colour.
     for (int r = 1; r <= kRows; ++r) {
-        const CellRect cr = cellRect(r, 1);
-        const int cy = (cr.y1 + cr.y2) / 2;
+        const int cy = (cellY1_[r] + cellY2_[r]) / 2;
         if (cy < y1 || cy > y2) continue;
         for (int c = 1; c <= kColumns; ++c) {
-            const CellRect cc = cellRect(r, c);
-            const int cx = (cc.x1 + cc.x2) / 2;
+            const int cx = (cellX1_[c] + cellX2_[c]) / 2;
             if (cx >= x1 && cx <= x2)
                 shadowPut(r, c, Cell{' ', shadow_[r - 1][c - 1].fg, colourByte(colour)});
         }
@@ -415,6 +459,9 @@ void Surface::outText(int x, int y, std::string_view oem) {
     std::lock_guard lock(mutex_);
     const auto f = font();
     const int cw = f->width(), ch = f->height();
+    const std::uint8_t fg = colourByte(textColour_);
+    const std::uint8_t bg = colourByte(textBackground_);
+    const bool opaque = textBackground_ >= 0;
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(oem[i]);
         // Characters wholly outside the surface draw nothing.
@@ -422,15 +469,29 @@ void Surface::outText(int x, int y, std::string_view oem) {
         if (at + cw <= 0 || at >= width_ || static_cast<long long>(y) + ch <= 0 || y >= height_)
             continue;
         const int gx = static_cast<int>(at);
-        for (int py = 0; py < ch; ++py)
-            for (int px = 0; px < cw; ++px) {
-                if (f->pixel(code, px, py))
-                    plot(gx + px, y + py, textColour_);
-                else if (textBackground_ >= 0)
-                    plot(gx + px, y + py, textBackground_);
+        if (f->rowsFitAMask() && gx >= 0 && gx + cw <= width_ && y >= 0 && y + ch <= height_) {
+            // The whole glyph lies on the surface: its rows straight from their masks.
+            for (int py = 0; py < ch; ++py) {
+                const std::uint64_t bits = f->rowMask(code, py);
+                std::uint8_t* out = &pixels_[static_cast<std::size_t>(y + py) * width_ +
+                                             static_cast<std::size_t>(gx)];
+                if (opaque)
+                    for (int px = 0; px < cw; ++px) out[px] = (bits >> px) & 1u ? fg : bg;
+                else
+                    for (int px = 0; px < cw; ++px)
+                        if ((bits >> px) & 1u) out[px] = fg;
             }
+        } else {
+            for (int py = 0; py < ch; ++py)
+                for (int px = 0; px < cw; ++px) {
+                    if (f->pixel(code, px, py))
+                        plot(gx + px, y + py, textColour_);
+                    else if (opaque)
+                        plot(gx + px, y + py, textBackground_);
+                }
+        }
         int row, col;
-        if (cellAt(gx + cw / 2, y + ch / 2, row, col)) {
+        if (cellAtGrid(gx + cw / 2, y + ch / 2, row, col)) {
             const Cell old = shadow_[row - 1][col - 1];
             shadowPut(row, col,
                       Cell{code, colourByte(textColour_),
@@ -444,8 +505,8 @@ void Surface::outCellText(int x, int y, std::string_view oem, int cellOffset) {
     std::lock_guard lock(mutex_);
     const int ch = font()->height();
     int row = 0, col = 0;
-    if (cellAt(areaX_, y - cellOffset + ch / 2, row, col)) {
-        const int top = cellRect(row, 1).y1;
+    if (cellAtGrid(areaX_, y - cellOffset + ch / 2, row, col)) {
+        const int top = cellY1_[row];
         y = top + std::clamp(y - cellOffset - top, 0, 1);
     }
     outText(x, y, oem);
@@ -497,8 +558,7 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     // The cells whose centre lies in the rectangle travel with the image.
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) {
-            const CellRect cr = cellRect(r, c);
-            const int cx = (cr.x1 + cr.x2) / 2, cy = (cr.y1 + cr.y2) / 2;
+            const int cx = (cellX1_[c] + cellX2_[c]) / 2, cy = (cellY1_[r] + cellY2_[r]) / 2;
             if (cx >= x1 && cx < static_cast<long long>(x1) + image.width && cy >= y1 &&
                 cy < static_cast<long long>(y1) + image.height)
                 image.cells.push_back(ImageCell{cx - x1, cy - y1, shadow_[r - 1][c - 1]});
@@ -544,7 +604,7 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
             const long long cx = static_cast<long long>(x) + ic.x;
             const long long cy = static_cast<long long>(y) + ic.y;
             if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
-            if (cellAt(static_cast<int>(cx), static_cast<int>(cy), row, col))
+            if (cellAtGrid(static_cast<int>(cx), static_cast<int>(cy), row, col))
                 shadowPut(row, col, ic.cell);
         }
     ++generation_;

@@ -148,6 +148,11 @@ private:
     void drawLine(int x1, int y1, int x2, int y2);
     void shadowPut(int row, int col, Cell c);
     std::shared_ptr<const ScreenFont> font() const;
+    // The screen-grid conversion itself, and the bounds of every single cell it gives, worked
+    // out once whenever the grid is laid.
+    CellRect gridRect(int row, int col, int ncols) const;
+    void layGrid();
+    bool cellAtGrid(int x, int y, int& row, int& col) const;
 
     mutable std::recursive_mutex mutex_;
     int width_ = 0, height_ = 0;
@@ -159,6 +164,9 @@ private:
     int styleBit_ = 0;
     Point pen_;
     Cell shadow_[kRows][kColumns];
+    // Of cell (row, col): x1 and x2 by column, y1 and y2 by row (index 0 unused).
+    int cellX1_[kColumns + 1] = {}, cellX2_[kColumns + 1] = {};
+    int cellY1_[kRows + 1] = {}, cellY2_[kRows + 1] = {};
     mutable std::shared_ptr<const ScreenFont> font_;
 };
 
