@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_names.h"
@@ -257,7 +258,11 @@ int read_line(int unit, std::string& line) {
     if (u->ctrlZSeen) return kIoEndOfFile;
     int c;
     bool any = false;
-    while ((c = std::fgetc(u->f)) != EOF) {
+    // The stream is taken once for the line, its characters gathered in a piece at a time.
+    char piece[256];
+    std::size_t n = 0;
+    ::flockfile(u->f);
+    while ((c = getc_unlocked(u->f)) != EOF) {
         if (c == kCtrlZChar && u->opt.ctrlZEndsFile) {
             u->ctrlZSeen = true;
             std::ungetc(c, u->f);
@@ -265,9 +270,13 @@ int read_line(int unit, std::string& line) {
         }
         any = true;
         if (c == '\n') break;
-        line += static_cast<char>(c);
+        piece[n++] = static_cast<char>(c);
+        if (n == sizeof piece) line.append(piece, std::exchange(n, 0));
     }
-    if (std::ferror(u->f)) return kIoReadError;
+    line.append(piece, n);
+    const bool failed = std::ferror(u->f);
+    ::funlockfile(u->f);
+    if (failed) return kIoReadError;
     if (!any) return kIoEndOfFile;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return kIoOk;

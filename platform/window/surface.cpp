@@ -4,6 +4,7 @@
 
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <cmath>
 #include <utility>
@@ -57,6 +58,20 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
     return true;
 }
 std::uint8_t colourByte(int c) { return static_cast<std::uint8_t>(c & 15); }
+
+// Eight pixels as they lie in memory (least significant byte first): byte i is 0xFF where bit
+// i of `bits` is set.
+constexpr bool kBytesLowFirst = std::endian::native == std::endian::little;
+struct ByteMasks {
+    std::uint64_t of[256];
+    constexpr ByteMasks() : of() {
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i)
+                if ((b >> i) & 1) of[b] |= std::uint64_t{0xFF} << (8 * i);
+    }
+};
+constexpr ByteMasks kByteMasks;
+std::uint64_t byteMask(std::uint64_t bits) { return kByteMasks.of[bits]; }
 }  // namespace
 
 Surface::Surface(int xpixels, int ypixels) { resize(xpixels, ypixels); }
@@ -462,6 +477,7 @@ void Surface::outText(int x, int y, std::string_view oem) {
     const std::uint8_t fg = colourByte(textColour_);
     const std::uint8_t bg = colourByte(textBackground_);
     const bool opaque = textBackground_ >= 0;
+    const std::uint64_t fg8 = fg * 0x0101010101010101ull, bg8 = bg * 0x0101010101010101ull;
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(oem[i]);
         // Characters wholly outside the surface draw nothing.
@@ -475,11 +491,30 @@ void Surface::outText(int x, int y, std::string_view oem) {
                 const std::uint64_t bits = f->rowMask(code, py);
                 std::uint8_t* out = &pixels_[static_cast<std::size_t>(y + py) * width_ +
                                              static_cast<std::size_t>(gx)];
-                if (opaque)
-                    for (int px = 0; px < cw; ++px) out[px] = (bits >> px) & 1u ? fg : bg;
-                else
-                    for (int px = 0; px < cw; ++px)
-                        if ((bits >> px) & 1u) out[px] = fg;
+                // Eight pixels a step: the byte mask of eight bits picks the text colour
+                // or the background (or the pixel as it was).
+                int px = 0;
+                for (; kBytesLowFirst && px + 8 <= cw; px += 8) {
+                    const std::uint64_t mask = byteMask((bits >> px) & 0xFFu);
+                    std::uint64_t under = bg8;
+                    if (!opaque) std::memcpy(&under, out + px, 8);
+                    const std::uint64_t v = (mask & fg8) | (~mask & under);
+                    std::memcpy(out + px, &v, 8);
+                }
+                if (kBytesLowFirst && px + 4 <= cw) {
+                    const auto mask = static_cast<std::uint32_t>(byteMask((bits >> px) & 0xFu));
+                    std::uint32_t under = static_cast<std::uint32_t>(bg8);
+                    if (!opaque) std::memcpy(&under, out + px, 4);
+                    const std::uint32_t v =
+                        (mask & static_cast<std::uint32_t>(fg8)) | (~mask & under);
+                    std::memcpy(out + px, &v, 4);
+                    px += 4;
+                }
+                for (; px < cw; ++px)
+                    if ((bits >> px) & 1u)
+                        out[px] = fg;
+                    else if (opaque)
+                        out[px] = bg;
             }
         } else {
             for (int py = 0; py < ch; ++py)
