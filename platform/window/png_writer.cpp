@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -99,14 +100,11 @@ std::size_t openChunk(std::vector<std::uint8_t>& out, const char* type) {
     return typeStart;
 }
 
-}  // namespace
-
-bool writeRgbPng(const std::filesystem::path& file, int width, int height,
-                 const std::vector<std::uint8_t>& rgb) {
-    if (width <= 0 || height <= 0) return false;
+// The file of a width x height picture whose scan lines `fillRow(y, line)` writes (3 * width
+// bytes, with room for 8 more), each adding its bytes to the Adler-32 sums it is given.
+template <typename FillRow>
+bool writePngRows(const std::filesystem::path& file, int width, int height, FillRow fillRow) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    if (rgb.size() < rowBytes * static_cast<std::size_t>(height)) return false;
-
     // The raw data: the scan lines, each led by its filter type 0.
     const std::size_t rawSize = (rowBytes + 1) * static_cast<std::size_t>(height);
     const std::size_t blocks = (rawSize + 65534) / 65535;
@@ -124,34 +122,33 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
     at = openChunk(out, "IDAT");
     out.insert(out.end(), {0x78, 0x01});
     Adler32 adler;
-    std::size_t pos = 0;  // raw bytes written
-    int row = 0;
-    std::size_t inRow = 0;  // bytes of the current scan line written, its filter byte counted
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, rawSize - pos);
-        const bool last = pos + n == rawSize;
-        out.insert(out.end(), {static_cast<std::uint8_t>(last ? 1 : 0), static_cast<std::uint8_t>(n),
-                               static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
-                               static_cast<std::uint8_t>(~n >> 8)});
-        const std::size_t blockStart = out.size();
-        std::size_t left = n;
+    std::vector<std::uint8_t> line(rowBytes + 1 + 8);
+    std::size_t pos = 0;        // raw bytes written
+    std::size_t leftInBlock = 0;  // raw bytes the current block still takes
+    for (int y = 0; y < height; ++y) {
+        line[0] = 0;
+        adler.b = (adler.b + adler.a) % 65521;  // the filter byte
+        fillRow(y, line.data() + 1, adler);
+        const std::uint8_t* from = line.data();
+        std::size_t left = rowBytes + 1;
         while (left > 0) {
-            if (inRow == 0) {
-                out.push_back(0);
-                inRow = 1;
-                --left;
-                continue;
+            if (leftInBlock == 0) {
+                const std::size_t n = std::min<std::size_t>(65535, rawSize - pos);
+                const bool last = pos + n == rawSize;
+                out.insert(out.end(),
+                           {static_cast<std::uint8_t>(last ? 1 : 0), static_cast<std::uint8_t>(n),
+                            static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
+                            static_cast<std::uint8_t>(~n >> 8)});
+                leftInBlock = n;
             }
-            const std::size_t take = std::min(left, rowBytes + 1 - inRow);
-            const auto from = rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * row + inRow - 1);
-            out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(take));
+            const std::size_t take = std::min(left, leftInBlock);
+            out.insert(out.end(), from, from + take);
+            from += take;
             left -= take;
-            inRow += take;
-            if (inRow == rowBytes + 1) inRow = 0, ++row;
+            leftInBlock -= take;
+            pos += take;
         }
-        adler.add(out.data() + blockStart, n);
-        pos += n;
-    } while (pos < rawSize);
+    }
     put32(out, (adler.b << 16) | adler.a);
     closeChunk(out, at);
     at = openChunk(out, "IEND");
@@ -162,6 +159,51 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
     return rt::write_file_atomic(
                file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
                rt::Durability::Scratch) == rt::kIoOk;
+}
+
+}  // namespace
+
+bool writeRgbPng(const std::filesystem::path& file, int width, int height,
+                 const std::vector<std::uint8_t>& rgb) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    if (rgb.size() < rowBytes * static_cast<std::size_t>(height)) return false;
+    return writePngRows(file, width, height, [&](int y, std::uint8_t* line, Adler32& adler) {
+        std::memcpy(line, rgb.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+        adler.add(line, rowBytes);
+    });
+}
+
+bool writePalettePng(const std::filesystem::path& file, int width, int height,
+                     const std::vector<std::uint8_t>& indexes,
+                     const std::array<std::array<std::uint8_t, 3>, 16>& palette) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t w = static_cast<std::size_t>(width);
+    if (indexes.size() < w * static_cast<std::size_t>(height)) return false;
+    // Of each colour: its three bytes (and one more, overwritten by the next pixel), what they
+    // add to the Adler sum a, and what they add to b beyond three times a.
+    std::uint8_t bytes[16][4] = {};
+    std::uint32_t sum[16], weighted[16];
+    for (std::size_t k = 0; k < 16; ++k) {
+        const auto& c = palette[k];
+        std::memcpy(bytes[k], c.data(), 3);
+        sum[k] = std::uint32_t{c[0]} + c[1] + c[2];
+        weighted[k] = 3u * c[0] + 2u * c[1] + c[2];
+    }
+    return writePngRows(file, width, height, [&](int y, std::uint8_t* line, Adler32& adler) {
+        const std::uint8_t* row = indexes.data() + w * static_cast<std::size_t>(y);
+        // Within 64 bits the sums take a scan line of up to 100 million pixels before the
+        // remainders.
+        std::uint64_t a = adler.a, b = adler.b;
+        for (std::size_t x = 0; x < w; ++x, line += 3) {
+            const unsigned k = row[x] & 15u;
+            std::memcpy(line, bytes[k], 4);
+            b += 3 * a + weighted[k];
+            a += sum[k];
+        }
+        adler.a = static_cast<std::uint32_t>(a % 65521);
+        adler.b = static_cast<std::uint32_t>(b % 65521);
+    });
 }
 
 }  // namespace korvane::window

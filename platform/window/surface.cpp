@@ -4,6 +4,7 @@
 
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <cmath>
@@ -679,16 +680,10 @@ bool Surface::writePng(const std::filesystem::path& file) const {
         w = width_;
         h = height_;
     }
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-    const std::size_t n = std::min(copy.size(), rgb.size() / 3);
-    std::uint8_t* out = rgb.data();
-    for (std::size_t i = 0; i < n; ++i, out += 3) {
-        const Rgb c = kPalette[copy[i] & 15];
-        out[0] = c.red;
-        out[1] = c.green;
-        out[2] = c.blue;
-    }
-    return writeRgbPng(file, w, h, rgb);
+    std::array<std::array<std::uint8_t, 3>, 16> palette;
+    for (std::size_t k = 0; k < palette.size(); ++k)
+        palette[k] = {kPalette[k].red, kPalette[k].green, kPalette[k].blue};
+    return writePalettePng(file, w, h, copy, palette);
 }
 
 }  // namespace korvane::window
