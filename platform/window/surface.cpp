@@ -81,7 +81,11 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
     std::lock_guard lock(mutex_);
     width_ = clampSide(xpixels);
     height_ = clampSide(ypixels);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, colourByte(colour));
+    // The pixels are laid when they are first drawn or read: a surface resized again before
+    // that (as a window is while it takes its screen class) never fills pixels it drops.
+    pixels_.clear();
+    clearColour_ = colourByte(colour);
+    pixelsLaid_ = false;
     areaX_ = 0;
     areaY_ = 0;
     areaW_ = width_;
@@ -224,8 +228,15 @@ int Surface::textBackground() const {
 
 // --- Primitives -----------------------------------------------------------------------------
 
+void Surface::layPixels() const {
+    if (pixelsLaid_) return;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, clearColour_);
+    pixelsLaid_ = true;
+}
+
 void Surface::plot(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    layPixels();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = colourByte(colour);
 }
 
@@ -255,6 +266,7 @@ void Surface::drawLine(int x1, int y1, int x2, int y2) {
     if ((x1 == x2 || y1 == y2) && on(x1, y1) && on(x2, y2)) {
         const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1;
         const std::ptrdiff_t step = y1 == y2 ? (x1 < x2 ? 1 : -1) : (y1 < y2 ? width_ : -width_);
+        layPixels();
         std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y1) * width_ + x1;
         const std::uint8_t c = colourByte(colour_);
         if (lineStyle_ == 0xFFFF) {
@@ -295,6 +307,7 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     if (y1 > y2) std::swap(y1, y2);
     const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
+    layPixels();
     // A rectangle outside the surface (or of negative size) fills no pixel.
     for (int y = fy1; fx1 <= fx2 && y <= fy2; ++y)
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
@@ -463,6 +476,7 @@ void Surface::setPixel(int x, int y, int colour) {
 int Surface::getPixel(int x, int y) const {
     std::lock_guard lock(mutex_);
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+    layPixels();
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
@@ -478,6 +492,7 @@ void Surface::outText(int x, int y, std::string_view oem) {
     const std::uint8_t fg = colourByte(textColour_);
     const std::uint8_t bg = colourByte(textBackground_);
     const bool opaque = textBackground_ >= 0;
+    layPixels();
     const std::uint64_t fg8 = fg * 0x0101010101010101ull, bg8 = bg * 0x0101010101010101ull;
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(oem[i]);
@@ -580,6 +595,7 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     image.height =
         static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1 + 1, kMaxSide));
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    layPixels();
     // Row by row, the part of the row that lies on the surface (the rest stays 0).
     const long long from = std::max<long long>(x1, 0);
     const long long to = std::min<long long>(static_cast<long long>(x1) + image.width, width_);
@@ -607,6 +623,7 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
         return;
+    layPixels();
     // Row by row, the part of the image that lies on the surface.
     const long long from = std::max<long long>(x, 0);
     const long long to = std::min<long long>(static_cast<long long>(x) + image.width, width_);
@@ -668,6 +685,7 @@ std::vector<std::string> Surface::screenText() const {
 
 std::vector<std::uint8_t> Surface::pixels() const {
     std::lock_guard lock(mutex_);
+    layPixels();
     return pixels_;
 }
 
@@ -676,6 +694,7 @@ bool Surface::writePng(const std::filesystem::path& file) const {
     int w, h;
     {
         std::lock_guard lock(mutex_);
+        layPixels();
         copy = pixels_;
         w = width_;
         h = height_;

@@ -143,6 +143,7 @@ public:
     bool writePng(const std::filesystem::path& file) const;
 
 private:
+    void layPixels() const;
     void plot(int x, int y, int colour);
     void styledPlot(int x, int y);
     void drawLine(int x1, int y1, int x2, int y2);
@@ -156,7 +157,10 @@ private:
 
     mutable std::recursive_mutex mutex_;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    // width_ x height_ palette indexes once laid; until then every pixel is clearColour_.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool pixelsLaid_ = false;
+    std::uint8_t clearColour_ = 7;
     std::uint64_t generation_ = 0;
     int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
     int colour_ = 15, textColour_ = 0, textBackground_ = -1;
