@@ -194,12 +194,18 @@ bool writePalettePng(const std::filesystem::path& file, int width, int height,
         const std::uint8_t* row = indexes.data() + w * static_cast<std::size_t>(y);
         // Within 64 bits the sums take a scan line of up to 100 million pixels before the
         // remainders.
+        // A run of m pixels of one colour adds m times its sum to a, and to b what m single
+        // pixels add: m (3a + weighted) and three times the sum for each of the m (m - 1) / 2
+        // pairs of the run.
         std::uint64_t a = adler.a, b = adler.b;
-        for (std::size_t x = 0; x < w; ++x, line += 3) {
+        for (std::size_t x = 0; x < w;) {
             const unsigned k = row[x] & 15u;
-            std::memcpy(line, bytes[k], 4);
-            b += 3 * a + weighted[k];
-            a += sum[k];
+            std::size_t m = 1;
+            while (x + m < w && (row[x + m] & 15u) == k) ++m;
+            for (std::size_t i = 0; i < m; ++i, line += 3) std::memcpy(line, bytes[k], 4);
+            b += m * (3 * a + weighted[k]) + 3 * std::uint64_t{sum[k]} * (m * (m - 1) / 2);
+            a += m * sum[k];
+            x += m;
         }
         adler.a = static_cast<std::uint32_t>(a % 65521);
         adler.b = static_cast<std::uint32_t>(b % 65521);
