@@ -9,6 +9,10 @@
 #include <string>
 #include <system_error>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "runtime/io_status.h"
 #include "runtime/text_file.h"
 
@@ -34,9 +38,87 @@ const CrcTables& crcTables() {
     return tables;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The CRC register carried over `n` bytes (n at least 64, a multiple of 16) by carry-less
+// multiplication: four 128-bit lanes folded forward 64 bytes a step, then into one lane, then
+// reduced to 32 bits (Barrett). The constants are the powers of x modulo the polynomial that
+// fold across 512, 128 and 64 bits, and the polynomial and its quotient, all bit-reflected.
+// One lane folded 128 bits forward onto the next by the constants in `k`.
+__attribute__((target("pclmul,sse4.1"))) __m128i foldLane(__m128i lane, __m128i next, __m128i k) {
+    const __m128i low = _mm_clmulepi64_si128(lane, k, 0x00);
+    const __m128i high = _mm_clmulepi64_si128(lane, k, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(high, next), low);
+}
+
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t crc32Folded(const std::uint8_t* data,
+                                                                    std::size_t n,
+                                                                    std::uint32_t crc) {
+    alignas(16) static const std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
+    alignas(16) static const std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
+    alignas(16) static const std::uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
+    alignas(16) static const std::uint64_t poly[] = {0x01db710641, 0x01f7011641};
+    const auto load = [](const std::uint8_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    __m128i x1 = load(data), x2 = load(data + 16), x3 = load(data + 32), x4 = load(data + 48);
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    data += 64;
+    n -= 64;
+    for (; n >= 64; data += 64, n -= 64) {
+        const __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+        const __m128i x6 = _mm_clmulepi64_si128(x2, x0, 0x00);
+        const __m128i x7 = _mm_clmulepi64_si128(x3, x0, 0x00);
+        const __m128i x8 = _mm_clmulepi64_si128(x4, x0, 0x00);
+        x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+        x2 = _mm_clmulepi64_si128(x2, x0, 0x11);
+        x3 = _mm_clmulepi64_si128(x3, x0, 0x11);
+        x4 = _mm_clmulepi64_si128(x4, x0, 0x11);
+        x1 = _mm_xor_si128(_mm_xor_si128(x1, x5), load(data));
+        x2 = _mm_xor_si128(_mm_xor_si128(x2, x6), load(data + 16));
+        x3 = _mm_xor_si128(_mm_xor_si128(x3, x7), load(data + 32));
+        x4 = _mm_xor_si128(_mm_xor_si128(x4, x8), load(data + 48));
+    }
+    // The four lanes into one, then the rest 16 bytes a step.
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = foldLane(x1, x2, x0);
+    x1 = foldLane(x1, x3, x0);
+    x1 = foldLane(x1, x4, x0);
+    for (; n >= 16; data += 16, n -= 16) x1 = foldLane(x1, load(data), x0);
+    // 128 bits to 64, then to 32.
+    x2 = _mm_clmulepi64_si128(x1, x0, 0x10);
+    x3 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_and_si128(x1, x3);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(x1, x0, 0x00), x2);
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+    x2 = _mm_and_si128(x1, x3);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x10);
+    x2 = _mm_and_si128(x2, x3);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+bool haveCarrylessMultiply() {
+    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return have;
+}
+#endif
+
 std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
     const CrcTables& t = crcTables();
     std::uint32_t crc = ~0u;
+#if defined(__x86_64__) || defined(__i386__)
+    if (n >= 64 && haveCarrylessMultiply()) {
+        const std::size_t whole = n & ~std::size_t{15};
+        crc = crc32Folded(data, whole, crc);
+        data += whole;
+        n -= whole;
+    }
+#endif
     for (; n >= 8; n -= 8, data += 8) {
         const std::uint32_t low = crc ^ (static_cast<std::uint32_t>(data[0]) |
                                          static_cast<std::uint32_t>(data[1]) << 8 |
