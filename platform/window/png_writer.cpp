@@ -262,13 +262,15 @@ bool writePalettePng(const std::filesystem::path& file, int width, int height,
     if (width <= 0 || height <= 0) return false;
     const std::size_t w = static_cast<std::size_t>(width);
     if (indexes.size() < w * static_cast<std::size_t>(height)) return false;
-    // Of each colour: its three bytes (and one more, overwritten by the next pixel), what they
-    // add to the Adler sum a, and what they add to b beyond three times a.
-    std::uint8_t bytes[16][4] = {};
+    // Of each colour: its three bytes (and one more, overwritten by the next pixel), eight
+    // pixels of it, what its bytes add to the Adler sum a, and what they add to b beyond three
+    // times a.
+    std::uint8_t bytes[16][4] = {}, eight[16][24];
     std::uint32_t sum[16], weighted[16];
     for (std::size_t k = 0; k < 16; ++k) {
         const auto& c = palette[k];
         std::memcpy(bytes[k], c.data(), 3);
+        for (std::size_t p = 0; p < 8; ++p) std::memcpy(eight[k] + 3 * p, c.data(), 3);
         sum[k] = std::uint32_t{c[0]} + c[1] + c[2];
         weighted[k] = 3u * c[0] + 2u * c[1] + c[2];
     }
@@ -282,9 +284,17 @@ bool writePalettePng(const std::filesystem::path& file, int width, int height,
         std::uint64_t a = adler.a, b = adler.b;
         for (std::size_t x = 0; x < w;) {
             const unsigned k = row[x] & 15u;
+            // The run: eight indexes a step while all eight hold the colour, then one by one.
             std::size_t m = 1;
+            const std::uint64_t same = k * 0x0101010101010101ull;
+            for (std::uint64_t next; x + m + 8 <= w; m += 8) {
+                std::memcpy(&next, row + x + m, 8);
+                if (((next ^ same) & 0x0F0F0F0F0F0F0F0Full) != 0) break;
+            }
             while (x + m < w && (row[x + m] & 15u) == k) ++m;
-            for (std::size_t i = 0; i < m; ++i, line += 3) std::memcpy(line, bytes[k], 4);
+            std::size_t i = 0;
+            for (; i + 8 <= m; i += 8, line += 24) std::memcpy(line, eight[k], 24);
+            for (; i < m; ++i, line += 3) std::memcpy(line, bytes[k], 4);
             b += m * (3 * a + weighted[k]) + 3 * std::uint64_t{sum[k]} * (m * (m - 1) / 2);
             a += m * sum[k];
             x += m;
