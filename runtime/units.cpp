@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -256,6 +257,22 @@ int read_line(int unit, std::string& line) {
     if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
     begin_read(*u);
     if (u->ctrlZSeen) return kIoEndOfFile;
+    if (!u->opt.ctrlZEndsFile) {
+        // The whole line at once, up to and with its line end (a zero byte is a character).
+        struct Buffer {
+            char* data = nullptr;
+            std::size_t size = 0;
+            ~Buffer() { std::free(data); }
+        };
+        thread_local Buffer buffer;
+        const ssize_t n = ::getdelim(&buffer.data, &buffer.size, '\n', u->f);
+        if (std::ferror(u->f)) return kIoReadError;
+        if (n <= 0) return kIoEndOfFile;
+        line.assign(buffer.data, static_cast<std::size_t>(n));
+        if (line.back() == '\n') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return kIoOk;
+    }
     int c;
     bool any = false;
     // The stream is taken once for the line, its characters gathered in a piece at a time.
