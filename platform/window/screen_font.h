@@ -50,9 +50,10 @@ public:
     bool pixel(std::uint8_t ch, int x, int y) const {
         return (rows_[rowIndex(ch, y) + static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1u;
     }
-    // Row y of the glyph of `ch` as a mask, pixel x in bit x: cells up to 64 pixels wide.
+    // Cells up to 64 pixels wide keep each row of a glyph as one mask, pixel x in bit x; then
+    // glyphRows gives the glyph's height masks, row after row.
     bool rowsFitAMask() const { return words_ == 1; }
-    std::uint64_t rowMask(std::uint8_t ch, int y) const { return rows_[rowIndex(ch, y)]; }
+    const std::uint64_t* glyphRows(std::uint8_t ch) const { return &rows_[rowIndex(ch, 0)]; }
 
     ScreenFont(int width, int height);  // renders all 256 glyphs; use forCell()
     explicit ScreenFont(const BuiltScreenFont& built);  // the glyphs the build rendered

@@ -73,6 +73,36 @@ struct ByteMasks {
 };
 constexpr ByteMasks kByteMasks;
 std::uint64_t byteMask(std::uint64_t bits) { return kByteMasks.of[bits]; }
+
+// One glyph row at `out` from its mask, `Width` pixels (0: `width` pixels, at most 64): eight
+// pixels a step, the byte mask of eight bits picking the text colour or the background (or the
+// pixel as it was), then four, then one by one.
+template <int Width>
+void glyphRow(std::uint8_t* out, std::uint64_t bits, int width, bool opaque, std::uint8_t fg,
+              std::uint8_t bg, std::uint64_t fg8, std::uint64_t bg8) {
+    const int cw = Width ? Width : width;
+    int px = 0;
+    for (; kBytesLowFirst && px + 8 <= cw; px += 8) {
+        const std::uint64_t mask = byteMask((bits >> px) & 0xFFu);
+        std::uint64_t under = bg8;
+        if (!opaque) std::memcpy(&under, out + px, 8);
+        const std::uint64_t v = (mask & fg8) | (~mask & under);
+        std::memcpy(out + px, &v, 8);
+    }
+    if (kBytesLowFirst && px + 4 <= cw) {
+        const auto mask = static_cast<std::uint32_t>(byteMask((bits >> px) & 0xFu));
+        std::uint32_t under = static_cast<std::uint32_t>(bg8);
+        if (!opaque) std::memcpy(&under, out + px, 4);
+        const std::uint32_t v = (mask & static_cast<std::uint32_t>(fg8)) | (~mask & under);
+        std::memcpy(out + px, &v, 4);
+        px += 4;
+    }
+    for (; px < cw; ++px)
+        if ((bits >> px) & 1u)
+            out[px] = fg;
+        else if (opaque)
+            out[px] = bg;
+}
 }  // namespace
 
 Surface::Surface(int xpixels, int ypixels) { resize(xpixels, ypixels); }
@@ -502,35 +532,21 @@ void Surface::outText(int x, int y, std::string_view oem) {
             continue;
         const int gx = static_cast<int>(at);
         if (f->rowsFitAMask() && gx >= 0 && gx + cw <= width_ && y >= 0 && y + ch <= height_) {
-            // The whole glyph lies on the surface: its rows straight from their masks.
-            for (int py = 0; py < ch; ++py) {
-                const std::uint64_t bits = f->rowMask(code, py);
-                std::uint8_t* out = &pixels_[static_cast<std::size_t>(y + py) * width_ +
-                                             static_cast<std::size_t>(gx)];
-                // Eight pixels a step: the byte mask of eight bits picks the text colour
-                // or the background (or the pixel as it was).
-                int px = 0;
-                for (; kBytesLowFirst && px + 8 <= cw; px += 8) {
-                    const std::uint64_t mask = byteMask((bits >> px) & 0xFFu);
-                    std::uint64_t under = bg8;
-                    if (!opaque) std::memcpy(&under, out + px, 8);
-                    const std::uint64_t v = (mask & fg8) | (~mask & under);
-                    std::memcpy(out + px, &v, 8);
-                }
-                if (kBytesLowFirst && px + 4 <= cw) {
-                    const auto mask = static_cast<std::uint32_t>(byteMask((bits >> px) & 0xFu));
-                    std::uint32_t under = static_cast<std::uint32_t>(bg8);
-                    if (!opaque) std::memcpy(&under, out + px, 4);
-                    const std::uint32_t v =
-                        (mask & static_cast<std::uint32_t>(fg8)) | (~mask & under);
-                    std::memcpy(out + px, &v, 4);
-                    px += 4;
-                }
-                for (; px < cw; ++px)
-                    if ((bits >> px) & 1u)
-                        out[px] = fg;
-                    else if (opaque)
-                        out[px] = bg;
+            // The whole glyph lies on the surface: its rows straight from their masks, the
+            // cell widths of the screen classes with their width known to the compiler.
+            const std::uint64_t* rows = f->glyphRows(code);
+            std::uint8_t* const out = &pixels_[static_cast<std::size_t>(y) * width_ +
+                                               static_cast<std::size_t>(gx)];
+            const auto draw = [&]<int W>() {
+                for (int py = 0; py < ch; ++py)
+                    glyphRow<W>(out + static_cast<std::size_t>(py) * width_, rows[py], cw, opaque,
+                                fg, bg, fg8, bg8);
+            };
+            switch (cw) {
+                case 8: draw.template operator()<8>(); break;
+                case 10: draw.template operator()<10>(); break;
+                case 12: draw.template operator()<12>(); break;
+                default: draw.template operator()<0>(); break;
             }
         } else {
             for (int py = 0; py < ch; ++py)
