@@ -103,18 +103,21 @@ Page make_page(CodePage page) {
     return p;
 }
 
+// Each page is made when it is first asked for.
 const Page& page_of(CodePage page) {
-    static const Page p850 = make_page(CodePage::Oem850);
-    static const Page p437 = make_page(CodePage::Oem437);
-    static const Page p1252 = make_page(CodePage::Win1252);
     switch (page) {
-        case CodePage::Oem850:
+        case CodePage::Oem850: {
+            static const Page p850 = make_page(CodePage::Oem850);
             return p850;
-        case CodePage::Oem437:
+        }
+        case CodePage::Oem437: {
+            static const Page p437 = make_page(CodePage::Oem437);
             return p437;
+        }
         case CodePage::Win1252:
             break;
     }
+    static const Page p1252 = make_page(CodePage::Win1252);
     return p1252;
 }
 

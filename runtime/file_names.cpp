@@ -151,12 +151,29 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850
     if (fs::exists(fs::symlink_status(dir / std::string(name850), ec)))
         return fs::path(std::string(name850));
     const std::string want = upper_850(name850);
+    // An entry in plain ASCII is its own 850 form: it is compared letter by letter as it is.
+    const auto sameName = [&want](std::string_view entry) {
+        const bool ascii = std::all_of(entry.begin(), entry.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x80;
+        });
+        if (!ascii) return upper_850(utf8_to_cp850(entry)) == want;
+        if (entry.size() != want.size()) return false;
+        for (std::size_t k = 0; k < entry.size(); ++k)
+            if (upper_850(static_cast<unsigned char>(entry[k])) !=
+                static_cast<unsigned char>(want[k]))
+                return false;
+        return true;
+    };
     std::optional<fs::path> best;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (upper_850(utf8_to_cp850(entry)) == want) {
+        const std::string& whole = it->path().native();
+        const std::size_t slash = whole.rfind('/');
+        const std::string_view entry =
+            slash == std::string::npos ? std::string_view(whole)
+                                       : std::string_view(whole).substr(slash + 1);
+        if (sameName(entry)) {
             // Several entries that differ only in case: take the first by name, so the choice is stable.
-            if (!best || entry < best->string()) best = fs::path(entry);
+            if (!best || entry < best->native()) best = fs::path(entry);
         }
     }
     return best;

@@ -87,7 +87,15 @@ std::string upper_850(std::string_view text) {
 }
 
 bool equal_ignore_case(std::string_view a, std::string_view b) {
-    return compare_fixed(upper_850(a), upper_850(b)) == 0;
+    // As compare_fixed of the two in upper case: the shorter one padded with blanks.
+    const CaseTables& t = tables();
+    const std::size_t n = a.size() > b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char ca = i < a.size() ? t.upper[static_cast<unsigned char>(a[i])] : ' ';
+        const unsigned char cb = i < b.size() ? t.upper[static_cast<unsigned char>(b[i])] : ' ';
+        if (ca != cb) return false;
+    }
+    return true;
 }
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
@@ -24,11 +25,39 @@ std::string_view strip_blanks(std::string_view s) {
     return s;
 }
 
+// The settings files (of plain ASCII names) found under their own names, with their paths: while
+// such a path is there, it is what the search of the settings folder finds first.
+struct FoundAsNamed {
+    fs::path folder;
+    std::string name;
+    fs::path path;
+};
+std::mutex foundMutex;
+std::vector<FoundAsNamed> foundAsNamed;
+
 int profile_path(std::string_view file, fs::path& out) {
     if (is_plain_file_name(file)) {
         const fs::path folder = settings_folder();
-        const auto found = find_entry(folder, trimmed(file));
-        out = folder / (found ? *found : fs::path(std::string(trimmed(file))));
+        const std::string_view name = trimmed(file);
+        {
+            std::lock_guard<std::mutex> lock(foundMutex);
+            for (const FoundAsNamed& f : foundAsNamed) {
+                struct stat st {};
+                if (f.name == name && f.folder == folder && ::lstat(f.path.c_str(), &st) == 0) {
+                    out = f.path;
+                    return kIoOk;
+                }
+            }
+        }
+        const auto found = find_entry(folder, name);
+        out = folder / (found ? *found : fs::path(std::string(name)));
+        const bool ascii = std::all_of(name.begin(), name.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x80;
+        });
+        if (found && ascii && found->native() == name) {
+            std::lock_guard<std::mutex> lock(foundMutex);
+            if (foundAsNamed.size() < 16) foundAsNamed.push_back({folder, std::string(name), out});
+        }
         return kIoOk;
     }
     return host_path(file, out);

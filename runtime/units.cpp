@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_names.h"
@@ -255,9 +257,29 @@ int read_line(int unit, std::string& line) {
     if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
     begin_read(*u);
     if (u->ctrlZSeen) return kIoEndOfFile;
+    if (!u->opt.ctrlZEndsFile) {
+        // The whole line at once, up to and with its line end (a zero byte is a character).
+        struct Buffer {
+            char* data = nullptr;
+            std::size_t size = 0;
+            ~Buffer() { std::free(data); }
+        };
+        thread_local Buffer buffer;
+        const ssize_t n = ::getdelim(&buffer.data, &buffer.size, '\n', u->f);
+        if (std::ferror(u->f)) return kIoReadError;
+        if (n <= 0) return kIoEndOfFile;
+        line.assign(buffer.data, static_cast<std::size_t>(n));
+        if (line.back() == '\n') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return kIoOk;
+    }
     int c;
     bool any = false;
-    while ((c = std::fgetc(u->f)) != EOF) {
+    // The stream is taken once for the line, its characters gathered in a piece at a time.
+    char piece[256];
+    std::size_t n = 0;
+    ::flockfile(u->f);
+    while ((c = getc_unlocked(u->f)) != EOF) {
         if (c == kCtrlZChar && u->opt.ctrlZEndsFile) {
             u->ctrlZSeen = true;
             std::ungetc(c, u->f);
@@ -265,9 +287,13 @@ int read_line(int unit, std::string& line) {
         }
         any = true;
         if (c == '\n') break;
-        line += static_cast<char>(c);
+        piece[n++] = static_cast<char>(c);
+        if (n == sizeof piece) line.append(piece, std::exchange(n, 0));
     }
-    if (std::ferror(u->f)) return kIoReadError;
+    line.append(piece, n);
+    const bool failed = std::ferror(u->f);
+    ::funlockfile(u->f);
+    if (failed) return kIoReadError;
     if (!any) return kIoEndOfFile;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return kIoOk;

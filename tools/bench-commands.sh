@@ -14,8 +14,9 @@
 #      calculating and listing the steel column; and VRAKO1, gremul1 and tirv1 reaching their
 #      first screen (an empty event script: the first screen, then the close box). The number of
 #      shared libraries a run loads is counted from the run itself.
-#   4. The instructions of the circle's design call and of its number formatting (callgrind),
-#      when valgrind is installed.
+#   4. With valgrind installed (callgrind): the instructions of the steel kernel's column and of
+#      each headless run of 3., also as a multiple of the steel kernel's, and those of the
+#      circle's design call and of its number formatting.
 # Wall times come from hyperfine (RUNS runs after WARMUP runs not counted); without hyperfine,
 # from a loop of this script.
 #   tools/bench-commands.sh [BUILD_DIR] [RUNS]     (make bench runs it on the Release build)
@@ -172,9 +173,10 @@ suite_for() {
 # The state every timed run starts from.
 keep() { cp -a "$work/gui/$1/suite" "$work/gui/$1/pristine"; }
 # The command line of a headless run of the program in the family folder of its suite folder.
+# A fifth argument runs the program under that command (callgrind).
 headless() {
   local dir="$work/gui/$1"
-  echo "cd '$dir/suite/c/KORVANE/$3' && KORVANE_FRONTEND=headless KORVANE_SETTINGS='$dir/suite/settings' KORVANE_OUTPUT='$dir' ${4:-} '$dir/bin/$2' > /dev/null 2>&1"
+  echo "cd '$dir/suite/c/KORVANE/$3' && KORVANE_FRONTEND=headless KORVANE_SETTINGS='$dir/suite/settings' KORVANE_OUTPUT='$dir' ${4:-} ${5:-} '$dir/bin/$2' > /dev/null 2>&1"
 }
 gui_row() {
   local label="$1" dir="$work/gui/$2" line="$3" jmin jmed jmax libs
@@ -211,6 +213,30 @@ done
 # ---- 4. Instructions -------------------------------------------------------------------------
 
 if command -v valgrind > /dev/null; then
+  # The instructions of the steel kernel's column and of each headless run (each from its
+  # folder as it was laid out), which the load of the machine does not move.
+  echo
+  printf '%-24s %14s %7s\n' "instructions" count x
+  count_of() { awk '/^summary:/ { print $2 }' "$1"; }
+  grind=(valgrind --tool=callgrind --callgrind-out-file="$work/cg.out")
+  "${grind[@]}" "$bin/steel-kernel" "$work/steel" > /dev/null 2>&1
+  steel=$(count_of "$work/cg.out")
+  printf '%-24s %14s %7s\n' "steel kernel column" "$steel" 1.00
+  # label:folder:program:family, and "first" for the runs to the first screen (empty script).
+  for row in "VRAKO2 position 1:vrako2:VRAKO2:VRAKO:" "VRAKO3 listing it:vrako3:VRAKO3:VRAKO:" \
+             "gremul2 steel column:gremul2:gremul2:GREMUL:" \
+             "VRAKO1 first screen:VRAKO1:VRAKO1:VRAKO:first" \
+             "gremul1 first screen:gremul1:gremul1:GREMUL:first" \
+             "tirv1 first screen:tirv1:tirv1:TIRV:first"; do
+    IFS=: read -r label name program family first <<< "$row"
+    dir="$work/gui/$name"
+    rm -rf "$dir/suite" && cp -a "$dir/pristine" "$dir/suite"
+    script=""
+    [ -n "$first" ] && script="KORVANE_SCRIPT='$dir/empty.script'"
+    must "$(headless "$name" "$program" "$family" "$script" "${grind[*]}")"
+    n=$(count_of "$work/cg.out")
+    printf '%-24s %14s %7s\n' "$label" "$n" "$(awk -v a="$n" -v b="$steel" 'BEGIN { printf "%.2f", a / b }')"
+  done
   echo
   out="$work/callgrind.out"
   valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='__wrap__Z7Rsbfeb1v' \

@@ -2,16 +2,21 @@
 // own, which is then hard-linked to the lock's name; the link fails when the lock exists, so
 // exactly one of several racing programs gets it, and the lock is complete from its first moment.
 // Taking over a lock of the same user, and releasing it, rename or remove the whole file.
+// The lines are not forced to the disk before the link: a system crash can leave the link with
+// an empty file. A lock without a holder that was written before the system last started is
+// what such a crash leaves, and no program holds it.
 #include "platform/services/locks.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -94,13 +99,61 @@ int WriteOwnFile(const std::filesystem::path& lock, std::string_view user,
     text << "user=" << user << "\r\nhost=" << HostName() << "\r\nprocess=" << getpid() << "\r\n";
     const std::string data = text.str();
     const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || !synced) {
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
         ::unlink(own.c_str());
         return rt::kIoWriteError;
     }
     return rt::kIoOk;
+}
+
+// When this system last started, in seconds since the epoch (btime of /proc/stat); 0 unknown.
+long long StartOfTheSystem() {
+    static const long long start = [] {
+        std::ifstream stat("/proc/stat");
+        std::string key;
+        while (stat >> key) {
+            if (key == "btime") {
+                long long value = 0;
+                return stat >> value ? value : 0LL;
+            }
+            stat.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        }
+        return 0LL;
+    }();
+    return start;
+}
+
+// A file last written before this system started (whole seconds before it).
+bool FromBeforeTheStart(const std::filesystem::path& file) {
+    struct stat st {};
+    const long long start = StartOfTheSystem();
+    return start > 0 && ::stat(file.c_str(), &st) == 0 && st.st_mtim.tv_sec < start;
+}
+
+// A lock without a holder's lines (empty, or its lines lost) from before the system started.
+bool LeftByACrash(const std::filesystem::path& lock) {
+    services::LockHolder holder;
+    return FromBeforeTheStart(lock) && !ReadHolder(lock, holder);
+}
+
+// Replaces a lock that a crash left with this program's own file; 0 when this program now holds
+// it. Of several programs, only the one that makes the clearing file (by the same hard link)
+// looks at the lock again and replaces it; the others leave it. A clearing file from before the
+// start is itself left by a crash: it goes, and the lock stays refused this time.
+int ClearLeftLock(const std::filesystem::path& lock, const std::filesystem::path& own) {
+    std::filesystem::path clearing = lock;
+    clearing += ".clear";
+    if (::link(own.c_str(), clearing.c_str()) != 0) {
+        if (errno == EEXIST && FromBeforeTheStart(clearing)) ::unlink(clearing.c_str());
+        ::unlink(own.c_str());
+        return 1;
+    }
+    int rc = 1;
+    if (LeftByACrash(lock) && ::rename(own.c_str(), lock.c_str()) == 0) rc = 0;
+    ::unlink(clearing.c_str());
+    if (rc != 0) ::unlink(own.c_str());
+    return rc;
 }
 
 // The state letter and the parent of a process, from /proc; false when it cannot be read.
@@ -222,11 +275,13 @@ int TakeLock(const std::filesystem::path& lock, std::string_view userName) {
 
     // The lock exists: the same user takes it over, anybody else leaves it.
     services::LockHolder holder;
-    if (ReadHolder(lock, holder) && rt::equal_fixed(holder.user, user) && MayTakeOver(holder)) {
+    const bool held = ReadHolder(lock, holder);
+    if (held && rt::equal_fixed(holder.user, user) && MayTakeOver(holder)) {
         if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
         ::unlink(own.c_str());
         return rt::kIoCannotWrite;
     }
+    if (!held && LeftByACrash(lock)) return ClearLeftLock(lock, own);
     ::unlink(own.c_str());
     return 1;
 }

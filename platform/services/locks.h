@@ -1,7 +1,9 @@
 // Position locks. A position that a program works on is locked under the user's name by a lock
 // file in the project's data folder, "pos" + the four-digit position number + ".lck", holding the
 // user, the host and the process. The lock file is created whole in one step, so two programs
-// that lock at once cannot both get it, and a crash never leaves half a lock.
+// that lock at once cannot both get it, and a crash of a program never leaves half a lock. A
+// crash of the system can leave a lock without its lines; such a lock, written before the system
+// last started, holds nothing, and the next program to lock the position clears it.
 //
 // A lock held by the same user is that user's to take over when the program that holds it has
 // ended or started this one in the chain (the next program of a chain takes the position over

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "runtime/io_status.h"
 #include "runtime/text_file.h"
@@ -33,9 +38,87 @@ const CrcTables& crcTables() {
     return tables;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The CRC register carried over `n` bytes (n at least 64, a multiple of 16) by carry-less
+// multiplication: four 128-bit lanes folded forward 64 bytes a step, then into one lane, then
+// reduced to 32 bits (Barrett). The constants are the powers of x modulo the polynomial that
+// fold across 512, 128 and 64 bits, and the polynomial and its quotient, all bit-reflected.
+// One lane folded 128 bits forward onto the next by the constants in `k`.
+__attribute__((target("pclmul,sse4.1"))) __m128i foldLane(__m128i lane, __m128i next, __m128i k) {
+    const __m128i low = _mm_clmulepi64_si128(lane, k, 0x00);
+    const __m128i high = _mm_clmulepi64_si128(lane, k, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(high, next), low);
+}
+
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t crc32Folded(const std::uint8_t* data,
+                                                                    std::size_t n,
+                                                                    std::uint32_t crc) {
+    alignas(16) static const std::uint64_t k1k2[] = {0x0154442bd4, 0x01c6e41596};
+    alignas(16) static const std::uint64_t k3k4[] = {0x01751997d0, 0x00ccaa009e};
+    alignas(16) static const std::uint64_t k5k0[] = {0x0163cd6124, 0x0000000000};
+    alignas(16) static const std::uint64_t poly[] = {0x01db710641, 0x01f7011641};
+    const auto load = [](const std::uint8_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    __m128i x1 = load(data), x2 = load(data + 16), x3 = load(data + 32), x4 = load(data + 48);
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    data += 64;
+    n -= 64;
+    for (; n >= 64; data += 64, n -= 64) {
+        const __m128i x5 = _mm_clmulepi64_si128(x1, x0, 0x00);
+        const __m128i x6 = _mm_clmulepi64_si128(x2, x0, 0x00);
+        const __m128i x7 = _mm_clmulepi64_si128(x3, x0, 0x00);
+        const __m128i x8 = _mm_clmulepi64_si128(x4, x0, 0x00);
+        x1 = _mm_clmulepi64_si128(x1, x0, 0x11);
+        x2 = _mm_clmulepi64_si128(x2, x0, 0x11);
+        x3 = _mm_clmulepi64_si128(x3, x0, 0x11);
+        x4 = _mm_clmulepi64_si128(x4, x0, 0x11);
+        x1 = _mm_xor_si128(_mm_xor_si128(x1, x5), load(data));
+        x2 = _mm_xor_si128(_mm_xor_si128(x2, x6), load(data + 16));
+        x3 = _mm_xor_si128(_mm_xor_si128(x3, x7), load(data + 32));
+        x4 = _mm_xor_si128(_mm_xor_si128(x4, x8), load(data + 48));
+    }
+    // The four lanes into one, then the rest 16 bytes a step.
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = foldLane(x1, x2, x0);
+    x1 = foldLane(x1, x3, x0);
+    x1 = foldLane(x1, x4, x0);
+    for (; n >= 16; data += 16, n -= 16) x1 = foldLane(x1, load(data), x0);
+    // 128 bits to 64, then to 32.
+    x2 = _mm_clmulepi64_si128(x1, x0, 0x10);
+    x3 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
+    x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_and_si128(x1, x3);
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(x1, x0, 0x00), x2);
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+    x2 = _mm_and_si128(x1, x3);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x10);
+    x2 = _mm_and_si128(x2, x3);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
+}
+
+bool haveCarrylessMultiply() {
+    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return have;
+}
+#endif
+
 std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
     const CrcTables& t = crcTables();
     std::uint32_t crc = ~0u;
+#if defined(__x86_64__) || defined(__i386__)
+    if (n >= 64 && haveCarrylessMultiply()) {
+        const std::size_t whole = n & ~std::size_t{15};
+        crc = crc32Folded(data, whole, crc);
+        data += whole;
+        n -= whole;
+    }
+#endif
     for (; n >= 8; n -= 8, data += 8) {
         const std::uint32_t low = crc ^ (static_cast<std::uint32_t>(data[0]) |
                                          static_cast<std::uint32_t>(data[1]) << 8 |
@@ -99,14 +182,11 @@ std::size_t openChunk(std::vector<std::uint8_t>& out, const char* type) {
     return typeStart;
 }
 
-}  // namespace
-
-bool writeRgbPng(const std::filesystem::path& file, int width, int height,
-                 const std::vector<std::uint8_t>& rgb) {
-    if (width <= 0 || height <= 0) return false;
+// The file of a width x height picture whose scan lines `fillRow(y, line)` writes (3 * width
+// bytes, with room for 8 more), each adding its bytes to the Adler-32 sums it is given.
+template <typename FillRow>
+bool writePngRows(const std::filesystem::path& file, int width, int height, FillRow fillRow) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    if (rgb.size() < rowBytes * static_cast<std::size_t>(height)) return false;
-
     // The raw data: the scan lines, each led by its filter type 0.
     const std::size_t rawSize = (rowBytes + 1) * static_cast<std::size_t>(height);
     const std::size_t blocks = (rawSize + 65534) / 65535;
@@ -124,34 +204,33 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
     at = openChunk(out, "IDAT");
     out.insert(out.end(), {0x78, 0x01});
     Adler32 adler;
-    std::size_t pos = 0;  // raw bytes written
-    int row = 0;
-    std::size_t inRow = 0;  // bytes of the current scan line written, its filter byte counted
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, rawSize - pos);
-        const bool last = pos + n == rawSize;
-        out.insert(out.end(), {static_cast<std::uint8_t>(last ? 1 : 0), static_cast<std::uint8_t>(n),
-                               static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
-                               static_cast<std::uint8_t>(~n >> 8)});
-        const std::size_t blockStart = out.size();
-        std::size_t left = n;
+    std::vector<std::uint8_t> line(rowBytes + 1 + 8);
+    std::size_t pos = 0;        // raw bytes written
+    std::size_t leftInBlock = 0;  // raw bytes the current block still takes
+    for (int y = 0; y < height; ++y) {
+        line[0] = 0;
+        adler.b = (adler.b + adler.a) % 65521;  // the filter byte
+        fillRow(y, line.data() + 1, adler);
+        const std::uint8_t* from = line.data();
+        std::size_t left = rowBytes + 1;
         while (left > 0) {
-            if (inRow == 0) {
-                out.push_back(0);
-                inRow = 1;
-                --left;
-                continue;
+            if (leftInBlock == 0) {
+                const std::size_t n = std::min<std::size_t>(65535, rawSize - pos);
+                const bool last = pos + n == rawSize;
+                out.insert(out.end(),
+                           {static_cast<std::uint8_t>(last ? 1 : 0), static_cast<std::uint8_t>(n),
+                            static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n),
+                            static_cast<std::uint8_t>(~n >> 8)});
+                leftInBlock = n;
             }
-            const std::size_t take = std::min(left, rowBytes + 1 - inRow);
-            const auto from = rgb.begin() + static_cast<std::ptrdiff_t>(rowBytes * row + inRow - 1);
-            out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(take));
+            const std::size_t take = std::min(left, leftInBlock);
+            out.insert(out.end(), from, from + take);
+            from += take;
             left -= take;
-            inRow += take;
-            if (inRow == rowBytes + 1) inRow = 0, ++row;
+            leftInBlock -= take;
+            pos += take;
         }
-        adler.add(out.data() + blockStart, n);
-        pos += n;
-    } while (pos < rawSize);
+    }
     put32(out, (adler.b << 16) | adler.a);
     closeChunk(out, at);
     at = openChunk(out, "IEND");
@@ -162,6 +241,67 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
     return rt::write_file_atomic(
                file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
                rt::Durability::Scratch) == rt::kIoOk;
+}
+
+}  // namespace
+
+bool writeRgbPng(const std::filesystem::path& file, int width, int height,
+                 const std::vector<std::uint8_t>& rgb) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    if (rgb.size() < rowBytes * static_cast<std::size_t>(height)) return false;
+    return writePngRows(file, width, height, [&](int y, std::uint8_t* line, Adler32& adler) {
+        std::memcpy(line, rgb.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+        adler.add(line, rowBytes);
+    });
+}
+
+bool writePalettePng(const std::filesystem::path& file, int width, int height,
+                     const std::vector<std::uint8_t>& indexes,
+                     const std::array<std::array<std::uint8_t, 3>, 16>& palette) {
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t w = static_cast<std::size_t>(width);
+    if (indexes.size() < w * static_cast<std::size_t>(height)) return false;
+    // Of each colour: its three bytes (and one more, overwritten by the next pixel), eight
+    // pixels of it, what its bytes add to the Adler sum a, and what they add to b beyond three
+    // times a.
+    std::uint8_t bytes[16][4] = {}, eight[16][24];
+    std::uint32_t sum[16], weighted[16];
+    for (std::size_t k = 0; k < 16; ++k) {
+        const auto& c = palette[k];
+        std::memcpy(bytes[k], c.data(), 3);
+        for (std::size_t p = 0; p < 8; ++p) std::memcpy(eight[k] + 3 * p, c.data(), 3);
+        sum[k] = std::uint32_t{c[0]} + c[1] + c[2];
+        weighted[k] = 3u * c[0] + 2u * c[1] + c[2];
+    }
+    return writePngRows(file, width, height, [&](int y, std::uint8_t* line, Adler32& adler) {
+        const std::uint8_t* row = indexes.data() + w * static_cast<std::size_t>(y);
+        // Within 64 bits the sums take a scan line of up to 100 million pixels before the
+        // remainders.
+        // A run of m pixels of one colour adds m times its sum to a, and to b what m single
+        // pixels add: m (3a + weighted) and three times the sum for each of the m (m - 1) / 2
+        // pairs of the run.
+        std::uint64_t a = adler.a, b = adler.b;
+        for (std::size_t x = 0; x < w;) {
+            const unsigned k = row[x] & 15u;
+            // The run: eight indexes a step while all eight hold the colour, then one by one.
+            std::size_t m = 1;
+            const std::uint64_t same = k * 0x0101010101010101ull;
+            for (std::uint64_t next; x + m + 8 <= w; m += 8) {
+                std::memcpy(&next, row + x + m, 8);
+                if (((next ^ same) & 0x0F0F0F0F0F0F0F0Full) != 0) break;
+            }
+            while (x + m < w && (row[x + m] & 15u) == k) ++m;
+            std::size_t i = 0;
+            for (; i + 8 <= m; i += 8, line += 24) std::memcpy(line, eight[k], 24);
+            for (; i < m; ++i, line += 3) std::memcpy(line, bytes[k], 4);
+            b += m * (3 * a + weighted[k]) + 3 * std::uint64_t{sum[k]} * (m * (m - 1) / 2);
+            a += m * sum[k];
+            x += m;
+        }
+        adler.a = static_cast<std::uint32_t>(a % 65521);
+        adler.b = static_cast<std::uint32_t>(b % 65521);
+    });
 }
 
 }  // namespace korvane::window

@@ -3,6 +3,7 @@
 // checksums of the format.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -13,5 +14,11 @@ namespace korvane::window {
 // file cannot be written (it is then removed) or the size is not positive.
 bool writeRgbPng(const std::filesystem::path& file, int width, int height,
                  const std::vector<std::uint8_t>& rgb);
+
+// The same file, of width x height palette indexes (their low four bits) and the palette's 16
+// colours, in one pass: each pixel's colour goes straight into the blocks and the sums.
+bool writePalettePng(const std::filesystem::path& file, int width, int height,
+                     const std::vector<std::uint8_t>& indexes,
+                     const std::array<std::array<std::uint8_t, 3>, 16>& palette);
 
 }  // namespace korvane::window

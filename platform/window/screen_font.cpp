@@ -284,14 +284,19 @@ const BuiltScreenFont* builtFont(int width, int height) {
 }  // namespace
 
 ScreenFont::ScreenFont(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      words_(static_cast<std::size_t>(width_ + 63) / 64),
+      rows_(256 * static_cast<std::size_t>(height_) * words_, 0) {
+    // Rendered one byte a pixel, then packed into the rows.
     const std::size_t n = static_cast<std::size_t>(width_ * height_);
-    for (auto& g : glyphs_) g.assign(n, 0);
+    std::vector<std::uint8_t> glyphs[256];
+    for (auto& g : glyphs) g.assign(n, 0);
 
     std::vector<char32_t> outlineCodes;
     std::vector<std::uint8_t*> outlineGlyphs;
     for (int code = 0; code < 256; ++code) {
-        auto& bits = glyphs_[code];
+        auto& bits = glyphs[code];
         GlyphCanvas canvas(bits, width_, height_);
         const char32_t u = rt::screen_glyph(static_cast<unsigned char>(code), rt::CodePage::Oem850);
         BoxArms arms;
@@ -309,20 +314,19 @@ ScreenFont::ScreenFont(int width, int height)
     if (OutlineGlyphSource source = outlineSource(); source && !outlineCodes.empty())
         source(width_, height_, outlineCodes.data(), static_cast<int>(outlineCodes.size()),
                outlineGlyphs.data());
+    for (int code = 0; code < 256; ++code)
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (glyphs[code][static_cast<std::size_t>(y * width_ + x)])
+                    rows_[rowIndex(static_cast<std::uint8_t>(code), y) +
+                          static_cast<std::size_t>(x / 64)] |= std::uint64_t{1} << (x % 64);
 }
 
 ScreenFont::ScreenFont(const BuiltScreenFont& built)
-    : width_(built.width), height_(built.height) {
-    const std::size_t n = static_cast<std::size_t>(width_ * height_);
-    for (int code = 0; code < 256; ++code) {
-        auto& bits = glyphs_[code];
-        bits.assign(n, 0);
-        const std::uint16_t* rows = built.rows + static_cast<std::size_t>(code * height_);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                bits[static_cast<std::size_t>(y * width_ + x)] = (rows[y] >> x) & 1u;
-    }
-}
+    : width_(built.width),
+      height_(built.height),
+      words_(1),
+      rows_(built.rows, built.rows + 256 * static_cast<std::size_t>(built.height)) {}
 
 void setOutlineGlyphSource(OutlineGlyphSource source) { outlineSource() = source; }
 

@@ -48,15 +48,26 @@ public:
 
     // True when pixel (x, y) of the glyph of OEM character `ch` is set (0 <= x < width, 0 <= y < height).
     bool pixel(std::uint8_t ch, int x, int y) const {
-        return glyphs_[ch][static_cast<std::size_t>(y * width_ + x)] != 0;
+        return (rows_[rowIndex(ch, y) + static_cast<std::size_t>(x / 64)] >> (x % 64)) & 1u;
     }
+    // Cells up to 64 pixels wide keep each row of a glyph as one mask, pixel x in bit x; then
+    // glyphRows gives the glyph's height masks, row after row.
+    bool rowsFitAMask() const { return words_ == 1; }
+    const std::uint64_t* glyphRows(std::uint8_t ch) const { return &rows_[rowIndex(ch, 0)]; }
 
     ScreenFont(int width, int height);  // renders all 256 glyphs; use forCell()
     explicit ScreenFont(const BuiltScreenFont& built);  // the glyphs the build rendered
 
 private:
+    std::size_t rowIndex(std::uint8_t ch, int y) const {
+        return (static_cast<std::size_t>(ch) * static_cast<std::size_t>(height_) +
+                static_cast<std::size_t>(y)) * words_;
+    }
+
     int width_, height_;
-    std::vector<std::uint8_t> glyphs_[256];
+    // 64-bit words a glyph row takes; the rows of all 256 glyphs, glyph after glyph.
+    std::size_t words_;
+    std::vector<std::uint64_t> rows_;
 };
 
 }  // namespace korvane::window

@@ -4,6 +4,8 @@
 
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <cmath>
 #include <utility>
@@ -57,6 +59,50 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
     return true;
 }
 std::uint8_t colourByte(int c) { return static_cast<std::uint8_t>(c & 15); }
+
+// Eight pixels as they lie in memory (least significant byte first): byte i is 0xFF where bit
+// i of `bits` is set.
+constexpr bool kBytesLowFirst = std::endian::native == std::endian::little;
+struct ByteMasks {
+    std::uint64_t of[256];
+    constexpr ByteMasks() : of() {
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i)
+                if ((b >> i) & 1) of[b] |= std::uint64_t{0xFF} << (8 * i);
+    }
+};
+constexpr ByteMasks kByteMasks;
+std::uint64_t byteMask(std::uint64_t bits) { return kByteMasks.of[bits]; }
+
+// One glyph row at `out` from its mask, `Width` pixels (0: `width` pixels, at most 64): eight
+// pixels a step, the byte mask of eight bits picking the text colour or the background (or the
+// pixel as it was), then four, then one by one.
+template <int Width>
+void glyphRow(std::uint8_t* out, std::uint64_t bits, int width, bool opaque, std::uint8_t fg,
+              std::uint8_t bg, std::uint64_t fg8, std::uint64_t bg8) {
+    const int cw = Width ? Width : width;
+    int px = 0;
+    for (; kBytesLowFirst && px + 8 <= cw; px += 8) {
+        const std::uint64_t mask = byteMask((bits >> px) & 0xFFu);
+        std::uint64_t under = bg8;
+        if (!opaque) std::memcpy(&under, out + px, 8);
+        const std::uint64_t v = (mask & fg8) | (~mask & under);
+        std::memcpy(out + px, &v, 8);
+    }
+    if (kBytesLowFirst && px + 4 <= cw) {
+        const auto mask = static_cast<std::uint32_t>(byteMask((bits >> px) & 0xFu));
+        std::uint32_t under = static_cast<std::uint32_t>(bg8);
+        if (!opaque) std::memcpy(&under, out + px, 4);
+        const std::uint32_t v = (mask & static_cast<std::uint32_t>(fg8)) | (~mask & under);
+        std::memcpy(out + px, &v, 4);
+        px += 4;
+    }
+    for (; px < cw; ++px)
+        if ((bits >> px) & 1u)
+            out[px] = fg;
+        else if (opaque)
+            out[px] = bg;
+}
 }  // namespace
 
 Surface::Surface(int xpixels, int ypixels) { resize(xpixels, ypixels); }
@@ -65,11 +111,16 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
     std::lock_guard lock(mutex_);
     width_ = clampSide(xpixels);
     height_ = clampSide(ypixels);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, colourByte(colour));
+    // The pixels are laid when they are first drawn or read: a surface resized again before
+    // that (as a window is while it takes its screen class) never fills pixels it drops.
+    pixels_.clear();
+    clearColour_ = colourByte(colour);
+    pixelsLaid_ = false;
     areaX_ = 0;
     areaY_ = 0;
     areaW_ = width_;
     areaH_ = height_;
+    layGrid();
     for (auto& row : shadow_)
         for (auto& c : row) c = Cell{' ', 0, colourByte(colour)};
     font_.reset();
@@ -100,6 +151,7 @@ void Surface::setCellArea(int originX, int originY, int width, int height) {
     areaY_ = originY;
     areaW_ = std::max(kColumns, width);
     areaH_ = std::max(kRows, height);
+    layGrid();
     font_.reset();
 }
 
@@ -115,6 +167,12 @@ int Surface::cellHeight() const {
 
 CellRect Surface::cellRect(int row, int col, int ncols) const {
     std::lock_guard lock(mutex_);
+    if (ncols == 1 && row >= 1 && row <= kRows && col >= 1 && col <= kColumns)
+        return CellRect{cellX1_[col], cellY1_[row], cellX2_[col], cellY2_[row]};
+    return gridRect(row, col, ncols);
+}
+
+CellRect Surface::gridRect(int row, int col, int ncols) const {
     // The screen-grid conversion: divisions of the cell offsets in 32-bit floating point.
     const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
     const float xoff = w * static_cast<float>(col - 1) / 80.0f;
@@ -129,16 +187,34 @@ CellRect Surface::cellRect(int row, int col, int ncols) const {
     return r;
 }
 
+void Surface::layGrid() {
+    // x1 and x2 of a cell depend on its column only, y1 and y2 on its row only.
+    for (int c = 1; c <= kColumns; ++c) {
+        const CellRect r = gridRect(1, c, 1);
+        cellX1_[c] = r.x1;
+        cellX2_[c] = r.x2;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        const CellRect r = gridRect(row, 1, 1);
+        cellY1_[row] = r.y1;
+        cellY2_[row] = r.y2;
+    }
+}
+
 bool Surface::cellAt(int x, int y, int& row, int& col) const {
     std::lock_guard lock(mutex_);
+    return cellAtGrid(x, y, row, col);
+}
+
+bool Surface::cellAtGrid(int x, int y, int& row, int& col) const {
     if (x < areaX_ || y < areaY_ || x >= areaX_ + areaW_ || y >= areaY_ + areaH_) return false;
     int c = (x - areaX_) * kColumns / areaW_ + 1;
     int r = (y - areaY_) * kRows / areaH_ + 1;
     // The grid's float rounding can put a boundary one pixel off the integer estimate.
-    while (c > 1 && cellRect(1, c).x1 > x) --c;
-    while (c < kColumns && cellRect(1, c + 1).x1 <= x) ++c;
-    while (r > 1 && cellRect(r, 1).y1 > y) --r;
-    while (r < kRows && cellRect(r + 1, 1).y1 <= y) ++r;
+    while (c > 1 && cellX1_[c] > x) --c;
+    while (c < kColumns && cellX1_[c + 1] <= x) ++c;
+    while (r > 1 && cellY1_[r] > y) --r;
+    while (r < kRows && cellY1_[r + 1] <= y) ++r;
     row = r;
     col = c;
     return true;
@@ -182,8 +258,15 @@ int Surface::textBackground() const {
 
 // --- Primitives -----------------------------------------------------------------------------
 
+void Surface::layPixels() const {
+    if (pixelsLaid_) return;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, clearColour_);
+    pixelsLaid_ = true;
+}
+
 void Surface::plot(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    layPixels();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = colourByte(colour);
 }
 
@@ -206,6 +289,27 @@ void Surface::drawLine(int x1, int y1, int x2, int y2) {
         }
         x1 = nearInt(std::lround(ax)), y1 = nearInt(std::lround(ay));
         x2 = nearInt(std::lround(bx)), y2 = nearInt(std::lround(by));
+    }
+    // A level or plumb line on the surface: its pixels one after the other, as Bresenham
+    // steps through them.
+    auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
+    if ((x1 == x2 || y1 == y2) && on(x1, y1) && on(x2, y2)) {
+        const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1;
+        const std::ptrdiff_t step = y1 == y2 ? (x1 < x2 ? 1 : -1) : (y1 < y2 ? width_ : -width_);
+        layPixels();
+        std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y1) * width_ + x1;
+        const std::uint8_t c = colourByte(colour_);
+        if (lineStyle_ == 0xFFFF) {
+            for (int i = 0; i < n; ++i, at += step) pixels_[static_cast<std::size_t>(at)] = c;
+            styleBit_ = (styleBit_ + n) & 15;
+        } else {
+            for (int i = 0; i < n; ++i, at += step) {
+                if ((lineStyle_ >> (15 - styleBit_)) & 1) pixels_[static_cast<std::size_t>(at)] = c;
+                styleBit_ = (styleBit_ + 1) & 15;
+            }
+        }
+        ++generation_;
+        return;
     }
     // Bresenham, both end points included.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
@@ -233,6 +337,7 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     if (y1 > y2) std::swap(y1, y2);
     const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
+    layPixels();
     // A rectangle outside the surface (or of negative size) fills no pixel.
     for (int y = fy1; fx1 <= fx2 && y <= fy2; ++y)
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
@@ -240,12 +345,10 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
                   colourByte(colour));
     // Cells whose centre the fill covers become blanks on the fill colour.
     for (int r = 1; r <= kRows; ++r) {
-        const CellRect cr = cellRect(r, 1);
-        const int cy = (cr.y1 + cr.y2) / 2;
+        const int cy = (cellY1_[r] + cellY2_[r]) / 2;
         if (cy < y1 || cy > y2) continue;
         for (int c = 1; c <= kColumns; ++c) {
-            const CellRect cc = cellRect(r, c);
-            const int cx = (cc.x1 + cc.x2) / 2;
+            const int cx = (cellX1_[c] + cellX2_[c]) / 2;
             if (cx >= x1 && cx <= x2)
                 shadowPut(r, c, Cell{' ', shadow_[r - 1][c - 1].fg, colourByte(colour)});
         }
@@ -403,6 +506,7 @@ void Surface::setPixel(int x, int y, int colour) {
 int Surface::getPixel(int x, int y) const {
     std::lock_guard lock(mutex_);
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+    layPixels();
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
@@ -415,6 +519,11 @@ void Surface::outText(int x, int y, std::string_view oem) {
     std::lock_guard lock(mutex_);
     const auto f = font();
     const int cw = f->width(), ch = f->height();
+    const std::uint8_t fg = colourByte(textColour_);
+    const std::uint8_t bg = colourByte(textBackground_);
+    const bool opaque = textBackground_ >= 0;
+    layPixels();
+    const std::uint64_t fg8 = fg * 0x0101010101010101ull, bg8 = bg * 0x0101010101010101ull;
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(oem[i]);
         // Characters wholly outside the surface draw nothing.
@@ -422,15 +531,34 @@ void Surface::outText(int x, int y, std::string_view oem) {
         if (at + cw <= 0 || at >= width_ || static_cast<long long>(y) + ch <= 0 || y >= height_)
             continue;
         const int gx = static_cast<int>(at);
-        for (int py = 0; py < ch; ++py)
-            for (int px = 0; px < cw; ++px) {
-                if (f->pixel(code, px, py))
-                    plot(gx + px, y + py, textColour_);
-                else if (textBackground_ >= 0)
-                    plot(gx + px, y + py, textBackground_);
+        if (f->rowsFitAMask() && gx >= 0 && gx + cw <= width_ && y >= 0 && y + ch <= height_) {
+            // The whole glyph lies on the surface: its rows straight from their masks, the
+            // cell widths of the screen classes with their width known to the compiler.
+            const std::uint64_t* rows = f->glyphRows(code);
+            std::uint8_t* const out = &pixels_[static_cast<std::size_t>(y) * width_ +
+                                               static_cast<std::size_t>(gx)];
+            const auto draw = [&]<int W>() {
+                for (int py = 0; py < ch; ++py)
+                    glyphRow<W>(out + static_cast<std::size_t>(py) * width_, rows[py], cw, opaque,
+                                fg, bg, fg8, bg8);
+            };
+            switch (cw) {
+                case 8: draw.template operator()<8>(); break;
+                case 10: draw.template operator()<10>(); break;
+                case 12: draw.template operator()<12>(); break;
+                default: draw.template operator()<0>(); break;
             }
+        } else {
+            for (int py = 0; py < ch; ++py)
+                for (int px = 0; px < cw; ++px) {
+                    if (f->pixel(code, px, py))
+                        plot(gx + px, y + py, textColour_);
+                    else if (opaque)
+                        plot(gx + px, y + py, textBackground_);
+                }
+        }
         int row, col;
-        if (cellAt(gx + cw / 2, y + ch / 2, row, col)) {
+        if (cellAtGrid(gx + cw / 2, y + ch / 2, row, col)) {
             const Cell old = shadow_[row - 1][col - 1];
             shadowPut(row, col,
                       Cell{code, colourByte(textColour_),
@@ -444,8 +572,8 @@ void Surface::outCellText(int x, int y, std::string_view oem, int cellOffset) {
     std::lock_guard lock(mutex_);
     const int ch = font()->height();
     int row = 0, col = 0;
-    if (cellAt(areaX_, y - cellOffset + ch / 2, row, col)) {
-        const int top = cellRect(row, 1).y1;
+    if (cellAtGrid(areaX_, y - cellOffset + ch / 2, row, col)) {
+        const int top = cellY1_[row];
         y = top + std::clamp(y - cellOffset - top, 0, 1);
     }
     outText(x, y, oem);
@@ -483,6 +611,7 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     image.height =
         static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1 + 1, kMaxSide));
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    layPixels();
     // Row by row, the part of the row that lies on the surface (the rest stays 0).
     const long long from = std::max<long long>(x1, 0);
     const long long to = std::min<long long>(static_cast<long long>(x1) + image.width, width_);
@@ -497,8 +626,7 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     // The cells whose centre lies in the rectangle travel with the image.
     for (int r = 1; r <= kRows; ++r)
         for (int c = 1; c <= kColumns; ++c) {
-            const CellRect cr = cellRect(r, c);
-            const int cx = (cr.x1 + cr.x2) / 2, cy = (cr.y1 + cr.y2) / 2;
+            const int cx = (cellX1_[c] + cellX2_[c]) / 2, cy = (cellY1_[r] + cellY2_[r]) / 2;
             if (cx >= x1 && cx < static_cast<long long>(x1) + image.width && cy >= y1 &&
                 cy < static_cast<long long>(y1) + image.height)
                 image.cells.push_back(ImageCell{cx - x1, cy - y1, shadow_[r - 1][c - 1]});
@@ -511,6 +639,7 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
         return;
+    layPixels();
     // Row by row, the part of the image that lies on the surface.
     const long long from = std::max<long long>(x, 0);
     const long long to = std::min<long long>(static_cast<long long>(x) + image.width, width_);
@@ -544,7 +673,7 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
             const long long cx = static_cast<long long>(x) + ic.x;
             const long long cy = static_cast<long long>(y) + ic.y;
             if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
-            if (cellAt(static_cast<int>(cx), static_cast<int>(cy), row, col))
+            if (cellAtGrid(static_cast<int>(cx), static_cast<int>(cy), row, col))
                 shadowPut(row, col, ic.cell);
         }
     ++generation_;
@@ -572,6 +701,7 @@ std::vector<std::string> Surface::screenText() const {
 
 std::vector<std::uint8_t> Surface::pixels() const {
     std::lock_guard lock(mutex_);
+    layPixels();
     return pixels_;
 }
 
@@ -580,20 +710,15 @@ bool Surface::writePng(const std::filesystem::path& file) const {
     int w, h;
     {
         std::lock_guard lock(mutex_);
+        layPixels();
         copy = pixels_;
         w = width_;
         h = height_;
     }
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-    const std::size_t n = std::min(copy.size(), rgb.size() / 3);
-    std::uint8_t* out = rgb.data();
-    for (std::size_t i = 0; i < n; ++i, out += 3) {
-        const Rgb c = kPalette[copy[i] & 15];
-        out[0] = c.red;
-        out[1] = c.green;
-        out[2] = c.blue;
-    }
-    return writeRgbPng(file, w, h, rgb);
+    std::array<std::array<std::uint8_t, 3>, 16> palette;
+    for (std::size_t k = 0; k < palette.size(); ++k)
+        palette[k] = {kPalette[k].red, kPalette[k].green, kPalette[k].blue};
+    return writePalettePng(file, w, h, copy, palette);
 }
 
 }  // namespace korvane::window

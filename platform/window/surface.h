@@ -143,15 +143,24 @@ public:
     bool writePng(const std::filesystem::path& file) const;
 
 private:
+    void layPixels() const;
     void plot(int x, int y, int colour);
     void styledPlot(int x, int y);
     void drawLine(int x1, int y1, int x2, int y2);
     void shadowPut(int row, int col, Cell c);
     std::shared_ptr<const ScreenFont> font() const;
+    // The screen-grid conversion itself, and the bounds of every single cell it gives, worked
+    // out once whenever the grid is laid.
+    CellRect gridRect(int row, int col, int ncols) const;
+    void layGrid();
+    bool cellAtGrid(int x, int y, int& row, int& col) const;
 
     mutable std::recursive_mutex mutex_;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    // width_ x height_ palette indexes once laid; until then every pixel is clearColour_.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool pixelsLaid_ = false;
+    std::uint8_t clearColour_ = 7;
     std::uint64_t generation_ = 0;
     int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
     int colour_ = 15, textColour_ = 0, textBackground_ = -1;
@@ -159,6 +168,9 @@ private:
     int styleBit_ = 0;
     Point pen_;
     Cell shadow_[kRows][kColumns];
+    // Of cell (row, col): x1 and x2 by column, y1 and y2 by row (index 0 unused).
+    int cellX1_[kColumns + 1] = {}, cellX2_[kColumns + 1] = {};
+    int cellY1_[kRows + 1] = {}, cellY2_[kRows + 1] = {};
     mutable std::shared_ptr<const ScreenFont> font_;
 };
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -145,6 +146,72 @@ TEST_F(Locks, SameUserDoesNotTakeTheLockOfALiveProgramOutsideTheChain) {
     // Once that program has ended, its lock is the user's to take over.
     WriteFile(DataHost() / "pos0003.lck", lock);
     EXPECT_EQ(LockPosition(3, "A", kDataFolder), 0);
+}
+
+// When the system last started (btime of /proc/stat).
+long long SystemStart() {
+    std::ifstream stat("/proc/stat");
+    std::string key;
+    long long value = 0;
+    while (stat >> key)
+        if (key == "btime" && stat >> value) return value;
+    return 0;
+}
+
+TEST_F(Locks, ALockWithoutAHolderFromBeforeTheSystemStartedIsNoLock) {
+    // What a system crash leaves of a lock whose lines had not reached the disk: the link with
+    // an empty file (or lines lost). It is no holder when it was written before the system
+    // started; a lock of this run of the system, or one that names its holder, stays.
+    const long long start = SystemStart();
+    ASSERT_GT(start, 0);
+    const auto before = std::chrono::seconds(start - 3600);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    struct Case {
+        std::string text;
+        std::chrono::seconds written;
+        int expected;
+    };
+    const std::string other = "user=B\r\nhost=elsewhere\r\nprocess=1\r\n";
+    const Case cases[] = {
+        {"", before, 0},
+        {std::string(60, '\0'), before, 0},
+        {"garbled", before, 0},
+        {"", now, 1},
+        {std::string(60, '\0'), now, 1},
+        {other, before, 1},
+    };
+    SetService("UserName", "A");
+    for (const Case& c : cases) {
+        const fs::path lock = DataHost() / "pos0031.lck";
+        WriteFile(lock, c.text);
+        fs::last_write_time(lock, fs::file_time_type::clock::from_sys(
+                                      std::chrono::sys_seconds(c.written)));
+        EXPECT_EQ(LockPosition(31, "A", kDataFolder), c.expected) << c.text.size() << c.text;
+        services::LockHolder holder;
+        if (c.expected == 0) {
+            ASSERT_TRUE(services::ReadLockHolder(31, kDataFolder, holder));
+            EXPECT_EQ(holder.user, "A");
+            EXPECT_EQ(holder.process, getpid());
+            EXPECT_EQ(UnLockPosition(31, kDataFolder), 0);
+        } else {
+            // The lock is as it was.
+            std::ifstream in(lock, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+            fs::remove(lock);
+        }
+        for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
+    }
+    // A clearing file that a crash left goes, and the lock is refused that once.
+    WriteFile(DataHost() / "pos0031.lck", "");
+    WriteFile(DataHost() / "pos0031.lck.clear", "");
+    for (const char* name : {"pos0031.lck", "pos0031.lck.clear"})
+        fs::last_write_time(DataHost() / name, fs::file_time_type::clock::from_sys(
+                                                   std::chrono::sys_seconds(before)));
+    EXPECT_EQ(LockPosition(31, "A", kDataFolder), 1);
+    EXPECT_FALSE(fs::exists(DataHost() / "pos0031.lck.clear"));
+    EXPECT_EQ(LockPosition(31, "A", kDataFolder), 0);
+    EXPECT_EQ(UnLockPosition(31, kDataFolder), 0);
 }
 
 TEST_F(Locks, RefusesBadPositionsAndFolders) {

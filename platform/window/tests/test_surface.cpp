@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/window/palette.h"
 #include "platform/window/png_writer.h"
 #include "platform/window/screen_font.h"
 #include "platform/window/surface.h"
@@ -308,6 +310,53 @@ std::string plainPng(int width, int height, const std::vector<std::uint8_t>& rgb
 }
 
 }  // namespace
+
+// A picture of palette indexes is the file of its colours by the plain rule, byte for byte: the
+// one pass from indexes (of which only the low four bits count) to blocks and sums, at sizes
+// whose scan lines fall on, across and beside the blocks; and a surface's picture.
+TEST(PngWriter, APictureOfPaletteIndexesIsThePlainRulesFileOfItsColours) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("png_palette_" + std::to_string(::getpid()) + ".png");
+    std::mt19937 random(2727);
+    std::array<std::array<std::uint8_t, 3>, 16> palette;
+    for (auto& c : palette)
+        for (auto& v : c) v = static_cast<std::uint8_t>(random());
+    palette[3] = {255, 255, 255};
+    palette[4] = {0, 0, 0};
+    const auto read = [&] {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1, 1}, Size{21845, 1}, Size{21844, 2}, Size{21844, 1},
+                            Size{10922, 3}, Size{960, 750}, Size{1, 30000}, Size{7, 9362},
+                            Size{4096, 40}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        std::vector<std::uint8_t> indexes(static_cast<std::size_t>(size.width) * size.height);
+        for (auto& v : indexes) v = static_cast<std::uint8_t>(random());
+        // Long runs of white, which drive the sums up fastest.
+        for (std::size_t i = 0; i < indexes.size() / 2; ++i) indexes[i] = 3;
+        std::vector<std::uint8_t> rgb;
+        for (const std::uint8_t v : indexes)
+            rgb.insert(rgb.end(), palette[v & 15].begin(), palette[v & 15].end());
+        ASSERT_TRUE(writePalettePng(file, size.width, size.height, indexes, palette));
+        EXPECT_TRUE(read() == plainPng(size.width, size.height, rgb));
+    }
+
+    Surface s(640, 350);
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) s.setPixel(x, y, static_cast<int>(random() % 16));
+    ASSERT_TRUE(s.writePng(file));
+    std::vector<std::uint8_t> rgb;
+    for (const std::uint8_t v : s.pixels())
+        rgb.insert(rgb.end(), {kPalette[v].red, kPalette[v].green, kPalette[v].blue});
+    EXPECT_TRUE(read() == plainPng(640, 350, rgb));
+    std::filesystem::remove(file);
+}
 
 // Sizes whose scan lines fall on, across and just beside the 65535-byte blocks: the file is the
 // plain rule's byte for byte, and a PNG reader gives back every pixel.
