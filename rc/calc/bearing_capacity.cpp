@@ -8,7 +8,6 @@
 
 #include "rc/calc/check_support.h"
 #include "rc/calc/comm1.h"
-#include "rc/calc/general_design.h"
 #include "rc/calc/neutral_axis_search.h"
 #include "rc/calc/section_values.h"
 #include "rc/calc/strain_plane.h"

@@ -1,4 +1,4 @@
-// Error list, guarded divisions and protocol lines of the bending checks.
+// Error list, guarded divisions, protocol lines and the tension-side check of the bending checks.
 #include "rc/calc/check_support.h"
 
 #include <cmath>
@@ -6,6 +6,7 @@
 #include "rc/calc/calc_printers.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/error_list.h"
+#include "rc/calc/polygon_clip.h"
 #include "rc/calc/protocol.h"
 #include "rc/calc/section_values.h"
 
@@ -82,3 +83,23 @@ void ClearBendingResults() {
 void CheckPrintResult() { Bewaus(); }
 
 void CheckProtocol(std::string_view text) { Pfree({FreeItem(text)}); }
+
+void Rsbpru() {
+    Comm1& c = comm1;
+    if (c.NBARI == 0 && c.NLINI == 0) return;
+    Rszpon(c.NPOL, c.Y, c.Z, c.NPC, c.YC, c.ZC, c.NPT, c.YPT, c.ZPT, c.EPSO, c.EPSU);
+    c.AC = 0.0f;
+    if (c.NPC > 0) Rsqap(c.NPC + 1, c.YC, c.ZC, c.AC);
+    if (c.A != 0.0f && c.AC / c.A >= 0.75f) return;
+    // Bars and lines in the outer third of the tension side.
+    const float co = std::cos(c.EPSO), so = std::sin(c.EPSO);
+    float vmin = 1e30f;
+    for (int i = 0; i < c.NPOL; ++i) vmin = std::fmin(vmin, c.Y[i] * co + c.Z[i] * so);
+    const float limit = (vmin - c.EPSU) / 3.0f;
+    int bars = 0;
+    for (int i = 0; i < c.NBARI; ++i)
+        if (c.YBAR[i] * co + c.ZBAR[i] * so - c.EPSU < limit) ++bars;
+    int lines = 0;
+    if (c.NLINI > 0) Rsbzgl(c.NLINI, c.YL, c.ZL, lines, c.EPSO, c.EPSU + limit);
+    if (bars == 0 && lines == 0) CheckError(167, 0);
+}

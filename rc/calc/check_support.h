@@ -37,6 +37,10 @@ bool CheckTakeDegenerate();
 // zero area or extent.
 bool SectionScales(float& by, float& hz);
 
+// Adds error 167 when no active bar or line lies in the outer third of the tension side of the
+// start position (EPSO, EPSU).
+void Rsbpru();
+
 // Clears the results of a bending check that could not run, so that its result block shows
 // zeros rather than the values of an earlier section.
 void ClearBendingResults();

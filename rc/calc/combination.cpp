@@ -39,6 +39,7 @@
 #include "rc/calc/result_elements.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/calc_printers.h"
+#include "rc/calc/check_support.h"
 #include "runtime/codepage.h"
 #include "rc/calc/section_geometry.h"
 #include "rc/calc/section_values.h"

@@ -28,6 +28,3 @@ void Rszanz(int NBAR, const int* IRGB, int NLIN, const int* IRGL, int rank, int&
             int& nlines);
 // 1 when the bars and lines do not all have the design strength of the first bar (line).
 int Rsbsta(int NBAR, const float* FYDB, int NLIN, const float* FYDL);
-// Adds error 167 when no active bar or line lies in the outer third of the tension side of the
-// start position (EPSO, EPSU).
-void Rsbpru();
