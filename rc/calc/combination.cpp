@@ -16,6 +16,8 @@
 //  5. The empty result elements of the combination are made before the first cut; one that
 //     cannot be made (or whose cut blocks would not lie inside it) sets IERR = 1 and ends the
 //     combination before any check fills it.
+#include "rc/calc/combination.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +26,6 @@
 #include "lib/project/record_store.h"
 #include "rc/calc/bearing_capacity.h"
 #include "rc/calc/comm1.h"
-#include "rc/calc/element_tables.h"
 #include "rc/calc/error_list.h"
 #include "rc/calc/general_design.h"
 #include "rc/calc/materials.h"

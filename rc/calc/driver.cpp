@@ -9,7 +9,7 @@
 #include "lib/project/record_store.h"
 #include "lib/project/zeid.h"
 #include "rc/calc/comm1.h"
-#include "rc/calc/element_tables.h"
+#include "rc/calc/member_driver.h"
 #include "rc/calc/protocol.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/work_array.h"

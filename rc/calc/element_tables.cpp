@@ -1,9 +1,8 @@
-// Finding the input elements of the work array and running the member's load combinations.
+// Finding the input elements of the work array and checking them against the calculation's tables.
 #include "rc/calc/element_tables.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 
 #include "lib/project/record_store.h"
@@ -25,8 +24,6 @@ void TableError(int n, float* A, float* D, int type, std::initializer_list<float
     int st = 0;
     Rsba24(n, A, D, 1, 0, type, 0, 0, row, 1, st);
 }
-
-const int kCombinationTypes[kCombinationSlots] = {9, 10, 11, 12, 13, 14, 15, 30};
 
 // Words per cut of a combination element.
 int BlockSize(int type) { return (type == 10 || type == 12) ? 7 : 4; }
@@ -197,10 +194,6 @@ void Rsbtb3(int n, float* A, float* D, ElementTables& t, int& IERR) {
     }
 }
 
-namespace {
-
-// Checks of the input that the calculation's tables cannot hold or that would make it read past
-// its elements; each refuses the run with an error element of the element tables.
 void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR) {
     const float* member = A + (t.positions[1] - 1);
     const float* cuts = A + (t.positions[0] - 1);
@@ -303,40 +296,4 @@ void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR) {
                 IERR = 999;
             }
         }
-}
-
-}  // namespace
-
-void Rsbtb(int n, float* A, float* D, int& IERR) {
-    ElementTables t;
-    std::memset(&t, 0, sizeof t);
-    const int used = int(D[6]);
-    for (int& p : t.positions) p = used;
-    t.ISTAB = 1;
-    Rsbtb1(n, A, D, t, IERR);
-    Rsbtb2(n, A, D, t, IERR);
-    Rsbtb3(n, A, D, t, IERR);
-    if (IERR == 999) return;
-    CheckCapacities(n, A, D, t, IERR);
-    if (IERR == 999) return;
-    Rsbeme2(n, A, D, t, IERR);
-}
-
-void Rsbeme2(int n, float* A, float* D, ElementTables& t, int& IERR) {
-    const float* member = A + (t.positions[1] - 1);
-    int norm = 0, ncuts = 0;
-    Mseqri(member[1], norm, ncuts);
-    comm1.NORM = norm;
-    for (auto& row : t.barAreas)
-        for (int& p : row) p = 1;
-    for (int slot = 0; slot < kCombinationSlots; ++slot) {
-        const int type = kCombinationTypes[slot];
-        if ((type == 11 || type == 12 || type == 14 || type == 15) && norm != 2) continue;
-        const int highest = std::min(t.counts[10 + slot], kCombinationNumbers);
-        for (int u = 1; u <= highest; ++u) {
-            if (t.combos[slot][u - 1] == 0) continue;  // a gap in the numbers is skipped
-            Rsbst1(n, A, D, IERR, t, type, u);
-            if (IERR != 0) return;
-        }
-    }
 }

@@ -1,12 +1,14 @@
-// The element tables of the calculation and the member driver. Rsbtb finds every input element
-// of the work array, counts its records, builds the position tables through which the checks
-// address the data in place and reports missing or faulty elements; Rsbeme2 runs every load
-// combination of the member over its cuts (Rsbst1).
+// The element tables of the calculation: Rsbtb1 to Rsbtb3 find every input element of the work
+// array, count its records, build the position tables through which the checks address the data
+// in place and report missing or faulty elements; CheckCapacities refuses input that the tables
+// cannot hold.
 //
 // All positions are 1-based cell positions in the work array; 0 in a table means "none".
 #pragma once
 
-inline constexpr int kCombinationSlots = 8;  // types 9, 10, 11, 12, 13, 14, 15, 30
+inline constexpr int kCombinationSlots = 8;
+// The combination types by slot.
+inline constexpr int kCombinationTypes[kCombinationSlots] = {9, 10, 11, 12, 13, 14, 15, 30};
 inline constexpr int kCombinationNumbers = 5;
 inline constexpr int kMaxSections = 10;
 inline constexpr int kMaxConcretes = 2;
@@ -32,10 +34,9 @@ struct ElementTables {
 // Slot (0-based) of a combination type, -1 for other types.
 int CombinationSlot(int type);
 
-void Rsbtb(int n, float* A, float* D, int& IERR);
 void Rsbtb1(int n, float* A, float* D, ElementTables& t, int& IERR);
 void Rsbtb2(int n, float* A, float* D, ElementTables& t, int& IERR);
 void Rsbtb3(int n, float* A, float* D, ElementTables& t, int& IERR);
-void Rsbeme2(int n, float* A, float* D, ElementTables& t, int& IERR);
-// One load combination (type ctype, number cnum) over all cuts of the member.
-void Rsbst1(int n, float* A, float* D, int& IERR, ElementTables& t, int ctype, int cnum);
+// Checks of the input that the calculation's tables cannot hold or that would make it read past
+// its elements; each refuses the run (IERR = 999) with an error element of the element tables.
+void CheckCapacities(int n, float* A, float* D, ElementTables& t, int& IERR);
