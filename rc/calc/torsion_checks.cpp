@@ -10,7 +10,7 @@
 #include "rc/calc/comm1.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/section_values.h"
-#include "rc/calc/shear_checks.h"
+#include "rc/calc/shear_values.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "lib/project/zeid.h"
 #include "rc/calc/rsbc14.h"
 #include "rc/calc/shear_checks.h"
+#include "rc/calc/shear_values.h"
 #include "rc/calc/tests/keyed_run.h"
 #include "runtime/units.h"
 
