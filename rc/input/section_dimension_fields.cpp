@@ -1,11 +1,13 @@
 // `EditSectionDimensions`: the dimension fields of one row of the section list, to the right of
 // the type letter, with the openings switch and the mark of entered openings, and the position
-// switch `regularDesign` tested when the row's first field is entered.
+// switch `regularDesign` tested when the row's first field is entered; the writing helpers and the
+// section-numbered message that the section list and the table of types 7 and 8 share.
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "lib/maskui/field_editors.h"
+#include "lib/maskui/help_files.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
@@ -14,6 +16,7 @@
 #include "rc/input/section_dimensions.h"
 #include "rc/input/section_masks.h"
 #include "rc/section/sbcom.h"
+#include "runtime/format.h"
 
 namespace {
 
@@ -43,6 +46,17 @@ void WriteAt(int row, int column, int n, const char* text, int fg, int bg) {
 }
 
 }  // namespace rc_input
+
+void ShowInputError(int message, int sectionNumber, int column, int row) {
+    Belmsk(1);
+    Lmpaco(0);
+    mpull.helpText = message;
+    Lmhelp(1);
+    rc_input::WriteAt(row, column, 2, rt::format_one("(i2)", sectionNumber).c_str(), 17, 18);
+    Lmtama();
+    Lmpaco(1);
+    mpull.helpText = 0;
+}
 
 int EditSectionDimensions(int section, int row, int code, int tableState, bool newLine,
                           const char* formats, const char* openingsLabel, int openingsHotkey,

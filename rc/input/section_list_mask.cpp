@@ -146,17 +146,6 @@ void ShowNumberedRows(int firstRow, int column, int count, int first) {
         WriteAt(firstRow + i, column, 2, rt::format_one("(I2)", first + i).c_str());
 }
 
-void ShowInputError(int message, int sectionNumber, int column, int row) {
-    Belmsk(1);
-    Lmpaco(0);
-    mpull.helpText = message;
-    Lmhelp(1);
-    WriteAt(row, column, 2, rt::format_one("(i2)", sectionNumber).c_str(), 17, 18);
-    Lmtama();
-    Lmpaco(1);
-    mpull.helpText = 0;
-}
-
 void Cprz1(int& result, const char* formats) {
     // 1. The status line and the table.
     Eas();
