@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The unit on which the result file is opened.
+inline constexpr int kResultUnit = 125;
+
 // The words of the result file; empty while no result file is held.
 extern std::vector<int32_t> RARRAY;
 
