@@ -18,7 +18,7 @@
 #include "steel/section/drawing_routines.h"
 #include "steel/section/number_routines.h"
 #include "steel/section/quer_vmx.h"
-#include "steel/section/section_drawings.h"
+#include "steel/section/drawing_window.h"
 #include "runtime/format.h"
 #include "runtime/fixed_text.h"
 

@@ -17,6 +17,7 @@
 #include "lib/project/text_routines.h"
 #include "runtime/format.h"
 #include "steel/section/quer_vmx.h"
+#include "steel/section/drawing_window.h"
 #include "steel/section/section_drawings.h"
 #include "steel/section/section_geometry.h"
 

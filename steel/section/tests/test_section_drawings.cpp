@@ -4,6 +4,7 @@
 #include "section_fixture.h"
 
 #include "steel/section/profile_outlines.h"
+#include "steel/section/drawing_window.h"
 #include "steel/section/section_drawings.h"
 #include "steel/section/number_routines.h"
 #include "steel/section/section_geometry.h"
