@@ -820,30 +820,3 @@ void Actbla(char* text, int length, int position) {
     DrawFieldText(text, length, kDrawEdited);
     mskcom.cursor = length + 1;
 }
-
-void Lmchkt(int direction, int current, int& next) {
-    const int count = mpull.visible;
-    next = 0;
-    if (count < 1) return;
-    const bool scrolls = mpull.scrollFlag == 1;
-    int i = current;
-    for (int steps = 0; steps <= count + 1; ++steps) {
-        i += direction;
-        if (i > count || i < 1) {
-            if (mpull.savedType > 0 && !scrolls) return;
-            if (scrolls) {
-                next = direction > 0 ? count : 1;
-                return;
-            }
-            i = direction > 0 ? 1 : count;
-        }
-        if (i == current && steps > 0) {
-            next = current;
-            return;
-        }
-        if (mpull.unselectable[i - 1] != 1) {
-            next = i;
-            return;
-        }
-    }
-}

@@ -1,7 +1,6 @@
 // The field input loop: the line editor Strinp, which edits one field key by key until an end
 // key, the event reader Reakbd, the key actions Lmchkz, the character entry Actcha, the numeric
-// character filter Chknum, the right-aligning Actbla and the list stepping Lmchkt. The field's
-// end code is left in `mskcom`.
+// character filter Chknum and the right-aligning Actbla. The field's end code is left in `mskcom`.
 #pragma once
 
 // Edits length characters at (row, field column); the shown text is copied into the work text,
@@ -18,8 +17,6 @@ void Actcha(char* text, int length);
 void Chknum(int& result);
 // Right-aligns the characters before the position and redraws the field.
 void Actbla(char* text, int length, int position);
-// The next selectable item of the open list in the direction (+1 or -1) from the current one.
-void Lmchkt(int direction, int current, int& next);
 // The mask colours: the edited field, its cursor cell and a field that is not being edited.
 void DrawFieldText(const char* text, int length, int how);
 inline constexpr int kDrawEdited = 0, kDrawNormal = 1;

@@ -13,7 +13,6 @@
 
 #include "lib/maskui/buttons.h"
 #include "lib/maskui/field_edit_state.h"
-#include "lib/maskui/field_input_loop.h"
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/maske.h"
 #include "lib/maskui/mpull.h"
@@ -525,4 +524,31 @@ void Lmpged(int direction, int mode, int* flags, int count) {
         Lmpge1(2, 1, flags, count);
     }
     mpull.listType = keep;
+}
+
+void Lmchkt(int direction, int current, int& next) {
+    const int count = mpull.visible;
+    next = 0;
+    if (count < 1) return;
+    const bool scrolls = mpull.scrollFlag == 1;
+    int i = current;
+    for (int steps = 0; steps <= count + 1; ++steps) {
+        i += direction;
+        if (i > count || i < 1) {
+            if (mpull.savedType > 0 && !scrolls) return;
+            if (scrolls) {
+                next = direction > 0 ? count : 1;
+                return;
+            }
+            i = direction > 0 ? 1 : count;
+        }
+        if (i == current && steps > 0) {
+            next = current;
+            return;
+        }
+        if (mpull.unselectable[i - 1] != 1) {
+            next = i;
+            return;
+        }
+    }
 }

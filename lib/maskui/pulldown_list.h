@@ -1,6 +1,7 @@
 // Pull-down lists of mask fields: showing and closing, the screen under the list, following
-// the mouse, matching typed text, the key parts of items, the field frame, the scroll-bar thumb
-// and the packed check flags of a multiple-choice list. The state is `mpull`.
+// the mouse, matching typed text, the key parts of items, the field frame, the scroll-bar thumb,
+// the packed check flags of a multiple-choice list and the stepping to the next selectable item.
+// The state is `mpull`.
 #pragma once
 
 // Mode 1 opens the field's list (first visible item 1), 2 redraws it keeping its scroll
@@ -31,5 +32,7 @@ void ListThumb(int first, int total, int visible, int height, int cellHeight, in
 void Lmpge1(int direction, int first, int* flags, int count);
 // The programs' access to the check flags of a multiple-choice list (mode 2).
 void Lmpged(int direction, int mode, int* flags, int count);
+// The next selectable item of the open list in the direction (+1 or -1) from the current one.
+void Lmchkt(int direction, int current, int& next);
 // Draws item i (1 to visible) raised or pressed with its key part.
 void DrawListItem(int item, int pressed);
