@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-inline constexpr const char* kSstListingTexts = "sstaus.msk  ";
-
 // The status word is handed to the print control.
 void Sst_i1(int32_t& status);
 void SST_I2(int32_t& status);

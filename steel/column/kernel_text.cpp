@@ -13,7 +13,6 @@
 #include "lib/projectui/transferred_loads.h"
 #include "runtime/fixed_text.h"
 #include "runtime/units.h"
-#include "steel/column/input_listing.h"
 #include "lib/project/print_line.h"
 #include "steel/column/listing_masks.h"
 #include "steel/column/sstein.h"

@@ -4,7 +4,6 @@
 #include "lib/maskui/mask_files.h"
 #include "lib/project/print_line.h"
 #include "runtime/fixed_text.h"
-#include "steel/column/input_listing.h"
 
 namespace column {
 

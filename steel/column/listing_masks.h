@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The name of the listing text file, blank-padded to 12 characters.
+inline constexpr const char* kSstListingTexts = "sstaus.msk  ";
+
 namespace column {
 
 // Reads mask n of "sstaus.msk".

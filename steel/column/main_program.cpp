@@ -29,7 +29,6 @@
 #include "runtime/file_names.h"
 #include "runtime/program_end.h"
 #include "runtime/fixed_text.h"
-#include "steel/column/input_listing.h"
 #include "steel/column/kernel/kernel.h"
 #include "steel/column/kernel_text.h"
 #include "steel/column/load_transfer_test.h"
