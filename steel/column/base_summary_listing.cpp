@@ -9,7 +9,6 @@
 
 #include "lib/maskui/mask_text_print.h"
 #include "steel/column/rarray.h"
-#include "steel/column/result_listing.h"
 #include "steel/column/sstein.h"
 
 void Sst_a_fs() {

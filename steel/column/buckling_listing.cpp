@@ -17,7 +17,6 @@
 
 #include "lib/maskui/mask_text_print.h"
 #include "steel/column/rarray.h"
-#include "steel/column/result_listing.h"
 #include "steel/column/sstein.h"
 #include "steel/section/number_routines.h"
 
