@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "runtime/io_status.h"
 
@@ -116,33 +117,50 @@ void remove_leftover_new_files(const std::filesystem::path& host) {
     }
 }
 
-int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
-                      Durability durability) {
+AtomicFile::AtomicFile(const std::filesystem::path& host)
+    : host_(host), tmp_(new_file_beside(host)) {
     // The new file lies beside the target, so that the rename stays on one file system.
-    const std::filesystem::path tmp = new_file_beside(host);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    status_ = fd_ >= 0 ? kIoOk : errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
+}
+
+AtomicFile::~AtomicFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+}
+
+bool AtomicFile::write(std::string_view bytes) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (status_ == kIoOk && done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return kIoWriteError;
+            if (errno != EINTR) status_ = kIoWriteError;
+            continue;
         }
         done += static_cast<std::size_t>(n);
     }
-    if ((durability == Durability::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return kIoWriteError;
+    return status_ == kIoOk;
+}
+
+int AtomicFile::commit(Durability durability) {
+    if (status_ != kIoOk) return status_;
+    const int fd = std::exchange(fd_, -1);
+    const bool synced = durability == Durability::Scratch || ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed || ::rename(tmp_.c_str(), host_.c_str()) != 0) {
+        ::unlink(tmp_.c_str());
+        return status_ = kIoWriteError;
     }
-    if (::rename(tmp.c_str(), host.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return kIoWriteError;
-    }
-    remove_leftover_new_files(host);
+    remove_leftover_new_files(host_);
     return kIoOk;
+}
+
+int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
+                      Durability durability) {
+    AtomicFile file(host);
+    file.write(bytes);
+    return file.commit(durability);
 }
 
 int write_text_file(const std::filesystem::path& host, const std::vector<std::string>& lines) {

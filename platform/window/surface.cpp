@@ -706,19 +706,13 @@ std::vector<std::uint8_t> Surface::pixels() const {
 }
 
 bool Surface::writePng(const std::filesystem::path& file) const {
-    std::vector<std::uint8_t> copy;
-    int w, h;
-    {
-        std::lock_guard lock(mutex_);
-        layPixels();
-        copy = pixels_;
-        w = width_;
-        h = height_;
-    }
     std::array<std::array<std::uint8_t, 3>, 16> palette;
     for (std::size_t k = 0; k < palette.size(); ++k)
         palette[k] = {kPalette[k].red, kPalette[k].green, kPalette[k].blue};
-    return writePalettePng(file, w, h, copy, palette);
+    // Written from the pixels themselves, which nothing draws into meanwhile.
+    std::lock_guard lock(mutex_);
+    layPixels();
+    return writePalettePng(file, width_, height_, pixels_, palette);
 }
 
 }  // namespace korvane::window
