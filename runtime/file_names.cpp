@@ -165,17 +165,12 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850
         return true;
     };
     std::optional<fs::path> best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string& whole = it->path().native();
-        const std::size_t slash = whole.rfind('/');
-        const std::string_view entry =
-            slash == std::string::npos ? std::string_view(whole)
-                                       : std::string_view(whole).substr(slash + 1);
+    for_each_entry(dir, [&](std::string_view entry) {
         if (sameName(entry)) {
             // Several entries that differ only in case: take the first by name, so the choice is stable.
             if (!best || entry < best->native()) best = fs::path(entry);
         }
-    }
+    });
     return best;
 }
 

@@ -1,6 +1,7 @@
 // Whole text files: CR LF out, CR LF or LF in, atomic replacement.
 #include "runtime/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "runtime/io_status.h"
 
@@ -97,23 +99,35 @@ std::filesystem::path new_file_beside(const std::filesystem::path& host) {
     return tmp;
 }
 
+void for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name != "." && name != "..") each(name);
+    }
+    ::closedir(dir);
+}
+
 void remove_leftover_new_files(const std::filesystem::path& host) {
     const std::string prefix = host.filename().string() + ".new";
     const std::filesystem::path folder = host.parent_path().empty() ? "." : host.parent_path();
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
+    std::vector<std::string> leftovers;
+    for_each_entry(folder, [&](std::string_view name) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return;
+        const std::string digits(name.substr(prefix.size()));
         if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
+            return;
         const long pid = std::strtol(digits.c_str(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid()) continue;
+        if (pid <= 0 || pid == ::getpid()) return;
         // Only a process that no longer runs: a live writer's file is its own.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return;
+        leftovers.emplace_back(name);
+    });
+    for (const std::string& name : leftovers) {
         std::error_code removed;
-        std::filesystem::remove(it->path(), removed);
+        std::filesystem::remove(folder / name, removed);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ private:
     int fd_ = -1;
     int status_;
 };
+
+// Calls `each` with the name of every entry of the folder but "." and ".." (in the order the
+// system lists them); nothing for a folder that cannot be read.
+void for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each);
 
 // The name of the new file that a write of host by this process puts beside it: host's name
 // with ".new" and the process id.
