@@ -610,12 +610,16 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
         static_cast<int>(std::min<long long>(static_cast<long long>(x2) - x1 + 1, kMaxSide));
     image.height =
         static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1 + 1, kMaxSide));
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     layPixels();
+    const bool whole = x1 == 0 && y1 == 0 && image.width == width_ && image.height == height_;
+    if (whole)
+        image.pixels = pixels_;  // the whole surface: its pixels as they are
+    else
+        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     // Row by row, the part of the row that lies on the surface (the rest stays 0).
     const long long from = std::max<long long>(x1, 0);
     const long long to = std::min<long long>(static_cast<long long>(x1) + image.width, width_);
-    for (int y = 0; y < image.height && from < to; ++y) {
+    for (int y = 0; !whole && y < image.height && from < to; ++y) {
         const long long sy = static_cast<long long>(y1) + y;
         if (sy < 0 || sy >= height_) continue;
         std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width +
