@@ -2,12 +2,15 @@
 // cell grid laid over it and the shadow of the characters written into the cells.
 #include "platform/window/surface.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/window/palette.h"
@@ -260,7 +263,18 @@ int Surface::textBackground() const {
 
 void Surface::layPixels() const {
     if (pixelsLaid_) return;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, clearColour_);
+    const std::size_t n = static_cast<std::size_t>(width_) * height_;
+    pixels_.reserve(n);
+#ifdef MADV_POPULATE_WRITE
+    // The pixels' pages are all written at once below: the system makes them in one call
+    // instead of one fault a page.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(pixels_.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page, end = (begin + n) / page * page;
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+    pixels_.assign(n, clearColour_);
     pixelsLaid_ = true;
 }
 
