@@ -263,7 +263,13 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
 bool is_read_only(const fs::path& host) {
     struct stat st {};
     if (::stat(host.c_str(), &st) != 0) return false;
-    if ((st.st_mode & 0222) == 0) return true;
+    return is_read_only(host, static_cast<fs::perms>(st.st_mode & 07777));
+}
+
+bool is_read_only(const fs::path& host, fs::perms bits) {
+    if ((bits & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+        fs::perms::none)
+        return true;
     return ::geteuid() != 0 && ::access(host.c_str(), W_OK) != 0;
 }
 
