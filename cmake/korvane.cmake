@@ -69,6 +69,13 @@ function(korvane_program name)
       target_link_options(${name} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
     endforeach()
     add_dependencies(${name} korvane_gui_module)
+    # The C++ run time linked in: a start without a display then maps and relocates no C++
+    # library (the dynamic linker's relocations of the shared one are most of a start's
+    # instructions). Exported with the program, it is also the one the window module uses. The
+    # sanitizers' run time intercepts the shared C++ run time's calls, so their build keeps it.
+    if(NOT KORVANE_SANITIZE)
+      target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
   endif()
   list(GET ARG_SOURCES 0 first)
   get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${first} DIRECTORY)

@@ -165,17 +165,12 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850
         return true;
     };
     std::optional<fs::path> best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string& whole = it->path().native();
-        const std::size_t slash = whole.rfind('/');
-        const std::string_view entry =
-            slash == std::string::npos ? std::string_view(whole)
-                                       : std::string_view(whole).substr(slash + 1);
+    for_each_entry(dir, [&](std::string_view entry) {
         if (sameName(entry)) {
             // Several entries that differ only in case: take the first by name, so the choice is stable.
             if (!best || entry < best->native()) best = fs::path(entry);
         }
-    }
+    });
     return best;
 }
 
@@ -268,7 +263,13 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
 bool is_read_only(const fs::path& host) {
     struct stat st {};
     if (::stat(host.c_str(), &st) != 0) return false;
-    if ((st.st_mode & 0222) == 0) return true;
+    return is_read_only(host, static_cast<fs::perms>(st.st_mode & 07777));
+}
+
+bool is_read_only(const fs::path& host, fs::perms bits) {
+    if ((bits & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+        fs::perms::none)
+        return true;
     return ::geteuid() != 0 && ::access(host.c_str(), W_OK) != 0;
 }
 

@@ -70,6 +70,8 @@ int delete_file(std::string_view name);  // missing is no error
 
 // Read-only by the permission bits (no write bit), so that root sees the same as a user.
 bool is_read_only(const fs::path& host);
+// The same for a file whose status was just looked at (its permission bits given).
+bool is_read_only(const fs::path& host, fs::perms bits);
 // True when a file could be created or written at host (the file's and the folder's bits).
 bool is_writable_target(const fs::path& host);
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct FoundAsNamed {
 std::mutex foundMutex;
 std::vector<FoundAsNamed> foundAsNamed;
 
-int profile_path(std::string_view file, fs::path& out) {
+// seen, when given, is set to what the look at the path showed of a regular file found there
+// (not through a link) and left alone otherwise.
+int profile_path(std::string_view file, fs::path& out, std::optional<struct stat>* seen = nullptr) {
     if (is_plain_file_name(file)) {
         const fs::path folder = settings_folder();
         const std::string_view name = trimmed(file);
@@ -45,6 +48,7 @@ int profile_path(std::string_view file, fs::path& out) {
                 struct stat st {};
                 if (f.name == name && f.folder == folder && ::lstat(f.path.c_str(), &st) == 0) {
                     out = f.path;
+                    if (seen && S_ISREG(st.st_mode)) *seen = st;
                     return kIoOk;
                 }
             }
@@ -98,9 +102,13 @@ constexpr long long kSettledNanoseconds = 200'000'000;
 std::mutex keptMutex;
 std::vector<KeptProfile> keptProfiles;  // a handful of files: korvane.ini, help and office files
 
-bool identity_of(const fs::path& path, FileIdentity& id) {
+bool identity_of(const fs::path& path, FileIdentity& id,
+                 const std::optional<struct stat>& seen = std::nullopt) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (seen)
+        st = *seen;
+    else if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     id.device = st.st_dev;
     id.inode = st.st_ino;
     id.size = st.st_size;
@@ -114,13 +122,15 @@ long long nanoseconds(const timespec& t) {
 }
 
 // Calls use(lines) with the file's lines, from the store while the file is unchanged; returns the
-// status of reading the file.
+// status of reading the file. seen: what a look at the path has just shown of the regular file
+// there (which then serves as the look at the file).
 template <typename Use>
-int with_profile_lines(const fs::path& path, Use&& use) {
+int with_profile_lines(const fs::path& path, Use&& use,
+                       const std::optional<struct stat>& seen = std::nullopt) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     FileIdentity id;
-    const bool regular = identity_of(path, id);
+    const bool regular = identity_of(path, id, seen);
     std::lock_guard<std::mutex> lock(keptMutex);
     auto kept = keptProfiles.end();
     for (auto it = keptProfiles.begin(); it != keptProfiles.end(); ++it)
@@ -252,15 +262,19 @@ int change(std::string_view file, std::string_view section, std::string_view key
 std::string profile_get_string(std::string_view file, std::string_view section,
                                std::string_view key, std::string_view def) {
     fs::path path;
-    if (profile_path(file, path) != kIoOk) return std::string(def);
+    std::optional<struct stat> seen;
+    if (profile_path(file, path, &seen) != kIoOk) return std::string(def);
     std::string value(def);
-    with_profile_lines(path, [&](const std::vector<std::string>& lines) {
-        const Located at = locate(lines, section, key);
-        if (at.keyLine < 0) return;
-        std::string_view k, v;
-        key_value(lines[at.keyLine], k, v);
-        value.assign(v);
-    });
+    with_profile_lines(
+        path,
+        [&](const std::vector<std::string>& lines) {
+            const Located at = locate(lines, section, key);
+            if (at.keyLine < 0) return;
+            std::string_view k, v;
+            key_value(lines[at.keyLine], k, v);
+            value.assign(v);
+        },
+        seen);
     return value;
 }
 

@@ -1,6 +1,7 @@
 // Whole text files: CR LF out, CR LF or LF in, atomic replacement.
 #include "runtime/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "runtime/io_status.h"
 
@@ -96,53 +99,82 @@ std::filesystem::path new_file_beside(const std::filesystem::path& host) {
     return tmp;
 }
 
+void for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name != "." && name != "..") each(name);
+    }
+    ::closedir(dir);
+}
+
 void remove_leftover_new_files(const std::filesystem::path& host) {
     const std::string prefix = host.filename().string() + ".new";
     const std::filesystem::path folder = host.parent_path().empty() ? "." : host.parent_path();
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
+    std::vector<std::string> leftovers;
+    for_each_entry(folder, [&](std::string_view name) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return;
+        const std::string digits(name.substr(prefix.size()));
         if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
+            return;
         const long pid = std::strtol(digits.c_str(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid()) continue;
+        if (pid <= 0 || pid == ::getpid()) return;
         // Only a process that no longer runs: a live writer's file is its own.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return;
+        leftovers.emplace_back(name);
+    });
+    for (const std::string& name : leftovers) {
         std::error_code removed;
-        std::filesystem::remove(it->path(), removed);
+        std::filesystem::remove(folder / name, removed);
     }
+}
+
+AtomicFile::AtomicFile(const std::filesystem::path& host)
+    : host_(host), tmp_(new_file_beside(host)) {
+    // The new file lies beside the target, so that the rename stays on one file system.
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    status_ = fd_ >= 0 ? kIoOk : errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
+}
+
+AtomicFile::~AtomicFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+}
+
+bool AtomicFile::write(std::string_view bytes) {
+    std::size_t done = 0;
+    while (status_ == kIoOk && done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno != EINTR) status_ = kIoWriteError;
+            continue;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return status_ == kIoOk;
+}
+
+int AtomicFile::commit(Durability durability) {
+    if (status_ != kIoOk) return status_;
+    const int fd = std::exchange(fd_, -1);
+    const bool synced = durability == Durability::Scratch || ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed || ::rename(tmp_.c_str(), host_.c_str()) != 0) {
+        ::unlink(tmp_.c_str());
+        return status_ = kIoWriteError;
+    }
+    remove_leftover_new_files(host_);
+    return kIoOk;
 }
 
 int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
                       Durability durability) {
-    // The new file lies beside the target, so that the rename stays on one file system.
-    const std::filesystem::path tmp = new_file_beside(host);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return kIoWriteError;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if ((durability == Durability::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return kIoWriteError;
-    }
-    if (::rename(tmp.c_str(), host.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return kIoWriteError;
-    }
-    remove_leftover_new_files(host);
-    return kIoOk;
+    AtomicFile file(host);
+    file.write(bytes);
+    return file.commit(durability);
 }
 
 int write_text_file(const std::filesystem::path& host, const std::vector<std::string>& lines) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,31 @@ enum class Durability { Durable, Scratch };
 // Writes bytes atomically (a new file beside the target, then renamed over it).
 int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
                       Durability durability = Durability::Durable);
+
+// A file written atomically piece by piece, for a file too large to be held whole: the pieces go
+// into the new file beside the target, and `commit` renames it over the target. A file not
+// committed (or whose writing failed) is removed and leaves the target as it was.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::filesystem::path& host);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    // False once a write failed (the new file could not be made or written).
+    bool write(std::string_view bytes);
+    // An I/O status: kIoOk when the target now holds what was written.
+    int commit(Durability durability = Durability::Durable);
+
+private:
+    std::filesystem::path host_, tmp_;
+    int fd_ = -1;
+    int status_;
+};
+
+// Calls `each` with the name of every entry of the folder but "." and ".." (in the order the
+// system lists them); nothing for a folder that cannot be read.
+void for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each);
 
 // The name of the new file that a write of host by this process puts beside it: host's name
 // with ".new" and the process id.

@@ -178,7 +178,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
             u->f = std::fopen(path.c_str(), "rb");
         } else {
             // Writing is refused by the permission bits, so that root is refused like any user.
-            if (exists ? is_read_only(path) : !is_writable_target(path)) {
+            if (exists ? is_read_only(path, status.permissions()) : !is_writable_target(path)) {
                 std::error_code ec2;
                 return exists || fs::is_directory(
                                      path.parent_path().empty() ? "." : path.parent_path(), ec2)

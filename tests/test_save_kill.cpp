@@ -299,7 +299,10 @@ protected:
                     << "killed at write " << k << ": the plan marks a listing that is not whole";
             }
         }
-        EXPECT_GT(killed, 10);
+        // strace counts a thread's calls of each traced call apart, so a kill takes effect
+        // only up to the most calls of one kind that one thread makes: tirv1's listing thread
+        // makes ten writes, and is killed at each.
+        EXPECT_GE(killed, 10);
 
         // The next whole run leaves no new file of a killed one behind.
         Restore(work, workBefore);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -181,11 +182,23 @@ void WriteLastPosition(int unit, int& status, int number, const char* name, cons
     // in the middle leaves the last position as it was.
     const rt::fs::path host = rt::unit_path(unit);
     CloseUnit(unit, status);
-    const std::vector<std::string> lines = {
-        IntegerLineText(number), std::string(name, 16),    std::string(text1, 50),
-        std::string(text2, 50),  std::string(formCode, 5),
-    };
-    if (rt::write_text_file(host, lines) != rt::kIoOk) status = kLastPositionNotWritable;
+    std::string bytes;
+    for (const std::string& line : {IntegerLineText(number), std::string(name, 16),
+                                    std::string(text1, 50), std::string(text2, 50),
+                                    std::string(formCode, 5)})
+        bytes += line + "\r\n";
+    // The same last position again (a program ended where it started): the file stays as it is.
+    std::ifstream old(host, std::ios::binary);
+    std::string held(bytes.size() + 1, '\0');
+    old.read(held.data(), static_cast<std::streamsize>(held.size()));
+    if (old.gcount() == static_cast<std::streamsize>(bytes.size()) &&
+        held.compare(0, bytes.size(), bytes) == 0)
+        return;
+    old.close();
+    // The last position only spares the user a choice: after a crash of the system a file left
+    // empty is made again with position 1, so its bytes need not wait for the disk.
+    if (rt::write_file_atomic(host, bytes, rt::Durability::Scratch) != rt::kIoOk)
+        status = kLastPositionNotWritable;
 }
 
 void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2,

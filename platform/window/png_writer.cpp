@@ -108,9 +108,9 @@ bool haveCarrylessMultiply() {
 }
 #endif
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
+// The CRC register carried on over more data (~0 at the start, its complement the CRC).
+std::uint32_t crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t n) {
     const CrcTables& t = crcTables();
-    std::uint32_t crc = ~0u;
 #if defined(__x86_64__) || defined(__i386__)
     if (n >= 64 && haveCarrylessMultiply()) {
         const std::size_t whole = n & ~std::size_t{15};
@@ -128,8 +128,10 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
               t[4][low >> 24] ^ t[3][data[4]] ^ t[2][data[5]] ^ t[1][data[6]] ^ t[0][data[7]];
     }
     for (; n > 0; --n, ++data) crc = t[0][(crc ^ *data) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return crc;
 }
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t n) { return ~crc32Update(~0u, data, n); }
 
 // Adler-32 sums carried on over more data; the remainders are taken once every 5552 bytes, the
 // most after which b cannot yet overflow 32 bits.
@@ -183,15 +185,21 @@ std::size_t openChunk(std::vector<std::uint8_t>& out, const char* type) {
 }
 
 // The file of a width x height picture whose scan lines `fillRow(y, line)` writes (3 * width
-// bytes, with room for 8 more), each adding its bytes to the Adler-32 sums it is given.
+// bytes, with room for 8 more), each adding its bytes to the Adler-32 sums it is given. The file
+// is written as it is made, a piece of about 64 KiB at a time.
 template <typename FillRow>
 bool writePngRows(const std::filesystem::path& file, int width, int height, FillRow fillRow) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     // The raw data: the scan lines, each led by its filter type 0.
     const std::size_t rawSize = (rowBytes + 1) * static_cast<std::size_t>(height);
     const std::size_t blocks = (rawSize + 65534) / 65535;
+    const std::size_t idatSize = 2 + blocks * 5 + rawSize + 4;
+    if (idatSize > 0x7FFFFFFF) return false;  // more than one chunk holds
+    constexpr std::size_t kPiece = 65536;
+    // Beside the old picture and renamed over it: a picture is there whole or as it was.
+    rt::AtomicFile target(file);
     std::vector<std::uint8_t> out;
-    out.reserve(8 + 25 + 12 + 2 + blocks * 5 + rawSize + 4 + 12);
+    out.reserve(kPiece + rowBytes + 64);
     out.insert(out.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
     std::size_t at = openChunk(out, "IHDR");
     put32(out, static_cast<std::uint32_t>(width));
@@ -200,9 +208,18 @@ bool writePngRows(const std::filesystem::path& file, int width, int height, Fill
     closeChunk(out, at);
 
     // IDAT: a zlib stream of stored deflate blocks of at most 65535 raw bytes, which cut through
-    // the scan lines wherever the count falls; then the Adler-32 of the raw data.
-    at = openChunk(out, "IDAT");
-    out.insert(out.end(), {0x78, 0x01});
+    // the scan lines wherever the count falls; then the Adler-32 of the raw data. Its length is
+    // known beforehand; its CRC is carried on over the pieces written.
+    put32(out, static_cast<std::uint32_t>(idatSize));
+    std::size_t crcFrom = out.size();  // where the bytes the CRC has not yet taken begin
+    out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x01});
+    std::uint32_t crc = ~0u;
+    auto flush = [&] {
+        crc = crc32Update(crc, out.data() + crcFrom, out.size() - crcFrom);
+        target.write(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+        out.clear();
+        crcFrom = 0;
+    };
     Adler32 adler;
     std::vector<std::uint8_t> line(rowBytes + 1 + 8);
     std::size_t pos = 0;        // raw bytes written
@@ -230,17 +247,16 @@ bool writePngRows(const std::filesystem::path& file, int width, int height, Fill
             leftInBlock -= take;
             pos += take;
         }
+        if (out.size() >= kPiece) flush();
     }
     put32(out, (adler.b << 16) | adler.a);
-    closeChunk(out, at);
+    crc = crc32Update(crc, out.data() + crcFrom, out.size() - crcFrom);
+    put32(out, ~crc);
     at = openChunk(out, "IEND");
     closeChunk(out, at);
-
-    // Beside the old picture and renamed over it: a picture is there whole or as it was. It is
-    // not waited for on the disk: a picture is drawn again from its plot metafile, which is.
-    return rt::write_file_atomic(
-               file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
-               rt::Durability::Scratch) == rt::kIoOk;
+    target.write(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+    // Not waited for on the disk: a picture is drawn again from its plot metafile, which is.
+    return target.commit(rt::Durability::Scratch) == rt::kIoOk;
 }
 
 }  // namespace

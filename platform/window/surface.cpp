@@ -2,12 +2,15 @@
 // cell grid laid over it and the shadow of the characters written into the cells.
 #include "platform/window/surface.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "platform/window/palette.h"
@@ -260,7 +263,18 @@ int Surface::textBackground() const {
 
 void Surface::layPixels() const {
     if (pixelsLaid_) return;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, clearColour_);
+    const std::size_t n = static_cast<std::size_t>(width_) * height_;
+    pixels_.reserve(n);
+#ifdef MADV_POPULATE_WRITE
+    // The pixels' pages are all written at once below: the system makes them in one call
+    // instead of one fault a page.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(pixels_.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page, end = (begin + n) / page * page;
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+    pixels_.assign(n, clearColour_);
     pixelsLaid_ = true;
 }
 
@@ -610,12 +624,16 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
         static_cast<int>(std::min<long long>(static_cast<long long>(x2) - x1 + 1, kMaxSide));
     image.height =
         static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1 + 1, kMaxSide));
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     layPixels();
+    const bool whole = x1 == 0 && y1 == 0 && image.width == width_ && image.height == height_;
+    if (whole)
+        image.pixels = pixels_;  // the whole surface: its pixels as they are
+    else
+        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     // Row by row, the part of the row that lies on the surface (the rest stays 0).
     const long long from = std::max<long long>(x1, 0);
     const long long to = std::min<long long>(static_cast<long long>(x1) + image.width, width_);
-    for (int y = 0; y < image.height && from < to; ++y) {
+    for (int y = 0; !whole && y < image.height && from < to; ++y) {
         const long long sy = static_cast<long long>(y1) + y;
         if (sy < 0 || sy >= height_) continue;
         std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width +
@@ -706,19 +724,13 @@ std::vector<std::uint8_t> Surface::pixels() const {
 }
 
 bool Surface::writePng(const std::filesystem::path& file) const {
-    std::vector<std::uint8_t> copy;
-    int w, h;
-    {
-        std::lock_guard lock(mutex_);
-        layPixels();
-        copy = pixels_;
-        w = width_;
-        h = height_;
-    }
     std::array<std::array<std::uint8_t, 3>, 16> palette;
     for (std::size_t k = 0; k < palette.size(); ++k)
         palette[k] = {kPalette[k].red, kPalette[k].green, kPalette[k].blue};
-    return writePalettePng(file, w, h, copy, palette);
+    // Written from the pixels themselves, which nothing draws into meanwhile.
+    std::lock_guard lock(mutex_);
+    layPixels();
+    return writePalettePng(file, width_, height_, pixels_, palette);
 }
 
 }  // namespace korvane::window

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Handover : public StartFixture {
@@ -177,6 +179,41 @@ TEST_F(Handover, LastPosition) {
     EXPECT_EQ(std::string(name, 16), "DECKE 1         ");
     EXPECT_EQ(std::string(t1, 50), "Erster Text" + std::string(39, ' '));
     EXPECT_EQ(std::string(form, 5), "K.731");
+}
+
+// A program that ends at the last position it started with leaves "LPOSN" untouched (the same
+// file, not a copy renamed over it); another position replaces it.
+TEST_F(Handover, TheSameLastPositionLeavesTheFileAsItIs) {
+    const fs::path lposn = root / "c" / "KORVANE" / "W1" / "D1" / "LPOSN";
+    const std::string held = "42            \r\nDECKE 1         \r\n" + std::string(50, 'A') + "\r\n" +
+                             std::string(50, ' ') + "\r\nK.731\r\n";
+    WriteFile(lposn, held);
+    struct stat before{};
+    ASSERT_EQ(::stat(lposn.c_str(), &before), 0);
+    const std::string blank(50, ' '), a(50, 'A');
+    int status = -1;
+    WriteLastPosition(1, status, 42, "DECKE 1         ", a.data(), blank.data(), "K.731");
+    EXPECT_EQ(status, 0);
+    struct stat after{};
+    ASSERT_EQ(::stat(lposn.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadFile(lposn), held);
+    EXPECT_FALSE(rt::is_unit_open(1));
+    // A different position, and the same bytes with more after them: written anew.
+    struct Case {
+        int number;
+        std::string file, expected;
+    };
+    const Case cases[] = {
+        {43, held, "43" + held.substr(2)},
+        {42, held + "1\r\n", held},
+    };
+    for (const Case& c : cases) {
+        WriteFile(lposn, c.file);
+        WriteLastPosition(1, status, c.number, "DECKE 1         ", a.data(), blank.data(), "K.731");
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadFile(lposn), c.expected) << c.number;
+    }
 }
 
 TEST_F(Handover, ProgramNameTable) {
