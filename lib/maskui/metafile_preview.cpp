@@ -11,7 +11,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,19 @@ bool ReadLine(std::istream& in, std::string& line) {
 }
 
 // The leading numbers of a blank-separated line, up to the first field that is none.
+// Fields end at white space, as a stream's word does.
 std::vector<double> Numbers(const std::string& line) {
     std::vector<double> out;
-    std::istringstream in(line);
-    std::string field;
-    while (in >> field) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    for (std::size_t pos = 0;;) {
+        while (pos < line.size() && space(line[pos])) ++pos;
+        if (pos == line.size()) break;
+        std::size_t stop = pos;
+        while (stop < line.size() && !space(line[stop])) ++stop;
         double v = 0;
-        if (rt::parse_real(field, v) != rt::kIoOk) break;
+        if (rt::parse_real(std::string_view(line).substr(pos, stop - pos), v) != rt::kIoOk) break;
         out.push_back(v);
+        pos = stop;
     }
     return out;
 }

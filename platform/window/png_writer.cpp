@@ -481,7 +481,9 @@ bool writePalettePng(const std::filesystem::path& file, int width, int height,
                 const std::size_t limit = std::min<std::size_t>(258, n - i);
                 const std::size_t m =
                     hasAbove ? sameBytes(line.data() + i, last.data() + i, limit) : 0;
-                const std::size_t r = i > 0 ? bytesOf(line.data() + i, line[i - 1], limit) : 0;
+                const std::size_t r = i > 0 && m < limit
+                                          ? bytesOf(line.data() + i, line[i - 1], limit)
+                                          : 0;
                 if (m >= 3 && m >= r) {
                     deflate.match(m, up);
                     i += m;
