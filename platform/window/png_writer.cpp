@@ -463,7 +463,7 @@ bool writePalettePng(const std::filesystem::path& file, int width, int height,
     LineSums sums;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = indexes.data() + w * static_cast<std::size_t>(y);
-        if (above && y > 0 && std::memcmp(row, row - w, w) == 0) {
+        if (above && n >= 3 && y > 0 && std::memcmp(row, row - w, w) == 0) {
             // The line above again: matches of it, and its sums.
             for (std::size_t i = 0; i < n;) {
                 std::size_t m = std::min<std::size_t>(258, n - i);
