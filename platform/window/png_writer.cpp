@@ -352,9 +352,18 @@ private:
     Code length_[259];
 };
 
-// How many of the first `limit` bytes of a and b are the same.
+// How many of the first `limit` bytes of a and b are the same: sixteen bytes a step where the
+// processor compares them at once, else eight.
 std::size_t sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
     std::size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= limit; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+        if (same != 0xFFFF) return k + static_cast<std::size_t>(std::countr_one(same));
+    }
+#endif
     for (; k + 8 <= limit; k += 8) {
         std::uint64_t x, y;
         std::memcpy(&x, a + k, 8);
@@ -372,8 +381,16 @@ std::size_t sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t 
 
 // How many of the first `limit` bytes of a are v.
 std::size_t bytesOf(const std::uint8_t* a, std::uint8_t v, std::size_t limit) {
-    const std::uint64_t same = v * 0x0101010101010101ull;
     std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i all = _mm_set1_epi8(static_cast<char>(v));
+    for (; k + 16 <= limit; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, all)));
+        if (same != 0xFFFF) return k + static_cast<std::size_t>(std::countr_one(same));
+    }
+#endif
+    const std::uint64_t same = v * 0x0101010101010101ull;
     for (; k + 8 <= limit; k += 8) {
         std::uint64_t x;
         std::memcpy(&x, a + k, 8);
