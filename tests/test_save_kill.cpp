@@ -242,6 +242,21 @@ protected:
                      "' > /dev/null 2> '" + root.string() + "/err.txt'");
     }
 
+    // The example position calculated (and listed) once by the chain, and the hand-over that
+    // lists it with VRAKO3.
+    void PrepareVrako3Listing(const std::string& name) {
+        Prepare(name, "VRAKO");
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
+                      work / "sberr.msk", fs::copy_options::overwrite_existing);
+        Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+        Write(work / "stap", BatchListBytes("K.731"));
+        program = "VRAKO2";
+        ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+        ASSERT_TRUE(fs::exists(work / "ARB8"));
+        program = "VRAKO3";
+        Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    }
+
     // Runs the program whole once, then killed at each write in turn (every write of the first
     // thirty, then spread over the rest), each time from the same files. A file that was there
     // before and after the whole run is there after every kill, as it was or as the run left it.
@@ -315,18 +330,9 @@ protected:
 
 TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
-    Prepare("-vrako3", "VRAKO");
-    program = "VRAKO3";
-    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk", work / "sberr.msk",
-                  fs::copy_options::overwrite_existing);
     // The example position calculated (and listed) once by the chain, then an earlier listing.
-    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
-    Write(work / "stap", BatchListBytes("K.731"));
-    program = "VRAKO2";
-    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
-    ASSERT_TRUE(fs::exists(work / "ARB8"));
-    program = "VRAKO3";
-    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    PrepareVrako3Listing("-vrako3");
+    if (HasFatalFailure()) return;
     Write(data / "dat0001.003", "the earlier listing\r\n");
     std::string plan = Read(data / "PLANN");
     plan[2] = '0';  // the plan as it was before the first listing
@@ -339,15 +345,8 @@ TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
 // waiting for the disk (no fsync), where it waited four times before.
 TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaitingForTheDisk) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
-    Prepare("-vrako3-disk", "VRAKO");
-    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk", work / "sberr.msk",
-                  fs::copy_options::overwrite_existing);
-    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
-    Write(work / "stap", BatchListBytes("K.731"));
-    program = "VRAKO2";
-    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
-    program = "VRAKO3";
-    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    PrepareVrako3Listing("-vrako3-disk");
+    if (HasFatalFailure()) return;
     traced = "fsync,fdatasync,sync_file_range,rename,renameat,renameat2";
     ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
     const std::string trace = Read(root / "trace.txt");

@@ -258,7 +258,7 @@ bool writePngRows(const std::filesystem::path& file, int width, int height, Fill
     at = openChunk(out, "IEND");
     closeChunk(out, at);
     target.write(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
-    // Not waited for on the disk: a picture is drawn again from its plot metafile, which is.
+    // Not waited for on the disk: a picture is drawn again from its plot metafile.
     return target.commit(rt::Durability::Scratch) == rt::kIoOk;
 }
 
@@ -352,57 +352,67 @@ private:
     Code length_[259];
 };
 
-// How many of the first `limit` bytes of a and b are the same: sixteen bytes a step where the
-// processor compares them at once, else eight.
-std::size_t sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+// How many of the first `limit` bytes of a are those that `other` gives for the same places:
+// sixteen bytes a step where the processor compares them at once, then eight, then one.
+template <typename Other>
+[[gnu::always_inline]] inline std::size_t sameAs(const std::uint8_t* a, const Other& other, std::size_t limit) {
     std::size_t k = 0;
 #if defined(__SSE2__)
     for (; k + 16 <= limit; k += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
-        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, other.sixteen(k))));
         if (same != 0xFFFF) return k + static_cast<std::size_t>(std::countr_one(same));
     }
 #endif
     for (; k + 8 <= limit; k += 8) {
-        std::uint64_t x, y;
+        std::uint64_t x;
         std::memcpy(&x, a + k, 8);
-        std::memcpy(&y, b + k, 8);
-        if (x != y) {
+        const std::uint64_t differ = x ^ other.eight(k);
+        if (differ != 0) {
             if constexpr (std::endian::native == std::endian::little)
-                return k + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+                return k + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
             else
-                return k + static_cast<std::size_t>(std::countl_zero(x ^ y)) / 8;
+                return k + static_cast<std::size_t>(std::countl_zero(differ)) / 8;
         }
     }
-    while (k < limit && a[k] == b[k]) ++k;
+    while (k < limit && a[k] == other.one(k)) ++k;
     return k;
+}
+
+// The bytes of another line.
+struct LineBytes {
+    const std::uint8_t* b;
+#if defined(__SSE2__)
+    __m128i sixteen(std::size_t k) const {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+    }
+#endif
+    std::uint64_t eight(std::size_t k) const {
+        std::uint64_t y;
+        std::memcpy(&y, b + k, 8);
+        return y;
+    }
+    std::uint8_t one(std::size_t k) const { return b[k]; }
+};
+
+// One byte everywhere.
+struct ByteEverywhere {
+    std::uint8_t v;
+#if defined(__SSE2__)
+    __m128i sixteen(std::size_t) const { return _mm_set1_epi8(static_cast<char>(v)); }
+#endif
+    std::uint64_t eight(std::size_t) const { return v * 0x0101010101010101ull; }
+    std::uint8_t one(std::size_t) const { return v; }
+};
+
+// How many of the first `limit` bytes of a and b are the same.
+std::size_t sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+    return sameAs(a, LineBytes{b}, limit);
 }
 
 // How many of the first `limit` bytes of a are v.
 std::size_t bytesOf(const std::uint8_t* a, std::uint8_t v, std::size_t limit) {
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    const __m128i all = _mm_set1_epi8(static_cast<char>(v));
-    for (; k + 16 <= limit; k += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, all)));
-        if (same != 0xFFFF) return k + static_cast<std::size_t>(std::countr_one(same));
-    }
-#endif
-    const std::uint64_t same = v * 0x0101010101010101ull;
-    for (; k + 8 <= limit; k += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, a + k, 8);
-        if (x != same) {
-            if constexpr (std::endian::native == std::endian::little)
-                return k + static_cast<std::size_t>(std::countr_zero(x ^ same)) / 8;
-            else
-                return k + static_cast<std::size_t>(std::countl_zero(x ^ same)) / 8;
-        }
-    }
-    while (k < limit && a[k] == v) ++k;
-    return k;
+    return sameAs(a, ByteEverywhere{v}, limit);
 }
 
 // What a scan line adds to the Adler-32 sums from a start of a = b = 0: the sum of its bytes,
