@@ -29,6 +29,7 @@ struct Unit {
     bool ctrlZSeen = false;  // a Ctrl-Z ended the text
     bool scratch = false;
     fs::path target;  // a replacing unit: the named file that the new file is put over
+    Durability durability = Durability::Durable;  // of a replacing unit's new file
 };
 
 constexpr int kCtrlZChar = 26;  // the end of a DOS text file
@@ -68,7 +69,8 @@ int close_locked(int unit, bool keep) {
     Unit& u = *it->second;
     if (!u.target.empty()) {
         // A replacing unit: the whole new file on the disk first, then in place in one step.
-        bool ok = std::fflush(u.f) == 0 && (!keep || ::fsync(::fileno(u.f)) == 0);
+        bool ok = std::fflush(u.f) == 0 &&
+                  (!keep || u.durability == Durability::Scratch || ::fsync(::fileno(u.f)) == 0);
         ok = std::fclose(u.f) == 0 && ok;
         int status = ok ? kIoOk : kIoWriteError;
         std::error_code ec;
@@ -228,6 +230,14 @@ int close_unit(int unit, bool keep) {
 void close_all_units() {
     std::lock_guard<std::mutex> lock(unitsMutex);
     while (!units.empty()) close_locked(units.begin()->first, true);
+}
+
+int set_unit_durability(int unit, Durability durability) {
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    if (!u) return kIoNotOpen;
+    u->durability = durability;
+    return kIoOk;
 }
 
 void discard_replacing_units() {

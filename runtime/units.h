@@ -29,6 +29,7 @@
 
 #include "runtime/format.h"
 #include "runtime/io_status.h"
+#include "runtime/text_file.h"
 
 namespace rt {
 
@@ -60,6 +61,11 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options);
 // stays). A unit that is not open is no error.
 int close_unit(int unit, bool keep = true);
 void close_all_units();
+// How the new file of a replacing unit is put in place when the unit is closed with keep
+// (text_file.h): Durable (the default) waits until its bytes are on the disk; Scratch, for
+// output that the program makes again from its data, does not. Either way a killed program
+// leaves the old file or the new one whole. kIoNotOpen when the unit is not open.
+int set_unit_durability(int unit, Durability durability);
 // Closes the replacing units without putting their new files in place: a run that failed.
 void discard_replacing_units();
 bool is_unit_open(int unit);

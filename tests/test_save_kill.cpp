@@ -206,6 +206,7 @@ class ListingKill : public ::testing::Test {
 protected:
     fs::path root, data, work;
     std::string program;
+    std::string traced = kWrites;  // the calls strace writes into trace.txt
 
     void TearDown() override { fs::remove_all(root); }
 
@@ -237,8 +238,23 @@ protected:
                      root.string() + "/run.script' KORVANE_OUTPUT='" + root.string() +
                      "/out' KORVANE_STANDIN_LOG='" + root.string() +
                      "/standins.log' strace -f -qq -o '" + root.string() + "/trace.txt' -e trace=" +
-                     kWrites + inject + " '" + root.string() + "/bin/" + program +
+                     traced + inject + " '" + root.string() + "/bin/" + program +
                      "' > /dev/null 2> '" + root.string() + "/err.txt'");
+    }
+
+    // The example position calculated (and listed) once by the chain, and the hand-over that
+    // lists it with VRAKO3.
+    void PrepareVrako3Listing(const std::string& name) {
+        Prepare(name, "VRAKO");
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
+                      work / "sberr.msk", fs::copy_options::overwrite_existing);
+        Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+        Write(work / "stap", BatchListBytes("K.731"));
+        program = "VRAKO2";
+        ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+        ASSERT_TRUE(fs::exists(work / "ARB8"));
+        program = "VRAKO3";
+        Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
     }
 
     // Runs the program whole once, then killed at each write in turn (every write of the first
@@ -314,23 +330,29 @@ protected:
 
 TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
-    Prepare("-vrako3", "VRAKO");
-    program = "VRAKO3";
-    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk", work / "sberr.msk",
-                  fs::copy_options::overwrite_existing);
     // The example position calculated (and listed) once by the chain, then an earlier listing.
-    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
-    Write(work / "stap", BatchListBytes("K.731"));
-    program = "VRAKO2";
-    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
-    ASSERT_TRUE(fs::exists(work / "ARB8"));
-    program = "VRAKO3";
-    Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    PrepareVrako3Listing("-vrako3");
+    if (HasFatalFailure()) return;
     Write(data / "dat0001.003", "the earlier listing\r\n");
     std::string plan = Read(data / "PLANN");
     plan[2] = '0';  // the plan as it was before the first listing
     Write(data / "PLANN", plan);
     KillAtEachWrite();
+}
+
+// The listing, its plot metafiles (and their picture) and the hand-over are made again from the
+// position's data, or live only for the chain: VRAKO3 puts each in place by a rename without
+// waiting for the disk (no fsync), where it waited four times before.
+TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaitingForTheDisk) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    PrepareVrako3Listing("-vrako3-disk");
+    if (HasFatalFailure()) return;
+    traced = "fsync,fdatasync,sync_file_range,rename,renameat,renameat2";
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    const std::string trace = Read(root / "trace.txt");
+    for (const char* name : {"dat0001.003\"", "dat0001.101\"", "dat0001.102\"", "VRAKO/arbi\""})
+        EXPECT_NE(trace.find(name), std::string::npos) << name << " is put in place by a rename";
+    EXPECT_EQ(trace.find("sync"), std::string::npos) << trace;
 }
 
 TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,14 +42,40 @@ bool ReadLine(std::istream& in, std::string& line) {
 }
 
 // The leading numbers of a blank-separated line, up to the first field that is none.
+// A field as the writer writes it ("-12.5", "240.", "0.1234567E-05"): a minus, digits with a
+// point, an exponent of up to three digits after "E"; converted in one correctly rounded step,
+// as the field reader would. False for anything else (and for a value out of range), which
+// goes to the reader.
+bool PlainNumber(std::string_view field, double& value) {
+    const std::size_t first = !field.empty() && field[0] == '-' ? 1 : 0;
+    if (first >= field.size() || !((field[first] >= '0' && field[first] <= '9') || field[first] == '.'))
+        return false;
+    for (std::size_t i = first; i < field.size(); ++i) {
+        const char c = field[i];
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '-' || c == '+')) return false;
+        if ((c == '-' || c == '+') && field[i - 1] != 'E') return false;
+    }
+    const std::size_t e = field.find('E');
+    if (e != std::string_view::npos && field.size() - e > 5) return false;  // a sign, 3 digits
+    const char* const end = field.data() + field.size();
+    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+// Fields end at white space, as a stream's word does.
 std::vector<double> Numbers(const std::string& line) {
     std::vector<double> out;
-    std::istringstream in(line);
-    std::string field;
-    while (in >> field) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    for (std::size_t pos = 0;;) {
+        while (pos < line.size() && space(line[pos])) ++pos;
+        if (pos == line.size()) break;
+        std::size_t stop = pos;
+        while (stop < line.size() && !space(line[stop])) ++stop;
+        const std::string_view field = std::string_view(line).substr(pos, stop - pos);
         double v = 0;
-        if (rt::parse_real(field, v) != rt::kIoOk) break;
+        if (!PlainNumber(field, v) && rt::parse_real(field, v) != rt::kIoOk) break;
         out.push_back(v);
+        pos = stop;
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "lib/maskui/metafile_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,8 @@ namespace {
 constexpr float kPi = 3.1415927f;
 
 bool FileMode() { return metcom.direct == 0; }
+
+rt::Durability metafileDurability = rt::Durability::Durable;
 
 void WriteLine(const std::string& line) { rt::write_line(metcom.unit, line); }
 
@@ -48,64 +51,74 @@ void Turn(float x, float y, float& xr, float& yr) {
     yr = x * s + y * c;
 }
 
-// One value with 7 significant digits in a 15-character field: fixed-point for magnitudes from
-// 0.1 to below 10,000,000, else "0.ddddddd" with a two-digit exponent.
-std::string SevenDigits(float value) {
-    const double v = value;
+// One value with 7 significant digits, as the compacted field of a values line: fixed-point for
+// magnitudes that round to 0.1 up to below 10,000,000 (seven integer digits keep their decimal
+// point), without its trailing zeros; "0.ddddddd" with a two-digit exponent otherwise; a zero
+// of either sign is "0". The digits come from one correctly rounded conversion to seven
+// significant digits (ties to even, as in the C library's formatting): rounded at the same
+// place, the fixed-point form has the same digits.
+void AppendValue(std::string& out, float value) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6e", v);  // the decade after rounding to 7 digits
-    const char* e = std::strchr(buf, 'e');
-    const int exponent = e ? std::atoi(e + 1) : 0;
+    const char* const end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                          std::chars_format::scientific, 6)
+                                .ptr;
+    const char* const first = buf;
+    const char* e = std::find(first, end, 'e');
+    if (e == end) {  // infinite or not a number: as the conversion spells it
+        out.append(first, end);
+        return;
+    }
+    if (value == 0) {
+        out += '0';
+        return;
+    }
+    const bool negative = buf[0] == '-';
+    const char* m = buf + (negative ? 1 : 0);  // "d.dddddd"
+    const char digits[7] = {m[0], m[2], m[3], m[4], m[5], m[6], m[7]};
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    if (negative) out += '-';
     if (exponent >= -1 && exponent <= 6) {
-        // Seven integer digits keep their decimal point.
-        if (exponent == 6)
-            std::snprintf(buf, sizeof buf, "%14.0f.", v);
-        else
-            std::snprintf(buf, sizeof buf, "%15.*f", 6 - exponent, v);
-        return buf;
+        int last = 6;  // the last digit kept: trailing zeros after the point go
+        while (last > exponent && last > 0 && digits[last] == '0') --last;
+        if (exponent == -1) {
+            out += "0.";
+            out.append(digits, static_cast<std::size_t>(last) + 1);
+        } else {
+            out.append(digits, static_cast<std::size_t>(exponent) + 1);
+            out += '.';
+            if (last > exponent)
+                out.append(digits + exponent + 1, static_cast<std::size_t>(last - exponent));
+        }
+        return;
     }
     // Mantissa digits d.dddddd become 0.ddddddd with the exponent raised by one.
-    std::string digits;
-    for (const char* p = buf; p != e; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    std::snprintf(buf, sizeof buf, "%s0.%sE%c%02d", v < 0 ? "-" : "", digits.c_str(),
-                  exponent + 1 < 0 ? '-' : '+', std::abs(exponent + 1));
-    std::string field(buf);
-    if (field.size() < 15) field.insert(0, 15 - field.size(), ' ');
-    return field;
+    const int raised = exponent + 1;
+    const int magnitude = raised < 0 ? -raised : raised;
+    out += "0.";
+    out.append(digits, 7);
+    out += 'E';
+    out += raised < 0 ? '-' : '+';
+    if (magnitude < 10) out += '0';
+    char number[8];
+    out.append(number, std::to_chars(number, number + sizeof number, magnitude).ptr);
 }
 
 }  // namespace
 
 std::string MetafileValuesLine(const float* values, int n) {
-    // The formatted line of n fields of 15 characters, compacted number by number: blanks in
-    // front removed, a zero becomes "0", a fixed-point number loses its trailing zeros.
-    std::string line;
-    for (int i = 0; i < n; ++i) line += SevenDigits(values[i]);
+    // The values, one blank between them.
     std::string out;
-    std::size_t pos = 0;
-    const std::size_t end = line.find_last_not_of(' ');
-    if (end == std::string::npos) return out;
-    while (pos <= end) {
-        while (pos <= end && line[pos] == ' ') ++pos;
-        if (pos > end) break;
-        std::size_t stop = line.find(' ', pos);
-        if (stop == std::string::npos || stop > end + 1) stop = end + 1;
-        std::string number = line.substr(pos, stop - pos);
-        double v = 0;
-        if (rt::parse_real(number, v) == rt::kIoOk && v == 0) {
-            number = "0";
-        } else if (!(number.size() >= 4 && number[number.size() - 4] == 'E')) {
-            while (!number.empty() && number.back() == '0') number.pop_back();
-        }
-        if (!out.empty()) out += ' ';
-        out += number;
-        pos = stop + 1;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) out += ' ';
+        AppendValue(out, values[i]);
     }
     return out;
 }
 
 // --- File and mode ---------------------------------------------------------------------------
+
+void SetMetafileDurability(rt::Durability durability) { metafileDurability = durability; }
 
 void Metini(int unit, std::string_view name, int n, float left, float right, float bottom,
             float top) {
@@ -141,6 +154,7 @@ void Metini(int unit, std::string_view name, int n, float left, float right, flo
         Sbconf(status, unit, 0);
         status = 0;
         Openan(unit, status, n, name, kOpenReplace, kFormFormatted, kAccessSequential, 0, 0, 0);
+        rt::set_unit_durability(unit, metafileDurability);
         WriteLine("ANFANG METAFILE");
         WriteLine("0 0");
         const float size[2] = {(metcom.xmax - metcom.xmin) / 2.54f,

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text_file.h"
+
 // --- File and mode ------------------------------------------------------------------------
 // Opens a drawing: n characters of name (n = 0: direct mode); margins in text cells.
 void Metini(int unit, std::string_view name, int n, float left, float right, float bottom,
@@ -44,6 +46,11 @@ void Mcreal(int n, float v1, float v2 = 0, float v3 = 0, float v4 = 0, float v5 
 // --- Dimension chain -----------------------------------------------------------------------
 void Mmasli(const float* lengths, int n, float x, float y, float a, float factor, int numbers,
             int kind, float offset);
+
+// How the plot metafiles opened from now on are put in place when they are closed (Durable by
+// default). A listing's pictures are made again from the position's data on the next listing,
+// so the listing program takes Scratch: not waited for on the disk, still old or new whole.
+void SetMetafileDurability(rt::Durability durability);
 
 // The compacted values line of the metafile for n values (exposed for the readers' tests).
 std::string MetafileValuesLine(const float* values, int n);

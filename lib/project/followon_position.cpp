@@ -113,7 +113,8 @@ void Plsir(int unit, const char* name, int number, int line5, const char* fileFl
     lines.emplace_back(line19, static_cast<std::size_t>(std::clamp(line19Length, 0, 80)));
     lines.emplace_back(line20, 14);
     int openStatus = 0;
-    WriteTextFileReplacing(unit, openStatus, "arbi", 4, kOpenOld, lines);
+    // The hand-over lives only for the chain of programs: not waited for on the disk.
+    WriteTextFileReplacing(unit, openStatus, "arbi", 4, kOpenOld, lines, rt::Durability::Scratch);
 
     // 3. A follow-on program lets the position go.
     if (programFlags.followOn) UnLockPosition(number, DataFolderZ());

@@ -119,7 +119,12 @@ void ReadLocalPositionText(int unit, char (*description)[66], int& status, int s
 }
 
 int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pathIndex, int mode,
-                           const std::vector<std::string>& lines) {
+                           const std::vector<std::string>& lines, rt::Durability durability) {
+    const auto write = [&](const rt::fs::path& host) {
+        std::string bytes;
+        for (const std::string& line : lines) bytes.append(line).append("\r\n");
+        return rt::write_file_atomic(host, bytes, durability);
+    };
     // A file that is not there yet is not opened (which would create it empty): it appears
     // whole when the new file is renamed to its name, or not at all.
     int exists = 0;
@@ -135,7 +140,7 @@ int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pat
         if (rt::host_path(rt::trimmed(full), host) == rt::kIoOk &&
             rt::fs::is_directory(host.parent_path(), ec)) {
             status = 0;
-            return rt::write_text_file(host, lines);
+            return write(host);
         }
     }
     Openan(unit, status, static_cast<int>(name.size()), name, mode, kFormFormatted,
@@ -144,7 +149,7 @@ int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pat
     const rt::fs::path host = rt::unit_path(unit);
     int closeStatus = 0;
     CloseUnit(unit, closeStatus);
-    return rt::write_text_file(host, lines);
+    return write(host);
 }
 
 void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status,

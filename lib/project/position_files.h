@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/text_file.h"
+
 // Status of Datu direction 1 when the project's file is read-only.
 inline constexpr int kPositionFileReadOnly = 100;
 
@@ -35,6 +37,9 @@ void EditPositionText(char (*description)[66]);
 // Writes the lines as a formatted text file on the opener's terms (the target opened through
 // the file opener on the unit, so that a file that cannot be written is reported as any failed
 // open), then puts them in place as a new file renamed over the old one, so that a crash never
-// leaves half a file. Returns the I/O status of the write.
+// leaves half a file. Durable: the new file's bytes are on the disk before it takes the name;
+// Scratch for a file that lives only while the programs hand over to each other (text_file.h).
+// Returns the I/O status of the write.
 int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pathIndex, int mode,
-                           const std::vector<std::string>& lines);
+                           const std::vector<std::string>& lines,
+                           rt::Durability durability = rt::Durability::Durable);

@@ -1,9 +1,12 @@
-// PNG writer (see png_writer.h): signature, IHDR (8-bit RGB), one IDAT of a zlib stream of
-// stored deflate blocks (at most 65535 bytes each, each row led by filter byte 0), IEND.
+// PNG writer (see png_writer.h). An RGB picture: signature, IHDR (8-bit RGB), one IDAT of a zlib
+// stream of stored deflate blocks (at most 65535 bytes each, each row led by filter byte 0), IEND.
+// A palette picture: IHDR (8-bit palette colour), PLTE, IDAT chunks of a zlib stream of one block
+// of fixed Huffman codes, IEND.
 #include "platform/window/png_writer.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -255,8 +258,180 @@ bool writePngRows(const std::filesystem::path& file, int width, int height, Fill
     at = openChunk(out, "IEND");
     closeChunk(out, at);
     target.write(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
-    // Not waited for on the disk: a picture is drawn again from its plot metafile, which is.
+    // Not waited for on the disk: a picture is drawn again from its plot metafile.
     return target.commit(rt::Durability::Scratch) == rt::kIoOk;
+}
+
+
+// ---- The palette picture, compressed ---------------------------------------------------------
+
+// Deflate with the fixed Huffman codes of its format, in one block. The codes go out with their
+// first bit lowest, each Huffman code with its bits reversed (the format packs those from the
+// top), through a 64-bit store that gives whole 32-bit words to the output.
+struct Code {
+    std::uint32_t bits;
+    int count;
+};
+
+class FixedHuffmanStream {
+public:
+    explicit FixedHuffmanStream(std::vector<std::uint8_t>& out) : out_(out) {
+        for (unsigned v = 0; v < 256; ++v) {
+            if (v < 144)
+                literal_[v] = {reversed(0x30 + v, 8), 8};
+            else
+                literal_[v] = {reversed(0x190 + v - 144, 9), 9};
+        }
+        // The length codes 257 to 285: their first lengths and extra bits.
+        static constexpr int kBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,
+                                          15, 17, 19, 23, 27, 31, 35, 43, 51,  59,
+                                          67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static constexpr int kExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        for (int c = 0; c < 29; ++c) {
+            const unsigned symbol = 257 + static_cast<unsigned>(c);
+            const Code code = symbol < 280 ? Code{reversed(symbol - 256, 7), 7}
+                                           : Code{reversed(0xC0 + symbol - 280, 8), 8};
+            const int last = c == 28 ? 258 : kBase[c + 1] - 1;
+            for (int n = kBase[c]; n <= last; ++n)
+                length_[n] = {code.bits | static_cast<std::uint32_t>(n - kBase[c]) << code.count,
+                              code.count + kExtra[c]};
+        }
+        put(3, 3);  // the last block, of fixed codes
+    }
+
+    // The code of a match distance (1 to 32768): its 5-bit code and extra bits.
+    static Code distanceCode(unsigned distance) {
+        unsigned code = 0, base = 1, extra = 0;
+        while (base + (1u << extra) <= distance) {
+            base += 1u << extra;
+            ++code;
+            extra = code < 2 ? 0 : code / 2 - 1;
+        }
+        return {reversed(code, 5) | (distance - base) << 5, 5 + static_cast<int>(extra)};
+    }
+
+    void literal(std::uint8_t v) { put(literal_[v].bits, literal_[v].count); }
+    // A match of 3 to 258 bytes at the distance whose code is given.
+    void match(std::size_t n, const Code& distance) {
+        const Code& l = length_[n];
+        put(l.bits | distance.bits << l.count, l.count + distance.count);
+    }
+    // The end of the block, and the last bits to a whole byte.
+    void finish() {
+        put(0, 7);
+        for (; count_ > 0; count_ -= std::min(count_, 8), bits_ >>= 8)
+            out_.push_back(static_cast<std::uint8_t>(bits_));
+        count_ = 0;
+    }
+
+private:
+    static std::uint32_t reversed(unsigned code, int n) {
+        std::uint32_t r = 0;
+        for (int k = 0; k < n; ++k) r |= ((code >> k) & 1u) << (n - 1 - k);
+        return r;
+    }
+    // Up to 31 bits at a time.
+    void put(std::uint32_t bits, int n) {
+        bits_ |= std::uint64_t{bits} << count_;
+        count_ += n;
+        if (count_ >= 32) {
+            const auto word = static_cast<std::uint32_t>(bits_);
+            out_.insert(out_.end(), {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                                     static_cast<std::uint8_t>(word >> 16),
+                                     static_cast<std::uint8_t>(word >> 24)});
+            bits_ >>= 32;
+            count_ -= 32;
+        }
+    }
+
+    std::vector<std::uint8_t>& out_;
+    std::uint64_t bits_ = 0;
+    int count_ = 0;
+    Code literal_[256];
+    Code length_[259];
+};
+
+// How many of the first `limit` bytes of a are those that `other` gives for the same places:
+// sixteen bytes a step where the processor compares them at once, then eight, then one.
+template <typename Other>
+[[gnu::always_inline]] inline std::size_t sameAs(const std::uint8_t* a, const Other& other, std::size_t limit) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 16 <= limit; k += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, other.sixteen(k))));
+        if (same != 0xFFFF) return k + static_cast<std::size_t>(std::countr_one(same));
+    }
+#endif
+    for (; k + 8 <= limit; k += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, a + k, 8);
+        const std::uint64_t differ = x ^ other.eight(k);
+        if (differ != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return k + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
+            else
+                return k + static_cast<std::size_t>(std::countl_zero(differ)) / 8;
+        }
+    }
+    while (k < limit && a[k] == other.one(k)) ++k;
+    return k;
+}
+
+// The bytes of another line.
+struct LineBytes {
+    const std::uint8_t* b;
+#if defined(__SSE2__)
+    __m128i sixteen(std::size_t k) const {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+    }
+#endif
+    std::uint64_t eight(std::size_t k) const {
+        std::uint64_t y;
+        std::memcpy(&y, b + k, 8);
+        return y;
+    }
+    std::uint8_t one(std::size_t k) const { return b[k]; }
+};
+
+// One byte everywhere.
+struct ByteEverywhere {
+    std::uint8_t v;
+#if defined(__SSE2__)
+    __m128i sixteen(std::size_t) const { return _mm_set1_epi8(static_cast<char>(v)); }
+#endif
+    std::uint64_t eight(std::size_t) const { return v * 0x0101010101010101ull; }
+    std::uint8_t one(std::size_t) const { return v; }
+};
+
+// How many of the first `limit` bytes of a and b are the same.
+std::size_t sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
+    return sameAs(a, LineBytes{b}, limit);
+}
+
+// How many of the first `limit` bytes of a are v.
+std::size_t bytesOf(const std::uint8_t* a, std::uint8_t v, std::size_t limit) {
+    return sameAs(a, ByteEverywhere{v}, limit);
+}
+
+// What a scan line adds to the Adler-32 sums from a start of a = b = 0: the sum of its bytes,
+// and that of each byte times the count of bytes from it to the end. A run of m bytes v adds
+// m v to the first and, to the second, m times the first so far and v m (m + 1) / 2.
+struct LineSums {
+    std::uint64_t sum = 0, weighted = 0;
+};
+
+LineSums lineSums(const std::uint8_t* line, std::size_t n) {
+    LineSums s;
+    for (std::size_t x = 0; x < n;) {
+        const std::uint8_t v = line[x];
+        const std::size_t m = 1 + bytesOf(line + x + 1, v, n - x - 1);
+        s.weighted += m * s.sum + std::uint64_t{v} * (m * (m + 1) / 2);
+        s.sum += m * v;
+        x += m;
+    }
+    return s;
 }
 
 }  // namespace
@@ -278,46 +453,87 @@ bool writePalettePng(const std::filesystem::path& file, int width, int height,
     if (width <= 0 || height <= 0) return false;
     const std::size_t w = static_cast<std::size_t>(width);
     if (indexes.size() < w * static_cast<std::size_t>(height)) return false;
-    // Of each colour: its three bytes (and one more, overwritten by the next pixel), eight
-    // pixels of it, what its bytes add to the Adler sum a, and what they add to b beyond three
-    // times a.
-    std::uint8_t bytes[16][4] = {}, eight[16][24];
-    std::uint32_t sum[16], weighted[16];
-    for (std::size_t k = 0; k < 16; ++k) {
-        const auto& c = palette[k];
-        std::memcpy(bytes[k], c.data(), 3);
-        for (std::size_t p = 0; p < 8; ++p) std::memcpy(eight[k] + 3 * p, c.data(), 3);
-        sum[k] = std::uint32_t{c[0]} + c[1] + c[2];
-        weighted[k] = 3u * c[0] + 2u * c[1] + c[2];
-    }
-    return writePngRows(file, width, height, [&](int y, std::uint8_t* line, Adler32& adler) {
+    // Beside the old picture and renamed over it: a picture is there whole or as it was.
+    rt::AtomicFile target(file);
+    std::vector<std::uint8_t> out;
+    out.insert(out.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+    std::size_t at = openChunk(out, "IHDR");
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(height));
+    out.insert(out.end(), {8, 3, 0, 0, 0});  // 8 bits, palette colour, deflate, filter 0, no interlace
+    closeChunk(out, at);
+    at = openChunk(out, "PLTE");
+    for (const auto& c : palette) out.insert(out.end(), c.begin(), c.end());
+    closeChunk(out, at);
+
+    // The image data: each scan line (its filter byte 0, then one index a pixel) in one block of
+    // fixed codes, as literals and as matches of a run (distance 1) and of the line above
+    // (distance: one line), neither reaching beyond its line. The stream goes out in IDAT
+    // chunks of about 64 KiB.
+    constexpr std::size_t kPiece = 65536;
+    at = openChunk(out, "IDAT");
+    out.insert(out.end(), {0x78, 0x01});
+    const auto flush = [&] {
+        if (out.size() < kPiece) return;
+        closeChunk(out, at);
+        target.write(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+        out.clear();
+        at = openChunk(out, "IDAT");
+    };
+    const std::size_t n = w + 1;
+    const bool above = n <= 32768;  // the line above lies within the distances of the format
+    FixedHuffmanStream deflate(out);
+    const Code up = FixedHuffmanStream::distanceCode(above ? static_cast<unsigned>(n) : 1);
+    const Code run = FixedHuffmanStream::distanceCode(1);
+    std::vector<std::uint8_t> line(n), last(n);
+    std::uint64_t a = 1, b = 0;
+    LineSums sums;
+    for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = indexes.data() + w * static_cast<std::size_t>(y);
-        // Within 64 bits the sums take a scan line of up to 100 million pixels before the
-        // remainders.
-        // A run of m pixels of one colour adds m times its sum to a, and to b what m single
-        // pixels add: m (3a + weighted) and three times the sum for each of the m (m - 1) / 2
-        // pairs of the run.
-        std::uint64_t a = adler.a, b = adler.b;
-        for (std::size_t x = 0; x < w;) {
-            const unsigned k = row[x] & 15u;
-            // The run: eight indexes a step while all eight hold the colour, then one by one.
-            std::size_t m = 1;
-            const std::uint64_t same = k * 0x0101010101010101ull;
-            for (std::uint64_t next; x + m + 8 <= w; m += 8) {
-                std::memcpy(&next, row + x + m, 8);
-                if (((next ^ same) & 0x0F0F0F0F0F0F0F0Full) != 0) break;
+        if (above && n >= 3 && y > 0 && std::memcmp(row, row - w, w) == 0) {
+            // The line above again: matches of it, and its sums.
+            for (std::size_t i = 0; i < n;) {
+                std::size_t m = std::min<std::size_t>(258, n - i);
+                if (n - i - m > 0 && n - i - m < 3) m = n - i - 3;  // the rest stays a match
+                deflate.match(m, up);
+                i += m;
             }
-            while (x + m < w && (row[x + m] & 15u) == k) ++m;
-            std::size_t i = 0;
-            for (; i + 8 <= m; i += 8, line += 24) std::memcpy(line, eight[k], 24);
-            for (; i < m; ++i, line += 3) std::memcpy(line, bytes[k], 4);
-            b += m * (3 * a + weighted[k]) + 3 * std::uint64_t{sum[k]} * (m * (m - 1) / 2);
-            a += m * sum[k];
-            x += m;
+        } else {
+            std::swap(line, last);
+            line[0] = 0;
+            for (std::size_t x = 0; x < w; ++x) line[x + 1] = row[x] & 15u;
+            sums = lineSums(line.data(), n);
+            const bool hasAbove = above && y > 0;
+            for (std::size_t i = 0; i < n;) {
+                const std::size_t limit = std::min<std::size_t>(258, n - i);
+                const std::size_t m =
+                    hasAbove ? sameBytes(line.data() + i, last.data() + i, limit) : 0;
+                const std::size_t r = i > 0 && m < limit
+                                          ? bytesOf(line.data() + i, line[i - 1], limit)
+                                          : 0;
+                if (m >= 3 && m >= r) {
+                    deflate.match(m, up);
+                    i += m;
+                } else if (r >= 3) {
+                    deflate.match(r, run);
+                    i += r;
+                } else {
+                    deflate.literal(line[i++]);
+                }
+            }
         }
-        adler.a = static_cast<std::uint32_t>(a % 65521);
-        adler.b = static_cast<std::uint32_t>(b % 65521);
-    });
+        b = (b + n % 65521 * a + sums.weighted % 65521) % 65521;
+        a = (a + sums.sum % 65521) % 65521;
+        flush();
+    }
+    deflate.finish();
+    put32(out, static_cast<std::uint32_t>(b << 16 | a));
+    closeChunk(out, at);
+    at = openChunk(out, "IEND");
+    closeChunk(out, at);
+    target.write(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+    // Not waited for on the disk: a picture is drawn again from its plot metafile.
+    return target.commit(rt::Durability::Scratch) == rt::kIoOk;
 }
 
 }  // namespace korvane::window

@@ -1,6 +1,6 @@
-// A PNG file of an RGB image, written without any outside library: the image data go into
-// stored (uncompressed) deflate blocks, so every viewer reads them and nothing is needed but the
-// checksums of the format.
+// PNG files written without any outside library: an RGB image in stored (uncompressed) deflate
+// blocks, and a picture of palette indexes as palette colour, compressed with the fixed codes of
+// deflate (the runs and repeated lines of a screen become a few codes each).
 #pragma once
 
 #include <array>
@@ -15,8 +15,8 @@ namespace korvane::window {
 bool writeRgbPng(const std::filesystem::path& file, int width, int height,
                  const std::vector<std::uint8_t>& rgb);
 
-// The same file, of width x height palette indexes (their low four bits) and the palette's 16
-// colours, in one pass: each pixel's colour goes straight into the blocks and the sums.
+// The picture of width x height palette indexes (their low four bits) in the palette's 16
+// colours: each pixel is its index into the file's palette.
 bool writePalettePng(const std::filesystem::path& file, int width, int height,
                      const std::vector<std::uint8_t>& indexes,
                      const std::array<std::array<std::uint8_t, 3>, 16>& palette);

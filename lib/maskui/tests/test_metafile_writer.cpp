@@ -4,7 +4,13 @@
 // its expected metafile.
 #include "plot_fixture.h"
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -83,6 +89,112 @@ TEST_F(MetafileWriter, ValuesLines) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MetafileValuesLine(c.v.data(), static_cast<int>(c.v.size())), c.line);
+}
+
+namespace {
+
+// The values line by the plain rule, through the C library's formatting: each value with 7
+// significant digits in a field of 15 ("%.6e" gives the decade after rounding; from 0.1 up to
+// below 10,000,000 the fixed-point form with the decimals that leaves, seven integer digits with
+// their point; else "0.ddddddd" and the exponent raised by one, two digits); then field by
+// field the blanks in front go, a zero becomes "0", a fixed-point number loses its trailing
+// zeros.
+std::string PlainValuesLine(const std::vector<float>& values) {
+    std::string line;
+    for (const float value : values) {
+        const double v = value;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.6e", v);
+        const char* e = std::strchr(buf, 'e');
+        const int exponent = e ? std::atoi(e + 1) : 0;
+        if (exponent >= -1 && exponent <= 6) {
+            if (exponent == 6)
+                std::snprintf(buf, sizeof buf, "%14.0f.", v);
+            else
+                std::snprintf(buf, sizeof buf, "%15.*f", 6 - exponent, v);
+            line += buf;
+            continue;
+        }
+        std::string digits;
+        for (const char* p = buf; p != e; ++p)
+            if (*p >= '0' && *p <= '9') digits += *p;
+        std::snprintf(buf, sizeof buf, "%s0.%sE%c%02d", v < 0 ? "-" : "", digits.c_str(),
+                      exponent + 1 < 0 ? '-' : '+', std::abs(exponent + 1));
+        std::string field(buf);
+        if (field.size() < 15) field.insert(0, 15 - field.size(), ' ');
+        line += field;
+    }
+    std::string out;
+    std::istringstream fields(line);
+    std::string number;
+    while (fields >> number) {
+        char* end = nullptr;
+        const double v = std::strtod(number.c_str(), &end);
+        if (end == number.c_str() + number.size() && v == 0) {
+            number = "0";
+        } else if (number.find('E') == std::string::npos) {
+            while (!number.empty() && number.back() == '0') number.pop_back();
+        }
+        if (!out.empty()) out += ' ';
+        out += number;
+    }
+    return out;
+}
+
+}  // namespace
+
+// The values line holds the same characters as the plain rule through the C library: at the
+// edges (ties to even at the seventh digit in the fixed-point and the exponent forms, carries
+// into a new digit and across the limits of the fixed-point form, negative zero, the largest,
+// smallest and subnormal values, infinities, not-a-number) and for millions of random values,
+// of every bit pattern and of the sizes a drawing has.
+TEST_F(MetafileWriter, ValuesLinesAreThoseOfThePlainRule) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> edges = {
+        0.0f, -0.0f, 1.0f, -1.0f, 1000000.5f, 1000001.5f, 9999998.5f, 9999999.5f, 9999999.0f,
+        10000000.0f, 12345675.0f, 12345685.0f, 100000.25f, 100000.75f, 10000.125f, 1000.0625f,
+        0.1f, -0.1f, 0.099999994f, 0.09999999f, 0.099999995f, 0.9999999f, 0.99999994f,
+        9.999999f, 9.9999995f, 99999.99f, 999999.94f, 999999.96f, 1e-10f, -1e-10f, 1e10f,
+        FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN, std::numeric_limits<float>::denorm_min(),
+        -std::numeric_limits<float>::denorm_min(), 1e-38f, 1e38f, inf, -inf, nan, -nan,
+        0.5f, 12.25f, 240.0f, 180.5f, 1e-5f, 3.4e-5f, 123456.7f, 1234567.0f};
+    for (const float v : edges)
+        EXPECT_EQ(MetafileValuesLine(&v, 1), PlainValuesLine({v})) << std::hexfloat << v;
+    EXPECT_EQ(MetafileValuesLine(edges.data(), static_cast<int>(edges.size())),
+              PlainValuesLine(edges));
+
+    std::mt19937 random(1907);
+    std::uniform_real_distribution<float> page(-300.0f, 300.0f);
+    std::uniform_int_distribution<int> decade(-12, 12);
+    int wrong = 0;
+    std::vector<float> values(5);
+    for (int line = 0; line < 400000 && wrong < 10; ++line) {
+        for (float& v : values) {
+            switch (line % 4) {
+                case 0:  // every bit pattern
+                    v = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+                    break;
+                case 1:  // page coordinates
+                    v = page(random);
+                    break;
+                case 2:  // any decade
+                    v = page(random) * std::pow(10.0f, static_cast<float>(decade(random)));
+                    break;
+                default:  // few binary digits: exact decimal ties
+                    v = std::ldexp(static_cast<float>(static_cast<int>(random() % 200001) - 100000),
+                                   static_cast<int>(random() % 24) - 16);
+            }
+        }
+        const std::string got = MetafileValuesLine(values.data(), 5);
+        const std::string want = PlainValuesLine(values);
+        if (got != want) {
+            ++wrong;
+            ADD_FAILURE() << std::hexfloat << values[0] << ' ' << values[1] << ' ' << values[2]
+                          << ' ' << values[3] << ' ' << values[4] << ": " << got << " / " << want;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(MetafileWriter, RecordsOnlyOnChangeAndNoBlankText) {

@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <array>
 #include <chrono>
@@ -311,10 +312,125 @@ std::string plainPng(int width, int height, const std::vector<std::uint8_t>& rgb
 
 }  // namespace
 
-// A picture of palette indexes is the file of its colours by the plain rule, byte for byte: the
-// one pass from indexes (of which only the low four bits count) to blocks and sums, at sizes
-// whose scan lines fall on, across and beside the blocks; and a surface's picture.
-TEST(PngWriter, APictureOfPaletteIndexesIsThePlainRulesFileOfItsColours) {
+namespace {
+
+// The chunks of a PNG file, each checked against its CRC by the plain rule: their types in
+// order. Empty when the signature or a CRC is wrong.
+std::vector<std::string> pngChunkTypes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string d = bytes.str();
+    if (d.compare(0, 8, std::string("\x89PNG\r\n\x1A\n", 8)) != 0) return {};
+    std::vector<std::string> types;
+    for (std::size_t pos = 8; pos + 12 <= d.size();) {
+        const auto be32 = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) << 24 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 16 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 8 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3]));
+        };
+        const std::size_t n = be32(pos);
+        if (pos + 12 + n > d.size()) return {};
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (std::size_t k = pos + 4; k < pos + 8 + n; ++k) {
+            c ^= static_cast<unsigned char>(d[k]);
+            for (int b = 0; b < 8; ++b) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        if (~c != be32(pos + 8 + n)) return {};
+        types.push_back(d.substr(pos + 4, 4));
+        pos += 12 + n;
+    }
+    return types;
+}
+
+// How many pixels of the picture a PNG reader gives back other than the palette's colours of
+// the indexes (their low four bits); -1 when the reader refuses the file or its size differs.
+int wrongPixels(const std::filesystem::path& file, int width, int height,
+                const std::vector<std::uint8_t>& indexes,
+                const std::array<std::array<std::uint8_t, 3>, 16>& palette) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    int wrong = -1;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS &&
+        cairo_image_surface_get_width(image) == width &&
+        cairo_image_surface_get_height(image) == height) {
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+                const auto& c = palette[indexes[static_cast<std::size_t>(y) * width + x] & 15];
+                wrong += v != (0xFF000000u | c[0] << 16 | c[1] << 8 | c[2]);
+            }
+        }
+    }
+    cairo_surface_destroy(image);
+    return wrong;
+}
+
+// The same by the format's own rules, with zlib: the IHDR of an 8-bit palette picture, the
+// PLTE, the IDATs' stream inflated to its end (zlib checks its Adler-32), each scan line of
+// filter 0 followed by the pixels' indexes into the PLTE. -1 when any of it fails.
+int wrongPixelsInflated(const std::filesystem::path& file, int width, int height,
+                        const std::vector<std::uint8_t>& indexes,
+                        const std::array<std::array<std::uint8_t, 3>, 16>& palette) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string d = bytes.str();
+    const auto be32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(d[at])) << 24 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 1])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 2])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(d[at + 3]));
+    };
+    std::string plte, stream, header;
+    for (std::size_t pos = 8; pos + 12 <= d.size();) {
+        const std::size_t n = be32(pos);
+        const std::string type = d.substr(pos + 4, 4);
+        if (type == "IHDR") header = d.substr(pos + 8, n);
+        if (type == "PLTE") plte = d.substr(pos + 8, n);
+        if (type == "IDAT") stream += d.substr(pos + 8, n);
+        pos += 12 + n;
+    }
+    if (header.size() != 13 || header.substr(8) != std::string("\x08\x03\0\0\0", 5)) return -1;
+    const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    std::string raw((w + 1) * h + 1, '\0');
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return -1;
+    z.next_in = reinterpret_cast<Bytef*>(stream.data());
+    z.avail_in = static_cast<uInt>(stream.size());
+    z.next_out = reinterpret_cast<Bytef*>(raw.data());
+    z.avail_out = static_cast<uInt>(raw.size());
+    const int end = inflate(&z, Z_FINISH);
+    const std::size_t got = z.total_out;
+    const bool all = z.avail_in == 0;
+    inflateEnd(&z);
+    if (end != Z_STREAM_END || !all || got != (w + 1) * h) return -1;
+    int wrong = 0;
+    for (std::size_t y = 0; y < h; ++y) {
+        if (raw[y * (w + 1)] != 0) return -1;
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t k = static_cast<unsigned char>(raw[y * (w + 1) + 1 + x]);
+            const auto& c = palette[indexes[y * w + x] & 15];
+            wrong += 3 * k + 3 > plte.size() ||
+                     plte.compare(3 * k, 3, reinterpret_cast<const char*>(c.data()), 3) != 0;
+        }
+    }
+    return wrong;
+}
+
+}  // namespace
+
+// A picture of palette indexes reads back as the palette's colours of its indexes (of which
+// only the low four bits count), pixel for pixel, through a PNG reader, and every chunk's CRC
+// holds: at sizes whose lines are one pixel, very long (beyond the distance a match may reach
+// back), or many; of one colour (runs far beyond the longest match, lines repeated), of every
+// colour, of noise; and a surface's picture.
+TEST(PngWriter, APictureOfPaletteIndexesReadsBackAsTheColoursOfItsIndexes) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("png_palette_" + std::to_string(::getpid()) + ".png");
     std::mt19937 random(2727);
@@ -323,38 +439,92 @@ TEST(PngWriter, APictureOfPaletteIndexesIsThePlainRulesFileOfItsColours) {
         for (auto& v : c) v = static_cast<std::uint8_t>(random());
     palette[3] = {255, 255, 255};
     palette[4] = {0, 0, 0};
-    const auto read = [&] {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    };
     struct Size {
         int width, height;
     };
-    for (const Size size : {Size{1, 1}, Size{21845, 1}, Size{21844, 2}, Size{21844, 1},
-                            Size{10922, 3}, Size{960, 750}, Size{1, 30000}, Size{7, 9362},
-                            Size{4096, 40}}) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        std::vector<std::uint8_t> indexes(static_cast<std::size_t>(size.width) * size.height);
-        for (auto& v : indexes) v = static_cast<std::uint8_t>(random());
-        // Long runs of white, which drive the sums up fastest.
-        for (std::size_t i = 0; i < indexes.size() / 2; ++i) indexes[i] = 3;
-        std::vector<std::uint8_t> rgb;
-        for (const std::uint8_t v : indexes)
-            rgb.insert(rgb.end(), palette[v & 15].begin(), palette[v & 15].end());
-        ASSERT_TRUE(writePalettePng(file, size.width, size.height, indexes, palette));
-        EXPECT_TRUE(read() == plainPng(size.width, size.height, rgb));
+    const std::vector<std::string> chunks = {"IHDR", "PLTE", "IDAT", "IEND"};
+    enum Fill { Noise, HalfWhite, OneColour, EveryColour };
+    for (const Size size : {Size{1, 1}, Size{21845, 1}, Size{21844, 2}, Size{32767, 3},
+                            Size{32768, 2}, Size{10922, 3}, Size{960, 750}, Size{1, 30000},
+                            Size{7, 9362}, Size{4096, 40}, Size{258, 4}, Size{259, 3},
+                            Size{260, 3}, Size{2, 2}}) {
+        for (const Fill fill : {Noise, HalfWhite, OneColour, EveryColour}) {
+            SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) +
+                         ", fill " + std::to_string(fill));
+            std::vector<std::uint8_t> indexes(static_cast<std::size_t>(size.width) * size.height);
+            for (std::size_t i = 0; i < indexes.size(); ++i) {
+                const auto v = static_cast<std::uint8_t>(random());
+                indexes[i] = fill == Noise       ? v
+                             : fill == HalfWhite ? (i < indexes.size() / 2 ? 3 : v)
+                             : fill == OneColour ? static_cast<std::uint8_t>(0x40 | 7)
+                                                 : static_cast<std::uint8_t>(i % 16);
+            }
+            ASSERT_TRUE(writePalettePng(file, size.width, size.height, indexes, palette));
+            const std::vector<std::string> types = pngChunkTypes(file);
+            ASSERT_GE(types.size(), 4u);
+            EXPECT_EQ(types[0], "IHDR");
+            EXPECT_EQ(types[1], "PLTE");
+            EXPECT_EQ(types.back(), "IEND");
+            for (std::size_t k = 2; k + 1 < types.size(); ++k) EXPECT_EQ(types[k], "IDAT");
+            EXPECT_EQ(wrongPixelsInflated(file, size.width, size.height, indexes, palette), 0);
+            if (size.width <= 32767) {  // the widest picture the reader takes
+                EXPECT_EQ(wrongPixels(file, size.width, size.height, indexes, palette), 0);
+            }
+        }
     }
 
     Surface s(640, 350);
     for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x) s.setPixel(x, y, static_cast<int>(random() % 16));
+    s.fillRect(0, 100, 639, 200, 3);
     ASSERT_TRUE(s.writePng(file));
-    std::vector<std::uint8_t> rgb;
-    for (const std::uint8_t v : s.pixels())
-        rgb.insert(rgb.end(), {kPalette[v].red, kPalette[v].green, kPalette[v].blue});
-    EXPECT_TRUE(read() == plainPng(640, 350, rgb));
+    std::array<std::array<std::uint8_t, 3>, 16> screen;
+    for (std::size_t k = 0; k < 16; ++k) screen[k] = {kPalette[k].red, kPalette[k].green, kPalette[k].blue};
+    EXPECT_EQ(wrongPixels(file, 640, 350, s.pixels(), screen), 0);
+    EXPECT_EQ(wrongPixelsInflated(file, 640, 350, s.pixels(), screen), 0);
+    std::filesystem::remove(file);
+}
+
+// Random pictures of the kinds a screen holds (runs of every length, lines repeated whole or
+// in part, single pixels, noise), of random sizes and palettes: each reads back as the colours
+// of its indexes.
+TEST(PngWriter, RandomPicturesReadBackAsTheColoursOfTheirIndexes) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("png_random_" + std::to_string(::getpid()) + ".png");
+    std::mt19937 random(4711);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int picture = 0; picture < 400; ++picture) {
+        const int width = 1 + (below(4) == 0 ? below(1200) : below(70));
+        const int height = 1 + below(60);
+        std::array<std::array<std::uint8_t, 3>, 16> palette;
+        for (auto& c : palette)
+            for (auto& v : c) v = static_cast<std::uint8_t>(random());
+        std::vector<std::uint8_t> indexes(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = indexes.data() + static_cast<std::size_t>(y) * width;
+            const int kind = y == 0 ? below(3) : below(5);
+            if (kind == 3) {  // the line above, some pixels changed
+                std::memcpy(row, row - width, static_cast<std::size_t>(width));
+                for (int k = below(6); k > 0; --k) row[below(width)] = static_cast<std::uint8_t>(random());
+                continue;
+            }
+            if (kind == 4) {  // the line above again
+                std::memcpy(row, row - width, static_cast<std::size_t>(width));
+                continue;
+            }
+            for (int x = 0; x < width;) {
+                const int n = kind == 0 ? 1 : 1 + (below(3) == 0 ? below(600) : below(8));
+                const auto v = static_cast<std::uint8_t>(random());
+                for (int k = 0; k < n && x < width; ++k, ++x)
+                    row[x] = kind == 2 && below(2) == 0 ? static_cast<std::uint8_t>(random()) : v;
+            }
+        }
+        SCOPED_TRACE("picture " + std::to_string(picture) + ", " + std::to_string(width) + " x " +
+                     std::to_string(height));
+        ASSERT_TRUE(writePalettePng(file, width, height, indexes, palette));
+        ASSERT_EQ(wrongPixels(file, width, height, indexes, palette), 0);
+        ASSERT_EQ(wrongPixelsInflated(file, width, height, indexes, palette), 0);
+    }
     std::filesystem::remove(file);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lib/maskui/mask_elements.h"
+#include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
 #include "lib/project/commal.h"
@@ -28,6 +29,7 @@
 #include "rc/section/work_file.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/units.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ void OpenListing(int unit, const char* name) {
     int status = 0;
     Openan(unit, status, 11, std::string_view(name, 11), kOpenReplace, kFormFormatted,
            kAccessSequential, 0, kDataFolder, 0);
+    // The listing is made again from the position's data: not waited for on the disk.
+    rt::set_unit_durability(unit, rt::Durability::Scratch);
 }
 
 void ControlLine(int command, int value) {
@@ -103,6 +107,9 @@ int Vrako3() {
     char version[5] = {' ', ' ', ' ', ' ', ' '};
     char date[10];
     std::memcpy(date, "01.01.1992", 10);
+
+    // The listing's pictures, like the listing, are made again from the position's data.
+    SetMetafileDurability(rt::Durability::Scratch);
 
     // 2. The library start.
     Inialr(16, 10, 0, 0, 16, "K.731", programNames, title.data(), 7, "RECHNEN", version, date,
