@@ -92,6 +92,13 @@ bool plain_component(const std::string& c) {
 // component before it; at the base itself it stays there when the base is a drive's root (as
 // "C:\.." is "C:\"), so that no name leaves the drive's folder; a relative name may climb
 // from the current folder.
+// Appends a component to a path's text as fs::path's /= does: a separator unless the text is
+// empty or ends with one.
+void append(std::string& path, std::string_view component) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += component;
+}
+
 fs::path resolve_under(const fs::path& base, const std::vector<std::string>& parts,
                        bool driveRoot = false, Seen* seen = nullptr) {
     std::size_t exactFolders = 0;  // the leading components known to exist exactly as written
@@ -101,25 +108,33 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
     // does for a look into every folder on the way. Next, the same for its folder: then only
     // the last component is looked for (a new file, or one written in another case).
     if (!parts.empty() && std::all_of(parts.begin(), parts.end(), plain_component)) {
-        fs::path whole = base;
-        for (const std::string& c : parts) whole /= c;
+        std::string folder = base.native();
+        for (std::size_t k = 0; k + 1 < parts.size(); ++k) append(folder, parts[k]);
+        std::string whole = folder;
+        append(whole, parts.back());
         struct stat st {};
         if (::lstat(whole.c_str(), &st) == 0) {
             if (seen) seen->linkStatus = st;
-            return whole;
+            return fs::path(std::move(whole));
         }
-        if (parts.size() == 1 || ::lstat(whole.parent_path().c_str(), &st) == 0) {
+        if (parts.size() == 1 || ::lstat(folder.c_str(), &st) == 0) {
             exactFolders = parts.size() - 1;
             lastLooked = true;
         }
     }
-    std::vector<fs::path> taken;
+    std::vector<std::string> taken;
     std::vector<bool> found;  // whether each taken component exists as named
     int climbed = 0;          // ".." above a relative base
+    const auto joined = [&] {
+        std::string at = base.native();
+        for (int k = 0; k < climbed; ++k) append(at, "..");
+        for (const std::string& t : taken) append(at, t);
+        return at;
+    };
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const std::string& c = parts[k];
         if (k < exactFolders) {
-            taken.emplace_back(c);
+            taken.push_back(c);
             found.push_back(true);
             continue;
         }
@@ -132,24 +147,19 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
             }
             continue;
         }
-        fs::path at = base;
-        for (int k = 0; k < climbed; ++k) at /= "..";
-        for (const fs::path& t : taken) at /= t;
         const bool existing = std::find(found.begin(), found.end(), false) == found.end();
         std::optional<fs::path> entry;
         if (existing) {
-            const fs::path folder = at.empty() ? fs::path(".") : at;
+            std::string at = joined();
+            const fs::path folder = at.empty() ? fs::path(".") : fs::path(std::move(at));
             entry = lastLooked && k + 1 == parts.size() ? listed_entry(folder, c)
                                                         : find_entry(folder, c);
         }
-        taken.push_back(entry ? *entry : fs::path(cp850_to_utf8(c)));
+        taken.push_back(entry ? entry->native() : cp850_to_utf8(c));
         found.push_back(entry.has_value());
     }
     if (seen) seen->missing = std::find(found.begin(), found.end(), false) != found.end();
-    fs::path out = base;
-    for (int k = 0; k < climbed; ++k) out /= "..";
-    for (const fs::path& t : taken) out /= t;
-    return out;
+    return fs::path(joined());
 }
 
 }  // namespace
