@@ -405,11 +405,25 @@ int read_direct(int unit, int record, std::string& text) {
     Unit* u = find_unit(unit);
     std::int64_t offset = 0;
     if (const int st = check_direct(u, record, offset); st != kIoOk) return st;
-    if (offset >= size_of(*u)) return kIoEndOfFile;
+    // The record straight from the file at its place, in one read that leaves the stream where
+    // it is (a write left in the stream's buffer goes to the file first): what other units and
+    // programs wrote is read as it is now, and nothing starts at or beyond the file's end.
+    std::fflush(u->f);
     const std::size_t len = static_cast<std::size_t>(u->opt.recordLength);
     text.assign(len, u->opt.form == Form::Formatted ? ' ' : '\0');
-    read_at(*u, offset, text.data(), len);
-    if (std::ferror(u->f)) return kIoReadError;
+    std::size_t got = 0;
+    while (got < len) {
+        const ssize_t n = ::pread(::fileno(u->f), text.data() + got, len - got,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return kIoReadError;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got == 0) {
+        text.clear();
+        return kIoEndOfFile;
+    }
     u->writing = false;
     return kIoOk;
 }
