@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -48,29 +49,95 @@ std::vector<std::string> split_components(std::string_view rest) {
     return parts;
 }
 
+// The entry of dir that matches name850 without regard to case, from the folder's listing (the
+// first by name of several that differ only in case); for a name not there under its own name.
+std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name850) {
+    const std::string want = upper_850(name850);
+    // An entry in plain ASCII is its own 850 form: it is compared letter by letter as it is.
+    const auto sameName = [&want](std::string_view entry) {
+        const bool ascii = std::all_of(entry.begin(), entry.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x80;
+        });
+        if (!ascii) return upper_850(utf8_to_cp850(entry)) == want;
+        if (entry.size() != want.size()) return false;
+        for (std::size_t k = 0; k < entry.size(); ++k)
+            if (upper_850(static_cast<unsigned char>(entry[k])) !=
+                static_cast<unsigned char>(want[k]))
+                return false;
+        return true;
+    };
+    std::optional<fs::path> best;
+    for_each_entry(dir, [&](std::string_view entry) {
+        if (sameName(entry)) {
+            // Several entries that differ only in case: take the first by name, so the choice is stable.
+            if (!best || entry < best->native()) best = fs::path(entry);
+        }
+    });
+    return best;
+}
+
+// What a resolution saw of the path it gave: an lstat of the whole path that found it, or that
+// a component was looked for in its folder and is not there (so the path does not exist).
+struct Seen {
+    std::optional<struct stat> linkStatus;
+    bool missing = false;
+};
+
+bool plain_component(const std::string& c) {
+    return c != ".." && std::all_of(c.begin(), c.end(),
+                                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
 // Appends each component, matched case-insensitively against what exists. ".." takes back the
 // component before it; at the base itself it stays there when the base is a drive's root (as
 // "C:\.." is "C:\"), so that no name leaves the drive's folder; a relative name may climb
 // from the current folder.
+// Appends a component to a path's text as fs::path's /= does: a separator unless the text is
+// empty or ends with one.
+void append(std::string& path, std::string_view component) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += component;
+}
+
 fs::path resolve_under(const fs::path& base, const std::vector<std::string>& parts,
-                       bool driveRoot = false) {
+                       bool driveRoot = false, Seen* seen = nullptr) {
+    std::size_t exactFolders = 0;  // the leading components known to exist exactly as written
+    bool lastLooked = false;       // the last component was looked for under its own name: absent
     // The usual case first: a name in plain ASCII that exists exactly as written is itself the
     // match of every component (an exact match is preferred), so one look at the whole path
-    // does for a look into every folder on the way.
-    const auto plain = [](const std::string& c) {
-        return c != ".." && std::all_of(c.begin(), c.end(),
-                                        [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-    };
-    if (!parts.empty() && std::all_of(parts.begin(), parts.end(), plain)) {
-        fs::path whole = base;
-        for (const std::string& c : parts) whole /= c;
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(whole, ec))) return whole;
+    // does for a look into every folder on the way. Next, the same for its folder: then only
+    // the last component is looked for (a new file, or one written in another case).
+    if (!parts.empty() && std::all_of(parts.begin(), parts.end(), plain_component)) {
+        std::string folder = base.native();
+        for (std::size_t k = 0; k + 1 < parts.size(); ++k) append(folder, parts[k]);
+        std::string whole = folder;
+        append(whole, parts.back());
+        struct stat st {};
+        if (::lstat(whole.c_str(), &st) == 0) {
+            if (seen) seen->linkStatus = st;
+            return fs::path(std::move(whole));
+        }
+        if (parts.size() == 1 || ::lstat(folder.c_str(), &st) == 0) {
+            exactFolders = parts.size() - 1;
+            lastLooked = true;
+        }
     }
-    std::vector<fs::path> taken;
+    std::vector<std::string> taken;
     std::vector<bool> found;  // whether each taken component exists as named
     int climbed = 0;          // ".." above a relative base
-    for (const std::string& c : parts) {
+    const auto joined = [&] {
+        std::string at = base.native();
+        for (int k = 0; k < climbed; ++k) append(at, "..");
+        for (const std::string& t : taken) append(at, t);
+        return at;
+    };
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::string& c = parts[k];
+        if (k < exactFolders) {
+            taken.push_back(c);
+            found.push_back(true);
+            continue;
+        }
         if (c == "..") {
             if (!taken.empty()) {
                 taken.pop_back();
@@ -80,19 +147,19 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
             }
             continue;
         }
-        fs::path at = base;
-        for (int k = 0; k < climbed; ++k) at /= "..";
-        for (const fs::path& t : taken) at /= t;
         const bool existing = std::find(found.begin(), found.end(), false) == found.end();
         std::optional<fs::path> entry;
-        if (existing) entry = find_entry(at.empty() ? fs::path(".") : at, c);
-        taken.push_back(entry ? *entry : fs::path(cp850_to_utf8(c)));
+        if (existing) {
+            std::string at = joined();
+            const fs::path folder = at.empty() ? fs::path(".") : fs::path(std::move(at));
+            entry = lastLooked && k + 1 == parts.size() ? listed_entry(folder, c)
+                                                        : find_entry(folder, c);
+        }
+        taken.push_back(entry ? entry->native() : cp850_to_utf8(c));
         found.push_back(entry.has_value());
     }
-    fs::path out = base;
-    for (int k = 0; k < climbed; ++k) out /= "..";
-    for (const fs::path& t : taken) out /= t;
-    return out;
+    if (seen) seen->missing = std::find(found.begin(), found.end(), false) != found.end();
+    return fs::path(joined());
 }
 
 }  // namespace
@@ -106,6 +173,19 @@ fs::path settings_folder() {
     if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0')
         return fs::path(h) / ".korvane";
     return fs::path(".korvane");
+}
+
+// The same test as folder == settings_folder(), without making the settings folder's path.
+bool is_settings_folder(const fs::path& folder) {
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        if (!settingsOverride.empty()) return folder.native() == settingsOverride.native();
+    }
+    if (const char* s = std::getenv("KORVANE_SETTINGS"); s != nullptr && *s != '\0')
+        return folder.native() == s;
+    if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0')
+        return folder.native() == (fs::path(h) / ".korvane").native();
+    return folder.native() == ".korvane";
 }
 
 void set_settings_folder(const fs::path& folder) {
@@ -144,58 +224,65 @@ std::optional<fs::path> drive_folder(char d) {
     return fs::path(folder);
 }
 
+namespace {
+
+// The folders of drives A to Z, as drive_folder gives them, from one look at the drive map.
+std::array<std::optional<fs::path>, 26> drive_folders() {
+    std::array<std::optional<fs::path>, 26> folders;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        if (driveMapSet) {
+            for (const auto& [d, p] : driveMapOverride)
+                if (d >= 'A' && d <= 'Z') folders[d - 'A'] = p;
+            return folders;
+        }
+    }
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::array<std::string_view, 26> keys;
+    for (std::size_t k = 0; k < keys.size(); ++k) keys[k] = std::string_view(kLetters + k, 1);
+    std::array<std::string, 26> values;
+    profile_get_strings("korvane.ini", "Drives", keys.data(), keys.size(), "", values.data());
+    for (std::size_t k = 0; k < values.size(); ++k)
+        if (!values[k].empty()) folders[k] = fs::path(values[k]);
+    return folders;
+}
+
+}  // namespace
+
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850) {
     std::error_code ec;
     const std::string utf8 = cp850_to_utf8(name850);
     if (fs::exists(fs::symlink_status(dir / utf8, ec))) return fs::path(utf8);
-    if (fs::exists(fs::symlink_status(dir / std::string(name850), ec)))
+    if (utf8 != name850 && fs::exists(fs::symlink_status(dir / std::string(name850), ec)))
         return fs::path(std::string(name850));
-    const std::string want = upper_850(name850);
-    // An entry in plain ASCII is its own 850 form: it is compared letter by letter as it is.
-    const auto sameName = [&want](std::string_view entry) {
-        const bool ascii = std::all_of(entry.begin(), entry.end(), [](char ch) {
-            return static_cast<unsigned char>(ch) < 0x80;
-        });
-        if (!ascii) return upper_850(utf8_to_cp850(entry)) == want;
-        if (entry.size() != want.size()) return false;
-        for (std::size_t k = 0; k < entry.size(); ++k)
-            if (upper_850(static_cast<unsigned char>(entry[k])) !=
-                static_cast<unsigned char>(want[k]))
-                return false;
-        return true;
-    };
-    std::optional<fs::path> best;
-    for_each_entry(dir, [&](std::string_view entry) {
-        if (sameName(entry)) {
-            // Several entries that differ only in case: take the first by name, so the choice is stable.
-            if (!best || entry < best->native()) best = fs::path(entry);
-        }
-    });
-    return best;
+    return listed_entry(dir, name850);
 }
 
 // The folder of the drive that holds the current folder (the longest match), else drive C's.
 std::optional<fs::path> current_drive_folder() {
     std::error_code ec;
     const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
+    const auto folders = drive_folders();
     std::optional<fs::path> best;
     std::size_t bestLength = 0;
-    for (char d = 'A'; d <= 'Z'; ++d) {
-        const auto folder = drive_folder(d);
+    for (const auto& folder : folders) {
         if (!folder) continue;
         const fs::path root = fs::weakly_canonical(*folder, ec);
         const auto [rootEnd, cwdEnd] =
             std::mismatch(root.begin(), root.end(), cwd.begin(), cwd.end());
         const std::size_t length = root.native().size();
         if (rootEnd == root.end() && length > bestLength) {
-            best = *folder;
+            best = folder;
             bestLength = length;
         }
     }
-    return best ? best : drive_folder('C');
+    return best ? best : folders['C' - 'A'];
 }
 
-int host_path(std::string_view name, fs::path& out) {
+namespace {
+
+// host_path, with what the resolution saw of the path it gave.
+int resolve_name(std::string_view name, fs::path& out, Seen* seen) {
     std::string s = to_slashes(name);
     if (s.empty()) return kIoBadName;
     fs::path base;
@@ -216,8 +303,41 @@ int host_path(std::string_view name, fs::path& out) {
     }
     const auto parts = split_components(rest);
     if (parts.empty() && base.empty()) return kIoBadName;
-    out = resolve_under(base, parts, !base.empty());
+    out = resolve_under(base, parts, !base.empty(), seen);
     return kIoOk;
+}
+
+fs::file_type type_of(mode_t mode) {
+    if (S_ISREG(mode)) return fs::file_type::regular;
+    if (S_ISDIR(mode)) return fs::file_type::directory;
+    if (S_ISLNK(mode)) return fs::file_type::symlink;
+    if (S_ISCHR(mode)) return fs::file_type::character;
+    if (S_ISBLK(mode)) return fs::file_type::block;
+    if (S_ISFIFO(mode)) return fs::file_type::fifo;
+    if (S_ISSOCK(mode)) return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+
+}  // namespace
+
+int host_path(std::string_view name, fs::path& out) { return resolve_name(name, out, nullptr); }
+
+ResolvedName resolve_name(std::string_view name) {
+    ResolvedName r;
+    Seen seen;
+    r.status = resolve_name(name, r.host, &seen);
+    if (r.status != kIoOk) return r;
+    if (seen.linkStatus && !S_ISLNK(seen.linkStatus->st_mode)) {
+        // Not a link: the look that found the path is the file's status.
+        r.file = fs::file_status(type_of(seen.linkStatus->st_mode),
+                                 static_cast<fs::perms>(seen.linkStatus->st_mode & 07777));
+    } else if (seen.missing) {
+        r.file = fs::file_status(fs::file_type::not_found);
+    } else {
+        std::error_code ec;
+        r.file = fs::status(r.host, ec);
+    }
+    return r;
 }
 
 int host_path_in_folder(const fs::path& folder, std::string_view name, fs::path& out) {
@@ -270,15 +390,23 @@ bool is_read_only(const fs::path& host, fs::perms bits) {
     if ((bits & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
         fs::perms::none)
         return true;
-    return ::geteuid() != 0 && ::access(host.c_str(), W_OK) != 0;
+    // The process's user does not change while it runs.
+    static const uid_t user = ::geteuid();
+    return user != 0 && ::access(host.c_str(), W_OK) != 0;
 }
 
 bool is_writable_target(const fs::path& host) {
     std::error_code ec;
     if (fs::exists(host, ec)) return !is_read_only(host);
+    return is_creatable(host);
+}
+
+bool is_creatable(const fs::path& host) {
     fs::path parent = host.parent_path();
     if (parent.empty()) parent = ".";
-    return fs::is_directory(parent, ec) && !is_read_only(parent);
+    struct stat st {};
+    if (::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return !is_read_only(parent, static_cast<fs::perms>(st.st_mode & 07777));
 }
 
 int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files) {
@@ -303,16 +431,16 @@ int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files) {
         const int st = host_path(folderPart, dir);
         if (st != kIoOk) return st;
     }
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (entry.empty() || entry[0] == '.') continue;
-        std::error_code ec2;
-        if (!fs::is_regular_file(fs::symlink_status(it->path(), ec2))) continue;
-        if (is_read_only(it->path())) continue;
-        if (!wildcard_match(namePart, utf8_to_cp850(entry))) continue;
-        files.push_back(folderPart.empty() ? fs::path(entry) : dir / entry);
-    }
+    // The names first: only an entry that matches is looked at.
+    for_each_entry(dir, [&](std::string_view entry) {
+        if (entry.empty() || entry[0] == '.') return;
+        if (!wildcard_match(namePart, utf8_to_cp850(entry))) return;
+        const fs::path path = dir / entry;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        if (is_read_only(path, static_cast<fs::perms>(st.st_mode & 07777))) return;
+        files.push_back(folderPart.empty() ? fs::path(entry) : path);
+    });
     std::sort(files.begin(), files.end());
     return kIoOk;
 }
@@ -335,9 +463,8 @@ int delete_matching(std::string_view pattern, int* deleted) {
 }
 
 bool file_exists(std::string_view name) {
-    fs::path p;
-    std::error_code ec;
-    return host_path(name, p) == kIoOk && fs::is_regular_file(p, ec);
+    const ResolvedName r = resolve_name(name);
+    return r.status == kIoOk && fs::is_regular_file(r.file);
 }
 
 bool folder_exists(std::string_view name) {

@@ -28,6 +28,8 @@ namespace rt {
 namespace fs = std::filesystem;
 
 fs::path settings_folder();
+// True when folder is settings_folder() as it is made now (the same text).
+bool is_settings_folder(const fs::path& folder);
 // Tests and tools: use this settings folder in the process (empty path: back to the environment).
 void set_settings_folder(const fs::path& folder);
 // Tests and tools: use this drive map instead of korvane.ini (keys upper-case letters).
@@ -41,6 +43,15 @@ std::optional<fs::path> current_drive_folder();
 
 // Resolves a system name to a host path (see above). kIoOk, kIoBadName (empty), kIoNoDrive.
 int host_path(std::string_view name, fs::path& out);
+// A name resolved as host_path does, with the status of what is there (following a link), taken
+// from the looks the resolution made where they show it: one open or test of a name resolves it
+// once.
+struct ResolvedName {
+    int status = kIoBadName;  // host_path's
+    fs::path host;
+    fs::file_status file;  // not_found when nothing is there
+};
+ResolvedName resolve_name(std::string_view name);
 // A file inside a folder: name may hold subfolders but no drive, no leading separator and no ".."
 // component (kIoBadName); resolved case-insensitively under folder.
 int host_path_in_folder(const fs::path& folder, std::string_view name, fs::path& out);
@@ -74,5 +85,7 @@ bool is_read_only(const fs::path& host);
 bool is_read_only(const fs::path& host, fs::perms bits);
 // True when a file could be created or written at host (the file's and the folder's bits).
 bool is_writable_target(const fs::path& host);
+// The same for a host path where nothing is: its folder's bits.
+bool is_creatable(const fs::path& host);
 
 }  // namespace rt

@@ -7,8 +7,10 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,19 +42,20 @@ std::vector<FoundAsNamed> foundAsNamed;
 // (not through a link) and left alone otherwise.
 int profile_path(std::string_view file, fs::path& out, std::optional<struct stat>* seen = nullptr) {
     if (is_plain_file_name(file)) {
-        const fs::path folder = settings_folder();
         const std::string_view name = trimmed(file);
         {
             std::lock_guard<std::mutex> lock(foundMutex);
             for (const FoundAsNamed& f : foundAsNamed) {
                 struct stat st {};
-                if (f.name == name && f.folder == folder && ::lstat(f.path.c_str(), &st) == 0) {
+                if (f.name == name && is_settings_folder(f.folder) &&
+                    ::lstat(f.path.c_str(), &st) == 0) {
                     out = f.path;
                     if (seen && S_ISREG(st.st_mode)) *seen = st;
                     return kIoOk;
                 }
             }
         }
+        const fs::path folder = settings_folder();
         const auto found = find_entry(folder, name);
         out = folder / (found ? *found : fs::path(std::string(name)));
         const bool ascii = std::all_of(name.begin(), name.end(), [](char ch) {
@@ -67,7 +70,7 @@ int profile_path(std::string_view file, fs::path& out, std::optional<struct stat
     return host_path(file, out);
 }
 
-// The lines of profile files read before, kept while the file stays as it was read: the same
+// The keys of profile files read before, kept while the file stays as it was read: the same
 // file (device and inode), size, modification and change time. A program asks the settings for
 // many keys, one at a time; each lookup then costs a stat instead of a read of the whole file.
 //
@@ -90,10 +93,15 @@ struct FileIdentity {
     }
 };
 
+// The keys of kept lines, for lookups: of each section the first one of its name (the one a
+// lookup reads), and in it the first line of each key; names in the form lookups compare them
+// in (compared_form).
+using KeyIndex = std::map<std::pair<std::string, std::string>, std::string>;
+
 struct KeptProfile {
     fs::path path;
     FileIdentity identity;
-    std::vector<std::string> lines;
+    KeyIndex keys;  // the file's keys as it was read
 };
 
 // Far more than a clock tick of the file times (at most 10 ms).
@@ -121,12 +129,16 @@ long long nanoseconds(const timespec& t) {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
-// Calls use(lines) with the file's lines, from the store while the file is unchanged; returns the
-// status of reading the file. seen: what a look at the path has just shown of the regular file
-// there (which then serves as the look at the file).
-template <typename Use>
-int with_profile_lines(const fs::path& path, Use&& use,
-                       const std::optional<struct stat>& seen = std::nullopt) {
+std::string compared_form(std::string_view name);
+KeyIndex index_of(const std::vector<std::string>& lines);
+
+// The values of keys[k] in section (nothing for a missing key), from the keys kept while the
+// file is unchanged: one look at the file answers them all. Returns the status of reading the
+// file. seen: what a look at the path has just shown of the regular file there (which then serves
+// as the look at the file).
+int profile_values(const fs::path& path, std::string_view section, const std::string_view* keys,
+                   std::size_t count, std::optional<std::string>* values,
+                   const std::optional<struct stat>& seen) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     FileIdentity id;
@@ -134,34 +146,36 @@ int with_profile_lines(const fs::path& path, Use&& use,
     std::lock_guard<std::mutex> lock(keptMutex);
     auto kept = keptProfiles.end();
     for (auto it = keptProfiles.begin(); it != keptProfiles.end(); ++it)
-        if (it->path == path) kept = it;
+        if (it->path.native() == path.native()) kept = it;
+    const auto answer = [&](const KeyIndex& index) {
+        const std::string sectionForm = compared_form(section);
+        for (std::size_t k = 0; k < count; ++k) {
+            const auto it = index.find({sectionForm, compared_form(keys[k])});
+            values[k] = it == index.end() ? std::nullopt : std::optional(it->second);
+        }
+    };
     if (regular && kept != keptProfiles.end() && kept->identity == id) {
-        use(kept->lines);
+        answer(kept->keys);
         return kIoOk;
     }
     if (kept != keptProfiles.end()) keptProfiles.erase(kept);
     std::vector<std::string> lines;
     const int st = read_text_file(path, lines);
     if (st != kIoOk) return st;
-    use(lines);
+    KeyIndex index = index_of(lines);
+    answer(index);
     const long long settled = nanoseconds(now) - kSettledNanoseconds;
     FileIdentity after;
     // Kept only when the file is the one stat saw and its last change had settled before.
-    if (regular && identity_of(path, after) && after == id && nanoseconds(id.modified) < settled) {
-        keptProfiles.push_back({path, id, std::move(lines)});
-    }
+    if (regular && identity_of(path, after) && after == id && nanoseconds(id.modified) < settled)
+        keptProfiles.push_back({path, id, std::move(index)});
     return kIoOk;
 }
 
 // This process changes the file: the next lookup reads it again.
 void forget_profile(const fs::path& path) {
     std::lock_guard<std::mutex> lock(keptMutex);
-    for (auto it = keptProfiles.begin(); it != keptProfiles.end(); ++it) {
-        if (it->path == path) {
-            keptProfiles.erase(it);
-            return;
-        }
-    }
+    std::erase_if(keptProfiles, [&](const KeptProfile& k) { return k.path == path; });
 }
 
 // "[name]" gives name; anything else nothing.
@@ -214,6 +228,31 @@ Located locate(const std::vector<std::string>& lines, std::string_view section,
     return at;
 }
 
+// A section's or key's name as lookups compare it (equal_ignore_case): blanks around it taken
+// off, in upper case, without the blanks that the shorter name is padded with.
+std::string compared_form(std::string_view name) {
+    std::string form = upper_850(strip_blanks(name));
+    while (!form.empty() && form.back() == ' ') form.pop_back();
+    return form;
+}
+
+KeyIndex index_of(const std::vector<std::string>& lines) {
+    KeyIndex index;
+    std::set<std::string> sections;  // a later section of a name seen before is not read
+    std::string section;
+    bool reading = false;
+    for (const std::string& line : lines) {
+        std::string_view name, key, value;
+        if (section_name(line, name)) {
+            section = compared_form(name);
+            reading = sections.insert(section).second;
+        } else if (reading && key_value(line, key, value)) {
+            index.emplace(std::make_pair(section, compared_form(key)), std::string(value));
+        }
+    }
+    return index;
+}
+
 int change(std::string_view file, std::string_view section, std::string_view key,
            const std::string* value) {
     if (strip_blanks(section).empty() || strip_blanks(key).empty()) return kIoBadName;
@@ -261,21 +300,22 @@ int change(std::string_view file, std::string_view section, std::string_view key
 
 std::string profile_get_string(std::string_view file, std::string_view section,
                                std::string_view key, std::string_view def) {
+    std::string value;
+    profile_get_strings(file, section, &key, 1, def, &value);
+    return value;
+}
+
+void profile_get_strings(std::string_view file, std::string_view section,
+                         const std::string_view* keys, std::size_t count, std::string_view def,
+                         std::string* values) {
+    for (std::size_t k = 0; k < count; ++k) values[k].assign(def);
     fs::path path;
     std::optional<struct stat> seen;
-    if (profile_path(file, path, &seen) != kIoOk) return std::string(def);
-    std::string value(def);
-    with_profile_lines(
-        path,
-        [&](const std::vector<std::string>& lines) {
-            const Located at = locate(lines, section, key);
-            if (at.keyLine < 0) return;
-            std::string_view k, v;
-            key_value(lines[at.keyLine], k, v);
-            value.assign(v);
-        },
-        seen);
-    return value;
+    if (profile_path(file, path, &seen) != kIoOk) return;
+    std::vector<std::optional<std::string>> found(count);
+    if (profile_values(path, section, keys, count, found.data(), seen) != kIoOk) return;
+    for (std::size_t k = 0; k < count; ++k)
+        if (found[k]) values[k] = std::move(*found[k]);
 }
 
 int profile_get_int(std::string_view file, std::string_view section, std::string_view key,

@@ -4,6 +4,7 @@
 // names. Lines are written with CR LF and read with CR LF or LF.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace rt {
 // The value, or def when the file, the section or the key is missing.
 std::string profile_get_string(std::string_view file, std::string_view section,
                                std::string_view key, std::string_view def);
+// The values of count keys of one section from one look at the file: values[k] is keys[k]'s value,
+// or def when the file, the section or that key is missing.
+void profile_get_strings(std::string_view file, std::string_view section,
+                         const std::string_view* keys, std::size_t count, std::string_view def,
+                         std::string* values);
 // The value read as an integer (leading digits with an optional sign, as the system's callers
 // expect), or def when missing or not a number.
 int profile_get_int(std::string_view file, std::string_view section, std::string_view key, int def);

@@ -28,8 +28,9 @@ struct Unit {
     bool writing = false;    // the last operation wrote: the file ends at the current position
     bool ctrlZSeen = false;  // a Ctrl-Z ended the text
     bool scratch = false;
-    fs::path target;  // a replacing unit: the named file that the new file is put over
+    fs::path target;         // a replacing unit: the named file that the new file is put over
     Durability durability = Durability::Durable;  // of a replacing unit's new file
+    char* buffer = nullptr;  // the stream's buffer (give_buffer), freed by close_stream
 };
 
 constexpr int kCtrlZChar = 26;  // the end of a DOS text file
@@ -59,6 +60,24 @@ bool truncate_at(Unit& u, std::int64_t pos) {
     return ::ftruncate(::fileno(u.f), static_cast<off_t>(pos)) == 0;
 }
 
+// A unit's stream reads and writes through a buffer of its own, of the size the system's files
+// are read in, so that its first read or write does not ask the file's status to size one. The
+// buffer is the stream's until the stream is closed; a stream left open to the program's end is
+// flushed after the units are gone, so the buffer is not the unit's to free but close_stream's.
+constexpr std::size_t kStreamBuffer = 4096;
+
+void give_buffer(Unit& u) {
+    u.buffer = static_cast<char*>(std::malloc(kStreamBuffer));
+    if (u.buffer != nullptr) std::setvbuf(u.f, u.buffer, _IOFBF, kStreamBuffer);
+}
+
+int close_stream(Unit& u) {
+    const int closed = std::fclose(u.f);
+    std::free(u.buffer);
+    u.buffer = nullptr;
+    return closed;
+}
+
 bool write_all(Unit& u, const void* data, std::size_t n) {
     return n == 0 || std::fwrite(data, 1, n, u.f) == n;
 }
@@ -71,7 +90,7 @@ int close_locked(int unit, bool keep) {
         // A replacing unit: the whole new file on the disk first, then in place in one step.
         bool ok = std::fflush(u.f) == 0 &&
                   (!keep || u.durability == Durability::Scratch || ::fsync(::fileno(u.f)) == 0);
-        ok = std::fclose(u.f) == 0 && ok;
+        ok = close_stream(u) == 0 && ok;
         int status = ok ? kIoOk : kIoWriteError;
         std::error_code ec;
         if (keep && ok && ::rename(u.path.c_str(), u.target.c_str()) == 0) {
@@ -83,7 +102,7 @@ int close_locked(int unit, bool keep) {
         units.erase(it);
         return status;
     }
-    const bool ok = std::fclose(u.f) == 0;
+    const bool ok = close_stream(u) == 0;
     int status = ok ? kIoOk : kIoWriteError;
     if (!keep && !u.scratch && !u.path.empty()) {
         std::error_code ec;
@@ -149,6 +168,11 @@ int check_direct(Unit* u, int record, std::int64_t& offset) {
 }  // namespace
 
 int open_unit(int unit, std::string_view name, const OpenOptions& options) {
+    if (options.status == OpenStatus::Scratch) return open_unit(unit, ResolvedName{}, options);
+    return open_unit(unit, resolve_name(name), options);
+}
+
+int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
     if (unit < 0 || unit > kMaxUnit) return kIoBadUnit;
     if (options.access == Access::Direct && options.recordLength < 1) return kIoBadRecord;
     if (options.form == Form::Binary && options.access == Access::Direct) return kIoWrongMode;
@@ -165,11 +189,9 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
         u->scratch = true;
         created = true;
     } else {
-        fs::path path;
-        const int st = host_path(name, path);
-        if (st != kIoOk) return st;
-        std::error_code ec;
-        const auto status = fs::status(path, ec);
+        if (name.status != kIoOk) return name.status;
+        fs::path path = name.host;
+        const fs::file_status& status = name.file;
         const bool exists = fs::exists(status);
         if (exists && !fs::is_regular_file(status)) return kIoOpenFailed;
         if (options.status == OpenStatus::New && exists) return kIoFileExists;
@@ -180,7 +202,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
             u->f = std::fopen(path.c_str(), "rb");
         } else {
             // Writing is refused by the permission bits, so that root is refused like any user.
-            if (exists ? is_read_only(path, status.permissions()) : !is_writable_target(path)) {
+            if (exists ? is_read_only(path, status.permissions()) : !is_creatable(path)) {
                 std::error_code ec2;
                 return exists || fs::is_directory(
                                      path.parent_path().empty() ? "." : path.parent_path(), ec2)
@@ -204,6 +226,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
         u->path = path;
     }
 
+    give_buffer(*u);
     int st = kIoOk;
     if (options.form == Form::Unformatted && options.access != Access::Direct) {
         st = prepare_unformatted(*u, created);
@@ -211,7 +234,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
         st = ::fseeko(u->f, 0, SEEK_END) == 0 ? kIoOk : kIoOpenFailed;
     }
     if (st != kIoOk) {
-        std::fclose(u->f);
+        close_stream(*u);
         if (created && !u->path.empty()) {
             std::error_code ec;
             fs::remove(u->path, ec);
@@ -392,11 +415,25 @@ int read_direct(int unit, int record, std::string& text) {
     Unit* u = find_unit(unit);
     std::int64_t offset = 0;
     if (const int st = check_direct(u, record, offset); st != kIoOk) return st;
-    if (offset >= size_of(*u)) return kIoEndOfFile;
+    // The record straight from the file at its place, in one read that leaves the stream where
+    // it is (a write left in the stream's buffer goes to the file first): what other units and
+    // programs wrote is read as it is now, and nothing starts at or beyond the file's end.
+    std::fflush(u->f);
     const std::size_t len = static_cast<std::size_t>(u->opt.recordLength);
     text.assign(len, u->opt.form == Form::Formatted ? ' ' : '\0');
-    read_at(*u, offset, text.data(), len);
-    if (std::ferror(u->f)) return kIoReadError;
+    std::size_t got = 0;
+    while (got < len) {
+        const ssize_t n = ::pread(::fileno(u->f), text.data() + got, len - got,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return kIoReadError;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got == 0) {
+        text.clear();
+        return kIoEndOfFile;
+    }
     u->writing = false;
     return kIoOk;
 }

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/file_names.h"
 #include "runtime/format.h"
 #include "runtime/io_status.h"
 #include "runtime/text_file.h"
@@ -57,6 +58,9 @@ inline constexpr int kMaxUnit = 999;  // units 0 to kMaxUnit
 // Opens name on unit. Status new: the file must not exist; old: it must exist; unknown: open or
 // create; scratch: a nameless temporary file (name ignored), deleted at close.
 int open_unit(int unit, std::string_view name, const OpenOptions& options);
+// The same for a name resolved before (resolve_name), as it was then: a caller that has looked
+// at the name opens it without resolving it again.
+int open_unit(int unit, const ResolvedName& name, const OpenOptions& options);
 // Closes the unit; keep = false deletes the file (a replacing unit: its new file, the named file
 // stays). A unit that is not open is no error.
 int close_unit(int unit, bool keep = true);

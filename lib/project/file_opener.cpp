@@ -84,8 +84,10 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
         return;
     }
 
-    // 4., 5. Does the file exist; mode 5 only asks that.
-    const bool exists = rt::file_exists(rt::trimmed(fullName));
+    // 4., 5. Does the file exist; mode 5 only asks that. The name is resolved once: the open
+    // below takes the file that this look found.
+    const rt::ResolvedName resolved = rt::resolve_name(rt::trimmed(fullName));
+    const bool exists = resolved.status == rt::kIoOk && rt::fs::is_regular_file(resolved.file);
     if (mode == kOpenTest) {
         status = exists ? 1 : 0;
         return;
@@ -128,7 +130,7 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
             default:
                 return;
         }
-        ioStatus = rt::open_unit(unit, rt::trimmed(fullName), options);
+        ioStatus = rt::open_unit(unit, resolved, options);
         if (ioStatus == rt::kIoOk) return;
     } else if (mode == kOpenOld) {
         // 8. Missing: tolerated when the caller asked for it.

@@ -302,6 +302,151 @@ TEST_F(Names, SettingsChangedAfterALookupAreReadAgain) {
     }
 }
 
+// Which line a lookup finds: the first section of its name, the first line of its key there,
+// names compared without regard to case (850 letters too) and to blanks around them. A file
+// kept from an earlier read answers as one read anew.
+TEST_F(Names, SettingsLookupsFindTheFirstSectionAndKeyOfTheirName) {
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    const std::string text =
+        "Res=0\r\n"  // before any section: in none
+        "[Graphic]\r\n"
+        "; Res=1\r\n"  // a comment
+        "#Res=1\r\n"
+        "  Res =  2  \r\n"
+        "RES=3\r\n"  // a second line of the key: not read
+        "X\t=\t640\r\n"
+        "Empty=\r\n"
+        "[ Gr\204fik ]\r\n"  // 850 a umlaut
+        "Farbe=rot\r\n"
+        "[GRAPHIC]\r\n"  // a second section of the name: not read
+        "Res=4\r\n"
+        "Y=480\r\n"
+        "[Drives]\r\n"
+        "c=C-Ordner\r\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Graphic", "Res", "2"},      {"graphic", "res", "2"},  {" GRAPHIC ", "Res  ", "2"},
+        {"Graphic", "X", "640"},      {"Graphic", "Empty", ""}, {"Graphic", "Y", "none"},
+        {"Graphic", "; Res", "none"}, {"", "Res", "none"},      {"GR\216FIK", "farbe", "rot"},
+        {"Drives", "C", "C-Ordner"},  {"Drives", "D", "none"},  {"Other", "Res", "none"},
+    };
+    const auto lookups = [&](const char* how) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(rt::profile_get_string("korvane.ini", c.section, c.key, "none"), c.expected)
+                << how << ": [" << c.section << "] " << c.key;
+        }
+        // Several keys from one look at the file give what one lookup each gives.
+        const std::string_view keys[] = {"Res", "X", "Y", "Empty"};
+        std::string values[4];
+        rt::profile_get_strings("korvane.ini", " graphic", keys, 4, "none", values);
+        EXPECT_EQ(std::vector<std::string>(values, values + 4),
+                  (std::vector<std::string>{"2", "640", "none", ""}))
+            << how;
+    };
+    put(ini, text);
+    lookups("written a moment ago, read at each lookup");
+    age(ini);
+    lookups("read once, then kept");
+    EXPECT_EQ(opens_during(ini, [&] { lookups("kept"); }), 0);
+}
+
+// The drive map is a part of the settings: a change of it between two names is seen by the
+// next name, by drive letter and by the current drive's root alike.
+TEST_F(Names, ADriveMapChangedBetweenTwoNamesIsSeen) {
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    fs::create_directories(dir_ / "e" / "korvane");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);  // on no drive: a leading backslash is drive C's root
+    const auto map = [&](const std::string& c, int moment) {
+        put(ini, "[Drives]\r\nC=" + (dir_ / c).string() + "\r\n");
+        age(ini, moment);
+    };
+    const auto both = [&](const fs::path& expected) {
+        fs::path p;
+        ASSERT_EQ(rt::host_path("\\KORVANE", p), rt::kIoOk);
+        EXPECT_EQ(p, expected / "korvane");
+        ASSERT_EQ(rt::host_path("C:\\KORVANE", p), rt::kIoOk);
+        EXPECT_EQ(p, expected / "korvane");
+    };
+    map("c", 1);
+    both(dir_ / "c");
+    both(dir_ / "c");
+    map("e", 1);  // another file of the same size and time
+    both(dir_ / "e");
+    ASSERT_EQ(rt::profile_write_string("korvane.ini", "Drives", "C", (dir_ / "c").string()),
+              rt::kIoOk);
+    both(dir_ / "c");
+    ASSERT_EQ(rt::profile_delete_key("korvane.ini", "Drives", "C"), rt::kIoOk);
+    fs::path p;
+    EXPECT_EQ(rt::host_path("\\KORVANE", p), rt::kIoNoDrive);
+    EXPECT_EQ(rt::host_path("C:\\KORVANE", p), rt::kIoNoDrive);
+    fs::current_path(before);
+}
+
+// A name is resolved once for an open or a test: the host path with the status of what is
+// there, as a look at the path gives it (links followed).
+TEST_F(Names, AResolvedNameCarriesTheStatusOfWhatIsThere) {
+    const fs::path c = dir_ / "c";
+    const fs::path d1 = c / "korvane" / "w1" / "d1";
+    rt::set_drive_map({{'C', c}});
+    put(d1 / "plann", "p");
+    put(d1 / "PLANN", "P");
+    put(d1 / "ro", "r");
+    fs::permissions(d1 / "ro", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink(d1 / "plann", d1 / "link");
+    fs::create_symlink(d1 / "nothing", d1 / "dangling");
+    struct Case {
+        const char* name;
+        fs::path host;
+    };
+    const Case cases[] = {
+        {"C:\\KORVANE\\W1\\D1\\plann", d1 / "plann"},  // folders in another case
+        {"C:\\korvane\\w1\\d1\\plann", d1 / "plann"},  // exactly as written
+        {"C:\\korvane\\w1\\d1\\PLANN", d1 / "PLANN"},
+        {"C:\\korvane\\w1\\d1\\Plann", d1 / "PLANN"},  // two in other cases: the first by name
+        {"c:korvane/w1/d1/RO", d1 / "ro"},
+        {"C:\\korvane\\w1\\d1\\neu", d1 / "neu"},
+        {"C:\\korvane\\w9\\d1\\neu", c / "korvane" / "w9" / "d1" / "neu"},
+        {"C:\\KORVANE\\W1\\D1", d1},
+        {"C:\\korvane\\w1\\d1\\LINK", d1 / "link"},
+        {"C:\\korvane\\w1\\d1\\dangling", d1 / "dangling"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const rt::ResolvedName r = rt::resolve_name(k.name);
+        ASSERT_EQ(r.status, rt::kIoOk);
+        EXPECT_EQ(r.host, k.host);
+        std::error_code ec;
+        const fs::file_status there = fs::status(k.host, ec);
+        EXPECT_EQ(r.file.type(), there.type());
+        if (fs::exists(there)) {
+            EXPECT_EQ(r.file.permissions(), there.permissions());
+        }
+        fs::path p;
+        ASSERT_EQ(rt::host_path(k.name, p), rt::kIoOk);
+        EXPECT_EQ(p, k.host);
+    }
+    EXPECT_EQ(rt::resolve_name("E:\\X").status, rt::kIoNoDrive);
+    EXPECT_EQ(rt::resolve_name("  ").status, rt::kIoBadName);
+    // A name that was not there is found once it is made, in whatever case.
+    EXPECT_FALSE(rt::file_exists("C:\\KORVANE\\W1\\D1\\NEU"));
+    put(d1 / "Neu", "n");
+    EXPECT_TRUE(rt::file_exists("C:\\KORVANE\\W1\\D1\\NEU"));
+    EXPECT_EQ(rt::resolve_name("C:\\KORVANE\\W1\\D1\\NEU").host, d1 / "Neu");
+    // A relative name: from the current folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(d1);
+    const rt::ResolvedName relative = rt::resolve_name("NEU");
+    EXPECT_EQ(relative.host, fs::path("Neu"));
+    EXPECT_TRUE(fs::is_regular_file(relative.file));
+    EXPECT_EQ(rt::resolve_name("other").file.type(), fs::file_type::not_found);
+    fs::current_path(before);
+}
+
 TEST_F(Names, TextFileHelpers) {
     EXPECT_EQ(rt::cut_at_ctrl_z("abc\x1A"
                                 "def"),

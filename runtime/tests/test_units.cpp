@@ -190,6 +190,52 @@ TEST_F(Units, DirectRecords) {
     EXPECT_EQ(bytes(dir_ / "whole"), std::string("0123456789\x01\x02", 12) + std::string(8, '\0'));
 }
 
+// A direct read takes the record as the file holds it at that moment: what another unit or
+// another program wrote since is read, a record cut by the file's end is padded, and a record at
+// or beyond the end is the end of the file.
+TEST_F(Units, ADirectReadTakesTheRecordAsTheFileHoldsItNow) {
+    put(dir_ / "shared", "AAAABBBBCC");
+    const auto o = opts(rt::OpenStatus::Old, rt::Form::Formatted, rt::Access::Direct, 4);
+    auto reading = o;
+    reading.action = rt::Action::Read;
+    ASSERT_EQ(rt::open_unit(1, name("shared"), o), rt::kIoOk);
+    ASSERT_EQ(rt::open_unit(2, name("shared"), reading), rt::kIoOk);
+    std::string rec;
+    const auto record = [&](int r) {
+        rec = "?";
+        const int st = rt::read_direct(2, r, rec);
+        return st == rt::kIoOk ? rec : st == rt::kIoEndOfFile ? "end:" + rec : "status";
+    };
+    EXPECT_EQ(record(1), "AAAA");
+    EXPECT_EQ(record(3), "CC  ");
+    EXPECT_EQ(record(4), "end:");
+    ASSERT_EQ(rt::write_direct(1, 1, "XXXX"), rt::kIoOk);
+    EXPECT_EQ(record(1), "XXXX");
+    ASSERT_EQ(rt::write_direct(1, 4, "DDDD"), rt::kIoOk);  // the gap to it is blanks
+    EXPECT_EQ(record(4), "DDDD");
+    EXPECT_EQ(record(3), "CC  ");
+    {
+        std::fstream other(dir_ / "shared", std::ios::in | std::ios::out | std::ios::binary);
+        other.seekp(4);
+        other << "YYYY";
+    }
+    EXPECT_EQ(record(2), "YYYY");
+    EXPECT_EQ(record(5), "end:");
+    rt::close_unit(2);
+    rt::close_unit(1);
+    EXPECT_EQ(bytes(dir_ / "shared"), "XXXXYYYYCC  DDDD");
+    // Unformatted records are padded with zero bytes.
+    put(dir_ / "bytes", "abcdef");
+    ASSERT_EQ(
+        rt::open_unit(3, name("bytes"),
+                      opts(rt::OpenStatus::Old, rt::Form::Unformatted, rt::Access::Direct, 4)),
+        rt::kIoOk);
+    std::vector<std::uint8_t> b;
+    ASSERT_EQ(rt::read_direct(3, 2, b), rt::kIoOk);
+    EXPECT_EQ(std::string(b.begin(), b.end()), std::string("ef\0\0", 4));
+    rt::close_unit(3);
+}
+
 TEST_F(Units, BinaryStream) {
     const auto o = opts(rt::OpenStatus::New, rt::Form::Binary, rt::Access::Sequential);
     ASSERT_EQ(rt::open_unit(5, name("b"), o), rt::kIoOk);

@@ -209,6 +209,35 @@ TEST_F(FileOpener, LastPositionFileThatCannotBeWrittenIsSkippedSilently) {
     EXPECT_EQ(messages_.size(), 1u);
 }
 
+// The open takes what the existence test found: a file made in another case is opened under its
+// own name; a drive without a folder is named in the message by its status, for every open.
+TEST_F(FileOpener, TheOpenTakesTheFileTheExistenceTestFound) {
+    int status = 0;
+    EXPECT_EQ(Open(status, "STEUERN", kOpenTest), std::nullopt);
+    EXPECT_EQ(status, 0);
+    Touch(data_ / "Steuern", "10\r\n");
+    EXPECT_EQ(Open(status, "STEUERN", kOpenTest), std::nullopt);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Open(status, "STEUERN", kOpenOld), std::nullopt);
+    EXPECT_EQ(rt::unit_path(kUnit), data_ / "Steuern");
+    CloseUnit(kUnit, status);
+
+    for (int mode : {kOpenOld, kOpenNew, kOpenUnknown, kOpenReplace}) {
+        SCOPED_TRACE(mode);
+        messages_.clear();
+        status = 0;
+        const std::optional<int> end =
+            Open(status, "X:\\KORVANE\\PLANN", mode, kFormFormatted, kAccessSequential, 0, 0);
+        ASSERT_TRUE(end.has_value());
+        EXPECT_NE(*end, 0);
+        ASSERT_EQ(messages_.size(), 1u);
+        const int expected = mode == kOpenOld ? rt::kIoFileNotFound : rt::kIoNoDrive;
+        EXPECT_NE(messages_[0].find("(E/A-Status " + std::to_string(expected) + ")"),
+                  std::string::npos)
+            << messages_[0];
+    }
+}
+
 TEST_F(FileOpener, FullNameLongerThanSeventyCharactersIsRefused) {
     // Path entry 2 has 17 characters; a name of 53 gives 70, of 54 gives 71.
     const std::string name70 = std::string(49, 'a') + ".txt";
