@@ -2,11 +2,20 @@
 // elements drawn or stored, and one element kept (the first flagged "*", else the last).
 #include "lib/maskui/mask_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
@@ -21,6 +30,7 @@
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/file_names.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -69,12 +79,116 @@ std::string Number(int value, int width) {
 // inside the mask.
 enum class MaskEnd { Done, EndOfFile, ReadError };
 
+// A mask file as it was read: its lines, and the mask headers in the order the search meets
+// them (the line after each "#" line that starts a mask).
+struct MaskFileImage {
+    struct stat identity {};
+    // The file had been still for a while when it was read: a later change of it cannot keep
+    // its modification time, so the same identity means the same bytes.
+    bool settled = false;
+    std::string bytes;
+    std::vector<std::string_view> lines;  // in bytes, without their line ends
+    struct Header {
+        std::size_t line;  // index of the header line
+        bool valid;        // columns 1 to 5 hold an integer
+        int number;
+    };
+    std::vector<Header> headers;  // up to the first header that is not a number
+};
+
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The whole file by one descriptor, with the identity it had before it was read; false when it
+// cannot be read so (the caller then reads it by its unit and reports what fails).
+bool ReadWhole(const rt::fs::path& host, struct stat& identity, std::string& bytes) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode);
+    if (ok) bytes.resize(static_cast<std::size_t>(identity.st_size));
+    std::size_t done = 0;
+    while (ok) {
+        if (done == bytes.size()) bytes.resize(done + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return ok;
+}
+
+// The mask files read in this process, by host path. A listing reads the text file again for
+// every text it prints; the file is read anew when its identity (device, inode, size,
+// modification and change times) is not the one it had, and also when it had been changed just
+// before it was read: two changes within one tick of the file system's clock could leave the
+// same times.
+std::shared_ptr<const MaskFileImage> CachedMaskFile(const rt::fs::path& host) {
+    static std::map<std::string, std::shared_ptr<const MaskFileImage>> images;
+    constexpr time_t kSettledSeconds = 2;
+    struct stat now {};
+    if (::stat(host.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return nullptr;
+    const auto kept = images.find(host.string());
+    if (kept != images.end() && kept->second->settled && SameIdentity(kept->second->identity, now))
+        return kept->second;
+    auto read = std::make_shared<MaskFileImage>();
+    MaskFileImage& image = *read;
+    if (!ReadWhole(host, image.identity, image.bytes)) return nullptr;
+    // The lines as reading the file line by line gives them (CR LF or LF; a last line without
+    // its line end counts).
+    const std::string_view bytes = image.bytes;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        image.lines.push_back(line);
+        start = end + 1;
+    }
+    // The search: every "#" line starts a mask, the line after it is the header.
+    for (std::size_t i = 0; i < image.lines.size(); ++i) {
+        const std::string_view line = image.lines[i];
+        if (line.empty() || line[0] != '#' || i + 1 == image.lines.size()) continue;
+        MaskFileImage::Header header{++i, false, 0};
+        header.valid = FieldInteger(Columns(std::string(image.lines[i]), 1, 5), header.number);
+        image.headers.push_back(header);
+        if (!header.valid) break;
+    }
+    // The change time against the tick of the clock the system stamps files with: a later
+    // change gets a later time. The modification time against whole seconds as well, for file
+    // systems that keep it coarser.
+    timespec tick {}, clock {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const timespec& changed = image.identity.st_ctim;
+    image.settled = (changed.tv_sec < tick.tv_sec ||
+                     (changed.tv_sec == tick.tv_sec && changed.tv_nsec < tick.tv_nsec)) &&
+                    image.identity.st_mtim.tv_sec + kSettledSeconds < clock.tv_sec;
+    if (images.size() >= 32) images.clear();
+    return images[host.string()] = std::move(read);
+}
+
+// The lines of the mask file, from its unit or from the image kept of it.
 struct Reader {
+    std::shared_ptr<const MaskFileImage> image;
+    std::size_t next_ = 0;  // the image's next line
     int lineCounter = 0;
     int fileLine = 0;  // the line of the file last read
     int status = 0;
     bool next(std::string& line) {
-        status = rt::read_line(kUnit, line);
+        if (image) {
+            status = next_ < image->lines.size() ? rt::kIoOk : rt::kIoEndOfFile;
+            if (status == rt::kIoOk) line.assign(image->lines[next_++]);
+        } else {
+            status = rt::read_line(kUnit, line);
+        }
         if (status != 0) return false;
         ++lineCounter;
         ++fileLine;
@@ -166,10 +280,15 @@ void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n) 
 void rdmsk(const char* name, int n) {
     const int wanted = n < 0 ? -n : n;
     const std::string file = FileName12(name);
+    Reader reader;
+    rt::fs::path host;
+    // A unit open on the mask unit is closed, as opening the file on it would.
+    rt::close_unit(kUnit);
+    if (rt::host_path(rt::trimmed(file), host) == rt::kIoOk) reader.image = CachedMaskFile(host);
     rt::OpenOptions options;
     options.status = rt::OpenStatus::Old;
     options.action = rt::Action::Read;
-    const int openStatus = rt::open_unit(kUnit, rt::trimmed(file), options);
+    const int openStatus = reader.image ? 0 : rt::open_unit(kUnit, rt::trimmed(file), options);
     if (openStatus != 0) {
         std::string m =
             "  Fehler beim \x99"
@@ -179,7 +298,6 @@ void rdmsk(const char* name, int n) {
         rt::close_unit(kUnit);
         return;
     }
-    Reader reader;
     rdpullDefinitions.count = 0;
     bool keptFixed = false;
 
@@ -200,9 +318,23 @@ void rdmsk(const char* name, int n) {
         rt::close_unit(kUnit);
     };
 
-    // 2. The mask start "#" and the header with the number sought.
+    // 2. The mask start "#" and the header with the number sought; in a kept file, from the
+    // headers the search meets.
     std::string line;
-    for (;;) {
+    if (reader.image) {
+        const auto& headers = reader.image->headers;
+        const auto header = std::find_if(headers.begin(), headers.end(), [&](const auto& h) {
+            return !h.valid || h.number == wanted;
+        });
+        if (header == headers.end()) return notFound();
+        reader.next_ = header->line + 1;
+        reader.lineCounter = reader.fileLine = static_cast<int>(header->line) + 1;
+        if (!header->valid) {
+            reader.status = rt::kIoBadData;
+            return readError();
+        }
+    }
+    while (!reader.image) {
         if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
         if (line.empty() || line[0] != '#') continue;
         if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();

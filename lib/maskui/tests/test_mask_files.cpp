@@ -2,7 +2,10 @@
 // definitions, and the message of a mask that is not in the file.
 #include "lib/maskui/tests/mask_fixture.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "lib/maskui/mask_files.h"
@@ -132,6 +135,65 @@ TEST_F(MaskFiles, ElementOutsideTheScreenIsToldWithItsLine) {
         EXPECT_FALSE(rt::is_unit_open(31));
     }
     EXPECT_EQ(Row(5), "") << "the element with the negative width is not drawn";
+}
+
+// A listing reads its text file for every text it prints; the file is kept after the first read
+// and read anew whenever it changed on disk: in place with the same size, put back with its old
+// modification time, or replaced by another file of the same size with the same time.
+TEST_F(MaskFiles, AMaskFileChangedOnDiskIsReadAnew) {
+    const fs::path file = work / "test.msk";
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto mask = [](const std::string& word) {
+        return "Texts\r\n#\r\n    3\r\n    0*\r\n0 0 2 80\r\n" + word + "\r\nZweite\r\n#\r\n";
+    };
+    // The file as if untouched for an hour, and the clock past its last change: a file read so is
+    // kept as it is.
+    auto settle = [&] {
+        fs::last_write_time(file, hourAgo);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        timespec tick {};
+        for (int i = 0; i < 1000000; ++i) {
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+            if (tick.tv_sec > st.st_ctim.tv_sec ||
+                (tick.tv_sec == st.st_ctim.tv_sec && tick.tv_nsec > st.st_ctim.tv_nsec))
+                break;
+        }
+    };
+    struct Case {
+        const char* change;
+        std::string word;
+        bool keepTime, replace;
+    } cases[] = {
+        {"in place", "Bravo", false, false},
+        {"in place, its time put back", "Charl", true, false},
+        {"replaced, the same time", "Delta", true, true},
+        {"longer", "Echo und mehr", false, false},
+    };
+    WriteFile(file, mask("Alpha"));
+    settle();
+    rdmsk("test.msk    ", 3);
+    EXPECT_EQ(Text(1), "Alpha");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        settle();
+        rdmsk("test.msk    ", 3);  // from the kept file
+        if (c.replace) {
+            WriteFile(work / "other.msk", mask(c.word));
+            fs::last_write_time(work / "other.msk", hourAgo);
+            fs::rename(work / "other.msk", file);
+        } else {
+            WriteFile(file, mask(c.word));
+            if (c.keepTime) fs::last_write_time(file, hourAgo);
+        }
+        rdmsk("test.msk    ", 3);
+        EXPECT_EQ(Text(1), c.word);
+        EXPECT_EQ(Text(2), "Zweite");
+    }
+    // A file that is gone is told as before.
+    fs::remove(file);
+    const std::string row = MessageWhileWaiting(3);
+    EXPECT_NE(row.find("Fehler beim"), std::string::npos) << row;
 }
 
 }  // namespace
