@@ -79,8 +79,27 @@ std::string Number(int value, int width) {
 // inside the mask.
 enum class MaskEnd { Done, EndOfFile, ReadError };
 
-// A mask file as it was read: its lines, and the mask headers in the order the search meets
-// them (the line after each "#" line that starts a mask).
+// An element of a mask as read: its type, its "*" flag, the file's line of its parameters, the
+// parameters, and the text slots after its text lines (slots it has no text for keep those of
+// the elements before it).
+struct MaskElement {
+    int type = 0;
+    bool flagged = false;
+    int parameterLine = 0;
+    int p[15] = {};
+    int nTexts = 0;
+    char buffer[24][80];
+};
+
+// The elements of a mask up to its end, the end of the file or a fault of the file.
+struct ParsedMask {
+    std::vector<MaskElement> elements;
+    enum class End { Done, NotFound, ReadError } end = End::Done;
+    int lineCounter = 0, status = 0;  // where the file ended or failed
+};
+
+// A mask file as it was read: its lines, the mask headers in the order the search meets them
+// (the line after each "#" line that starts a mask), and the masks read from it so far.
 struct MaskFileImage {
     struct stat identity {};
     // The file had been still for a while when it was read: a later change of it cannot keep
@@ -94,6 +113,7 @@ struct MaskFileImage {
         int number;
     };
     std::vector<Header> headers;  // up to the first header that is not a number
+    mutable std::map<int, ParsedMask> masks;  // by number
 };
 
 bool SameIdentity(const struct stat& a, const struct stat& b) {
@@ -195,6 +215,51 @@ struct Reader {
         return true;
     }
 };
+
+// Reads the elements of the mask whose header was the last line read, up to the "#" after the
+// last one.
+ParsedMask ParseElements(Reader& reader) {
+    ParsedMask mask;
+    auto fail = [&] {
+        mask.end = reader.status == rt::kIoEndOfFile ? ParsedMask::End::NotFound
+                                                     : ParsedMask::End::ReadError;
+        mask.lineCounter = reader.lineCounter;
+        mask.status = reader.status;
+        return mask;
+    };
+    std::string line;
+    char buffer[24][80];
+    std::memset(buffer, ' ', sizeof buffer);
+    for (;;) {
+        if (!reader.next(line)) return fail();
+        MaskElement e;
+        if (!FieldInteger(Columns(line, 1, 5), e.type)) {
+            reader.status = rt::kIoBadData;
+            return fail();
+        }
+        e.flagged = Columns(line, 6, 6)[0] == '*';
+        if (!reader.next(line)) return fail();
+        e.parameterLine = reader.fileLine;
+        const std::string params = rt::fixed(line, 80);
+        for (int k = 1; k <= 15; ++k) Idp13(e.p[k - 1], k, 80, params.c_str());
+        // The parameter line stays in slot 1 when the element has no text lines.
+        std::memcpy(buffer[0], params.data(), 80);
+        const int declaredTexts = e.p[2];
+        e.nTexts = std::clamp(e.p[2], 0, 24);
+        e.p[2] = std::min(e.p[2], 24);
+        for (int i = 0; i < e.nTexts; ++i) {
+            if (!reader.next(line)) return fail();
+            std::memcpy(buffer[i], rt::fixed(line, 80).data(), 80);
+        }
+        // Text lines beyond the 24th are read and dropped.
+        for (int i = 24; i < declaredTexts; ++i)
+            if (!reader.next(line)) return fail();
+        std::memcpy(e.buffer, buffer, sizeof buffer);
+        mask.elements.push_back(e);
+        if (!reader.next(line)) return fail();
+        if (!line.empty() && line[0] == '#') return mask;
+    }
+}
 
 // Whether an element lies on the 80 x 25 screen: the text elements and pull-down lists by their
 // row, column, text count and width; the frame lines by their cell corners and pixel offsets.
@@ -347,48 +412,37 @@ void rdmsk(const char* name, int n) {
     }
     reader.lineCounter = 0;
 
-    // 3. The elements.
-    char buffer[24][80];
-    std::memset(buffer, ' ', sizeof buffer);
-    for (;;) {
-        if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-        int type = 0;
-        if (!FieldInteger(Columns(line, 1, 5), type)) {
-            reader.status = rt::kIoBadData;
-            return readError();
-        }
-        const bool flagged = Columns(line, 6, 6)[0] == '*';
-        if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-        const int parameterLine = reader.fileLine;
-        int p[15] = {};
-        const std::string params = rt::fixed(line, 80);
-        for (int k = 1; k <= 15; ++k) Idp13(p[k - 1], k, 80, params.c_str());
-        // The parameter line stays in slot 1 when the element has no text lines.
-        std::memcpy(buffer[0], params.data(), 80);
-        const int declaredTexts = p[2];
-        const int nTexts = std::clamp(p[2], 0, 24);
-        p[2] = std::min(p[2], 24);
-        for (int i = 0; i < nTexts; ++i) {
-            if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-            std::memcpy(buffer[i], rt::fixed(line, 80).data(), 80);
-        }
-        // Text lines beyond the 24th are read and dropped.
-        for (int i = 24; i < declaredTexts; ++i)
-            if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
+    // 3. The elements: read (or taken as they were read from the kept file), then drawn.
+    const ParsedMask* mask = nullptr;
+    ParsedMask read;
+    if (reader.image) {
+        auto& masks = reader.image->masks;
+        const auto kept = masks.find(wanted);
+        mask = kept != masks.end() ? &kept->second
+                                   : &(masks[wanted] = ParseElements(reader));
+    } else {
+        read = ParseElements(reader);
+        mask = &read;
+    }
+    for (const MaskElement& e : mask->elements) {
+        char buffer[24][80];
+        std::memcpy(buffer, e.buffer, sizeof buffer);
+        int p[15];
+        std::memcpy(p, e.p, sizeof p);
         if (!keptFixed) {
             std::memcpy(rdmskKept.params, p, sizeof p);
             std::memcpy(rdmskKept.texts, buffer, sizeof buffer);
-            if (flagged) keptFixed = true;
+            if (e.flagged) keptFixed = true;
         }
         // An element outside the screen is a fault of the mask file: it is told with the file's
         // line of the element's parameters, and the mask is not drawn further.
-        if (!ElementOnScreen(type, p, buffer, nTexts)) return badElement(parameterLine);
-        if (type == 5) {
+        if (!ElementOnScreen(e.type, p, buffer, e.nTexts)) return badElement(e.parameterLine);
+        if (e.type == 5) {
             if (rdpullDefinitions.count < 10) {
                 PullDefinition& d = rdpullDefinitions.definitions[rdpullDefinitions.count++];
                 d.row = p[0];
                 d.col = p[1];
-                d.count = nTexts;
+                d.count = e.nTexts;
                 d.width = p[3];
                 d.type = p[4];
                 d.codeSpec = p[5];
@@ -396,11 +450,13 @@ void rdmsk(const char* name, int n) {
                 std::memcpy(d.items, buffer, sizeof buffer);
             }
         } else {
-            DrawElement(type, p, buffer, nTexts, n);
+            DrawElement(e.type, p, buffer, e.nTexts, n);
         }
-        if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-        if (!line.empty() && line[0] == '#') break;
     }
+    reader.lineCounter = mask->lineCounter;
+    reader.status = mask->status;
+    if (mask->end == ParsedMask::End::NotFound) return notFound();
+    if (mask->end == ParsedMask::End::ReadError) return readError();
     rt::close_unit(kUnit);
 }
 

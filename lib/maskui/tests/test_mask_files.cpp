@@ -171,13 +171,13 @@ TEST_F(MaskFiles, AMaskFileChangedOnDiskIsReadAnew) {
         {"longer", "Echo und mehr", false, false},
     };
     WriteFile(file, mask("Alpha"));
-    settle();
-    rdmsk("test.msk    ", 3);
-    EXPECT_EQ(Text(1), "Alpha");
+    std::string word = "Alpha";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         settle();
+        rdmsk("test.msk    ", 3);
         rdmsk("test.msk    ", 3);  // from the kept file
+        EXPECT_EQ(Text(1), word);
         if (c.replace) {
             WriteFile(work / "other.msk", mask(c.word));
             fs::last_write_time(work / "other.msk", hourAgo);
@@ -189,6 +189,7 @@ TEST_F(MaskFiles, AMaskFileChangedOnDiskIsReadAnew) {
         rdmsk("test.msk    ", 3);
         EXPECT_EQ(Text(1), c.word);
         EXPECT_EQ(Text(2), "Zweite");
+        word = c.word;
     }
     // A file that is gone is told as before.
     fs::remove(file);
