@@ -102,8 +102,9 @@ struct ParsedMask {
 // (the line after each "#" line that starts a mask), and the masks read from it so far.
 struct MaskFileImage {
     struct stat identity {};
-    // The file had been still for a while when it was read: a later change of it cannot keep
-    // its modification time, so the same identity means the same bytes.
+    // The file's last change lay before the present tick of the clock that stamps files, and its
+    // modification seconds back: a later change gives it other times, so the same identity means
+    // the same bytes.
     bool settled = false;
     std::string bytes;
     std::vector<std::string_view> lines;  // in bytes, without their line ends
