@@ -14,6 +14,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,33 @@ struct MaskFileImage {
         bool valid;        // columns 1 to 5 hold an integer
         int number;
     };
-    std::vector<Header> headers;  // up to the first header that is not a number
+    // The headers the search has met so far (up to the first that is not a number), and the
+    // line it goes on from.
+    mutable std::vector<Header> headers;
+    mutable std::size_t searched = 0;
     mutable std::map<int, ParsedMask> masks;  // by number
 };
+
+// The first header the search for mask `wanted` meets: the mask's own, or one that is not a
+// number; none when the file ends first.
+std::optional<MaskFileImage::Header> FindHeader(const MaskFileImage& image, int wanted) {
+    for (const MaskFileImage::Header& h : image.headers)
+        if (!h.valid || h.number == wanted) return h;
+    // Every "#" line starts a mask, the line after it is the header.
+    while (image.searched < image.lines.size()) {
+        const std::size_t i = image.searched++;
+        const std::string_view line = image.lines[i];
+        if (line.empty() || line[0] != '#' || i + 1 == image.lines.size()) continue;
+        ++image.searched;
+        MaskFileImage::Header header{i + 1, false, 0};
+        std::string columns(image.lines[i + 1].substr(0, 5));
+        columns.resize(5, ' ');
+        header.valid = FieldInteger(columns, header.number);
+        image.headers.push_back(header);
+        if (!header.valid || header.number == wanted) return header;
+    }
+    return std::nullopt;
+}
 
 bool SameIdentity(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
@@ -165,6 +190,7 @@ std::shared_ptr<const MaskFileImage> CachedMaskFile(const rt::fs::path& host) {
     // The lines as reading the file line by line gives them (CR LF or LF; a last line without
     // its line end counts).
     const std::string_view bytes = image.bytes;
+    image.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     for (std::size_t start = 0; start < bytes.size();) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string_view::npos) end = bytes.size();
@@ -172,15 +198,6 @@ std::shared_ptr<const MaskFileImage> CachedMaskFile(const rt::fs::path& host) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         image.lines.push_back(line);
         start = end + 1;
-    }
-    // The search: every "#" line starts a mask, the line after it is the header.
-    for (std::size_t i = 0; i < image.lines.size(); ++i) {
-        const std::string_view line = image.lines[i];
-        if (line.empty() || line[0] != '#' || i + 1 == image.lines.size()) continue;
-        MaskFileImage::Header header{++i, false, 0};
-        header.valid = FieldInteger(Columns(std::string(image.lines[i]), 1, 5), header.number);
-        image.headers.push_back(header);
-        if (!header.valid) break;
     }
     // The change time against the tick of the clock the system stamps files with: a later
     // change gets a later time. The modification time against whole seconds as well, for file
@@ -219,14 +236,12 @@ struct Reader {
 
 // Reads the elements of the mask whose header was the last line read, up to the "#" after the
 // last one.
-ParsedMask ParseElements(Reader& reader) {
-    ParsedMask mask;
+void ParseElements(Reader& reader, ParsedMask& mask) {
     auto fail = [&] {
         mask.end = reader.status == rt::kIoEndOfFile ? ParsedMask::End::NotFound
                                                      : ParsedMask::End::ReadError;
         mask.lineCounter = reader.lineCounter;
         mask.status = reader.status;
-        return mask;
     };
     std::string line;
     char buffer[24][80];
@@ -258,7 +273,7 @@ ParsedMask ParseElements(Reader& reader) {
         std::memcpy(e.buffer, buffer, sizeof buffer);
         mask.elements.push_back(e);
         if (!reader.next(line)) return fail();
-        if (!line.empty() && line[0] == '#') return mask;
+        if (!line.empty() && line[0] == '#') return;
     }
 }
 
@@ -388,11 +403,8 @@ void rdmsk(const char* name, int n) {
     // headers the search meets.
     std::string line;
     if (reader.image) {
-        const auto& headers = reader.image->headers;
-        const auto header = std::find_if(headers.begin(), headers.end(), [&](const auto& h) {
-            return !h.valid || h.number == wanted;
-        });
-        if (header == headers.end()) return notFound();
+        const auto header = FindHeader(*reader.image, wanted);
+        if (!header) return notFound();
         reader.next_ = header->line + 1;
         reader.lineCounter = reader.fileLine = static_cast<int>(header->line) + 1;
         if (!header->valid) {
@@ -414,16 +426,15 @@ void rdmsk(const char* name, int n) {
     reader.lineCounter = 0;
 
     // 3. The elements: read (or taken as they were read from the kept file), then drawn.
-    const ParsedMask* mask = nullptr;
     ParsedMask read;
+    const ParsedMask* mask = &read;
     if (reader.image) {
         auto& masks = reader.image->masks;
-        const auto kept = masks.find(wanted);
-        mask = kept != masks.end() ? &kept->second
-                                   : &(masks[wanted] = ParseElements(reader));
+        const auto [kept, first] = masks.try_emplace(wanted);
+        if (first) ParseElements(reader, kept->second);
+        mask = &kept->second;
     } else {
-        read = ParseElements(reader);
-        mask = &read;
+        ParseElements(reader, read);
     }
     for (const MaskElement& e : mask->elements) {
         char buffer[24][80];

@@ -28,6 +28,20 @@ protected:
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
     }
+    // The file as if untouched since `when`, and the clock past its last change: a file read so
+    // is kept as it is.
+    static void Settle(const fs::path& file, fs::file_time_type when) {
+        fs::last_write_time(file, when);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        timespec tick {};
+        for (int i = 0; i < 1000000; ++i) {
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+            if (tick.tv_sec > st.st_ctim.tv_sec ||
+                (tick.tv_sec == st.st_ctim.tv_sec && tick.tv_nsec > st.st_ctim.tv_nsec))
+                break;
+        }
+    }
     // Runs rdmsk on a worker and returns row 15 of the screen while it waits for a key.
     static std::string MessageWhileWaiting(int n) {
         auto& events = kw::programWindow().events();
@@ -146,20 +160,7 @@ TEST_F(MaskFiles, AMaskFileChangedOnDiskIsReadAnew) {
     auto mask = [](const std::string& word) {
         return "Texts\r\n#\r\n    3\r\n    0*\r\n0 0 2 80\r\n" + word + "\r\nZweite\r\n#\r\n";
     };
-    // The file as if untouched for an hour, and the clock past its last change: a file read so is
-    // kept as it is.
-    auto settle = [&] {
-        fs::last_write_time(file, hourAgo);
-        struct stat st {};
-        ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        timespec tick {};
-        for (int i = 0; i < 1000000; ++i) {
-            ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
-            if (tick.tv_sec > st.st_ctim.tv_sec ||
-                (tick.tv_sec == st.st_ctim.tv_sec && tick.tv_nsec > st.st_ctim.tv_nsec))
-                break;
-        }
-    };
+    auto settle = [&] { Settle(file, hourAgo); };
     struct Case {
         const char* change;
         std::string word;
@@ -195,6 +196,24 @@ TEST_F(MaskFiles, AMaskFileChangedOnDiskIsReadAnew) {
     fs::remove(file);
     const std::string row = MessageWhileWaiting(3);
     EXPECT_NE(row.find("Fehler beim"), std::string::npos) << row;
+}
+
+// The search for a mask stops at a header that is not a number, also in a kept file; the masks
+// before it are found.
+TEST_F(MaskFiles, TheSearchStopsAtAHeaderThatIsNoNumber) {
+    const fs::path file = work / "test.msk";
+    WriteFile(file, "Texts\r\n#\r\n    1\r\n    0*\r\n0 0 1 80\r\nEins\r\n#\r\n  xy\r\n    0\r\n"
+                    "0 0 1 80\r\nZwei\r\n#\r\n    3\r\n    0\r\n0 0 1 80\r\nDrei\r\n#\r\n");
+    Settle(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "read" : "kept");
+        rdmsk("test.msk    ", 1);
+        EXPECT_EQ(Text(1), "Eins");
+        EXPECT_EQ(MessageWhileWaiting(3),
+                  "            " + std::string(" Lesefehler in test.msk     Nr.:   3/  8 - ERROR=  6413"));
+        rdmsk("test.msk    ", 1);
+        EXPECT_EQ(Text(1), "Eins");
+    }
 }
 
 }  // namespace
