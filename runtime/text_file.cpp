@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -110,25 +112,76 @@ void for_each_entry(const std::filesystem::path& folder,
     ::closedir(dir);
 }
 
+namespace {
+
+// The new files that the folders held when this process first listed them, by the name of the
+// file each was written for: a folder is listed once a run, not at every write into it.
+struct ListedFolders {
+    std::mutex mutex;
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> newFiles;
+};
+
+ListedFolders& listedFolders() {
+    static ListedFolders folders;
+    return folders;
+}
+
+// The process id of a new file's name ("<name>.new<id>"), and the name it was written for;
+// 0 for any other name and for this process's own new files.
+long new_file_writer(std::string_view entry, std::string_view& target) {
+    const std::size_t mark = entry.rfind(".new");
+    if (mark == std::string_view::npos) return 0;
+    const std::string digits(entry.substr(mark + 4));
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    if (pid <= 0 || pid == ::getpid()) return 0;
+    target = entry.substr(0, mark);
+    return pid;
+}
+
+}  // namespace
+
 void remove_leftover_new_files(const std::filesystem::path& host) {
-    const std::string prefix = host.filename().string() + ".new";
     const std::filesystem::path folder = host.parent_path().empty() ? "." : host.parent_path();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    ListedFolders& listed = listedFolders();
     std::vector<std::string> leftovers;
-    for_each_entry(folder, [&](std::string_view name) {
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return;
-        const std::string digits(name.substr(prefix.size()));
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            return;
-        const long pid = std::strtol(digits.c_str(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid()) return;
-        // Only a process that no longer runs: a live writer's file is its own.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) return;
-        leftovers.emplace_back(name);
-    });
-    for (const std::string& name : leftovers) {
+    {
+        std::lock_guard<std::mutex> lock(listed.mutex);
+        const auto [entry, first] = listed.newFiles.try_emplace((ec ? folder : absolute).string());
+        auto& byTarget = entry->second;
+        if (first) {
+            for_each_entry(folder, [&](std::string_view name) {
+                std::string_view target;
+                if (new_file_writer(name, target) != 0)
+                    byTarget[std::string(target)].emplace_back(name);
+            });
+        }
+        const auto found = byTarget.find(host.filename().string());
+        if (found == byTarget.end()) return;
+        leftovers = std::move(found->second);
+        byTarget.erase(found);
+    }
+    std::vector<std::string> live;
+    for (std::string& name : leftovers) {
+        std::string_view target;
+        const long pid = new_file_writer(name, target);
+        // Only a process that no longer runs: a live writer's file is its own (and is looked at
+        // again at the next write of the file, in case that writer ends without it).
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+            live.push_back(std::move(name));
+            continue;
+        }
         std::error_code removed;
         std::filesystem::remove(folder / name, removed);
     }
+    if (live.empty()) return;
+    std::lock_guard<std::mutex> lock(listed.mutex);
+    auto& again = listed.newFiles[(ec ? folder : absolute).string()][host.filename().string()];
+    again.insert(again.end(), live.begin(), live.end());
 }
 
 AtomicFile::AtomicFile(const std::filesystem::path& host)

@@ -66,7 +66,8 @@ void for_each_entry(const std::filesystem::path& folder,
 std::filesystem::path new_file_beside(const std::filesystem::path& host);
 // Removes the new files of host that writes of ended processes left beside it (".new" and the
 // id of a process that no longer runs): a program killed while it wrote. A live process's new
-// file stays.
+// file stays. Each folder is listed once a run, at the first write into it: a new file that
+// appears after that (another program was killed while it wrote there) is left to the next run.
 void remove_leftover_new_files(const std::filesystem::path& host);
 
 }  // namespace rt

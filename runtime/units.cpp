@@ -28,6 +28,8 @@ struct Unit {
     bool writing = false;    // the last operation wrote: the file ends at the current position
     bool ctrlZSeen = false;  // a Ctrl-Z ended the text
     bool scratch = false;
+    // A text unit's own new file (replacing or scratch) that nothing has been written to yet.
+    bool empty = false;
     fs::path target;         // a replacing unit: the named file that the new file is put over
     Durability durability = Durability::Durable;  // of a replacing unit's new file
     char* buffer = nullptr;  // the stream's buffer (give_buffer), freed by close_stream
@@ -136,9 +138,11 @@ int begin_sequential_write(Unit& u) {
     if (!u.writable) return kIoCannotWrite;
     if (!u.writing) {
         const std::int64_t pos = tell(u);
-        if (pos < 0 || !seek(u, pos) || !truncate_at(u, pos)) return kIoWriteError;
+        // A new file that only this unit writes, and nothing yet: there is nothing to cut off.
+        if (pos < 0 || !seek(u, pos) || (!u.empty && !truncate_at(u, pos))) return kIoWriteError;
         u.writing = true;
     }
+    u.empty = false;
     return kIoOk;
 }
 
@@ -241,6 +245,7 @@ int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
         }
         return st;
     }
+    u->empty = (u->scratch || !u->target.empty()) && options.form == Form::Formatted;
     units[unit] = std::move(u);
     return kIoOk;
 }

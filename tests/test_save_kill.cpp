@@ -24,6 +24,7 @@
 #include <chrono>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -270,9 +271,19 @@ protected:
             ASSERT_NE(after.at("PLANN"), dataBefore.at("PLANN"));
         }
         int writes = 0;
+        // strace counts a thread's calls of each traced call apart, so a kill takes effect only
+        // up to the most calls of one kind that one thread makes in the whole run.
+        int reachable = 0;
         {
             const std::string trace = Read(root / "trace.txt");
             writes = static_cast<int>(std::count(trace.begin(), trace.end(), '\n'));
+            std::istringstream lines(trace);
+            std::map<std::string, int> calls;  // by thread and call
+            for (std::string line; std::getline(lines, line);) {
+                const auto paren = line.find('(');
+                if (paren != std::string::npos)
+                    reachable = std::max(reachable, ++calls[line.substr(0, paren)]);
+            }
         }
         ASSERT_GT(writes, 10);
         std::vector<int> kills;
@@ -315,10 +326,10 @@ protected:
                     << "killed at write " << k << ": the plan marks a listing that is not whole";
             }
         }
-        // strace counts a thread's calls of each traced call apart, so a kill takes effect
-        // only up to the most calls of one kind that one thread makes: tirv1's listing thread
-        // makes ten writes, and is killed at each.
-        EXPECT_GE(killed, 10);
+        // Every kill that strace can make takes effect.
+        EXPECT_EQ(killed, std::count_if(kills.begin(), kills.end(),
+                                        [&](int k) { return k <= reachable; }));
+        EXPECT_GE(killed, 6);
 
         // The next whole run leaves no new file of a killed one behind.
         Restore(work, workBefore);

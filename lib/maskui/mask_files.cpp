@@ -2,11 +2,21 @@
 // elements drawn or stored, and one element kept (the first flagged "*", else the last).
 #include "lib/maskui/mask_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
@@ -21,6 +31,7 @@
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/file_names.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -69,18 +80,202 @@ std::string Number(int value, int width) {
 // inside the mask.
 enum class MaskEnd { Done, EndOfFile, ReadError };
 
+// An element of a mask as read: its type, its "*" flag, the file's line of its parameters, the
+// parameters, and the text slots after its text lines (slots it has no text for keep those of
+// the elements before it).
+struct MaskElement {
+    int type = 0;
+    bool flagged = false;
+    int parameterLine = 0;
+    int p[15] = {};
+    int nTexts = 0;
+    char buffer[24][80];
+};
+
+// The elements of a mask up to its end, the end of the file or a fault of the file.
+struct ParsedMask {
+    std::vector<MaskElement> elements;
+    enum class End { Done, NotFound, ReadError } end = End::Done;
+    int lineCounter = 0, status = 0;  // where the file ended or failed
+};
+
+// A mask file as it was read: its lines, the mask headers in the order the search meets them
+// (the line after each "#" line that starts a mask), and the masks read from it so far.
+struct MaskFileImage {
+    struct stat identity {};
+    // The file's last change lay before the present tick of the clock that stamps files, and its
+    // modification seconds back: a later change gives it other times, so the same identity means
+    // the same bytes.
+    bool settled = false;
+    std::string bytes;
+    std::vector<std::string_view> lines;  // in bytes, without their line ends
+    struct Header {
+        std::size_t line;  // index of the header line
+        bool valid;        // columns 1 to 5 hold an integer
+        int number;
+    };
+    // The headers the search has met so far (up to the first that is not a number), and the
+    // line it goes on from.
+    mutable std::vector<Header> headers;
+    mutable std::size_t searched = 0;
+    mutable std::map<int, ParsedMask> masks;  // by number
+};
+
+// The first header the search for mask `wanted` meets: the mask's own, or one that is not a
+// number; none when the file ends first.
+std::optional<MaskFileImage::Header> FindHeader(const MaskFileImage& image, int wanted) {
+    for (const MaskFileImage::Header& h : image.headers)
+        if (!h.valid || h.number == wanted) return h;
+    // Every "#" line starts a mask, the line after it is the header.
+    while (image.searched < image.lines.size()) {
+        const std::size_t i = image.searched++;
+        const std::string_view line = image.lines[i];
+        if (line.empty() || line[0] != '#' || i + 1 == image.lines.size()) continue;
+        ++image.searched;
+        MaskFileImage::Header header{i + 1, false, 0};
+        std::string columns(image.lines[i + 1].substr(0, 5));
+        columns.resize(5, ' ');
+        header.valid = FieldInteger(columns, header.number);
+        image.headers.push_back(header);
+        if (!header.valid || header.number == wanted) return header;
+    }
+    return std::nullopt;
+}
+
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The whole file by one descriptor, with the identity it had before it was read; false when it
+// cannot be read so (the caller then reads it by its unit and reports what fails).
+bool ReadWhole(const rt::fs::path& host, struct stat& identity, std::string& bytes) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode);
+    if (ok) bytes.resize(static_cast<std::size_t>(identity.st_size));
+    std::size_t done = 0;
+    while (ok) {
+        if (done == bytes.size()) bytes.resize(done + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return ok;
+}
+
+// The mask files read in this process, by host path. A listing reads the text file again for
+// every text it prints; the file is read anew when its identity (device, inode, size,
+// modification and change times) is not the one it had, and also when it had been changed just
+// before it was read: two changes within one tick of the file system's clock could leave the
+// same times.
+std::shared_ptr<const MaskFileImage> CachedMaskFile(const rt::fs::path& host) {
+    static std::map<std::string, std::shared_ptr<const MaskFileImage>> images;
+    constexpr time_t kSettledSeconds = 2;
+    struct stat now {};
+    if (::stat(host.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return nullptr;
+    const auto kept = images.find(host.string());
+    if (kept != images.end() && kept->second->settled && SameIdentity(kept->second->identity, now))
+        return kept->second;
+    auto read = std::make_shared<MaskFileImage>();
+    MaskFileImage& image = *read;
+    if (!ReadWhole(host, image.identity, image.bytes)) return nullptr;
+    // The lines as reading the file line by line gives them (CR LF or LF; a last line without
+    // its line end counts).
+    const std::string_view bytes = image.bytes;
+    image.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        image.lines.push_back(line);
+        start = end + 1;
+    }
+    // The change time against the tick of the clock the system stamps files with: a later
+    // change gets a later time. The modification time against whole seconds as well, for file
+    // systems that keep it coarser.
+    timespec tick {}, clock {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const timespec& changed = image.identity.st_ctim;
+    image.settled = (changed.tv_sec < tick.tv_sec ||
+                     (changed.tv_sec == tick.tv_sec && changed.tv_nsec < tick.tv_nsec)) &&
+                    image.identity.st_mtim.tv_sec + kSettledSeconds < clock.tv_sec;
+    if (images.size() >= 32) images.clear();
+    return images[host.string()] = std::move(read);
+}
+
+// The lines of the mask file, from its unit or from the image kept of it.
 struct Reader {
+    std::shared_ptr<const MaskFileImage> image;
+    std::size_t next_ = 0;  // the image's next line
     int lineCounter = 0;
     int fileLine = 0;  // the line of the file last read
     int status = 0;
     bool next(std::string& line) {
-        status = rt::read_line(kUnit, line);
+        if (image) {
+            status = next_ < image->lines.size() ? rt::kIoOk : rt::kIoEndOfFile;
+            if (status == rt::kIoOk) line.assign(image->lines[next_++]);
+        } else {
+            status = rt::read_line(kUnit, line);
+        }
         if (status != 0) return false;
         ++lineCounter;
         ++fileLine;
         return true;
     }
 };
+
+// Reads the elements of the mask whose header was the last line read, up to the "#" after the
+// last one.
+void ParseElements(Reader& reader, ParsedMask& mask) {
+    auto fail = [&] {
+        mask.end = reader.status == rt::kIoEndOfFile ? ParsedMask::End::NotFound
+                                                     : ParsedMask::End::ReadError;
+        mask.lineCounter = reader.lineCounter;
+        mask.status = reader.status;
+    };
+    std::string line;
+    char buffer[24][80];
+    std::memset(buffer, ' ', sizeof buffer);
+    for (;;) {
+        if (!reader.next(line)) return fail();
+        MaskElement e;
+        if (!FieldInteger(Columns(line, 1, 5), e.type)) {
+            reader.status = rt::kIoBadData;
+            return fail();
+        }
+        e.flagged = Columns(line, 6, 6)[0] == '*';
+        if (!reader.next(line)) return fail();
+        e.parameterLine = reader.fileLine;
+        const std::string params = rt::fixed(line, 80);
+        for (int k = 1; k <= 15; ++k) Idp13(e.p[k - 1], k, 80, params.c_str());
+        // The parameter line stays in slot 1 when the element has no text lines.
+        std::memcpy(buffer[0], params.data(), 80);
+        const int declaredTexts = e.p[2];
+        e.nTexts = std::clamp(e.p[2], 0, 24);
+        e.p[2] = std::min(e.p[2], 24);
+        for (int i = 0; i < e.nTexts; ++i) {
+            if (!reader.next(line)) return fail();
+            std::memcpy(buffer[i], rt::fixed(line, 80).data(), 80);
+        }
+        // Text lines beyond the 24th are read and dropped.
+        for (int i = 24; i < declaredTexts; ++i)
+            if (!reader.next(line)) return fail();
+        std::memcpy(e.buffer, buffer, sizeof buffer);
+        mask.elements.push_back(e);
+        if (!reader.next(line)) return fail();
+        if (!line.empty() && line[0] == '#') return;
+    }
+}
 
 // Whether an element lies on the 80 x 25 screen: the text elements and pull-down lists by their
 // row, column, text count and width; the frame lines by their cell corners and pixel offsets.
@@ -166,10 +361,15 @@ void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n) 
 void rdmsk(const char* name, int n) {
     const int wanted = n < 0 ? -n : n;
     const std::string file = FileName12(name);
+    Reader reader;
+    rt::fs::path host;
+    // A unit open on the mask unit is closed, as opening the file on it would.
+    rt::close_unit(kUnit);
+    if (rt::host_path(rt::trimmed(file), host) == rt::kIoOk) reader.image = CachedMaskFile(host);
     rt::OpenOptions options;
     options.status = rt::OpenStatus::Old;
     options.action = rt::Action::Read;
-    const int openStatus = rt::open_unit(kUnit, rt::trimmed(file), options);
+    const int openStatus = reader.image ? 0 : rt::open_unit(kUnit, rt::trimmed(file), options);
     if (openStatus != 0) {
         std::string m =
             "  Fehler beim \x99"
@@ -179,7 +379,6 @@ void rdmsk(const char* name, int n) {
         rt::close_unit(kUnit);
         return;
     }
-    Reader reader;
     rdpullDefinitions.count = 0;
     bool keptFixed = false;
 
@@ -200,9 +399,20 @@ void rdmsk(const char* name, int n) {
         rt::close_unit(kUnit);
     };
 
-    // 2. The mask start "#" and the header with the number sought.
+    // 2. The mask start "#" and the header with the number sought; in a kept file, from the
+    // headers the search meets.
     std::string line;
-    for (;;) {
+    if (reader.image) {
+        const auto header = FindHeader(*reader.image, wanted);
+        if (!header) return notFound();
+        reader.next_ = header->line + 1;
+        reader.lineCounter = reader.fileLine = static_cast<int>(header->line) + 1;
+        if (!header->valid) {
+            reader.status = rt::kIoBadData;
+            return readError();
+        }
+    }
+    while (!reader.image) {
         if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
         if (line.empty() || line[0] != '#') continue;
         if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
@@ -215,48 +425,36 @@ void rdmsk(const char* name, int n) {
     }
     reader.lineCounter = 0;
 
-    // 3. The elements.
-    char buffer[24][80];
-    std::memset(buffer, ' ', sizeof buffer);
-    for (;;) {
-        if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-        int type = 0;
-        if (!FieldInteger(Columns(line, 1, 5), type)) {
-            reader.status = rt::kIoBadData;
-            return readError();
-        }
-        const bool flagged = Columns(line, 6, 6)[0] == '*';
-        if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-        const int parameterLine = reader.fileLine;
-        int p[15] = {};
-        const std::string params = rt::fixed(line, 80);
-        for (int k = 1; k <= 15; ++k) Idp13(p[k - 1], k, 80, params.c_str());
-        // The parameter line stays in slot 1 when the element has no text lines.
-        std::memcpy(buffer[0], params.data(), 80);
-        const int declaredTexts = p[2];
-        const int nTexts = std::clamp(p[2], 0, 24);
-        p[2] = std::min(p[2], 24);
-        for (int i = 0; i < nTexts; ++i) {
-            if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-            std::memcpy(buffer[i], rt::fixed(line, 80).data(), 80);
-        }
-        // Text lines beyond the 24th are read and dropped.
-        for (int i = 24; i < declaredTexts; ++i)
-            if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
+    // 3. The elements: read (or taken as they were read from the kept file), then drawn.
+    ParsedMask read;
+    const ParsedMask* mask = &read;
+    if (reader.image) {
+        auto& masks = reader.image->masks;
+        const auto [kept, first] = masks.try_emplace(wanted);
+        if (first) ParseElements(reader, kept->second);
+        mask = &kept->second;
+    } else {
+        ParseElements(reader, read);
+    }
+    for (const MaskElement& e : mask->elements) {
+        char buffer[24][80];
+        std::memcpy(buffer, e.buffer, sizeof buffer);
+        int p[15];
+        std::memcpy(p, e.p, sizeof p);
         if (!keptFixed) {
             std::memcpy(rdmskKept.params, p, sizeof p);
             std::memcpy(rdmskKept.texts, buffer, sizeof buffer);
-            if (flagged) keptFixed = true;
+            if (e.flagged) keptFixed = true;
         }
         // An element outside the screen is a fault of the mask file: it is told with the file's
         // line of the element's parameters, and the mask is not drawn further.
-        if (!ElementOnScreen(type, p, buffer, nTexts)) return badElement(parameterLine);
-        if (type == 5) {
+        if (!ElementOnScreen(e.type, p, buffer, e.nTexts)) return badElement(e.parameterLine);
+        if (e.type == 5) {
             if (rdpullDefinitions.count < 10) {
                 PullDefinition& d = rdpullDefinitions.definitions[rdpullDefinitions.count++];
                 d.row = p[0];
                 d.col = p[1];
-                d.count = nTexts;
+                d.count = e.nTexts;
                 d.width = p[3];
                 d.type = p[4];
                 d.codeSpec = p[5];
@@ -264,11 +462,13 @@ void rdmsk(const char* name, int n) {
                 std::memcpy(d.items, buffer, sizeof buffer);
             }
         } else {
-            DrawElement(type, p, buffer, nTexts, n);
+            DrawElement(e.type, p, buffer, e.nTexts, n);
         }
-        if (!reader.next(line)) return reader.status == -1 ? notFound() : readError();
-        if (!line.empty() && line[0] == '#') break;
     }
+    reader.lineCounter = mask->lineCounter;
+    reader.status = mask->status;
+    if (mask->end == ParsedMask::End::NotFound) return notFound();
+    if (mask->end == ParsedMask::End::ReadError) return readError();
     rt::close_unit(kUnit);
 }
 

@@ -3,6 +3,7 @@
 #include "lib/project/handover_files.h"
 
 #include "lib/project/allgpf.h"
+#include "lib/project/changed_file.h"
 #include "lib/project/file_opener.h"
 #include "lib/project/text_numbers.h"
 #include "platform/services/messages.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,8 +69,9 @@ bool ReadText(int& unit, char* target, std::size_t width) {
     return true;
 }
 
-void WriteText(int unit, const char* text, std::size_t width) {
-    rt::write_line(unit, std::string_view(text, width));
+void WriteText(std::string& bytes, const char* text, std::size_t width) {
+    bytes.append(text, width);
+    bytes += "\r\n";
 }
 
 }  // namespace
@@ -83,31 +84,39 @@ int CatalogueRecord(const char* catalogue) {
 }
 
 void WriteBatchControl(BatchControl& v, int unit) {
-    char text[14];
     v.params[7] = 0;
     std::memset(v.footer1, ' ', sizeof v.footer1);
     std::memset(v.footer2, ' ', sizeof v.footer2);
-    WriteIntegerLine(v.firstWord, text, unit);
-    for (int p : v.params) WriteIntegerLine(p, text, unit);
-    WriteIntegerLine(v.actionState, text, unit);
-    WriteIntegerLine(v.batchCounter1, text, unit);
-    WriteIntegerLine(v.batchCounter2, text, unit);
-    WriteIntegerLine(v.positionNumber, text, unit);
-    WriteIntegerLine(v.resetMarker, text, unit);
-    for (int s : v.switches) WriteIntegerLine(s, text, unit);
-    WriteIntegerLine(v.digit, text, unit);
-    rt::write_line(unit, Real73(v.realWord));
-    rt::write_line(unit, Real73(v.secondReal));
-    rt::write_line(unit, Real73(v.printWord));
-    WriteText(unit, v.positionName, sizeof v.positionName);
-    WriteText(unit, v.programName, sizeof v.programName);
-    WriteText(unit, v.text1, sizeof v.text1);
-    WriteText(unit, v.text2, sizeof v.text2);
-    WriteText(unit, v.footer1, sizeof v.footer1);
-    WriteText(unit, v.footer2, sizeof v.footer2);
-    for (int s : v.single) WriteIntegerLine(s, text, unit);
+    std::string bytes;
+    auto integer = [&](int value) { bytes += IntegerLineText(value) + "\r\n"; };
+    auto real = [&](float value) { bytes += Real73(value) + "\r\n"; };
+    integer(v.firstWord);
+    for (int p : v.params) integer(p);
+    integer(v.actionState);
+    integer(v.batchCounter1);
+    integer(v.batchCounter2);
+    integer(v.positionNumber);
+    integer(v.resetMarker);
+    for (int s : v.switches) integer(s);
+    integer(v.digit);
+    real(v.realWord);
+    real(v.secondReal);
+    real(v.printWord);
+    WriteText(bytes, v.positionName, sizeof v.positionName);
+    WriteText(bytes, v.programName, sizeof v.programName);
+    WriteText(bytes, v.text1, sizeof v.text1);
+    WriteText(bytes, v.text2, sizeof v.text2);
+    WriteText(bytes, v.footer1, sizeof v.footer1);
+    WriteText(bytes, v.footer2, sizeof v.footer2);
+    for (int s : v.single) integer(s);
+    const rt::fs::path host = rt::unit_path(unit);
     int status = 0;
     CloseUnit(unit, status);
+    // Every end from the header mask writes the batch control, mostly with the bytes it holds.
+    // When they change, the file is replaced whole, so that a program ended in the middle never
+    // leaves the next program half of a batch control. The next program of the chain reads it
+    // at once; its bytes are not made to wait for the disk (see WriteConfigLines).
+    if (!host.empty()) WriteFileIfChanged(host, bytes, rt::Durability::Scratch);
 }
 
 void ReadBatchControl(BatchControl& v, int unit) {
@@ -188,16 +197,9 @@ void WriteLastPosition(int unit, int& status, int number, const char* name, cons
                                     std::string(formCode, 5)})
         bytes += line + "\r\n";
     // The same last position again (a program ended where it started): the file stays as it is.
-    std::ifstream old(host, std::ios::binary);
-    std::string held(bytes.size() + 1, '\0');
-    old.read(held.data(), static_cast<std::streamsize>(held.size()));
-    if (old.gcount() == static_cast<std::streamsize>(bytes.size()) &&
-        held.compare(0, bytes.size(), bytes) == 0)
-        return;
-    old.close();
     // The last position only spares the user a choice: after a crash of the system a file left
     // empty is made again with position 1, so its bytes need not wait for the disk.
-    if (rt::write_file_atomic(host, bytes, rt::Durability::Scratch) != rt::kIoOk)
+    if (WriteFileIfChanged(host, bytes, rt::Durability::Scratch) != rt::kIoOk)
         status = kLastPositionNotWritable;
 }
 

@@ -28,7 +28,8 @@ struct BatchControl {
     BatchControl();
 };
 
-// Writes the 43 lines on the opened unit and closes it; blanks the two footer texts first.
+// Writes the 43 lines to the file opened on the unit and closes it; blanks the two footer texts
+// first. The file is replaced whole, and only when its bytes change.
 void WriteBatchControl(BatchControl& values, int unit);
 // Reads the 43 lines from the opened unit and closes it. A file of fewer lines ends the program
 // through the opener's error message.

@@ -1,6 +1,7 @@
 // The settings tables of "bconf" and the program parameters (see settings.h).
 #include "lib/project/settings.h"
 
+#include "lib/project/changed_file.h"
 #include "lib/project/comdru.h"
 #include "lib/project/file_opener.h"
 #include "lib/project/text_numbers.h"
@@ -53,13 +54,21 @@ void ReadConfigLines(int unit, int pathIndex) {
 void WriteConfigLines(int unit, int pathIndex) {
     int status = 0;
     Openan(unit, status, 5, "bconf", kOpenOld, kFormFormatted, kAccessSequential, 0, pathIndex, 10);
+    const rt::fs::path host = rt::unit_path(unit);
+    CloseUnit(unit, status);
+    std::string bytes;
     for (int l = 1; l <= kConfigLines; ++l) {
         std::string_view line(Line(l), kConfigLineLength);
         line = rt::trimmed(line);
-        rt::write_line(unit, line.empty() ? std::string_view(" ") : line);
+        bytes += line.empty() ? std::string_view(" ") : line;
+        bytes += "\r\n";
     }
-    rt::end_file_unit(unit);
-    CloseUnit(unit, status);
+    // The programs write the settings at every start and for every picture, mostly with the
+    // bytes the file holds. When they change, the file is replaced whole. Each picture sets its
+    // cell window here just before it is drawn, so the bytes are not made to wait for the disk:
+    // a crash of the program leaves the old or the new file, as a crash of the system does on
+    // file systems that write a file renamed over another before the rename.
+    WriteFileIfChanged(host, bytes, rt::Durability::Scratch);
 }
 
 void Lbconf(int& status, int unit, int) {

@@ -33,14 +33,14 @@ extern ConfigTables configTables;
 // table and closes the file.
 void Lbconf(int& status, int unit, int spare);
 // Writes the 35 lines back to "bconf" (path entry 8), each without trailing blanks but at least
-// one character.
+// one character; the file is replaced whole, and only when its bytes change.
 void Sbconf(int& status, int unit, int spare);
 
 // Reads the 35 lines of "bconf" (OLD, text; a strict open) on the unit into the line table,
 // from path entry pathIndex (0: the current folder), and closes it.
 void ReadConfigLines(int unit, int pathIndex);
 // Writes the 35 lines of the line table to "bconf" the same way, each without trailing blanks
-// but at least one character.
+// but at least one character (replaced whole, only when its bytes change).
 void WriteConfigLines(int unit, int pathIndex);
 
 // Fills the word table from the line table (what Lbconf does after reading).

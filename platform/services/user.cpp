@@ -12,9 +12,12 @@
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 
-void get_name(std::string& name) {
-    std::string value = services::Setting("UserName");  // profile values are 850 text
-    if (rt::trimmed_length(value) == 0) {
+namespace {
+
+// The system's name of the process's user (850), looked up once a run: the account of a running
+// process does not change, and each look-up reads the account database.
+const std::string& SystemUserName() {
+    static const std::string name = [] {
         std::string host;
         if (const passwd* pw = getpwuid(geteuid()); pw != nullptr && pw->pw_name != nullptr)
             host = pw->pw_name;
@@ -22,8 +25,16 @@ void get_name(std::string& name) {
             if (const char* env = std::getenv("USER"); env != nullptr) host = env;
         }
         if (host.empty()) host = "unknown";
-        value = rt::utf8_to_cp850(host);
-    }
+        return rt::utf8_to_cp850(host);
+    }();
+    return name;
+}
+
+}  // namespace
+
+void get_name(std::string& name) {
+    std::string value = services::Setting("UserName");  // profile values are 850 text
+    if (rt::trimmed_length(value) == 0) value = SystemUserName();
     name = rt::fixed(rt::stripped(value), 50);
 }
 

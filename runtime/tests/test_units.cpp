@@ -350,21 +350,25 @@ TEST_F(Units, ReplacingUnitPutsItsFileInPlaceOnlyAtItsClose) {
 }
 
 // The new files that killed writes left beside a file go with the next write of that file; a
-// live process's new file and other files stay.
+// live process's new file and other files stay. A folder is listed at the first write into it
+// in a run: each way of writing gets a folder of its own, and a second file of the folder loses
+// its leftover at its own first write.
 TEST_F(Units, NewFilesOfEndedWritersGoWithTheNextWrite) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);  // a process id that no longer runs
-    const fs::path plan = dir_ / "PLANN";
     const std::string dead = ".new" + std::to_string(child);
     const std::string live = ".new" + std::to_string(getppid());
     const std::vector<std::string> kept = {"PLANN" + live, "PLANN.new", "PLANN.newer",
                                            "PLANN2" + dead, "dat0001.001" + dead};
     for (bool replacingUnit : {false, true}) {
         SCOPED_TRACE(replacingUnit ? "replacing unit" : "atomic write");
-        put(dir_ / ("PLANN" + dead), "half a plan");
-        for (const std::string& n : kept) put(dir_ / n, "x");
+        const fs::path folder = dir_ / (replacingUnit ? "unit" : "atomic");
+        fs::create_directories(folder);
+        const fs::path plan = folder / "PLANN";
+        put(folder / ("PLANN" + dead), "half a plan");
+        for (const std::string& n : kept) put(folder / n, "x");
         if (replacingUnit) {
             rt::OpenOptions o = opts(rt::OpenStatus::Unknown, rt::Form::Formatted,
                                      rt::Access::Sequential);
@@ -374,8 +378,12 @@ TEST_F(Units, NewFilesOfEndedWritersGoWithTheNextWrite) {
         } else {
             ASSERT_EQ(rt::write_file_atomic(plan, "plan"), rt::kIoOk);
         }
-        EXPECT_FALSE(fs::exists(dir_ / ("PLANN" + dead)));
-        for (const std::string& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
+        EXPECT_FALSE(fs::exists(folder / ("PLANN" + dead)));
+        for (const std::string& n : kept) EXPECT_TRUE(fs::exists(folder / n)) << n;
+        ASSERT_EQ(rt::write_file_atomic(folder / "PLANN2", "plan 2"), rt::kIoOk);
+        EXPECT_FALSE(fs::exists(folder / ("PLANN2" + dead)));
+        EXPECT_TRUE(fs::exists(folder / ("dat0001.001" + dead)));
+        EXPECT_TRUE(fs::exists(folder / ("PLANN" + live)));
     }
 }
 

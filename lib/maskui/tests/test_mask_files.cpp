@@ -2,7 +2,10 @@
 // definitions, and the message of a mask that is not in the file.
 #include "lib/maskui/tests/mask_fixture.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "lib/maskui/mask_files.h"
@@ -24,6 +27,20 @@ protected:
         std::string s(t, 80);
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
+    }
+    // The file as if untouched since `when`, and the clock past its last change: a file read so
+    // is kept as it is.
+    static void Settle(const fs::path& file, fs::file_time_type when) {
+        fs::last_write_time(file, when);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        timespec tick {};
+        for (int i = 0; i < 1000000; ++i) {
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+            if (tick.tv_sec > st.st_ctim.tv_sec ||
+                (tick.tv_sec == st.st_ctim.tv_sec && tick.tv_nsec > st.st_ctim.tv_nsec))
+                break;
+        }
     }
     // Runs rdmsk on a worker and returns row 15 of the screen while it waits for a key.
     static std::string MessageWhileWaiting(int n) {
@@ -132,6 +149,71 @@ TEST_F(MaskFiles, ElementOutsideTheScreenIsToldWithItsLine) {
         EXPECT_FALSE(rt::is_unit_open(31));
     }
     EXPECT_EQ(Row(5), "") << "the element with the negative width is not drawn";
+}
+
+// A listing reads its text file for every text it prints; the file is kept after the first read
+// and read anew whenever it changed on disk: in place with the same size, put back with its old
+// modification time, or replaced by another file of the same size with the same time.
+TEST_F(MaskFiles, AMaskFileChangedOnDiskIsReadAnew) {
+    const fs::path file = work / "test.msk";
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto mask = [](const std::string& word) {
+        return "Texts\r\n#\r\n    3\r\n    0*\r\n0 0 2 80\r\n" + word + "\r\nZweite\r\n#\r\n";
+    };
+    auto settle = [&] { Settle(file, hourAgo); };
+    struct Case {
+        const char* change;
+        std::string word;
+        bool keepTime, replace;
+    } cases[] = {
+        {"in place", "Bravo", false, false},
+        {"in place, its time put back", "Charl", true, false},
+        {"replaced, the same time", "Delta", true, true},
+        {"longer", "Echo und mehr", false, false},
+    };
+    WriteFile(file, mask("Alpha"));
+    std::string word = "Alpha";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        settle();
+        rdmsk("test.msk    ", 3);
+        rdmsk("test.msk    ", 3);  // from the kept file
+        EXPECT_EQ(Text(1), word);
+        if (c.replace) {
+            WriteFile(work / "other.msk", mask(c.word));
+            fs::last_write_time(work / "other.msk", hourAgo);
+            fs::rename(work / "other.msk", file);
+        } else {
+            WriteFile(file, mask(c.word));
+            if (c.keepTime) fs::last_write_time(file, hourAgo);
+        }
+        rdmsk("test.msk    ", 3);
+        EXPECT_EQ(Text(1), c.word);
+        EXPECT_EQ(Text(2), "Zweite");
+        word = c.word;
+    }
+    // A file that is gone is told as before.
+    fs::remove(file);
+    const std::string row = MessageWhileWaiting(3);
+    EXPECT_NE(row.find("Fehler beim"), std::string::npos) << row;
+}
+
+// The search for a mask stops at a header that is not a number, also in a kept file; the masks
+// before it are found.
+TEST_F(MaskFiles, TheSearchStopsAtAHeaderThatIsNoNumber) {
+    const fs::path file = work / "test.msk";
+    WriteFile(file, "Texts\r\n#\r\n    1\r\n    0*\r\n0 0 1 80\r\nEins\r\n#\r\n  xy\r\n    0\r\n"
+                    "0 0 1 80\r\nZwei\r\n#\r\n    3\r\n    0\r\n0 0 1 80\r\nDrei\r\n#\r\n");
+    Settle(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "read" : "kept");
+        rdmsk("test.msk    ", 1);
+        EXPECT_EQ(Text(1), "Eins");
+        EXPECT_EQ(MessageWhileWaiting(3),
+                  "            " + std::string(" Lesefehler in test.msk     Nr.:   3/  8 - ERROR=  6413"));
+        rdmsk("test.msk    ", 1);
+        EXPECT_EQ(Text(1), "Eins");
+    }
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include "lib/project/file_opener.h"
 #include "lib/project/handover_files.h"
+#include "lib/project/settings.h"
 #include "lib/project/text_numbers.h"
 
+#include <chrono>
 #include <cstring>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -213,6 +216,74 @@ TEST_F(Handover, TheSameLastPositionLeavesTheFileAsItIs) {
         WriteLastPosition(1, status, c.number, "DECKE 1         ", a.data(), blank.data(), "K.731");
         EXPECT_EQ(status, 0);
         EXPECT_EQ(ReadFile(lposn), c.expected) << c.number;
+    }
+}
+
+// The batch control and the settings are written at every end and start, mostly with the bytes
+// they hold: such a file is left as it is (inode, bytes and time). A change replaces it whole
+// (a new inode, so that a program ended in the middle never leaves half of it) and keeps its
+// permission bits.
+TEST_F(Handover, TheSameBatchControlOrSettingsLeaveTheFileAsItIs) {
+    BatchControl control;
+    control.positionNumber = 123456;
+    std::memcpy(control.programName, "VRAKO1      ", 12);
+    for (int l = 1; l <= kConfigLines; ++l) Uwbcx(l, 0, "");
+    Uwbcx(kBconfScreenWindow, 12, "0 749 959 0 ");
+    Uwbcx(kBconfPictureWindow, 13, "1 24 80 2 25 ");
+    struct Case {
+        const char* name;
+        fs::path file;
+        std::function<void()> write, change;
+        // A line of the file before the change and what it is after it.
+        std::string line, changedLine;
+    };
+    const Case cases[] = {
+        {"stapcom", root / "c" / "KORVANE" / "stapcom",
+         [&] {
+             Open("stapcom", kOpenOld, 1);
+             WriteBatchControl(control, 1);
+         },
+         [&] { control.positionNumber = 7; }, "\r\n    123456    \r\n", "\r\n7             \r\n"},
+        {"bconf", work / "bconf", [] { WriteConfigLines(1, 0); },
+         [] { Uwbcx(kBconfPictureWindow, 14, "3 23 78 14 25 "); }, "\r\n1 24 80 2 25\r\n",
+         "\r\n3 23 78 14 25\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.file, "older bytes\r\n");
+        c.write();
+        const std::string held = ReadFile(c.file);
+        ASSERT_NE(held, "older bytes\r\n");
+        // An hour old, and readable by the group only.
+        const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        fs::last_write_time(c.file, hourAgo);
+        fs::permissions(c.file, fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read);
+        struct stat before{};
+        ASSERT_EQ(::stat(c.file.c_str(), &before), 0);
+
+        c.write();
+        EXPECT_FALSE(rt::is_unit_open(1));
+        struct stat after{};
+        ASSERT_EQ(::stat(c.file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(fs::last_write_time(c.file), hourAgo) << "the file was written";
+        EXPECT_EQ(ReadFile(c.file), held);
+
+        c.change();
+        c.write();
+        ASSERT_EQ(::stat(c.file.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "the file was not replaced whole";
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        std::string expected = held;
+        const std::size_t at = expected.find(c.line);
+        ASSERT_NE(at, std::string::npos) << held;
+        expected.replace(at, c.line.size(), c.changedLine);
+        EXPECT_EQ(ReadFile(c.file), expected);
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(c.file.parent_path()))
+            files += e.path().filename().string().find(".new") != std::string::npos;
+        EXPECT_EQ(files, 0) << "no new file is left beside it";
     }
 }
 
