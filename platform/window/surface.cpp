@@ -351,9 +351,14 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     if (y1 > y2) std::swap(y1, y2);
     const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
-    layPixels();
+    // A fill of the whole surface before its pixels are laid gives them their colour when
+    // they are: they are written once, not cleared and then filled.
+    if (!pixelsLaid_ && fx1 == 0 && fy1 == 0 && fx2 == width_ - 1 && fy2 == height_ - 1)
+        clearColour_ = colourByte(colour);
+    else
+        layPixels();
     // A rectangle outside the surface (or of negative size) fills no pixel.
-    for (int y = fy1; fx1 <= fx2 && y <= fy2; ++y)
+    for (int y = fy1; pixelsLaid_ && fx1 <= fx2 && y <= fy2; ++y)
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
                   pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1,
                   colourByte(colour));

@@ -59,6 +59,6 @@ void Pblank() {
     if (rt::is_unit_open(kProtocolUnit)) rt::write_line(kProtocolUnit, " ");
 }
 
-void Pfmt(std::string_view format, const std::vector<rt::FormatValue>& values) {
+void Pfmt(std::string_view format, std::span<const rt::FormatValue> values) {
     if (rt::is_unit_open(kProtocolUnit)) rt::write_formatted(kProtocolUnit, format, values);
 }

@@ -3,6 +3,8 @@
 // that is not open writes nothing, so the routines may run without a protocol (tests).
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,4 +29,7 @@ void Pfree(const std::vector<FreeItem>& items);
 // A blank line.
 void Pblank();
 // A line through a format, e.g. Pfmt("(A50)", {text}).
-void Pfmt(std::string_view format, const std::vector<rt::FormatValue>& values);
+void Pfmt(std::string_view format, std::span<const rt::FormatValue> values);
+inline void Pfmt(std::string_view format, std::initializer_list<rt::FormatValue> values) {
+    Pfmt(format, std::span<const rt::FormatValue>(values.begin(), values.size()));
+}
