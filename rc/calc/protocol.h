@@ -25,7 +25,10 @@ struct FreeItem {
 };
 
 // A free-format line: " " followed by the items.
-void Pfree(const std::vector<FreeItem>& items);
+void Pfree(std::span<const FreeItem> items);
+inline void Pfree(std::initializer_list<FreeItem> items) {
+    Pfree(std::span<const FreeItem>(items.begin(), items.size()));
+}
 // A blank line.
 void Pblank();
 // A line through a format, e.g. Pfmt("(A50)", {text}).
