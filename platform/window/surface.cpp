@@ -116,6 +116,20 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // From this size on the pixels lie on huge pages: a 960 x 750 screen takes one.
 constexpr std::size_t kHugeFrom = kHugePage / 4;
 
+// Under the address checker the pixels lie in a vector from the start, so that it sees every
+// write beyond them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCheckedMemory = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCheckedMemory = true;
+#else
+constexpr bool kCheckedMemory = false;
+#endif
+#else
+constexpr bool kCheckedMemory = false;
+#endif
+
 std::size_t pageSize() {
     static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     return page;
@@ -148,6 +162,7 @@ void PixelMemory::unmap() {
 }
 
 void PixelMemory::lay(std::size_t n, std::uint8_t colour) {
+    if (kCheckedMemory) inVector_ = true;
     if (inVector_) {
         if (vector_.capacity() < n) {
             vector_ = std::vector<std::uint8_t>();
