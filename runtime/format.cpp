@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace rt {
@@ -517,10 +518,29 @@ std::string_view format_i(std::int64_t v, int m, char* buf) {
 
 // ---- Output --------------------------------------------------------------------------------------
 
+// The records of one write, one after the other in one text: record k is the characters from
+// ends[k - 1] (0 for the first) to ends[k].
+struct Records {
+    std::string text;
+    std::vector<std::size_t> ends;
+
+    std::size_t size() const { return ends.size(); }
+    std::string_view operator[](std::size_t k) const {
+        const std::size_t from = k == 0 ? 0 : ends[k - 1];
+        return std::string_view(text).substr(from, ends[k] - from);
+    }
+};
+
 class Writer {
 public:
-    Writer(const std::vector<FormatValue>& values, std::vector<std::string>& records)
-        : values_(values), records_(records) {}
+    // The records are made in `records` and `rec` (emptied first); their room is kept from one
+    // write to the next.
+    Writer(std::span<const FormatValue> values, Records& records, std::string& rec)
+        : values_(values), records_(records), rec_(rec) {
+        records_.text.clear();
+        records_.ends.clear();
+        rec_.clear();
+    }
 
     int run(const std::vector<Item>& items) {
         if (!values_.empty() && !has_data(items)) return kIoBadFormat;
@@ -532,13 +552,14 @@ public:
             new_record();
             from = reversion_point(items);
         }
-        records_.push_back(std::move(rec_));
+        new_record();
         return kIoOk;
     }
 
 private:
     void new_record() {
-        records_.push_back(std::move(rec_));
+        records_.text += rec_;
+        records_.ends.push_back(records_.text.size());
         rec_.clear();
         pos_ = 0;
     }
@@ -700,9 +721,9 @@ private:
         put_right(std::string_view(s), w);
     }
 
-    const std::vector<FormatValue>& values_;
-    std::vector<std::string>& records_;
-    std::string rec_;
+    std::span<const FormatValue> values_;
+    Records& records_;
+    std::string& rec_;
     std::size_t pos_ = 0;
     std::size_t next_ = 0;
     bool stop_ = false;
@@ -947,30 +968,72 @@ private:
 
 int check_format(std::string_view format) { return parsed_format(format)->status; }
 
+namespace {
+
+// The records of the values through the format, made in the room the thread keeps for them.
+// `use` gets them once the whole format has been used without fault. A write made while
+// another one hands its records over (from within `use`) makes its own room.
+template <typename Use>
+int write_records(std::string_view format, std::span<const FormatValue> values, Use use) {
+    const auto f = parsed_format(format);
+    if (f->status != kIoOk) return f->status;
+    thread_local Records keptRecords;
+    thread_local std::string keptRecord;
+    thread_local bool inUse = false;
+    Records ownRecords;
+    std::string ownRecord;
+    const bool kept = !inUse;
+    Records& records = kept ? keptRecords : ownRecords;
+    std::string& rec = kept ? keptRecord : ownRecord;
+    if (kept) inUse = true;
+    struct Release {
+        bool kept;
+        ~Release() {
+            if (kept) inUse = false;
+        }
+    } release{kept};
+    Writer w(values, records, rec);
+    if (const int st = w.run(f->items); st != kIoOk) return st;
+    return use(records);
+}
+
+}  // namespace
+
 int format_records(std::string_view format, const std::vector<FormatValue>& values,
                    std::vector<std::string>& records) {
     records.clear();
-    const auto f = parsed_format(format);
-    if (f->status != kIoOk) return f->status;
-    std::vector<std::string> out;
-    Writer w(values, out);
-    if (const int st = w.run(f->items); st != kIoOk) return st;
-    records = std::move(out);
-    return kIoOk;
+    return write_records(format, values, [&](const Records& made) {
+        records.reserve(made.size());
+        for (std::size_t k = 0; k < made.size(); ++k) records.emplace_back(made[k]);
+        return kIoOk;
+    });
+}
+
+int format_each_record(std::string_view format, std::span<const FormatValue> values,
+                       const std::function<int(std::string_view)>& sink) {
+    return write_records(format, values, [&](const Records& made) {
+        for (std::size_t k = 0; k < made.size(); ++k)
+            if (const int st = sink(made[k]); st != kIoOk) return st;
+        return kIoOk;
+    });
 }
 
 int format_text(std::string_view format, const std::vector<FormatValue>& values,
                 std::string& text) {
-    std::vector<std::string> records;
-    if (const int st = format_records(format, values, records); st != kIoOk) return st;
-    if (records.size() != 1) return kIoBadRecord;
-    text = std::move(records[0]);
-    return kIoOk;
+    return write_records(format, values, [&](const Records& made) {
+        if (made.size() != 1) return kIoBadRecord;
+        text.assign(made[0]);
+        return kIoOk;
+    });
 }
 
 std::string format_one(std::string_view format, const FormatValue& value) {
     std::string text;
-    return format_text(format, {value}, text) == kIoOk ? text : std::string();
+    write_records(format, std::span<const FormatValue>(&value, 1), [&](const Records& made) {
+        if (made.size() == 1) text.assign(made[0]);
+        return kIoOk;
+    });
+    return text;
 }
 
 int parse_records(std::string_view format, const std::function<int(std::string&)>& nextRecord,

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -62,6 +63,12 @@ int check_format(std::string_view format);
 // Puts the values out through the format; records receives one text per record.
 int format_records(std::string_view format, const std::vector<FormatValue>& values,
                    std::vector<std::string>& records);
+// The same, each record handed to `sink` in turn once the whole format has been used without
+// fault (a refused format hands over nothing); the first status of `sink` other than kIoOk ends
+// it and is returned. The records are made in room the thread keeps: a program that writes many
+// lines allocates nothing for each of them.
+int format_each_record(std::string_view format, std::span<const FormatValue> values,
+                       const std::function<int(std::string_view)>& sink);
 // The same for a format that makes one record (an internal write into a text). A format that
 // makes more than one record gives kIoBadRecord.
 int format_text(std::string_view format, const std::vector<FormatValue>& values, std::string& text);

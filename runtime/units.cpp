@@ -594,13 +594,9 @@ bool at_end_of_file(int unit) {
     return u->opt.form == Form::Formatted && u->opt.ctrlZEndsFile && c == kCtrlZChar;
 }
 
-int write_formatted(int unit, std::string_view format, const std::vector<FormatValue>& values) {
-    std::vector<std::string> records;
-    if (const int st = format_records(format, values, records); st != kIoOk) return st;
-    for (const auto& r : records) {
-        if (const int st = write_line(unit, r); st != kIoOk) return st;
-    }
-    return kIoOk;
+int write_formatted(int unit, std::string_view format, std::span<const FormatValue> values) {
+    return format_each_record(format, values,
+                              [unit](std::string_view record) { return write_line(unit, record); });
 }
 
 int read_formatted(int unit, std::string_view format, const std::vector<FormatTarget>& targets) {

@@ -23,6 +23,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,7 +113,12 @@ int end_file_unit(int unit);
 bool at_end_of_file(int unit);
 
 // Formatted I/O through the system's format notation (format.h) on a formatted sequential unit.
-int write_formatted(int unit, std::string_view format, const std::vector<FormatValue>& values);
+// Writes the records straight from the formatter's room: nothing is allocated for a line.
+int write_formatted(int unit, std::string_view format, std::span<const FormatValue> values);
+inline int write_formatted(int unit, std::string_view format,
+                           std::initializer_list<FormatValue> values) {
+    return write_formatted(unit, format, std::span<const FormatValue>(values.begin(), values.size()));
+}
 int read_formatted(int unit, std::string_view format, const std::vector<FormatTarget>& targets);
 
 }  // namespace rt

@@ -18,8 +18,12 @@ ProgramWindow& ProgramWindow::instance() {
 }
 
 void ProgramWindow::notifyFrontEnd() {
-    events_.wakeFrontEnd();
     if (FrontEnd* fe = frontEnd_) fe->wake();
+}
+
+void ProgramWindow::wakeFrontEnd() {
+    events_.wakeFrontEnd();
+    notifyFrontEnd();
 }
 
 // --- Frame ----------------------------------------------------------------------------------
@@ -159,7 +163,7 @@ void ProgramWindow::callOnWindowThread(const std::function<void()>& call) {
     PendingCall pending{call, false};
     pending_.push_back(&pending);
     lock.unlock();
-    notifyFrontEnd();
+    wakeFrontEnd();
     lock.lock();
     callDone_.wait(lock, [&] { return pending.done; });
 }
@@ -258,7 +262,7 @@ void ProgramWindow::closeWindow() {
         std::lock_guard lock(mutex_);
         windowClosed_ = true;
     }
-    notifyFrontEnd();
+    wakeFrontEnd();
 }
 bool ProgramWindow::windowClosed() const {
     std::lock_guard lock(mutex_);
@@ -324,7 +328,7 @@ int ProgramWindow::run(const std::function<int()>& programMain,
             programEnded_ = true;
             exitCode_ = code;
         }
-        notifyFrontEnd();
+        wakeFrontEnd();
     });
 
     frontEnd->run(*this);

@@ -116,7 +116,12 @@ public:
 
 private:
     ProgramWindow();
+    // A change the front end shows (titles, menu, timer): its own wake, which a shown window
+    // needs to redraw and a headless front end does not.
     void notifyFrontEnd();
+    // Something the front end's loop must act on (a call waiting for the window thread, the
+    // window closed, the program ended): the loop that waits for the program is woken too.
+    void wakeFrontEnd();
 
     Surface surface_;
     EventQueue events_;

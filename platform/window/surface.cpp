@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 #include "platform/window/palette.h"
@@ -108,6 +109,116 @@ void glyphRow(std::uint8_t* out, std::uint64_t bits, int width, bool opaque, std
 }
 }  // namespace
 
+// --- Pixel memory ---------------------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this size on the pixels lie on huge pages: a 960 x 750 screen takes one.
+constexpr std::size_t kHugeFrom = kHugePage / 4;
+
+// Under the address checker the pixels lie in a vector from the start, so that it sees every
+// write beyond them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCheckedMemory = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCheckedMemory = true;
+#else
+constexpr bool kCheckedMemory = false;
+#endif
+#else
+constexpr bool kCheckedMemory = false;
+#endif
+
+std::size_t pageSize() {
+    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return page;
+}
+std::size_t roundUp(std::size_t n, std::size_t unit) { return (n + unit - 1) / unit * unit; }
+}  // namespace
+
+namespace {
+// The whole pages of [at, at + n) are all written next: the system makes them in one call (one
+// huge page, or each small one) instead of one fault a page.
+void populate(const void* at, std::size_t n) {
+#ifdef MADV_POPULATE_WRITE
+    const auto from = roundUp(reinterpret_cast<std::uintptr_t>(at), pageSize());
+    const auto to = (reinterpret_cast<std::uintptr_t>(at) + n) / pageSize() * pageSize();
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)at;
+    (void)n;
+#endif
+}
+}  // namespace
+
+PixelMemory::~PixelMemory() { unmap(); }
+
+void PixelMemory::unmap() {
+    if (mapped_ > 0) ::munmap(data_, mapped_);
+    data_ = nullptr;
+    mapped_ = 0;
+    size_ = 0;
+}
+
+void PixelMemory::lay(std::size_t n, std::uint8_t colour) {
+    if (kCheckedMemory) inVector_ = true;
+    if (inVector_) {
+        if (vector_.capacity() < n) {
+            vector_ = std::vector<std::uint8_t>();
+            vector_.reserve(n);
+            populate(vector_.data(), n);
+        }
+        vector_.assign(n, colour);
+        data_ = vector_.data();
+        size_ = n;
+        return;
+    }
+    const bool huge = n >= kHugeFrom;
+    const std::size_t length = roundUp(std::max<std::size_t>(n, 1), huge ? kHugePage : pageSize());
+    if (mapped_ < length) {
+        unmap();
+        // A huge-page mapping starts on a huge page: a whole one more is asked for and the
+        // parts before and after the aligned length are given back.
+        const std::size_t asked = huge ? length + kHugePage : length;
+        void* m = ::mmap(nullptr, asked, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) throw std::bad_alloc();
+        auto* first = static_cast<std::uint8_t*>(m);
+        if (huge) {
+            auto* aligned = reinterpret_cast<std::uint8_t*>(
+                roundUp(reinterpret_cast<std::uintptr_t>(first), kHugePage));
+            if (aligned > first) ::munmap(first, static_cast<std::size_t>(aligned - first));
+            const std::size_t after = asked - static_cast<std::size_t>(aligned - first) - length;
+            if (after > 0) ::munmap(aligned + length, after);
+            first = aligned;
+#ifdef MADV_HUGEPAGE
+            // Where the system has no huge pages this changes nothing.
+            ::madvise(first, length, MADV_HUGEPAGE);
+#endif
+        }
+        data_ = first;
+        mapped_ = length;
+        populate(data_, roundUp(n, pageSize()));
+    }
+    std::memset(data_, colour, n);
+    size_ = n;
+}
+
+const std::vector<std::uint8_t>& PixelMemory::asVector() {
+    if (!inVector_) {
+        std::vector<std::uint8_t> v;
+        v.reserve(size_);
+        populate(v.data(), size_);
+        v.assign(data_, data_ + size_);
+        unmap();
+        vector_ = std::move(v);
+        inVector_ = true;
+        data_ = vector_.data();
+        size_ = vector_.size();
+    }
+    return vector_;
+}
+
 Surface::Surface(int xpixels, int ypixels) { resize(xpixels, ypixels); }
 
 void Surface::resize(int xpixels, int ypixels, int colour) {
@@ -116,7 +227,6 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
     height_ = clampSide(ypixels);
     // The pixels are laid when they are first drawn or read: a surface resized again before
     // that (as a window is while it takes its screen class) never fills pixels it drops.
-    pixels_.clear();
     clearColour_ = colourByte(colour);
     pixelsLaid_ = false;
     areaX_ = 0;
@@ -263,18 +373,7 @@ int Surface::textBackground() const {
 
 void Surface::layPixels() const {
     if (pixelsLaid_) return;
-    const std::size_t n = static_cast<std::size_t>(width_) * height_;
-    pixels_.reserve(n);
-#ifdef MADV_POPULATE_WRITE
-    // The pixels' pages are all written at once below: the system makes them in one call
-    // instead of one fault a page.
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(pixels_.data());
-    const std::uintptr_t first = (begin + page - 1) / page * page, end = (begin + n) / page * page;
-    if (end > first)
-        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#endif
-    pixels_.assign(n, clearColour_);
+    pixels_.lay(static_cast<std::size_t>(width_) * height_, clearColour_);
     pixelsLaid_ = true;
 }
 
@@ -351,11 +450,16 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     if (y1 > y2) std::swap(y1, y2);
     const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
-    layPixels();
+    // A fill of the whole surface before its pixels are laid gives them their colour when
+    // they are: they are written once, not cleared and then filled.
+    if (!pixelsLaid_ && fx1 == 0 && fy1 == 0 && fx2 == width_ - 1 && fy2 == height_ - 1)
+        clearColour_ = colourByte(colour);
+    else
+        layPixels();
     // A rectangle outside the surface (or of negative size) fills no pixel.
-    for (int y = fy1; fx1 <= fx2 && y <= fy2; ++y)
-        std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1,
+    for (int y = fy1; pixelsLaid_ && fx1 <= fx2 && y <= fy2; ++y)
+        std::fill(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
+                  pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1,
                   colourByte(colour));
     // Cells whose centre the fill covers become blanks on the fill colour.
     for (int r = 1; r <= kRows; ++r) {
@@ -627,7 +731,7 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     layPixels();
     const bool whole = x1 == 0 && y1 == 0 && image.width == width_ && image.height == height_;
     if (whole)
-        image.pixels = pixels_;  // the whole surface: its pixels as they are
+        image.pixels.assign(pixels_.data(), pixels_.data() + pixels_.size());  // as they are
     else
         image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
     // Row by row, the part of the row that lies on the surface (the rest stays 0).
@@ -720,7 +824,7 @@ std::vector<std::string> Surface::screenText() const {
 std::vector<std::uint8_t> Surface::pixels() const {
     std::lock_guard lock(mutex_);
     layPixels();
-    return pixels_;
+    return std::vector<std::uint8_t>(pixels_.data(), pixels_.data() + pixels_.size());
 }
 
 bool Surface::writePng(const std::filesystem::path& file) const {
@@ -730,7 +834,7 @@ bool Surface::writePng(const std::filesystem::path& file) const {
     // Written from the pixels themselves, which nothing draws into meanwhile.
     std::lock_guard lock(mutex_);
     layPixels();
-    return writePalettePng(file, width_, height_, pixels_, palette);
+    return writePalettePng(file, width_, height_, pixels_.asVector(), palette);
 }
 
 }  // namespace korvane::window

@@ -56,6 +56,34 @@ struct CellRect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// The memory of a surface's pixels: one anonymous mapping of its own, kept while the surface is
+// resized within it. A large one lies on whole huge pages where the system has them, so that its
+// memory comes in one fault and goes in one piece. Once the pixels are asked for as a vector
+// (for a picture file) they move into one and stay there.
+class PixelMemory {
+public:
+    PixelMemory() = default;
+    PixelMemory(const PixelMemory&) = delete;
+    PixelMemory& operator=(const PixelMemory&) = delete;
+    ~PixelMemory();
+
+    // n pixels, every one of them `colour`.
+    void lay(std::size_t n, std::uint8_t colour);
+    std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    std::uint8_t& operator[](std::size_t i) const { return data_[i]; }
+    // The pixels as a vector of size() bytes.
+    const std::vector<std::uint8_t>& asVector();
+
+private:
+    void unmap();
+
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0, mapped_ = 0;
+    bool inVector_ = false;
+    std::vector<std::uint8_t> vector_;
+};
+
 class Surface {
 public:
     explicit Surface(int xpixels = 640, int ypixels = 350);
@@ -158,7 +186,7 @@ private:
     mutable std::recursive_mutex mutex_;
     int width_ = 0, height_ = 0;
     // width_ x height_ palette indexes once laid; until then every pixel is clearColour_.
-    mutable std::vector<std::uint8_t> pixels_;
+    mutable PixelMemory pixels_;
     mutable bool pixelsLaid_ = false;
     std::uint8_t clearColour_ = 7;
     std::uint64_t generation_ = 0;

@@ -96,7 +96,9 @@ std::string Padded(std::string s, size_t len) {
 
 void Words(const float* w, int n) {
     if (n <= 0) return;
-    std::vector<rt::FormatValue> v;
+    // The values' room is kept from one entry to the next.
+    thread_local std::vector<rt::FormatValue> v;
+    v.clear();
     for (int i = 0; i < n; ++i) v.emplace_back(w[i]);
     Pfmt("((1X,5F15.5))", v);
 }

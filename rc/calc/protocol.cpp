@@ -45,9 +45,11 @@ FreeItem::FreeItem(float v) {
     text = Right(b, end, 15);
 }
 
-void Pfree(const std::vector<FreeItem>& items) {
+void Pfree(std::span<const FreeItem> items) {
     if (!rt::is_unit_open(kProtocolUnit)) return;
-    std::string line = " ";
+    // The line's room is kept from one line to the next.
+    thread_local std::string line;
+    line.assign(1, ' ');
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0 && !items[i].text.empty() && items[i].text[0] != ' ') line += ' ';
         line += items[i].text;
@@ -59,6 +61,6 @@ void Pblank() {
     if (rt::is_unit_open(kProtocolUnit)) rt::write_line(kProtocolUnit, " ");
 }
 
-void Pfmt(std::string_view format, const std::vector<rt::FormatValue>& values) {
+void Pfmt(std::string_view format, std::span<const rt::FormatValue> values) {
     if (rt::is_unit_open(kProtocolUnit)) rt::write_formatted(kProtocolUnit, format, values);
 }

@@ -3,6 +3,8 @@
 // that is not open writes nothing, so the routines may run without a protocol (tests).
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +25,14 @@ struct FreeItem {
 };
 
 // A free-format line: " " followed by the items.
-void Pfree(const std::vector<FreeItem>& items);
+void Pfree(std::span<const FreeItem> items);
+inline void Pfree(std::initializer_list<FreeItem> items) {
+    Pfree(std::span<const FreeItem>(items.begin(), items.size()));
+}
 // A blank line.
 void Pblank();
 // A line through a format, e.g. Pfmt("(A50)", {text}).
-void Pfmt(std::string_view format, const std::vector<rt::FormatValue>& values);
+void Pfmt(std::string_view format, std::span<const rt::FormatValue> values);
+inline void Pfmt(std::string_view format, std::initializer_list<rt::FormatValue> values) {
+    Pfmt(format, std::span<const rt::FormatValue>(values.begin(), values.size()));
+}

@@ -70,6 +70,95 @@ TEST(Format, RecordsSlashAndReversion) {
     EXPECT_EQ(rt::format_text("(I4,/,I4)", {1, 2}, one), rt::kIoBadRecord);
 }
 
+// The records of one write, handed over one by one, and what the sink answered.
+struct Handed {
+    std::vector<std::string> records;
+    int status = rt::kIoOk;
+};
+
+Handed handEach(std::string_view format, const std::vector<rt::FormatValue>& values,
+                int refuseAt = -1) {
+    Handed h;
+    h.status = rt::format_each_record(format, values, [&](std::string_view record) {
+        if (static_cast<int>(h.records.size()) == refuseAt) return rt::kIoWriteError;
+        h.records.emplace_back(record);
+        return rt::kIoOk;
+    });
+    return h;
+}
+
+TEST(Format, EachRecordIsHandedOverOnceTheWholeFormatWasUsed) {
+    using Records = std::vector<std::string>;
+    struct Case {
+        const char* format;
+        std::vector<rt::FormatValue> values;
+        int refuseAt;
+        int status;
+        Records records;
+    };
+    const Case cases[] = {
+        {"(I4,/,I4)", {1, 2}, -1, rt::kIoOk, {"   1", "   2"}},
+        {"((1X,2F5.1))", {1.0, 2.0, 3.0}, -1, rt::kIoOk, {"   1.0  2.0", "   3.0"}},
+        {"('x',I2)", {}, -1, rt::kIoOk, {"x"}},
+        // A refused format, and a value refused in the second record: nothing is handed over.
+        {"(I4,/,I4", {1, 2}, -1, rt::kIoBadFormat, {}},
+        {"(I4,/,I4)", {1, 2.5}, -1, rt::kIoBadData, {}},
+        // The sink's refusal of the second record ends the write with its status.
+        {"(I4,/,I4,/,I4)", {1, 2, 3}, 1, rt::kIoWriteError, {"   1"}},
+    };
+    for (const Case& c : cases) {
+        const Handed h = handEach(c.format, c.values, c.refuseAt);
+        EXPECT_EQ(h.status, c.status) << c.format;
+        EXPECT_EQ(h.records, c.records) << c.format;
+    }
+}
+
+TEST(Format, RecordsWrittenOneAfterTheOtherKeepNothingOfTheOneBefore) {
+    // A long record, then shorter ones through skips, tabs and texts: each is only its own.
+    const struct {
+        const char* format;
+        std::vector<rt::FormatValue> values;
+        const char* expected;
+    } writes[] = {
+        {"(A,1X,A)", {std::string(300, 'a'), "end"}, nullptr},
+        {"(A)", {"xy"}, "xy"},
+        {"(T5,I1)", {7}, "    7"},
+        {"(3X)", {}, "   "},
+        {"(I3,TL3,'ab')", {123}, "ab3"},
+        {"(F8.3)", {-0.0004}, "   0.000"},
+        {"()", {}, ""},
+    };
+    std::string before(300, 'a');
+    before += " end";
+    for (int round = 0; round < 2; ++round)
+        for (const auto& w : writes) {
+            const Handed h = handEach(w.format, w.values);
+            ASSERT_EQ(h.status, rt::kIoOk) << w.format;
+            ASSERT_EQ(h.records.size(), 1u) << w.format;
+            EXPECT_EQ(h.records[0], w.expected ? std::string(w.expected) : before) << w.format;
+            std::string text;
+            ASSERT_EQ(rt::format_text(w.format, w.values, text), rt::kIoOk) << w.format;
+            EXPECT_EQ(text, h.records[0]) << w.format;
+        }
+}
+
+TEST(Format, AWriteFromWithinTheSinkMakesItsOwnRecords) {
+    std::vector<std::string> outer, inner;
+    const int st = rt::format_each_record(
+        "(I3,/,A)", std::vector<rt::FormatValue>{42, "second"}, [&](std::string_view record) {
+            outer.emplace_back(record);
+            std::vector<std::string> made;
+            if (rt::format_records("(I2,/,I2)", {static_cast<int>(outer.size()), 9}, made) != rt::kIoOk)
+                return rt::kIoBadData;
+            inner.insert(inner.end(), made.begin(), made.end());
+            inner.push_back(rt::format_one("(F5.2)", 1.5));
+            return rt::kIoOk;
+        });
+    EXPECT_EQ(st, rt::kIoOk);
+    EXPECT_EQ(outer, (std::vector<std::string>{" 42", "second"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{" 1", " 9", " 1.50", " 2", " 9", " 1.50"}));
+}
+
 TEST(Format, MalformedFormatsAreRefused) {
     const char* bad[] = {
         "(F8.2",   "F8.2)",    "(F8)",      "(I)X", "(Q5)",        "((I2)",  "(I2,)",

@@ -2,7 +2,9 @@
 // waits for keys, and the script types, answers, takes screens and ends it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/window/clock.h"
@@ -247,6 +249,63 @@ TEST(Headless, TheRunTimesProgramEndClosesTheWindow) {
     EXPECT_EQ(code, 6);
     EXPECT_TRUE(programWindow().windowClosed());
     EXPECT_FALSE(rt::end_program_throws());
+}
+
+// A front end whose loop first waits for the program after the program changed its titles,
+// menu and timer, and then closes the window; it counts its wakes.
+class WaitingFrontEnd : public FrontEnd {
+public:
+    WaitingFrontEnd(std::future<void> changed, bool& programWaited, std::atomic<int>& wakes)
+        : changed_(std::move(changed)), programWaited_(programWaited), wakes_(wakes) {}
+    const char* name() const override { return "waiting"; }
+    void run(ProgramWindow& window) override {
+        changed_.wait();
+        programWaited_ = window.events().waitUntilProgramWaits(std::chrono::seconds(60));
+        window.events().push(makeCloseEvent());
+        while (!window.programEnded()) {
+            window.runPendingCalls();
+            window.events().waitUntilProgramWaits(std::chrono::milliseconds(50));
+        }
+    }
+    int messageBox(const MessageBoxRequest& request) override { return defaultAnswer(request); }
+    DialogResult dialog(const DialogRequest& request) override {
+        DialogResult result;
+        result.values = request.values;
+        return result;
+    }
+    void showHelp(const std::string&) override {}
+    void wake() override { ++wakes_; }
+
+private:
+    std::future<void> changed_;
+    bool& programWaited_;
+    std::atomic<int>& wakes_;
+};
+
+TEST(ProgramWindow, EveryChangeTheFrontEndShowsWakesItsWindow) {
+    std::promise<void> changed;
+    bool programWaited = false;
+    std::atomic<int> wakes{0};
+    auto frontEnd = std::make_unique<WaitingFrontEnd>(changed.get_future(), programWaited, wakes);
+    const int code = programWindow().run(
+        [&] {
+            ProgramWindow& window = programWindow();
+            window.setFrameTitle("Frame");
+            window.setChildTitle("Child");
+            window.setFrameVisible(true);
+            Menu menu;
+            window.setMenu(menu);
+            window.startTimer(500);
+            changed.set_value();
+            return window.events().wait()->kind == EventKind::Close ? 0 : 1;
+        },
+        std::move(frontEnd));
+    EXPECT_EQ(code, 0);
+    // The loop that waits for the program came back once the program waited.
+    EXPECT_TRUE(programWaited);
+    // A shown window hears of each of the five changes (and of the program's end).
+    EXPECT_GE(wakes.load(), 5);
+    EXPECT_EQ(programWindow().frameTitle(), "Frame");
 }
 
 TEST(Headless, ScreenNamesStayInTheOutputFolder) {

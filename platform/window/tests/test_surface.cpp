@@ -44,6 +44,84 @@ TEST(Surface, FillTakesCornersInEitherOrderAndClips) {
     EXPECT_EQ(s.getPixel(-1, 0), -1);
 }
 
+// Whatever comes first (a fill of the whole surface, a part of it, an image taken or put, a
+// picture written, a new size), the pixels read back as the plain rule gives them: each
+// rectangle's pixels take its colour, a new size clears them all.
+TEST(Surface, PixelsReadAsThePlainRuleWhateverLaidThem) {
+    enum Kind { Fill, Resize, Picture, CopyImage };
+    struct Step {
+        Kind kind;
+        int a = 0, b = 0, c = 0, d = 0, colour = 0;
+    };
+    struct Model {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> pixels;
+        void resize(int w, int h, int colour) {
+            width = w;
+            height = h;
+            pixels.assign(static_cast<std::size_t>(w) * h, static_cast<std::uint8_t>(colour));
+        }
+        void fill(int x1, int y1, int x2, int y2, int colour) {
+            for (int y = std::max(0, std::min(y1, y2)); y <= std::min(height - 1, std::max(y1, y2)); ++y)
+                for (int x = std::max(0, std::min(x1, x2)); x <= std::min(width - 1, std::max(x1, x2)); ++x)
+                    pixels[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(colour);
+        }
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("surface_laid_" + std::to_string(::getpid()) + ".png");
+    const std::vector<std::vector<Step>> cases = {
+        {{Fill, 0, 0, 959, 749, 7}, {Fill, 3, 4, 40, 30, 2}},
+        {{Fill, 2000, 2000, -5, -5, 12}},
+        {{Fill, 10, 10, 20, 20, 4}},
+        {{Fill, 0, 0, 959, 749, 1}, {Fill, 0, 0, 959, 749, 9}, {Fill, 959, 749, 959, 749, 3}},
+        {{Fill, 0, 0, 958, 749, 5}},
+        {{CopyImage, 0, 0, 99, 99, 500}, {Fill, 0, 0, 959, 749, 6}, {CopyImage, 400, 300, 500, 350, 0}},
+        {{Fill, 0, 0, 959, 749, 11}, {Picture}, {Fill, 100, 100, 200, 120, 13}, {Picture},
+         {Resize, 640, 350, 0, 0, 3}, {Fill, 0, 0, 10, 10, 8}},
+        {{Fill, 5, 5, 6, 6, 1}, {Resize, 1500, 1500, 0, 0, 14}, {Fill, 1400, 1400, 1600, 1600, 2},
+         {Resize, 960, 750, 0, 0, 7}, {Fill, 0, 0, 3, 3, 1}, {Resize, 64, 48, 0, 0, 10}},
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        Surface s(640, 350);
+        s.resize(960, 750, 7);
+        Model m;
+        m.resize(960, 750, 7);
+        for (const Step& st : cases[k]) {
+            switch (st.kind) {
+                case Fill:
+                    s.fillRect(st.a, st.b, st.c, st.d, st.colour);
+                    m.fill(st.a, st.b, st.c, st.d, st.colour);
+                    break;
+                case Resize:
+                    s.resize(st.a, st.b, st.colour);
+                    m.resize(st.a, st.b, st.colour);
+                    break;
+                case Picture:
+                    ASSERT_TRUE(s.writePng(file));
+                    break;
+                case CopyImage: {
+                    // The rectangle's pixels put again `colour` pixels to the right.
+                    const Image image = s.getImage(st.a, st.b, st.c, st.d);
+                    s.putImage(st.a + st.colour, st.b, image);
+                    for (int y = st.b; y <= st.d; ++y)
+                        for (int x = st.a; x <= st.c; ++x)
+                            if (x + st.colour < m.width)
+                                m.pixels[static_cast<std::size_t>(y) * m.width + x + st.colour] =
+                                    m.pixels[static_cast<std::size_t>(y) * m.width + x];
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(s.width(), m.width);
+        ASSERT_EQ(s.height(), m.height);
+        EXPECT_TRUE(s.pixels() == m.pixels);
+        EXPECT_TRUE(s.getImage(0, 0, m.width - 1, m.height - 1).pixels == m.pixels);
+        EXPECT_EQ(s.getPixel(m.width - 1, m.height - 1), m.pixels.back());
+    }
+    std::filesystem::remove(file);
+}
+
 TEST(Surface, StyledLineFollowsTheMaskFromItsTopBit) {
     Surface s(640, 350);
     s.setColour(4);
