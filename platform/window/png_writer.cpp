@@ -448,7 +448,7 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
 }
 
 bool writePalettePng(const std::filesystem::path& file, int width, int height,
-                     const std::vector<std::uint8_t>& indexes,
+                     std::span<const std::uint8_t> indexes,
                      const std::array<std::array<std::uint8_t, 3>, 16>& palette) {
     if (width <= 0 || height <= 0) return false;
     const std::size_t w = static_cast<std::size_t>(width);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace korvane::window {
@@ -18,7 +19,7 @@ bool writeRgbPng(const std::filesystem::path& file, int width, int height,
 // The picture of width x height palette indexes (their low four bits) in the palette's 16
 // colours: each pixel is its index into the file's palette.
 bool writePalettePng(const std::filesystem::path& file, int width, int height,
-                     const std::vector<std::uint8_t>& indexes,
+                     std::span<const std::uint8_t> indexes,
                      const std::array<std::array<std::uint8_t, 3>, 16>& palette);
 
 }  // namespace korvane::window

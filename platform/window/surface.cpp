@@ -204,21 +204,6 @@ void PixelMemory::lay(std::size_t n, std::uint8_t colour) {
     size_ = n;
 }
 
-const std::vector<std::uint8_t>& PixelMemory::asVector() {
-    if (!inVector_) {
-        std::vector<std::uint8_t> v;
-        v.reserve(size_);
-        populate(v.data(), size_);
-        v.assign(data_, data_ + size_);
-        unmap();
-        vector_ = std::move(v);
-        inVector_ = true;
-        data_ = vector_.data();
-        size_ = vector_.size();
-    }
-    return vector_;
-}
-
 Surface::Surface(int xpixels, int ypixels) { resize(xpixels, ypixels); }
 
 void Surface::resize(int xpixels, int ypixels, int colour) {
@@ -834,7 +819,7 @@ bool Surface::writePng(const std::filesystem::path& file) const {
     // Written from the pixels themselves, which nothing draws into meanwhile.
     std::lock_guard lock(mutex_);
     layPixels();
-    return writePalettePng(file, width_, height_, pixels_.asVector(), palette);
+    return writePalettePng(file, width_, height_, {pixels_.data(), pixels_.size()}, palette);
 }
 
 }  // namespace korvane::window

@@ -58,8 +58,7 @@ struct CellRect {
 
 // The memory of a surface's pixels: one anonymous mapping of its own, kept while the surface is
 // resized within it. A large one lies on whole huge pages where the system has them, so that its
-// memory comes in one fault and goes in one piece. Once the pixels are asked for as a vector
-// (for a picture file) they move into one and stay there.
+// memory comes in one fault and goes in one piece.
 class PixelMemory {
 public:
     PixelMemory() = default;
@@ -72,8 +71,6 @@ public:
     std::uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }
     std::uint8_t& operator[](std::size_t i) const { return data_[i]; }
-    // The pixels as a vector of size() bytes.
-    const std::vector<std::uint8_t>& asVector();
 
 private:
     void unmap();
