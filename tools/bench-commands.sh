@@ -13,7 +13,9 @@
 #      laid out by suite-setup: VRAKO2 calculating position 1, VRAKO3 listing it, gremul2
 #      calculating and listing the steel column; and VRAKO1, gremul1 and tirv1 reaching their
 #      first screen (an empty event script: the first screen, then the close box). The number of
-#      shared libraries a run loads is counted from the run itself.
+#      shared libraries a run loads is counted from the run itself. The steel kernel's column is
+#      timed again beside each of these runs, in the same moment, and the row's multiple is of
+#      that time (column "yard"): the machine's speed drifts over the minutes of the bench.
 #   4. With valgrind installed (callgrind): the instructions of the steel kernel's column and of
 #      each headless run of 3., also as a multiple of the steel kernel's, and those of the
 #      circle's design call and of its number formatting.
@@ -59,7 +61,38 @@ print("%.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3))' "$wor
     printf '%s\n' "${list[@]}" | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f\n", t[1], t[int(NR / 2) + 1], t[NR] }'
   fi
 }
-ratio() { awk -v a="$1" -v b="$yard" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="${2:-$yard}" 'BEGIN { printf "%.2f", a / b }'; }
+# The least, median and greatest wall time of "$1" as times_ms gives them, and then the median
+# of the steel kernel's column (the command line "$2") timed beside it: by hyperfine the one
+# right after the other, by the loop of this script in turns.
+times_beside_ms() {
+  if command -v hyperfine > /dev/null; then
+    local args=(--style none --warmup "$warmup" --runs "$runs" -i --export-json "$work/t.json")
+    args+=(--prepare "${prepare:-true}" --prepare true)
+    "${pin[@]}" hyperfine "${args[@]}" "$1" "$2" > /dev/null 2>&1
+    python3 -c '
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+t, y = sorted(r[0]["times"]), sorted(r[1]["times"])
+print("%.2f %.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3, y[len(y) // 2] * 1e3))' "$work/t.json"
+  else
+    local t0 t1 list=() ylist=()
+    for k in $(seq 1 $((runs + warmup))); do
+      [ -n "$prepare" ] && bash -c "$prepare"
+      t0=$(date +%s%6N)
+      "${pin[@]}" bash -c "$1" > /dev/null 2>&1 < /dev/null || true
+      t1=$(date +%s%6N)
+      [ "$k" -gt "$warmup" ] && list+=($((t1 - t0)))
+      t0=$(date +%s%6N)
+      "${pin[@]}" bash -c "$2" > /dev/null 2>&1 < /dev/null || true
+      t1=$(date +%s%6N)
+      [ "$k" -gt "$warmup" ] && ylist+=($((t1 - t0)))
+    done
+    local y
+    y=$(printf '%s\n' "${ylist[@]}" | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f", t[int(NR / 2) + 1] }')
+    printf '%s\n' "${list[@]}" | sort -n | awk -v y="$y" '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f %s\n", t[1], t[int(NR / 2) + 1], t[NR], y }'
+  fi
+}
 # Shared libraries a run of the command line loads: the dynamic linker's log of each process
 # of the run, the process that loads the most (the program, not the shell around it).
 libs_of_run() {
@@ -107,7 +140,7 @@ job() {
 }
 
 echo "All times in milliseconds of wall time on one core; x: the multiple of the steel kernel's"
-echo "whole column (its job's median)."
+echo "whole column (its job's median; for the headless runs, of its median timed beside each: yard)."
 echo
 printf '%-13s %9s %9s %9s %9s %9s %7s %5s\n' command start start_x job_min job_med job_max job_x libs
 yard=""
@@ -179,17 +212,18 @@ headless() {
   echo "cd '$dir/suite/c/KORVANE/$3' && KORVANE_FRONTEND=headless KORVANE_SETTINGS='$dir/suite/settings' KORVANE_OUTPUT='$dir' ${4:-} ${5:-} '$dir/bin/$2' > /dev/null 2>&1"
 }
 gui_row() {
-  local label="$1" dir="$work/gui/$2" line="$3" jmin jmed jmax libs
+  local label="$1" dir="$work/gui/$2" line="$3" jmin jmed jmax ymed libs
   prepare="rm -rf '$dir/suite' && cp -a '$dir/pristine' '$dir/suite'"
   bash -c "$prepare"
   libs=$(libs_of_run "$line")
-  read -r jmin jmed jmax < <(times_ms "$line")
+  read -r jmin jmed jmax ymed < <(times_beside_ms "$line" "$(job steel-kernel)")
   prepare=""
-  printf '%-24s %9s %9s %9s %7s %5s\n' "$label" "$jmin" "$jmed" "$jmax" "$(ratio "$jmed")" "$libs"
+  printf '%-24s %9s %9s %9s %7s %7s %5s\n' "$label" "$jmin" "$jmed" "$jmax" "$ymed" \
+    "$(ratio "$jmed" "$ymed")" "$libs"
 }
 
 echo
-printf '%-24s %9s %9s %9s %7s %5s\n' "headless run" min med max x libs
+printf '%-24s %9s %9s %9s %7s %7s %5s\n' "headless run" min med max yard x libs
 suite_for vrako2 VRAKO2 0
 keep vrako2
 gui_row "VRAKO2 position 1" vrako2 "$(headless vrako2 VRAKO2 VRAKO)"
@@ -243,6 +277,6 @@ if command -v valgrind > /dev/null; then
     "$bin/bench-design" 1 "$work/design/circle_d60" > /dev/null 2>&1
   callgrind_annotate --inclusive=yes "$out" 2> /dev/null | awk '
     /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 }
-    /rt::format_records/ && !f { gsub(",", "", $1); f = $1 }
+    /rt::format_each_record/ && !f { gsub(",", "", $1); f = $1 }
     END { if (total) printf "circle D60, two design calls: %d instructions, %.0f %% of them formatting numbers\n", total, 100 * f / total }'
 fi
