@@ -36,63 +36,50 @@ pin=(taskset -c "${core:-0}")
 
 # ---- Timing ----------------------------------------------------------------------------------
 
-# The least, median and greatest wall time in milliseconds of "$@" (a shell command line);
-# PREPARE (a command line) runs before each run, outside the time.
+# The least, median and greatest wall time in milliseconds of "$1" (a shell command line);
+# PREPARE (a command line) runs before each of its runs, outside the time. With a second command
+# line "$2", that one is timed beside it (by hyperfine the one right after the other, by the loop
+# of this script in turns) and its median follows.
 prepare=""
 times_ms() {
   if command -v hyperfine > /dev/null; then
     # Through a shell, whose own start hyperfine measures and takes off.
     local args=(--style none --warmup "$warmup" --runs "$runs" -i --export-json "$work/t.json")
-    [ -n "$prepare" ] && args+=(--prepare "$prepare")
-    "${pin[@]}" hyperfine "${args[@]}" "$1" > /dev/null 2>&1
+    if [ $# -gt 1 ]; then
+      args+=(--prepare "${prepare:-true}" --prepare true)
+    elif [ -n "$prepare" ]; then
+      args+=(--prepare "$prepare")
+    fi
+    "${pin[@]}" hyperfine "${args[@]}" "$@" > /dev/null 2>&1
     python3 -c '
 import json, sys
-t = sorted(json.load(open(sys.argv[1]))["results"][0]["times"])
-print("%.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3))' "$work/t.json"
+r = [sorted(x["times"]) for x in json.load(open(sys.argv[1]))["results"]]
+t = r[0]
+line = "%.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3)
+for y in r[1:]:
+    line += " %.2f" % (y[len(y) // 2] * 1e3)
+print(line)' "$work/t.json"
   else
-    local t0 t1 list=()
+    local t0 t1 k i lists=()
     for k in $(seq 1 $((runs + warmup))); do
       [ -n "$prepare" ] && bash -c "$prepare"
-      t0=$(date +%s%6N)
-      "${pin[@]}" bash -c "$1" > /dev/null 2>&1 < /dev/null || true
-      t1=$(date +%s%6N)
-      [ "$k" -gt "$warmup" ] && list+=($((t1 - t0)))
+      for i in $(seq 1 $#); do
+        t0=$(date +%s%6N)
+        "${pin[@]}" bash -c "${!i}" > /dev/null 2>&1 < /dev/null || true
+        t1=$(date +%s%6N)
+        [ "$k" -gt "$warmup" ] && lists[i]+="$((t1 - t0)) "
+      done
     done
-    printf '%s\n' "${list[@]}" | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f\n", t[1], t[int(NR / 2) + 1], t[NR] }'
+    local line="" med
+    line=$(printf '%s\n' ${lists[1]} | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f", t[1], t[int(NR / 2) + 1], t[NR] }')
+    for i in $(seq 2 $#); do
+      med=$(printf '%s\n' ${lists[i]} | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f", t[int(NR / 2) + 1] }')
+      line+=" $med"
+    done
+    echo "$line"
   fi
 }
 ratio() { awk -v a="$1" -v b="${2:-$yard}" 'BEGIN { printf "%.2f", a / b }'; }
-# The least, median and greatest wall time of "$1" as times_ms gives them, and then the median
-# of the steel kernel's column (the command line "$2") timed beside it: by hyperfine the one
-# right after the other, by the loop of this script in turns.
-times_beside_ms() {
-  if command -v hyperfine > /dev/null; then
-    local args=(--style none --warmup "$warmup" --runs "$runs" -i --export-json "$work/t.json")
-    args+=(--prepare "${prepare:-true}" --prepare true)
-    "${pin[@]}" hyperfine "${args[@]}" "$1" "$2" > /dev/null 2>&1
-    python3 -c '
-import json, sys
-r = json.load(open(sys.argv[1]))["results"]
-t, y = sorted(r[0]["times"]), sorted(r[1]["times"])
-print("%.2f %.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3, y[len(y) // 2] * 1e3))' "$work/t.json"
-  else
-    local t0 t1 list=() ylist=()
-    for k in $(seq 1 $((runs + warmup))); do
-      [ -n "$prepare" ] && bash -c "$prepare"
-      t0=$(date +%s%6N)
-      "${pin[@]}" bash -c "$1" > /dev/null 2>&1 < /dev/null || true
-      t1=$(date +%s%6N)
-      [ "$k" -gt "$warmup" ] && list+=($((t1 - t0)))
-      t0=$(date +%s%6N)
-      "${pin[@]}" bash -c "$2" > /dev/null 2>&1 < /dev/null || true
-      t1=$(date +%s%6N)
-      [ "$k" -gt "$warmup" ] && ylist+=($((t1 - t0)))
-    done
-    local y
-    y=$(printf '%s\n' "${ylist[@]}" | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f", t[int(NR / 2) + 1] }')
-    printf '%s\n' "${list[@]}" | sort -n | awk -v y="$y" '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f %s\n", t[1], t[int(NR / 2) + 1], t[NR], y }'
-  fi
-}
 # Shared libraries a run of the command line loads: the dynamic linker's log of each process
 # of the run, the process that loads the most (the program, not the shell around it).
 libs_of_run() {
@@ -216,7 +203,7 @@ gui_row() {
   prepare="rm -rf '$dir/suite' && cp -a '$dir/pristine' '$dir/suite'"
   bash -c "$prepare"
   libs=$(libs_of_run "$line")
-  read -r jmin jmed jmax ymed < <(times_beside_ms "$line" "$(job steel-kernel)")
+  read -r jmin jmed jmax ymed < <(times_ms "$line" "$(job steel-kernel)")
   prepare=""
   printf '%-24s %9s %9s %9s %7s %7s %5s\n' "$label" "$jmin" "$jmed" "$jmax" "$ymed" \
     "$(ratio "$jmed" "$ymed")" "$libs"
