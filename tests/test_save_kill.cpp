@@ -208,6 +208,7 @@ protected:
     fs::path root, data, work;
     std::string program;
     std::string traced = kWrites;  // the calls strace writes into trace.txt
+    std::string straceFlags;       // further options of strace (" -y": paths of descriptors)
 
     void TearDown() override { fs::remove_all(root); }
 
@@ -238,8 +239,8 @@ protected:
                      root.string() + "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" +
                      root.string() + "/run.script' KORVANE_OUTPUT='" + root.string() +
                      "/out' KORVANE_STANDIN_LOG='" + root.string() +
-                     "/standins.log' strace -f -qq -o '" + root.string() + "/trace.txt' -e trace=" +
-                     traced + inject + " '" + root.string() + "/bin/" + program +
+                     "/standins.log' strace -f -qq" + straceFlags + " -o '" + root.string() +
+                     "/trace.txt' -e trace=" + traced + inject + " '" + root.string() + "/bin/" + program +
                      "' > /dev/null 2> '" + root.string() + "/err.txt'");
     }
 
@@ -256,6 +257,58 @@ protected:
         ASSERT_TRUE(fs::exists(work / "ARB8"));
         program = "VRAKO3";
         Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+    }
+
+    // The pinned HEB 200 column handed over to gremul2 from its batch list.
+    void PrepareGremul2Listing(const std::string& name) {
+        Prepare(name, "GREMUL");
+        program = "gremul2";
+        Write(work / "arbi", HandOverText("K.385", "STAHLSTUETZEN", "GREMUL1"));
+        Write(work / "stap", BatchListBytes("K.385"));
+        Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
+    }
+
+    // The slope position HANG1 entered and listed once with its pictures, and tirv1's script to
+    // list it again from the header mask. Returns the listing's name.
+    std::string PrepareTirv1Listing(const std::string& name) {
+        Prepare(name, "TIRV");
+        program = "tirv1";
+        std::vector<std::string> script = WholeInput();
+        script.push_back("key Esc");
+        std::string text = "clock 2026-01-01 12:00:00\n";
+        for (const std::string& line : script) text += line + "\n";
+        Write(root / "run.script", text);
+        EXPECT_EQ(Run(0), 0) << Read(root / "err.txt");
+        Write(root / "run.script",
+              "clock 2026-01-01 12:00:00\ntype 4\nkey Enter\ntype HANG1\nkey Enter\n");
+        return "dat0003.003";
+    }
+
+    // One whole run: the listing and each of its pictures (the files of the position's number
+    // and an extension from 101) are put in place by a rename, and no wait for the disk names
+    // any of them. Other files may keep their wait.
+    void ExpectListingPutInPlaceWithoutWaitingForTheDisk(const std::string& listing) {
+        traced = "fsync,fdatasync,sync_file_range,rename,renameat,renameat2";
+        straceFlags = " -y";
+        ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+        std::vector<std::string> names = {listing};
+        const std::string stem = listing.substr(0, listing.size() - 3);  // "dat0001."
+        for (const auto& e : fs::directory_iterator(data)) {
+            const std::string f = e.path().filename().string();
+            if (f.size() == listing.size() && f.starts_with(stem + "1")) names.push_back(f);
+        }
+        ASSERT_GT(names.size(), 1u) << "the listing has its pictures";
+        const std::string trace = Read(root / "trace.txt");
+        for (const std::string& name : names)
+            EXPECT_NE(trace.find("/" + name + "\""), std::string::npos)
+                << name << " is put in place by a rename";
+        std::istringstream lines(trace);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("sync") == std::string::npos) continue;
+            for (const std::string& name : names) {
+                EXPECT_EQ(line.find("/" + name), std::string::npos) << line;
+            }
+        }
     }
 
     // Runs the program whole once, then killed at each write in turn (every write of the first
@@ -368,13 +421,26 @@ TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaiting
 
 TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
-    Prepare("-gremul2", "GREMUL");
-    program = "gremul2";
-    Write(work / "arbi", HandOverText("K.385", "STAHLSTUETZEN", "GREMUL1"));
-    Write(work / "stap", BatchListBytes("K.385"));
-    Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::PinnedHeb200()));
+    PrepareGremul2Listing("-gremul2");
     Write(data / "dat0001.003", "the earlier listing\r\n");
     KillAtEachWrite();
+}
+
+// gremul2's and tirv1's listings and pictures are made again from the position's data, as
+// VRAKO3's are: put in place by a rename without waiting for the disk.
+TEST_F(ListingKill, Gremul2AndTirv1PutTheirListingAndPicturesInPlaceWithoutWaitingForTheDisk) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    {
+        SCOPED_TRACE("gremul2");
+        PrepareGremul2Listing("-gremul2-disk");
+        ExpectListingPutInPlaceWithoutWaitingForTheDisk("dat0001.003");
+    }
+    {
+        SCOPED_TRACE("tirv1");
+        const std::string listing = PrepareTirv1Listing("-tirv1-disk");
+        if (HasFailure()) return;
+        ExpectListingPutInPlaceWithoutWaitingForTheDisk(listing);
+    }
 }
 
 }  // namespace
@@ -383,19 +449,10 @@ namespace {
 
 TEST_F(ListingKill, Tirv1ListingLeavesTheEarlierOrTheNewListingAndPictures) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
-    Prepare("-tirv1", "TIRV");
-    program = "tirv1";
     // The slope position HANG1 entered and listed once with its pictures; then an earlier
     // listing of other text, and the listing asked for again from the header mask.
-    std::vector<std::string> script = WholeInput();
-    script.push_back("key Esc");
-    std::string text = "clock 2026-01-01 12:00:00\n";
-    for (const std::string& line : script) text += line + "\n";
-    Write(root / "run.script", text);
-    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
-    const std::string listing = "dat0003.003";
-    Write(root / "run.script",
-          "clock 2026-01-01 12:00:00\ntype 4\nkey Enter\ntype HANG1\nkey Enter\n");
+    const std::string listing = PrepareTirv1Listing("-tirv1");
+    if (HasFailure()) return;
     ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
     ASSERT_TRUE(fs::exists(data / listing));
     int pictures = 0;

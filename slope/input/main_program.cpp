@@ -9,6 +9,7 @@
 
 #include "lib/maskui/intermediate_save.h"
 #include "lib/maskui/kor_mqw.h"
+#include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
@@ -25,6 +26,7 @@
 #include "lib/project/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/units.h"
 #include "slope/input/input_driver.h"
 #include "slope/input/mask_cycle.h"
 #include "slope/input/tirvcm.h"
@@ -86,6 +88,10 @@ void ListInput(int& status) {
     Posnsr(compos.number, 3, name);
     Openan(printUnit, status, 11, std::string_view(name, 11), kOpenReplace, kFormFormatted,
            kAccessSequential, 0, comfilgr.folder[1], 0);
+    // The listing and its pictures are made again from the position's data: not waited for on
+    // the disk.
+    rt::set_unit_durability(printUnit, rt::Durability::Scratch);
+    SetMetafileDurability(rt::Durability::Scratch);
     Tirvl(printUnit, status);
     Zeilzn(2, 0, unused, 1, " ");
     CloseUnitAlt(printUnit, status, 0);

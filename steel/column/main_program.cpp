@@ -11,6 +11,7 @@
 #include <string>
 
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
 #include "lib/project/commal.h"
@@ -28,6 +29,7 @@
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/program_end.h"
+#include "runtime/units.h"
 #include "runtime/fixed_text.h"
 #include "steel/column/kernel/kernel.h"
 #include "steel/column/kernel_text.h"
@@ -120,6 +122,8 @@ void Gremul2() {
     std::memset(version, ' ', sizeof version);
     char date[10];
     std::memcpy(date, "22.12.1993", 10);
+    // The listing's pictures, like the listing, are made again from the position's data.
+    SetMetafileDurability(rt::Durability::Scratch);
     Inialr(16, 10, 0, 0, 16, "K.385", programNames, title.data(), 7, "RECHNEN", version, date,
            family, 0, 2);
 
@@ -159,6 +163,8 @@ void Gremul2() {
     // Written beside the earlier listing and put in place when it is closed complete.
     Openan(printUnit, status, 11, std::string_view(h.listingName, 14), kOpenReplace, kFormFormatted,
            kAccessSequential, 0, 2, 0);
+    // Made again from the position's data: not waited for on the disk.
+    rt::set_unit_durability(printUnit, rt::Durability::Scratch);
 
     // 9.-11. The progress window, the input and its listing, the kernel text.
     rdmsk(kSstListingTexts, 1);
