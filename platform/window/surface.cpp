@@ -214,6 +214,8 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
     // that (as a window is while it takes its screen class) never fills pixels it drops.
     clearColour_ = colourByte(colour);
     pixelsLaid_ = false;
+    kept_.clear();
+    keptBytes_ = 0;
     areaX_ = 0;
     areaY_ = 0;
     areaW_ = width_;
@@ -356,65 +358,104 @@ int Surface::textBackground() const {
 
 // --- Primitives -----------------------------------------------------------------------------
 
+namespace {
+// Kept drawing calls at most, and bytes of their texts, points and images: beyond either, the
+// pixels are laid and drawn into directly.
+constexpr std::size_t kMaxKept = 4096;
+constexpr std::size_t kMaxKeptBytes = std::size_t{1} << 20;
+
+// A line with an end far outside the surface, clipped to a box around it; false when nothing of
+// it comes near the surface.
+bool nearLine(int& x1, int& y1, int& x2, int& y2, int width, int height) {
+    auto far = [](int v) { return v < -kFar || v > kFar; };
+    if (!(far(x1) || far(y1) || far(x2) || far(y2))) return true;
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (!clipSegment(ax, ay, bx, by, -1.0, -1.0, width, height)) return false;
+    x1 = nearInt(std::lround(ax)), y1 = nearInt(std::lround(ay));
+    x2 = nearInt(std::lround(bx)), y2 = nearInt(std::lround(by));
+    return true;
+}
+}  // namespace
+
+Surface::Drawn::Drawn(Kind k, int c, std::initializer_list<int> coordinates) : kind(k), colour(c) {
+    std::copy(coordinates.begin(), coordinates.end(), a);
+}
+
 void Surface::layPixels() const {
     if (pixelsLaid_) return;
     pixels_.lay(static_cast<std::size_t>(width_) * height_, clearColour_);
     pixelsLaid_ = true;
+    for (const Drawn& call : kept_) replay(call);
+    kept_.clear();
+    kept_.shrink_to_fit();
+    keptBytes_ = 0;
 }
 
-void Surface::plot(int x, int y, int colour) {
+void Surface::keep(Drawn&& call) {
+    keptBytes_ += sizeof(Drawn) + call.text.size() + call.points.size() * sizeof(Point) +
+                  call.image.pixels.size();
+    kept_.push_back(std::move(call));
+    if (kept_.size() > kMaxKept || keptBytes_ > kMaxKeptBytes) layPixels();
+}
+
+void Surface::replay(const Drawn& call) const {
+    const auto& a = call.a;
+    switch (call.kind) {
+        case Drawn::Fill: paintFill(a[0], a[1], a[2], a[3], call.colour); break;
+        case Drawn::Line: {
+            int bit = call.styleBit;
+            paintLine(a[0], a[1], a[2], a[3], call.colour, call.style, bit);
+            break;
+        }
+        case Drawn::Ellipse:
+            paintEllipse(a[0], a[1], a[2], a[3], call.filled, call.colour);
+            break;
+        case Drawn::Arc: paintArc(a, call.colour); break;
+        case Drawn::Polygon: paintPolygon(call.points, call.colour); break;
+        case Drawn::Pixel: plot(a[0], a[1], call.colour); break;
+        case Drawn::Text:
+            paintText(a[0], a[1], call.text, *call.font, call.colour, call.background);
+            break;
+        case Drawn::Put: paintImage(a[0], a[1], call.image, PutAction::Copy); break;
+    }
+}
+
+void Surface::plot(int x, int y, int colour) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    layPixels();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = colourByte(colour);
 }
 
-// One pixel of a styled line: the style mask is read from its top bit on, one bit a pixel,
-// and continues over the lines drawn one after the other from the pen.
-void Surface::styledPlot(int x, int y) {
-    const bool on = (lineStyle_ >> (15 - styleBit_)) & 1;
-    styleBit_ = (styleBit_ + 1) & 15;
-    if (on) plot(x, y, colour_);
-}
-
-void Surface::drawLine(int x1, int y1, int x2, int y2) {
+void Surface::paintLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style,
+                        int& styleBit) const {
     // An end far outside the surface: the line is first clipped to a box around the surface.
-    auto far = [](int v) { return v < -kFar || v > kFar; };
-    if (far(x1) || far(y1) || far(x2) || far(y2)) {
-        double ax = x1, ay = y1, bx = x2, by = y2;
-        if (!clipSegment(ax, ay, bx, by, -1.0, -1.0, width_, height_)) {
-            ++generation_;
-            return;
-        }
-        x1 = nearInt(std::lround(ax)), y1 = nearInt(std::lround(ay));
-        x2 = nearInt(std::lround(bx)), y2 = nearInt(std::lround(by));
-    }
+    if (!nearLine(x1, y1, x2, y2, width_, height_)) return;
+    const std::uint8_t c = colourByte(colour);
     // A level or plumb line on the surface: its pixels one after the other, as Bresenham
     // steps through them.
     auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
     if ((x1 == x2 || y1 == y2) && on(x1, y1) && on(x2, y2)) {
         const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1;
         const std::ptrdiff_t step = y1 == y2 ? (x1 < x2 ? 1 : -1) : (y1 < y2 ? width_ : -width_);
-        layPixels();
         std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y1) * width_ + x1;
-        const std::uint8_t c = colourByte(colour_);
-        if (lineStyle_ == 0xFFFF) {
+        if (style == 0xFFFF) {
             for (int i = 0; i < n; ++i, at += step) pixels_[static_cast<std::size_t>(at)] = c;
-            styleBit_ = (styleBit_ + n) & 15;
+            styleBit = (styleBit + n) & 15;
         } else {
             for (int i = 0; i < n; ++i, at += step) {
-                if ((lineStyle_ >> (15 - styleBit_)) & 1) pixels_[static_cast<std::size_t>(at)] = c;
-                styleBit_ = (styleBit_ + 1) & 15;
+                if ((style >> (15 - styleBit)) & 1) pixels_[static_cast<std::size_t>(at)] = c;
+                styleBit = (styleBit + 1) & 15;
             }
         }
-        ++generation_;
         return;
     }
-    // Bresenham, both end points included.
+    // Bresenham, both end points included. The style mask is read from its top bit on, one
+    // bit a pixel, and continues over the lines drawn one after the other from the pen.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        styledPlot(x1, y1);
+        if ((style >> (15 - styleBit)) & 1) plot(x1, y1, c);
+        styleBit = (styleBit + 1) & 15;
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -426,7 +467,29 @@ void Surface::drawLine(int x1, int y1, int x2, int y2) {
             y1 += sy;
         }
     }
+}
+
+void Surface::drawLine(int x1, int y1, int x2, int y2) {
+    if (pixelsLaid_) {
+        paintLine(x1, y1, x2, y2, colour_, lineStyle_, styleBit_);
+    } else {
+        Drawn call(Drawn::Line, colour_, {x1, y1, x2, y2});
+        call.style = lineStyle_;
+        call.styleBit = styleBit_;
+        // The style bit goes on as the line would take it: one bit for each of its pixels,
+        // which Bresenham makes one a step along the longer side.
+        if (nearLine(x1, y1, x2, y2, width_, height_))
+            styleBit_ = (styleBit_ + std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1) & 15;
+        keep(std::move(call));
+    }
     ++generation_;
+}
+
+void Surface::paintFill(int x1, int y1, int x2, int y2, int colour) const {
+    for (int y = y1; x1 <= x2 && y <= y2; ++y)
+        std::fill(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
+                  pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x2 + 1,
+                  colourByte(colour));
 }
 
 void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
@@ -436,16 +499,17 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     const int fx1 = std::max(0, x1), fx2 = std::min(width_ - 1, x2);
     const int fy1 = std::max(0, y1), fy2 = std::min(height_ - 1, y2);
     // A fill of the whole surface before its pixels are laid gives them their colour when
-    // they are: they are written once, not cleared and then filled.
-    if (!pixelsLaid_ && fx1 == 0 && fy1 == 0 && fx2 == width_ - 1 && fy2 == height_ - 1)
+    // they are (and covers every call kept before it): they are written once, not cleared and
+    // then filled. A rectangle outside the surface (or of negative size) fills no pixel.
+    if (!pixelsLaid_ && fx1 == 0 && fy1 == 0 && fx2 == width_ - 1 && fy2 == height_ - 1) {
         clearColour_ = colourByte(colour);
-    else
-        layPixels();
-    // A rectangle outside the surface (or of negative size) fills no pixel.
-    for (int y = fy1; pixelsLaid_ && fx1 <= fx2 && y <= fy2; ++y)
-        std::fill(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + fx1,
-                  pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + fx2 + 1,
-                  colourByte(colour));
+        kept_.clear();
+        keptBytes_ = 0;
+    } else if (pixelsLaid_) {
+        paintFill(fx1, fy1, fx2, fy2, colour);
+    } else if (fx1 <= fx2 && fy1 <= fy2) {
+        keep(Drawn(Drawn::Fill, colour, {fx1, fy1, fx2, fy2}));
+    }
     // Cells whose centre the fill covers become blanks on the fill colour.
     for (int r = 1; r <= kRows; ++r) {
         const int cy = (cellY1_[r] + cellY2_[r]) / 2;
@@ -514,27 +578,38 @@ void ellipseOutline(int x1, int y1, int x2, int y2, int width, int height, Visit
 }
 }  // namespace
 
-void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
-    std::lock_guard lock(mutex_);
+void Surface::paintEllipse(int x1, int y1, int x2, int y2, bool filled, int colour) const {
     if (filled) {
-        if (x1 > x2) std::swap(x1, x2);
-        if (y1 > y2) std::swap(y1, y2);
-        const double cx = (double(x1) + x2) / 2.0, cy = (double(y1) + y2) / 2.0;
-        const double a = (double(x2) - x1) / 2.0, b = (double(y2) - y1) / 2.0;
-        for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1); ++y) {
+        int fx1 = x1, fy1 = y1, fx2 = x2, fy2 = y2;
+        if (fx1 > fx2) std::swap(fx1, fx2);
+        if (fy1 > fy2) std::swap(fy1, fy2);
+        const double cx = (double(fx1) + fx2) / 2.0, cy = (double(fy1) + fy2) / 2.0;
+        const double a = (double(fx2) - fx1) / 2.0, b = (double(fy2) - fy1) / 2.0;
+        for (int y = std::max(fy1, 0); y <= std::min(fy2, height_ - 1); ++y) {
             const double t = b > 0 ? (y - cy) / b : 0.0;
             const double dx = a * std::sqrt(std::max(0.0, 1.0 - t * t));
             const int xa = std::max(nearInt(std::round(cx - dx)), 0);
             const int xb = std::min(nearInt(std::round(cx + dx)), width_ - 1);
-            for (int x = xa; x <= xb; ++x) plot(x, y, colour_);
+            for (int x = xa; x <= xb; ++x) plot(x, y, colour);
         }
     }
-    ellipseOutline(x1, y1, x2, y2, width_, height_, [&](int x, int y) { plot(x, y, colour_); });
+    ellipseOutline(x1, y1, x2, y2, width_, height_, [&](int x, int y) { plot(x, y, colour); });
+}
+
+void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
+    std::lock_guard lock(mutex_);
+    if (pixelsLaid_)
+        paintEllipse(x1, y1, x2, y2, filled, colour_);
+    else {
+        Drawn call(Drawn::Ellipse, colour_, {x1, y1, x2, y2});
+        call.filled = filled;
+        keep(std::move(call));
+    }
     ++generation_;
 }
 
-void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
-    std::lock_guard lock(mutex_);
+void Surface::paintArc(const int (&p)[8], int colour) const {
+    const auto [x1, y1, x2, y2, xs, ys, xe, ye] = p;
     const double cx = (double(x1) + x2) / 2.0, cy = (double(y1) + y2) / 2.0;
     // Angles counter-clockwise as seen on the screen (y grows downward).
     auto angle = [&](double x, double y) {
@@ -547,14 +622,21 @@ void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye
     ellipseOutline(x1, y1, x2, y2, width_, height_, [&](int x, int y) {
         double d = angle(x, y) - start;
         if (d < 0) d += 2 * kPi;
-        if (d <= sweep + 1e-9) plot(x, y, colour_);
+        if (d <= sweep + 1e-9) plot(x, y, colour);
     });
+}
+
+void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye) {
+    std::lock_guard lock(mutex_);
+    Drawn call(Drawn::Arc, colour_, {x1, y1, x2, y2, xs, ys, xe, ye});
+    if (pixelsLaid_)
+        paintArc(call.a, colour_);
+    else
+        keep(std::move(call));
     ++generation_;
 }
 
-void Surface::fillPolygon(const std::vector<Point>& points) {
-    std::lock_guard lock(mutex_);
-    if (points.empty()) return;
+void Surface::paintPolygon(const std::vector<Point>& points, int colour) const {
     int ymin = points[0].y, ymax = points[0].y;
     for (const Point& p : points) {
         ymin = std::min(ymin, p.y);
@@ -579,17 +661,30 @@ void Surface::fillPolygon(const std::vector<Point>& points) {
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
             const int xa = std::max(nearInt(std::ceil(xs[i] - 0.5)), 0);
             const int xb = std::min(nearInt(std::floor(xs[i + 1] - 0.5)), width_ - 1);
-            for (int x = xa; x <= xb; ++x) plot(x, y, colour_);
+            for (int x = xa; x <= xb; ++x) plot(x, y, colour);
         }
     }
-    // The edges belong to the polygon.
-    const std::uint16_t style = lineStyle_;
-    lineStyle_ = 0xFFFF;
-    for (std::size_t i = 0; i < n; ++i)
-        drawLine(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y);
-    lineStyle_ = style;
+    // The edges belong to the polygon: solid, whatever the line style.
+    for (std::size_t i = 0; i < n; ++i) {
+        int bit = 0;
+        paintLine(points[i].x, points[i].y, points[(i + 1) % n].x, points[(i + 1) % n].y, colour,
+                  0xFFFF, bit);
+    }
+}
+
+void Surface::fillPolygon(const std::vector<Point>& points) {
+    std::lock_guard lock(mutex_);
+    if (points.empty()) return;
+    if (pixelsLaid_)
+        paintPolygon(points, colour_);
+    else {
+        Drawn call(Drawn::Polygon, colour_, {});
+        call.points = points;
+        keep(std::move(call));
+    }
     styleBit_ = 0;
-    ++generation_;
+    // One change for each edge and one for the inside.
+    generation_ += points.size() + 1;
 }
 
 void Surface::polygon(const std::vector<Point>& points) {
@@ -602,7 +697,10 @@ void Surface::polygon(const std::vector<Point>& points) {
 
 void Surface::setPixel(int x, int y, int colour) {
     std::lock_guard lock(mutex_);
-    plot(x, y, colour);
+    if (pixelsLaid_)
+        plot(x, y, colour);
+    else if (x >= 0 && y >= 0 && x < width_ && y < height_)
+        keep(Drawn(Drawn::Pixel, colour, {x, y}));
     ++generation_;
 }
 
@@ -618,14 +716,12 @@ std::shared_ptr<const ScreenFont> Surface::font() const {
     return font_;
 }
 
-void Surface::outText(int x, int y, std::string_view oem) {
-    std::lock_guard lock(mutex_);
-    const auto f = font();
-    const int cw = f->width(), ch = f->height();
-    const std::uint8_t fg = colourByte(textColour_);
-    const std::uint8_t bg = colourByte(textBackground_);
-    const bool opaque = textBackground_ >= 0;
-    layPixels();
+void Surface::paintText(int x, int y, std::string_view oem, const ScreenFont& f, int fgColour,
+                        int background) const {
+    const int cw = f.width(), ch = f.height();
+    const std::uint8_t fg = colourByte(fgColour);
+    const std::uint8_t bg = colourByte(background);
+    const bool opaque = background >= 0;
     const std::uint64_t fg8 = fg * 0x0101010101010101ull, bg8 = bg * 0x0101010101010101ull;
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(oem[i]);
@@ -634,10 +730,10 @@ void Surface::outText(int x, int y, std::string_view oem) {
         if (at + cw <= 0 || at >= width_ || static_cast<long long>(y) + ch <= 0 || y >= height_)
             continue;
         const int gx = static_cast<int>(at);
-        if (f->rowsFitAMask() && gx >= 0 && gx + cw <= width_ && y >= 0 && y + ch <= height_) {
+        if (f.rowsFitAMask() && gx >= 0 && gx + cw <= width_ && y >= 0 && y + ch <= height_) {
             // The whole glyph lies on the surface: its rows straight from their masks, the
             // cell widths of the screen classes with their width known to the compiler.
-            const std::uint64_t* rows = f->glyphRows(code);
+            const std::uint64_t* rows = f.glyphRows(code);
             std::uint8_t* const out = &pixels_[static_cast<std::size_t>(y) * width_ +
                                                static_cast<std::size_t>(gx)];
             const auto draw = [&]<int W>() {
@@ -654,17 +750,38 @@ void Surface::outText(int x, int y, std::string_view oem) {
         } else {
             for (int py = 0; py < ch; ++py)
                 for (int px = 0; px < cw; ++px) {
-                    if (f->pixel(code, px, py))
-                        plot(gx + px, y + py, textColour_);
+                    if (f.pixel(code, px, py))
+                        plot(gx + px, y + py, fgColour);
                     else if (opaque)
-                        plot(gx + px, y + py, textBackground_);
+                        plot(gx + px, y + py, background);
                 }
         }
+    }
+}
+
+void Surface::outText(int x, int y, std::string_view oem) {
+    std::lock_guard lock(mutex_);
+    auto f = font();
+    const int cw = f->width(), ch = f->height();
+    if (pixelsLaid_)
+        paintText(x, y, oem, *f, textColour_, textBackground_);
+    else {
+        Drawn call(Drawn::Text, textColour_, {x, y});
+        call.background = textBackground_;
+        call.text = oem;
+        call.font = f;
+        keep(std::move(call));
+    }
+    for (std::size_t i = 0; i < oem.size(); ++i) {
+        const long long at = static_cast<long long>(x) + static_cast<long long>(i) * cw;
+        if (at + cw <= 0 || at >= width_ || static_cast<long long>(y) + ch <= 0 || y >= height_)
+            continue;
+        const int gx = static_cast<int>(at);
         int row, col;
         if (cellAtGrid(gx + cw / 2, y + ch / 2, row, col)) {
             const Cell old = shadow_[row - 1][col - 1];
             shadowPut(row, col,
-                      Cell{code, colourByte(textColour_),
+                      Cell{static_cast<std::uint8_t>(oem[i]), colourByte(textColour_),
                            textBackground_ >= 0 ? colourByte(textBackground_) : old.bg});
         }
     }
@@ -741,12 +858,7 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     return image;
 }
 
-void Surface::putImage(int x, int y, const Image& image, PutAction action) {
-    std::lock_guard lock(mutex_);
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
-        return;
-    layPixels();
+void Surface::paintImage(int x, int y, const Image& image, PutAction action) const {
     // Row by row, the part of the image that lies on the surface.
     const long long from = std::max<long long>(x, 0);
     const long long to = std::min<long long>(static_cast<long long>(x) + image.width, width_);
@@ -772,6 +884,26 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
                 for (std::size_t i = 0; i < n; ++i) dst[i] = (dst[i] ^ (src[i] & 15)) & 15;
                 break;
         }
+    }
+}
+
+void Surface::putImage(int x, int y, const Image& image, PutAction action) {
+    std::lock_guard lock(mutex_);
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
+        return;
+    // A combining put reads the pixels under it: they are laid first.
+    if (action != PutAction::Copy) layPixels();
+    if (pixelsLaid_) {
+        paintImage(x, y, image, action);
+    } else {
+        Drawn call(Drawn::Put, 0, {x, y});
+        call.image.width = image.width;
+        call.image.height = image.height;
+        call.image.pixels.assign(image.pixels.begin(),
+                                 image.pixels.begin() +
+                                     static_cast<std::ptrdiff_t>(image.width) * image.height);
+        keep(std::move(call));
     }
     // A copied image brings its text back; combined images leave the text as it is.
     if (action == PutAction::Copy)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -168,9 +169,38 @@ public:
     bool writePng(const std::filesystem::path& file) const;
 
 private:
+    // A drawing call made while the pixels are not laid: what it draws and every piece of
+    // drawing state it draws with, taken at the call.
+    struct Drawn {
+        enum Kind : std::uint8_t { Fill, Line, Ellipse, Arc, Polygon, Pixel, Text, Put };
+        Drawn(Kind kind, int colour, std::initializer_list<int> coordinates);
+        Kind kind = Fill;
+        bool filled = false;
+        std::uint16_t style = 0xFFFF;
+        int styleBit = 0;
+        int colour = 0, background = -1;
+        int a[8] = {};
+        std::vector<Point> points;
+        std::string text;
+        std::shared_ptr<const ScreenFont> font;
+        Image image;  // the pixels of a copying put
+    };
+
     void layPixels() const;
-    void plot(int x, int y, int colour);
-    void styledPlot(int x, int y);
+    // Keeps a drawing call for the pixels not yet laid; too many kept calls lay them.
+    void keep(Drawn&& call);
+    void replay(const Drawn& call) const;
+    // The painters write pixels only (laid ones); the calls above them keep the rest.
+    void plot(int x, int y, int colour) const;
+    void paintFill(int x1, int y1, int x2, int y2, int colour) const;
+    void paintLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style,
+                   int& styleBit) const;
+    void paintEllipse(int x1, int y1, int x2, int y2, bool filled, int colour) const;
+    void paintArc(const int (&a)[8], int colour) const;
+    void paintPolygon(const std::vector<Point>& points, int colour) const;
+    void paintText(int x, int y, std::string_view oem, const ScreenFont& f, int fg,
+                   int background) const;
+    void paintImage(int x, int y, const Image& image, PutAction action) const;
     void drawLine(int x1, int y1, int x2, int y2);
     void shadowPut(int row, int col, Cell c);
     std::shared_ptr<const ScreenFont> font() const;
@@ -185,6 +215,10 @@ private:
     // width_ x height_ palette indexes once laid; until then every pixel is clearColour_.
     mutable PixelMemory pixels_;
     mutable bool pixelsLaid_ = false;
+    // The drawing calls made since the surface was last cleared, while its pixels are not laid:
+    // laying them replays these in order.
+    mutable std::vector<Drawn> kept_;
+    mutable std::size_t keptBytes_ = 0;
     std::uint8_t clearColour_ = 7;
     std::uint64_t generation_ = 0;
     int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;

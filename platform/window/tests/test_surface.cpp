@@ -650,3 +650,228 @@ TEST(PngWriter, WritesThePlainRulesBytesAndEveryPixelReadsBack) {
     }
     std::filesystem::remove(file);
 }
+
+// A surface whose pixels nobody has read yet draws them only when they are first read. Two
+// surfaces take the same random calls: one had its pixels read at the start, the other not.
+// Whatever the calls (every primitive and every setter, shapes partly or far off the surface,
+// new cell grids, puts, reads in between, a new size), both read back alike: every pixel, any
+// rectangle's image, every cell of the shadow and every getter.
+namespace {
+class TwinSurfaces {
+public:
+    explicit TwinSurfaces(unsigned seed) : random_(seed) { resize(); }
+
+    void resize() {
+        static constexpr std::array<std::array<int, 2>, 4> kSizes = {
+            {{960, 750}, {640, 350}, {300, 120}, {1200, 900}}};
+        const auto size = kSizes[pick(0, 3)];
+        const int colour = pick(0, 15);
+        for (Surface* s : both()) s->resize(size[0], size[1], colour);
+        (void)read_.getPixel(0, 0);  // this one draws straight into its pixels from here on
+    }
+
+    // One random call on both surfaces. Reads that lay the pixels come seldom, so that most
+    // calls are drawn long after they were made. Without reads, only thin shapes are drawn (no
+    // fills, which would also cover what was drawn before), and puts only when asked for.
+    void step(bool reads, bool puts = true) {
+        const int w = read_.width(), h = read_.height();
+        int kind = pick(0, reads ? 22 : 19);
+        if (!puts && (kind == 18 || kind == 19)) kind = 13;
+        if (!reads && kind == 4) kind = 8;
+        const bool thin = !reads;
+        switch (kind) {
+            case 0: { const int c = pick(-2, 20); for (Surface* s : both()) s->setColour(c); break; }
+            case 1: {
+                const auto m = static_cast<std::uint16_t>(chance(4) ? 0xFFFF : pick(0, 0xFFFF));
+                for (Surface* s : both()) s->setLineStyle(m);
+                break;
+            }
+            case 2: { const int c = pick(-2, 20); for (Surface* s : both()) s->setTextColour(c); break; }
+            case 3: { const int c = pick(-3, 20); for (Surface* s : both()) s->setTextBackground(c); break; }
+            case 4: {
+                int x1 = coord(w), y1 = coord(h), x2 = coord(w), y2 = coord(h);
+                if (chance(8)) x1 = 0, y1 = 0, x2 = w - 1 + pick(0, 1) * 50, y2 = h - 1;
+                const int c = pick(0, 20);
+                for (Surface* s : both()) s->fillRect(x1, y1, x2, y2, c);
+                break;
+            }
+            case 5: { const int x = coord(w), y = coord(h); for (Surface* s : both()) s->moveTo(x, y); break; }
+            case 6: case 7: { const int x = coord(w), y = coord(h); for (Surface* s : both()) s->lineTo(x, y); break; }
+            case 8: {
+                const int x1 = coord(w), y1 = coord(h), x2 = coord(w), y2 = coord(h);
+                for (Surface* s : both()) s->line(x1, y1, x2, y2);
+                break;
+            }
+            case 9: {
+                const int x = coord(w), y = coord(h), dx = pick(-200, 200), dy = pick(-200, 200);
+                const bool filled = !thin && chance(2);
+                for (Surface* s : both()) s->ellipse(x, y, x + dx, y + dy, filled);
+                break;
+            }
+            case 10: {
+                const int x = coord(w), y = coord(h), dx = pick(-200, 200), dy = pick(-200, 200);
+                const int xs = coord(w), ys = coord(h), xe = coord(w), ye = coord(h);
+                for (Surface* s : both()) s->arc(x, y, x + dx, y + dy, xs, ys, xe, ye);
+                break;
+            }
+            case 11: case 12: {
+                std::vector<Point> points(static_cast<std::size_t>(pick(1, 6)));
+                for (Point& p : points) p = {coord(w), coord(h)};
+                const bool filled = !thin && chance(2);
+                for (Surface* s : both()) filled ? s->fillPolygon(points) : s->polygon(points);
+                break;
+            }
+            case 13: {
+                const int x = coord(w), y = coord(h), c = pick(0, 20);
+                for (Surface* s : both()) s->setPixel(x, y, c);
+                break;
+            }
+            case 14: case 15: {
+                std::string text(static_cast<std::size_t>(pick(0, 30)), ' ');
+                for (char& ch : text) ch = static_cast<char>(pick(0, 255));
+                const int x = coord(w), y = coord(h), offset = pick(0, 6);
+                const bool cellText = chance(2);
+                for (Surface* s : both())
+                    cellText ? s->outCellText(x, y, text, offset) : s->outText(x, y, text);
+                break;
+            }
+            case 16: {
+                const std::string text(static_cast<std::size_t>(pick(0, 12)), static_cast<char>(pick(32, 255)));
+                const int row = pick(-1, 27), col = pick(-1, 82), fg = pick(0, 20), bg = pick(0, 20);
+                for (Surface* s : both()) s->setShadowText(row, col, text, fg, bg);
+                break;
+            }
+            case 17: {
+                static constexpr std::array<std::array<int, 2>, 3> kAreas = {
+                    {{640, 350}, {960, 750}, {800, 600}}};
+                const auto area = kAreas[pick(0, 2)];
+                const int x = pick(-20, 60), y = pick(-20, 60);
+                for (Surface* s : both()) s->setCellArea(x, y, area[0], area[1]);
+                break;
+            }
+            case 18: case 19: {
+                const Image image = randomImage();
+                const int x = coord(w), y = coord(h);
+                for (Surface* s : both()) s->putImage(x, y, image, PutAction::Copy);
+                break;
+            }
+            case 20: {
+                const Image image = randomImage();
+                const int x = coord(w), y = coord(h);
+                const auto action = static_cast<PutAction>(pick(1, 3));
+                for (Surface* s : both()) s->putImage(x, y, image, action);
+                break;
+            }
+            case 21: { const int x = coord(w), y = coord(h); EXPECT_EQ(read_.getPixel(x, y), unread_.getPixel(x, y)); break; }
+            case 22: compareImages(); break;
+        }
+    }
+
+    // Everything that reads back without the pixels.
+    void compareState() {
+        ASSERT_EQ(read_.width(), unread_.width());
+        ASSERT_EQ(read_.height(), unread_.height());
+        EXPECT_EQ(read_.generation(), unread_.generation());
+        EXPECT_EQ(read_.colour(), unread_.colour());
+        EXPECT_EQ(read_.lineStyle(), unread_.lineStyle());
+        EXPECT_EQ(read_.textColour(), unread_.textColour());
+        EXPECT_EQ(read_.textBackground(), unread_.textBackground());
+        EXPECT_EQ(read_.position().x, unread_.position().x);
+        EXPECT_EQ(read_.position().y, unread_.position().y);
+        EXPECT_EQ(read_.cellWidth(), unread_.cellWidth());
+        EXPECT_EQ(read_.cellHeight(), unread_.cellHeight());
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kColumns; ++c) {
+                const Cell a = read_.cell(r, c), b = unread_.cell(r, c);
+                ASSERT_TRUE(a.ch == b.ch && a.fg == b.fg && a.bg == b.bg) << "cell " << r << "," << c;
+            }
+    }
+
+    // Every pixel, and the images of random rectangles partly off the surface. This lays the
+    // pixels of the unread surface.
+    void compareImages() {
+        ASSERT_TRUE(read_.pixels() == unread_.pixels());
+        const int w = read_.width(), h = read_.height();
+        for (int k = 0; k < 3; ++k) {
+            const int x1 = coord(w), y1 = coord(h), x2 = x1 + pick(-300, 300), y2 = y1 + pick(-300, 300);
+            const Image a = read_.getImage(x1, y1, x2, y2), b = unread_.getImage(x1, y1, x2, y2);
+            ASSERT_EQ(a.width, b.width);
+            ASSERT_EQ(a.height, b.height);
+            ASSERT_TRUE(a.pixels == b.pixels);
+            ASSERT_EQ(a.cells.size(), b.cells.size());
+            for (std::size_t i = 0; i < a.cells.size(); ++i)
+                ASSERT_TRUE(a.cells[i].x == b.cells[i].x && a.cells[i].y == b.cells[i].y &&
+                            a.cells[i].cell.ch == b.cells[i].cell.ch &&
+                            a.cells[i].cell.fg == b.cells[i].cell.fg &&
+                            a.cells[i].cell.bg == b.cells[i].cell.bg);
+        }
+    }
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool chance(int n) { return pick(1, n) == 1; }
+
+private:
+    std::array<Surface*, 2> both() { return {&read_, &unread_}; }
+    // Mostly on the surface or a little off it, now and then far off it.
+    int coord(int side) {
+        if (chance(40)) return pick(0, 1) ? pick(-2000000000, -20000) : pick(20000, 2000000000);
+        return pick(-60, side + 60);
+    }
+    Image randomImage() {
+        Image image;
+        image.width = pick(1, 150);
+        image.height = pick(1, 120);
+        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+        for (auto& p : image.pixels) p = static_cast<std::uint8_t>(pick(0, 255));
+        for (int k = pick(0, 3); k > 0; --k)
+            image.cells.push_back(ImageCell{pick(0, image.width - 1), pick(0, image.height - 1),
+                                            Cell{static_cast<std::uint8_t>(pick(0, 255)),
+                                                 static_cast<std::uint8_t>(pick(0, 15)),
+                                                 static_cast<std::uint8_t>(pick(0, 15))}});
+        return image;
+    }
+
+    std::mt19937 random_;
+    Surface read_, unread_;
+};
+}  // namespace
+
+TEST(Surface, PixelsDrawnWhenFirstReadAreThoseDrawnAtOnce) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TwinSurfaces twins(seed);
+        for (int i = 0; i < 3000; ++i) {
+            twins.step(true);
+            if (i % 16 == 0) twins.compareState();
+            // Now and then every pixel is compared (and so laid); a new size, or a fill of
+            // the whole surface, leaves them unlaid again.
+            if (twins.chance(600)) {
+                twins.compareImages();
+                twins.resize();
+            }
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        twins.compareState();
+        twins.compareImages();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Calls without any read in between, far more than the surface keeps: past that it draws them,
+// and from then on it draws straight into its pixels.
+TEST(Surface, ManyCallsBeforeTheFirstReadReadBackAlike) {
+    TwinSurfaces twins(99);
+    // First calls that each keep little (more of them than are kept), then puts as well, which
+    // keep whole images (more bytes than are kept).
+    for (const bool puts : {false, true}) {
+        for (int i = 0; i < 9000; ++i) {
+            twins.step(false, puts);
+            if (i % 64 == 0) twins.compareState();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        twins.compareState();
+        twins.compareImages();
+        if (::testing::Test::HasFatalFailure()) return;
+        twins.resize();
+    }
+}
