@@ -214,8 +214,7 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
     // that (as a window is while it takes its screen class) never fills pixels it drops.
     clearColour_ = colourByte(colour);
     pixelsLaid_ = false;
-    kept_.clear();
-    keptBytes_ = 0;
+    dropKept();
     areaX_ = 0;
     areaY_ = 0;
     areaW_ = width_;
@@ -366,14 +365,17 @@ constexpr std::size_t kMaxKeptBytes = std::size_t{1} << 20;
 
 // A line with an end far outside the surface, clipped to a box around it; false when nothing of
 // it comes near the surface.
-bool nearLine(int& x1, int& y1, int& x2, int& y2, int width, int height) {
-    auto far = [](int v) { return v < -kFar || v > kFar; };
-    if (!(far(x1) || far(y1) || far(x2) || far(y2))) return true;
+bool clipFarLine(int& x1, int& y1, int& x2, int& y2, int width, int height) {
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!clipSegment(ax, ay, bx, by, -1.0, -1.0, width, height)) return false;
     x1 = nearInt(std::lround(ax)), y1 = nearInt(std::lround(ay));
     x2 = nearInt(std::lround(bx)), y2 = nearInt(std::lround(by));
     return true;
+}
+inline bool nearLine(int& x1, int& y1, int& x2, int& y2, int width, int height) {
+    auto far = [](int v) { return v < -kFar || v > kFar; };
+    return !(far(x1) || far(y1) || far(x2) || far(y2)) ||
+           clipFarLine(x1, y1, x2, y2, width, height);
 }
 }  // namespace
 
@@ -386,20 +388,28 @@ void Surface::layPixels() const {
     pixels_.lay(static_cast<std::size_t>(width_) * height_, clearColour_);
     pixelsLaid_ = true;
     for (const Drawn& call : kept_) replay(call);
-    kept_.clear();
-    kept_.shrink_to_fit();
-    keptBytes_ = 0;
+    dropKept();
 }
 
-void Surface::keep(Drawn&& call) {
-    keptBytes_ += sizeof(Drawn) + call.text.size() + call.points.size() * sizeof(Point) +
-                  call.image.pixels.size();
-    kept_.push_back(std::move(call));
-    if (kept_.size() > kMaxKept || keptBytes_ > kMaxKeptBytes) layPixels();
+void Surface::dropKept() const {
+    kept_ = {};
+    keptData_ = {};
+    keptFonts_ = {};
+}
+
+void Surface::keep(Drawn call, const void* data, std::size_t size) {
+    if (kept_.empty()) kept_.reserve(256);
+    call.at = static_cast<std::uint32_t>(keptData_.size());
+    call.size = static_cast<std::uint32_t>(size);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    keptData_.insert(keptData_.end(), bytes, bytes + size);
+    kept_.push_back(call);
+    if (kept_.size() > kMaxKept || keptData_.size() > kMaxKeptBytes) layPixels();
 }
 
 void Surface::replay(const Drawn& call) const {
     const auto& a = call.a;
+    const std::uint8_t* data = keptData_.data() + call.at;
     switch (call.kind) {
         case Drawn::Fill: paintFill(a[0], a[1], a[2], a[3], call.colour); break;
         case Drawn::Line: {
@@ -411,12 +421,18 @@ void Surface::replay(const Drawn& call) const {
             paintEllipse(a[0], a[1], a[2], a[3], call.filled, call.colour);
             break;
         case Drawn::Arc: paintArc(a, call.colour); break;
-        case Drawn::Polygon: paintPolygon(call.points, call.colour); break;
+        case Drawn::Polygon: {
+            std::vector<Point> points(call.size / sizeof(Point));
+            std::memcpy(points.data(), data, call.size);
+            paintPolygon(points, call.colour);
+            break;
+        }
         case Drawn::Pixel: plot(a[0], a[1], call.colour); break;
         case Drawn::Text:
-            paintText(a[0], a[1], call.text, *call.font, call.colour, call.background);
+            paintText(a[0], a[1], {reinterpret_cast<const char*>(data), call.size},
+                      *keptFonts_[call.font], call.colour, call.background);
             break;
-        case Drawn::Put: paintImage(a[0], a[1], call.image, PutAction::Copy); break;
+        case Drawn::Put: paintImage(a[0], a[1], a[2], a[3], data, PutAction::Copy); break;
     }
 }
 
@@ -426,9 +442,10 @@ void Surface::plot(int x, int y, int colour) const {
 }
 
 void Surface::paintLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style,
-                        int& styleBit) const {
+                        int& bitAt) const {
     // An end far outside the surface: the line is first clipped to a box around the surface.
     if (!nearLine(x1, y1, x2, y2, width_, height_)) return;
+    int styleBit = bitAt;
     const std::uint8_t c = colourByte(colour);
     // A level or plumb line on the surface: its pixels one after the other, as Bresenham
     // steps through them.
@@ -446,6 +463,7 @@ void Surface::paintLine(int x1, int y1, int x2, int y2, int colour, std::uint16_
                 styleBit = (styleBit + 1) & 15;
             }
         }
+        bitAt = styleBit;
         return;
     }
     // Bresenham, both end points included. The style mask is read from its top bit on, one
@@ -467,6 +485,7 @@ void Surface::paintLine(int x1, int y1, int x2, int y2, int colour, std::uint16_
             y1 += sy;
         }
     }
+    bitAt = styleBit;
 }
 
 void Surface::drawLine(int x1, int y1, int x2, int y2) {
@@ -480,7 +499,7 @@ void Surface::drawLine(int x1, int y1, int x2, int y2) {
         // which Bresenham makes one a step along the longer side.
         if (nearLine(x1, y1, x2, y2, width_, height_))
             styleBit_ = (styleBit_ + std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1) & 15;
-        keep(std::move(call));
+        keep(call);
     }
     ++generation_;
 }
@@ -503,8 +522,7 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     // then filled. A rectangle outside the surface (or of negative size) fills no pixel.
     if (!pixelsLaid_ && fx1 == 0 && fy1 == 0 && fx2 == width_ - 1 && fy2 == height_ - 1) {
         clearColour_ = colourByte(colour);
-        kept_.clear();
-        keptBytes_ = 0;
+        dropKept();
     } else if (pixelsLaid_) {
         paintFill(fx1, fy1, fx2, fy2, colour);
     } else if (fx1 <= fx2 && fy1 <= fy2) {
@@ -603,7 +621,7 @@ void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
     else {
         Drawn call(Drawn::Ellipse, colour_, {x1, y1, x2, y2});
         call.filled = filled;
-        keep(std::move(call));
+        keep(call);
     }
     ++generation_;
 }
@@ -632,7 +650,7 @@ void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye
     if (pixelsLaid_)
         paintArc(call.a, colour_);
     else
-        keep(std::move(call));
+        keep(call);
     ++generation_;
 }
 
@@ -678,9 +696,7 @@ void Surface::fillPolygon(const std::vector<Point>& points) {
     if (pixelsLaid_)
         paintPolygon(points, colour_);
     else {
-        Drawn call(Drawn::Polygon, colour_, {});
-        call.points = points;
-        keep(std::move(call));
+        keep(Drawn(Drawn::Polygon, colour_, {}), points.data(), points.size() * sizeof(Point));
     }
     styleBit_ = 0;
     // One change for each edge and one for the inside.
@@ -768,9 +784,9 @@ void Surface::outText(int x, int y, std::string_view oem) {
     else {
         Drawn call(Drawn::Text, textColour_, {x, y});
         call.background = textBackground_;
-        call.text = oem;
-        call.font = f;
-        keep(std::move(call));
+        if (keptFonts_.empty() || keptFonts_.back() != f) keptFonts_.push_back(f);
+        call.font = static_cast<std::uint32_t>(keptFonts_.size() - 1);
+        keep(call, oem.data(), oem.size());
     }
     for (std::size_t i = 0; i < oem.size(); ++i) {
         const long long at = static_cast<long long>(x) + static_cast<long long>(i) * cw;
@@ -858,17 +874,18 @@ Image Surface::getImage(int x1, int y1, int x2, int y2) const {
     return image;
 }
 
-void Surface::paintImage(int x, int y, const Image& image, PutAction action) const {
+void Surface::paintImage(int x, int y, int width, int height, const std::uint8_t* pixels,
+                         PutAction action) const {
     // Row by row, the part of the image that lies on the surface.
     const long long from = std::max<long long>(x, 0);
-    const long long to = std::min<long long>(static_cast<long long>(x) + image.width, width_);
-    for (int iy = 0; iy < image.height && from < to; ++iy) {
+    const long long to = std::min<long long>(static_cast<long long>(x) + width, width_);
+    for (int iy = 0; iy < height && from < to; ++iy) {
         const long long sy = static_cast<long long>(y) + iy;
         if (sy < 0 || sy >= height_) continue;
         std::uint8_t* dst =
             &pixels_[static_cast<std::size_t>(sy) * width_ + static_cast<std::size_t>(from)];
-        const std::uint8_t* src = &image.pixels[static_cast<std::size_t>(iy) * image.width +
-                                                static_cast<std::size_t>(from - x)];
+        const std::uint8_t* src =
+            pixels + static_cast<std::size_t>(iy) * width + static_cast<std::size_t>(from - x);
         const std::size_t n = static_cast<std::size_t>(to - from);
         switch (action) {
             case PutAction::Copy:
@@ -894,17 +911,11 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
         return;
     // A combining put reads the pixels under it: they are laid first.
     if (action != PutAction::Copy) layPixels();
-    if (pixelsLaid_) {
-        paintImage(x, y, image, action);
-    } else {
-        Drawn call(Drawn::Put, 0, {x, y});
-        call.image.width = image.width;
-        call.image.height = image.height;
-        call.image.pixels.assign(image.pixels.begin(),
-                                 image.pixels.begin() +
-                                     static_cast<std::ptrdiff_t>(image.width) * image.height);
-        keep(std::move(call));
-    }
+    if (pixelsLaid_)
+        paintImage(x, y, image.width, image.height, image.pixels.data(), action);
+    else
+        keep(Drawn(Drawn::Put, 0, {x, y, image.width, image.height}), image.pixels.data(),
+             static_cast<std::size_t>(image.width) * image.height);
     // A copied image brings its text back; combined images leave the text as it is.
     if (action == PutAction::Copy)
         for (const ImageCell& ic : image.cells) {

@@ -180,27 +180,27 @@ private:
         int styleBit = 0;
         int colour = 0, background = -1;
         int a[8] = {};
-        std::vector<Point> points;
-        std::string text;
-        std::shared_ptr<const ScreenFont> font;
-        Image image;  // the pixels of a copying put
+        // The call's text, points or image pixels among the kept bytes, and its font.
+        std::uint32_t at = 0, size = 0, font = 0;
     };
 
     void layPixels() const;
     // Keeps a drawing call for the pixels not yet laid; too many kept calls lay them.
-    void keep(Drawn&& call);
+    void keep(Drawn call, const void* data = nullptr, std::size_t size = 0);
     void replay(const Drawn& call) const;
+    void dropKept() const;
     // The painters write pixels only (laid ones); the calls above them keep the rest.
     void plot(int x, int y, int colour) const;
     void paintFill(int x1, int y1, int x2, int y2, int colour) const;
     void paintLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style,
-                   int& styleBit) const;
+                   int& bitAt) const;
     void paintEllipse(int x1, int y1, int x2, int y2, bool filled, int colour) const;
     void paintArc(const int (&a)[8], int colour) const;
     void paintPolygon(const std::vector<Point>& points, int colour) const;
     void paintText(int x, int y, std::string_view oem, const ScreenFont& f, int fg,
                    int background) const;
-    void paintImage(int x, int y, const Image& image, PutAction action) const;
+    void paintImage(int x, int y, int width, int height, const std::uint8_t* pixels,
+                    PutAction action) const;
     void drawLine(int x1, int y1, int x2, int y2);
     void shadowPut(int row, int col, Cell c);
     std::shared_ptr<const ScreenFont> font() const;
@@ -218,7 +218,8 @@ private:
     // The drawing calls made since the surface was last cleared, while its pixels are not laid:
     // laying them replays these in order.
     mutable std::vector<Drawn> kept_;
-    mutable std::size_t keptBytes_ = 0;
+    mutable std::vector<std::uint8_t> keptData_;
+    mutable std::vector<std::shared_ptr<const ScreenFont>> keptFonts_;
     std::uint8_t clearColour_ = 7;
     std::uint64_t generation_ = 0;
     int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
