@@ -55,6 +55,17 @@ struct OpenOptions {
     bool replacing = false;
 };
 
+// An existing file read whole as one direct record of its length (bytes, >= 1).
+inline OpenOptions whole_file_record(int length) {
+    OpenOptions o;
+    o.status = OpenStatus::Old;
+    o.form = Form::Unformatted;
+    o.access = Access::Direct;
+    o.recordLength = length;
+    o.action = Action::Read;
+    return o;
+}
+
 inline constexpr int kMaxUnit = 999;  // units 0 to kMaxUnit
 
 // Opens name on unit. Status new: the file must not exist; old: it must exist; unknown: open or

@@ -78,13 +78,8 @@ int ReadWholeFile(const std::string& name, std::int64_t size, std::vector<char>&
         return rt::kIoFileNotFound;
     }
     if (size <= 0) return rt::kIoOk;
-    rt::OpenOptions options;
-    options.status = rt::OpenStatus::Old;
-    options.form = rt::Form::Unformatted;
-    options.access = rt::Access::Direct;
-    options.recordLength = static_cast<int>(size);
-    options.action = rt::Action::Read;
-    int status = rt::open_unit(kPlanUnit, rt::trimmed(name), options);
+    int status =
+        rt::open_unit(kPlanUnit, rt::trimmed(name), rt::whole_file_record(static_cast<int>(size)));
     if (status == rt::kIoOk) {
         std::vector<std::uint8_t> record;
         status = rt::read_direct(kPlanUnit, 1, record);

@@ -50,13 +50,8 @@ int LoadRarray(const std::string& path) {
     }
     if (RARRAY.empty()) return 0;
     // One direct record as long as the file: the whole file in one read.
-    rt::OpenOptions o;
-    o.status = rt::OpenStatus::Old;
-    o.form = rt::Form::Unformatted;
-    o.access = rt::Access::Direct;
-    o.recordLength = static_cast<int>(length);
-    o.action = rt::Action::Read;
-    if (rt::open_unit(kResultUnit, path, o) != rt::kIoOk) {
+    if (rt::open_unit(kResultUnit, path, rt::whole_file_record(static_cast<int>(length))) !=
+        rt::kIoOk) {
         RARRAY.clear();
         return 1;
     }
