@@ -13,14 +13,15 @@
 #      laid out by suite-setup: VRAKO2 calculating position 1, VRAKO3 listing it, gremul2
 #      calculating and listing the steel column; and VRAKO1, gremul1 and tirv1 reaching their
 #      first screen (an empty event script: the first screen, then the close box). The number of
-#      shared libraries a run loads is counted from the run itself. The steel kernel's column is
-#      timed again beside each of these runs, in the same moment, and the row's multiple is of
-#      that time (column "yard"): the machine's speed drifts over the minutes of the bench.
+#      shared libraries a run loads is counted from the run itself. Each run and the steel
+#      kernel's column are timed in turns (bench-beside), both started straight, without a shell,
+#      and the row's multiple is of the column's median of these turns (column "yard"): the
+#      machine's speed drifts over the seconds and minutes of the bench.
 #   4. With valgrind installed (callgrind): the instructions of the steel kernel's column and of
 #      each headless run of 3., also as a multiple of the steel kernel's, and those of the
 #      circle's design call and of its number formatting.
-# Wall times come from hyperfine (RUNS runs after WARMUP runs not counted); without hyperfine,
-# from a loop of this script.
+# The wall times of 1. come from hyperfine (RUNS runs after WARMUP runs not counted; without
+# hyperfine, from a loop of this script), those of 3. from bench-beside (as many turns).
 #   tools/bench-commands.sh [BUILD_DIR] [RUNS]     (make bench runs it on the Release build)
 set -euo pipefail
 build="$(cd "${1:-build-release}" && pwd)"
@@ -36,47 +37,24 @@ pin=(taskset -c "${core:-0}")
 
 # ---- Timing ----------------------------------------------------------------------------------
 
-# The least, median and greatest wall time in milliseconds of "$1" (a shell command line);
-# PREPARE (a command line) runs before each of its runs, outside the time. With a second command
-# line "$2", that one is timed beside it (by hyperfine the one right after the other, by the loop
-# of this script in turns) and its median follows.
-prepare=""
+# The least, median and greatest wall time in milliseconds of "$1" (a shell command line).
 times_ms() {
   if command -v hyperfine > /dev/null; then
     # Through a shell, whose own start hyperfine measures and takes off.
-    local args=(--style none --warmup "$warmup" --runs "$runs" -i --export-json "$work/t.json")
-    if [ $# -gt 1 ]; then
-      args+=(--prepare "${prepare:-true}" --prepare true)
-    elif [ -n "$prepare" ]; then
-      args+=(--prepare "$prepare")
-    fi
-    "${pin[@]}" hyperfine "${args[@]}" "$@" > /dev/null 2>&1
-    python3 -c '
-import json, sys
-r = [sorted(x["times"]) for x in json.load(open(sys.argv[1]))["results"]]
-t = r[0]
-line = "%.2f %.2f %.2f" % (t[0] * 1e3, t[len(t) // 2] * 1e3, t[-1] * 1e3)
-for y in r[1:]:
-    line += " %.2f" % (y[len(y) // 2] * 1e3)
-print(line)' "$work/t.json"
+    "${pin[@]}" hyperfine --style none --warmup "$warmup" --runs "$runs" -i \
+      --export-csv "$work/t.csv" "$1" > /dev/null 2>&1
+    # command,mean,stddev,median,user,system,min,max in seconds (counted from the end: the
+    # command line may hold a comma): the least, median and greatest.
+    awk -F, 'NR == 2 { printf "%.2f %.2f %.2f\n", $(NF - 1) * 1000, $(NF - 4) * 1000, $NF * 1000 }' "$work/t.csv"
   else
-    local t0 t1 k i lists=()
+    local t0 t1 k list=""
     for k in $(seq 1 $((runs + warmup))); do
-      [ -n "$prepare" ] && bash -c "$prepare"
-      for i in $(seq 1 $#); do
-        t0=$(date +%s%6N)
-        "${pin[@]}" bash -c "${!i}" > /dev/null 2>&1 < /dev/null || true
-        t1=$(date +%s%6N)
-        [ "$k" -gt "$warmup" ] && lists[i]+="$((t1 - t0)) "
-      done
+      t0=$(date +%s%6N)
+      "${pin[@]}" bash -c "$1" > /dev/null 2>&1 < /dev/null || true
+      t1=$(date +%s%6N)
+      [ "$k" -gt "$warmup" ] && list+="$((t1 - t0)) "
     done
-    local line="" med
-    line=$(printf '%s\n' ${lists[1]} | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f", t[1], t[int(NR / 2) + 1], t[NR] }')
-    for i in $(seq 2 $#); do
-      med=$(printf '%s\n' ${lists[i]} | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f", t[int(NR / 2) + 1] }')
-      line+=" $med"
-    done
-    echo "$line"
+    printf '%s\n' $list | sort -n | awk '{ t[NR] = $1 / 1000 } END { printf "%.2f %.2f %.2f\n", t[1], t[int(NR / 2) + 1], t[NR] }'
   fi
 }
 ratio() { awk -v a="$1" -v b="${2:-$yard}" 'BEGIN { printf "%.2f", a / b }'; }
@@ -198,13 +176,20 @@ headless() {
   local dir="$work/gui/$1"
   echo "cd '$dir/suite/c/KORVANE/$3' && KORVANE_FRONTEND=headless KORVANE_SETTINGS='$dir/suite/settings' KORVANE_OUTPUT='$dir' ${4:-} ${5:-} '$dir/bin/$2' > /dev/null 2>&1"
 }
+# A row of the table: LABEL, the folder name, the program, its family and a setting NAME=VALUE
+# for the run, if any. The program's run and the steel kernel's column are timed in turns by
+# bench-beside, started straight (no shell), each turn from the folder as it was laid out.
 gui_row() {
-  local label="$1" dir="$work/gui/$2" line="$3" jmin jmed jmax ymed libs
-  prepare="rm -rf '$dir/suite' && cp -a '$dir/pristine' '$dir/suite'"
+  local label="$1" dir="$work/gui/$2" program="$3" family="$4" setting="${5:-}" jmin jmed jmax ymed libs
+  local prepare="rm -rf '$dir/suite' && cp -a '$dir/pristine' '$dir/suite'"
+  local run=(-C "$dir/suite/c/KORVANE/$family" KORVANE_FRONTEND=headless
+    "KORVANE_SETTINGS=$dir/suite/settings" "KORVANE_OUTPUT=$dir")
+  [ -n "$setting" ] && run+=("$setting")
+  run+=("$dir/bin/$program")
   bash -c "$prepare"
-  libs=$(libs_of_run "$line")
-  read -r jmin jmed jmax ymed < <(times_ms "$line" "$(job steel-kernel)")
-  prepare=""
+  libs=$(libs_of_run "$(headless "$2" "$program" "$family" "${setting:+${setting%%=*}='${setting#*=}'}")")
+  read -r jmin jmed jmax ymed < <("${pin[@]}" "$bin/bench-beside" "$runs" "$warmup" "$prepare" \
+    "${run[@]}" -- "$bin/steel-kernel" "$work/steel")
   printf '%-24s %9s %9s %9s %7s %7s %5s\n' "$label" "$jmin" "$jmed" "$jmax" "$ymed" \
     "$(ratio "$jmed" "$ymed")" "$libs"
 }
@@ -213,22 +198,21 @@ echo
 printf '%-24s %9s %9s %9s %7s %7s %5s\n' "headless run" min med max yard x libs
 suite_for vrako2 VRAKO2 0
 keep vrako2
-gui_row "VRAKO2 position 1" vrako2 "$(headless vrako2 VRAKO2 VRAKO)"
+gui_row "VRAKO2 position 1" vrako2 VRAKO2 VRAKO
 # VRAKO3 lists what VRAKO2 calculated: VRAKO2 runs once before, and leaves the position to it.
 suite_for vrako3 VRAKO2 0
 must "$(headless vrako3 VRAKO2 VRAKO)"
 ln -s "$bin/VRAKO3" "$work/gui/vrako3/bin/VRAKO3"
 keep vrako3
-gui_row "VRAKO3 listing it" vrako3 "$(headless vrako3 VRAKO3 VRAKO)"
+gui_row "VRAKO3 listing it" vrako3 VRAKO3 VRAKO
 suite_for gremul2 gremul2
 keep gremul2
-gui_row "gremul2 steel column" gremul2 "$(headless gremul2 gremul2 GREMUL)"
+gui_row "gremul2 steel column" gremul2 gremul2 GREMUL
 for program in VRAKO1:VRAKO gremul1:GREMUL tirv1:TIRV; do
   name="${program%%:*}" family="${program##*:}"
   suite_for "$name" "$name"
   keep "$name"
-  gui_row "$name first screen" "$name" \
-    "$(headless "$name" "$name" "$family" "KORVANE_SCRIPT='$work/gui/$name/empty.script'")"
+  gui_row "$name first screen" "$name" "$name" "$family" "KORVANE_SCRIPT=$work/gui/$name/empty.script"
 done
 
 # ---- 4. Instructions -------------------------------------------------------------------------
