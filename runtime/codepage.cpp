@@ -1,9 +1,10 @@
 // Code page tables: the upper halves of 850 and 437, the 0x80-0x9F row of Windows 1252 and the
-// screen symbols of the control codes, kept as UTF-8 text and decoded once.
+// screen symbols of the control codes, kept as UTF-8 text and decoded when the suite is built.
 #include "runtime/codepage.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -36,7 +37,7 @@ constexpr const char* kRow1252 = "€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’�
 constexpr const char* kControlGlyphs = " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 
 // Decodes one UTF-8 sequence at s[i]; advances i. Malformed bytes give U+FFFD.
-char32_t decode_one(std::string_view s, std::size_t& i) {
+constexpr char32_t decode_one(std::string_view s, std::size_t& i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     int extra = 0;
     char32_t ch = 0;
@@ -72,7 +73,7 @@ char32_t decode_one(std::string_view s, std::size_t& i) {
     return ch;
 }
 
-std::array<char32_t, 128> decode_row(const char* text, std::size_t count) {
+constexpr std::array<char32_t, 128> decode_row(const char* text, std::size_t count) {
     std::array<char32_t, 128> out{};
     std::string_view s(text);
     std::size_t i = 0;
@@ -80,12 +81,15 @@ std::array<char32_t, 128> decode_row(const char* text, std::size_t count) {
     return out;
 }
 
+// A code page both ways: the code point of each code, and the assigned code points in order,
+// each with its code (the lowest code where two codes show the same character).
 struct Page {
     std::array<char32_t, 256> toUni{};
-    std::unordered_map<char32_t, unsigned char> fromUni;
+    std::array<std::pair<char32_t, unsigned char>, 256> fromUni{};
+    std::size_t fromCount = 0;
 };
 
-Page make_page(CodePage page) {
+constexpr Page make_page(CodePage page) {
     Page p;
     for (int c = 0; c < 128; ++c) p.toUni[c] = static_cast<char32_t>(c);
     if (page == CodePage::Win1252) {
@@ -96,30 +100,35 @@ Page make_page(CodePage page) {
         const auto row = decode_row(page == CodePage::Oem850 ? kHigh850 : kHigh437, 128);
         for (int c = 0; c < 128; ++c) p.toUni[0x80 + c] = row[c];
     }
-    for (int c = 255; c >= 0; --c) {
+    for (int c = 0; c < 256; ++c) {
         if (c >= 0x80 && p.toUni[c] == 0) continue;  // unassigned
-        p.fromUni[p.toUni[c]] = static_cast<unsigned char>(c);
+        p.fromUni[p.fromCount++] = {p.toUni[c], static_cast<unsigned char>(c)};
     }
+    const auto first = p.fromUni.begin(), last = first + static_cast<std::ptrdiff_t>(p.fromCount);
+    std::sort(first, last);
+    const auto end =
+        std::unique(first, last, [](const auto& a, const auto& b) { return a.first == b.first; });
+    p.fromCount = static_cast<std::size_t>(end - first);
     return p;
 }
 
-// Each page is made when it is first asked for.
-const Page& page_of(CodePage page) {
+constexpr Page kPage850 = make_page(CodePage::Oem850);
+constexpr Page kPage437 = make_page(CodePage::Oem437);
+constexpr Page kPage1252 = make_page(CodePage::Win1252);
+
+constexpr const Page& page_of(CodePage page) {
     switch (page) {
-        case CodePage::Oem850: {
-            static const Page p850 = make_page(CodePage::Oem850);
-            return p850;
-        }
-        case CodePage::Oem437: {
-            static const Page p437 = make_page(CodePage::Oem437);
-            return p437;
-        }
+        case CodePage::Oem850:
+            return kPage850;
+        case CodePage::Oem437:
+            return kPage437;
         case CodePage::Win1252:
             break;
     }
-    static const Page p1252 = make_page(CodePage::Win1252);
-    return p1252;
+    return kPage1252;
 }
+
+constexpr auto kControlRow = decode_row(kControlGlyphs, 32);
 
 }  // namespace
 
@@ -129,15 +138,16 @@ char32_t to_unicode(unsigned char code, CodePage page) {
 }
 
 int from_unicode(char32_t ch, CodePage page) {
-    const auto& m = page_of(page).fromUni;
-    const auto it = m.find(ch);
-    return it == m.end() ? -1 : it->second;
+    const Page& p = page_of(page);
+    const auto last = p.fromUni.begin() + static_cast<std::ptrdiff_t>(p.fromCount);
+    const auto it = std::lower_bound(p.fromUni.begin(), last, ch,
+                                     [](const auto& entry, char32_t u) { return entry.first < u; });
+    return it == last || it->first != ch ? -1 : it->second;
 }
 
 char32_t screen_glyph(unsigned char code, CodePage page) {
     if (page != CodePage::Win1252) {
-        static const auto glyphs = decode_row(kControlGlyphs, 32);
-        if (code < 32) return glyphs[code];
+        if (code < 32) return kControlRow[code];
         if (code == 127) return U'⌂';
     } else if (code < 32 || code == 127) {
         return U' ';
