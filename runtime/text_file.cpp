@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,41 @@ int read_text_file(const std::filesystem::path& host, std::vector<std::string>& 
     ss << in.rdbuf();
     if (in.bad()) return kIoReadError;
     lines = split_lines(ss.str(), ctrlZ);
+    return kIoOk;
+}
+
+int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ,
+                   struct stat& opened) {
+    lines.clear();
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::error_code ec;
+        return std::filesystem::exists(host, ec) ? kIoReadError : kIoFileNotFound;
+    }
+    std::string bytes;
+    bool ok = ::fstat(fd, &opened) == 0;
+    if (ok) {
+        // The size the file has, and one byte more: the end shows in the same read.
+        std::size_t want = static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)) + 1;
+        for (;;) {
+            const std::size_t at = bytes.size();
+            bytes.resize(at + want);
+            const ssize_t n = ::read(fd, bytes.data() + at, want);
+            if (n < 0 && errno == EINTR) {
+                bytes.resize(at);
+                continue;
+            }
+            bytes.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            want = 4096;
+        }
+    }
+    ::close(fd);
+    if (!ok) return kIoReadError;
+    lines = split_lines(bytes, ctrlZ);
     return kIoOk;
 }
 
@@ -103,13 +139,36 @@ std::filesystem::path new_file_beside(const std::filesystem::path& host) {
 
 void for_each_entry(const std::filesystem::path& folder,
                     const std::function<void(std::string_view)>& each) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name(e->d_name);
-        if (name != "." && name != "..") each(name);
+    for_each_entry(folder, each, nullptr);
+}
+
+bool for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each, struct stat* opened) {
+    // The folder's entries straight from the system, in pieces of a buffer's size: an open, the
+    // reads until one gives nothing, a close (the open folder's status only where it is asked).
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (opened != nullptr && ::fstat(fd, opened) != 0) {
+        ::close(fd);
+        return false;
     }
-    ::closedir(dir);
+    alignas(dirent64) char buffer[16384];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name(e->d_name);
+            if (name != "." && name != "..") each(name);
+            at += e->d_reclen;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 namespace {

@@ -81,13 +81,14 @@ void CheckScreenSettings() {
     constexpr int kLargest = 4096;
     struct Setting {
         const char* key;
+        int value;
         int low;
     };
-    const int x = rt::profile_get_int("korvane.ini", "Graphic", "x", 0);
-    const int y = rt::profile_get_int("korvane.ini", "Graphic", "y", 0);
-    const Setting settings[] = {{"x", 80}, {"y", 25}, {"xpixels", x}, {"ypixels", y}};
+    const GraphicSettings g = ReadGraphicSettings();
+    const Setting settings[] = {
+        {"x", g.x, 80}, {"y", g.y, 25}, {"xpixels", g.xpixels, g.x}, {"ypixels", g.ypixels, g.y}};
     for (const Setting& s : settings) {
-        const int value = rt::profile_get_int("korvane.ini", "Graphic", s.key, 0);
+        const int value = s.value;
         if (value >= s.low && value <= kLargest) continue;
         std::string told = std::string(s.key) + "=" + std::to_string(value);
         // A window that is right for its class but smaller than a mask area left from another

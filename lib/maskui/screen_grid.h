@@ -12,7 +12,12 @@ void Lmxypi(int col, int ncols, int& x1, int& x2, int row, int& y1, int& y2);
 int dostoqw(int v);
 int DosToWindowY(int v);
 
-// The window geometry from korvane.ini, section "Graphic".
+// The window geometry from korvane.ini, section "Graphic": the window (xpixels, ypixels) and the
+// mask area in it (x, y), from one look at the file (0 for a key that is missing).
+struct GraphicSettings {
+    int x, y, xpixels, ypixels;
+};
+GraphicSettings ReadGraphicSettings();
 void ReadWindowPixelsX(int& out);
 void ReadWindowPixelsY(int& out);
 void ReadCellWidth(int& out);
