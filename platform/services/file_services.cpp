@@ -31,20 +31,19 @@ void copyf(std::string_view source, std::string_view target, int& status,
         status = rt::kIoBadName;
         return;
     }
-    if (!rt::file_exists(from)) {
+    // Each name resolved once: the tests here and the copy use what the resolution saw.
+    const rt::ResolvedName fromName = rt::resolve_name(from);
+    if (fromName.status != rt::kIoOk ||
+        !std::filesystem::is_regular_file(fromName.file)) {
         status = rt::kIoFileNotFound;
         return;
     }
-    std::filesystem::path host;
-    if (int rc = rt::host_path(to, host); rc != rt::kIoOk) {
-        status = rc;
+    const rt::ResolvedName toName = rt::resolve_name(to);
+    if (toName.status != rt::kIoOk) {
+        status = toName.status;
         return;
     }
-    if (!rt::is_writable_target(host)) {
-        status = rt::kIoCannotWrite;
-        return;
-    }
-    status = rt::copy_file(from, to, durability);
+    status = rt::copy_file(fromName, toName, durability);
 }
 
 int Is_Projekt_Schreibgeschuzt(std::string_view planFile) {
