@@ -403,6 +403,7 @@ ResolvedName resolve_name(std::string_view name) {
         // Not a link: the look that found the path is the file's status.
         r.file = fs::file_status(type_of(seen.linkStatus->st_mode),
                                  static_cast<fs::perms>(seen.linkStatus->st_mode & 07777));
+        r.look = seen.linkStatus;
     } else if (seen.missing) {
         r.file = fs::file_status(fs::file_type::not_found);
     } else {

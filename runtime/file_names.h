@@ -11,6 +11,8 @@
 // of korvane.ini in the settings folder: keys C, D, ... with a host folder each.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -47,12 +49,15 @@ int host_path(std::string_view name, fs::path& out);
 // from the looks the resolution made where they show it: one open or test of a name resolves it
 // once.
 // folder: the status of the folder that holds the last component, where the resolution looked at
-// it (none otherwise), for a file to be created there.
+// it (none otherwise), for a file to be created there. look: the whole look at what is there
+// where the resolution's look found it (not a link), for a caller that keeps what it read of
+// the file under its identity.
 struct ResolvedName {
     int status = kIoBadName;  // host_path's
     fs::path host;
     fs::file_status file;  // not_found when nothing is there
     fs::file_status folder;
+    std::optional<struct stat> look;
 };
 ResolvedName resolve_name(std::string_view name);
 // A file inside a folder: name may hold subfolders but no drive, no leading separator and no ".."

@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,39 +55,39 @@ int read_text_file(const std::filesystem::path& host, std::vector<std::string>& 
     return kIoOk;
 }
 
-int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ,
-                   struct stat& opened) {
-    lines.clear();
+int read_whole_file(const std::filesystem::path& host, std::string& bytes, struct stat& opened) {
+    bytes.clear();
     const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         std::error_code ec;
         return std::filesystem::exists(host, ec) ? kIoReadError : kIoFileNotFound;
     }
-    std::string bytes;
-    bool ok = ::fstat(fd, &opened) == 0;
-    if (ok) {
-        // The size the file has, and one byte more: the end shows in the same read.
-        std::size_t want = static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)) + 1;
-        for (;;) {
-            const std::size_t at = bytes.size();
-            bytes.resize(at + want);
-            const ssize_t n = ::read(fd, bytes.data() + at, want);
-            if (n < 0 && errno == EINTR) {
-                bytes.resize(at);
-                continue;
-            }
-            bytes.resize(at + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            want = 4096;
+    bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    // The size the file has, and one byte more: the end shows in the read after it.
+    if (ok) bytes.resize(static_cast<std::size_t>(opened.st_size) + 1);
+    std::size_t done = 0;
+    while (ok) {
+        if (done == bytes.size()) bytes.resize(done + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
         }
+        done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (!ok) return kIoReadError;
-    lines = split_lines(bytes, ctrlZ);
-    return kIoOk;
+    bytes.resize(done);
+    return ok ? kIoOk : kIoReadError;
+}
+
+int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ,
+                   struct stat& opened) {
+    lines.clear();
+    std::string bytes;
+    const int st = read_whole_file(host, bytes, opened);
+    if (st == kIoOk) lines = split_lines(bytes, ctrlZ);
+    return st;
 }
 
 int read_last_line(const std::filesystem::path& host, std::string& line) {

@@ -25,6 +25,10 @@ int read_text_file(const std::filesystem::path& host, std::vector<std::string>& 
 // The same, with the status of the file that was read, as the open file shows it (opened).
 int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ,
                    struct stat& opened);
+// A regular file's bytes, read by one descriptor, with the status the open file showed before
+// it was read (opened). kIoFileNotFound when nothing is there; kIoReadError when it cannot be
+// read or is not a regular file.
+int read_whole_file(const std::filesystem::path& host, std::string& bytes, struct stat& opened);
 // The last line of a file by host path, as reading it line by line would end with (its CR LF or
 // LF and one CR before it taken off; "" for an empty file), read from the file's end backwards.
 int read_last_line(const std::filesystem::path& host, std::string& line);
