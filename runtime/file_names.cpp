@@ -140,6 +140,22 @@ std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name8
     return listed_entry(dir, name850, folderSeen);
 }
 
+// find_entry, with the look (lstat) at the entry that found it under its own name.
+std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850,
+                                   std::optional<struct stat>& look) {
+    const std::string utf8 = cp850_to_utf8(name850);
+    struct stat st {};
+    if (::lstat((dir / utf8).c_str(), &st) == 0) {
+        look = st;
+        return fs::path(utf8);
+    }
+    if (utf8 != name850 && ::lstat((dir / std::string(name850)).c_str(), &st) == 0) {
+        look = st;
+        return fs::path(std::string(name850));
+    }
+    return listed_entry(dir, name850);
+}
+
 // What a resolution saw of the path it gave: an lstat of the whole path that found it, or that
 // a component was looked for in its folder and is not there (so the path does not exist).
 // folder: a look at the folder that holds the last component, where the resolution made one and
@@ -217,13 +233,16 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
             continue;
         }
         const bool existing = std::find(found.begin(), found.end(), false) == found.end();
+        const bool last = k + 1 == parts.size();
         std::optional<fs::path> entry;
+        std::optional<struct stat> look;  // of the last component, found under its own name
         if (existing) {
             std::string at = joined();
             const fs::path folder = at.empty() ? fs::path(".") : fs::path(std::move(at));
-            entry = lastLooked && k + 1 == parts.size() ? listed_entry(folder, c, lastFolder)
-                                                        : find_entry(folder, c);
+            entry = lastLooked && last ? listed_entry(folder, c, lastFolder)
+                                       : find_entry(folder, c, look);
         }
+        if (last && look && seen) seen->linkStatus = look;
         taken.push_back(entry ? entry->native() : cp850_to_utf8(c));
         found.push_back(entry.has_value());
     }
@@ -322,12 +341,8 @@ std::array<std::optional<fs::path>, 26> drive_folders() {
 }  // namespace
 
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850) {
-    std::error_code ec;
-    const std::string utf8 = cp850_to_utf8(name850);
-    if (fs::exists(fs::symlink_status(dir / utf8, ec))) return fs::path(utf8);
-    if (utf8 != name850 && fs::exists(fs::symlink_status(dir / std::string(name850), ec)))
-        return fs::path(std::string(name850));
-    return listed_entry(dir, name850);
+    std::optional<struct stat> look;
+    return find_entry(dir, name850, look);
 }
 
 // The folder of the drive that holds the current folder (the longest match), else drive C's.
