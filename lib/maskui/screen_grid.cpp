@@ -76,8 +76,9 @@ int DosToWindowY(int v) {
 
 void ReadWindowPixelsX(int& out) { out = Graphic("xpixels"); }
 void ReadWindowPixelsY(int& out) { out = Graphic("ypixels"); }
-void ReadCellWidth(int& out) { out = Graphic("x") / 80; }
-void ReadCellHeight(int& out) { out = Graphic("y") / 25; }
+void ReadCellWidth(int& out) { out = ReadGraphicSettings().cellWidth(); }
+void ReadCellHeight(int& out) { out = ReadGraphicSettings().cellHeight(); }
+
 GraphicSettings ReadGraphicSettings() {
     constexpr std::string_view keys[] = {"x", "y", "xpixels", "ypixels"};
     std::string values[4];
@@ -86,22 +87,8 @@ GraphicSettings ReadGraphicSettings() {
             rt::profile_int_value(values[2], 0), rt::profile_int_value(values[3], 0)};
 }
 
-void ReadOriginX(int& out) {
-    const GraphicSettings g = ReadGraphicSettings();
-    out = (g.xpixels - g.x) / 2;
-}
-void ReadOriginY(int& out) {
-    const GraphicSettings g = ReadGraphicSettings();
-    out = (g.ypixels - g.y) / 2;
-}
-
-void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0) {
-    const GraphicSettings g = ReadGraphicSettings();
-    x0 = (g.xpixels - g.x) / 2;
-    y0 = (g.ypixels - g.y) / 2;
-    xExtent = g.x - 1;
-    yExtent = g.y - 1;
-}
+void ReadOriginX(int& out) { out = ReadGraphicSettings().originX(); }
+void ReadOriginY(int& out) { out = ReadGraphicSettings().originY(); }
 
 std::uint32_t ColourValue(int c) { return kw::paletteColourValue(c); }
 

@@ -16,6 +16,11 @@ int DosToWindowY(int v);
 // mask area in it (x, y), from one look at the file (0 for a key that is missing).
 struct GraphicSettings {
     int x, y, xpixels, ypixels;
+    // The mask area's place in the window and its cells.
+    int originX() const { return (xpixels - x) / 2; }
+    int originY() const { return (ypixels - y) / 2; }
+    int cellWidth() const { return x / 80; }
+    int cellHeight() const { return y / 25; }
 };
 GraphicSettings ReadGraphicSettings();
 void ReadWindowPixelsX(int& out);
@@ -24,7 +29,6 @@ void ReadCellWidth(int& out);
 void ReadCellHeight(int& out);
 void ReadOriginX(int& out);
 void ReadOriginY(int& out);
-void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0);
 
 // The colour value red + 256 x green + 65536 x blue of colour-table entry c.
 std::uint32_t ColourValue(int c);
