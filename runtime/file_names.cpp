@@ -89,6 +89,9 @@ void listed_entries(const fs::path& dir, std::optional<struct stat>& folderSeen,
         keptListings.erase(kept);
     }
     std::vector<std::string> entries;
+    // The identity kept with the listing: of the look given, else of the open folder. A change
+    // after that look, even one made while the folder was read, gives the folder a later
+    // modification time than the one kept (and a folder put in its place another identity).
     struct stat opened {};
     const bool listed = for_each_entry(
         dir,
@@ -96,12 +99,10 @@ void listed_entries(const fs::path& dir, std::optional<struct stat>& folderSeen,
             entries.emplace_back(entry);
             each(entry);
         },
-        &opened);
+        folderSeen ? nullptr : &opened);
     if (!listed) return;
     if (!folderSeen) folderSeen = opened;
-    // A change after the open, even one made while the folder was read, gives the folder a later
-    // modification time than the one kept.
-    const FileIdentity id = FileIdentity::of(opened);
+    const FileIdentity id = FileIdentity::of(*folderSeen);
     if (!settled_before(id, began)) return;
     if (keptListings.size() >= kKeptListings) keptListings.erase(keptListings.begin());
     keptListings.push_back({dir.native(), id, std::move(entries)});
