@@ -52,7 +52,7 @@ std::vector<std::string> split_components(std::string_view rest) {
 }
 
 // The listings of folders taken for case-blind lookups, kept while the folder stays as it was
-// listed (file_identity.h): its device, inode, size and modification time with nanoseconds. Any
+// listed (file_identity.h): its device, inode, size, modification and change time. Any
 // entry made, removed or renamed in a folder gives it a new modification time, so one look at
 // the folder tells whether its kept listing still holds; a listing whose folder was changed
 // within the moment before it was taken is not kept (a second change within the same tick of

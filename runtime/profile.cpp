@@ -40,16 +40,18 @@ std::mutex foundMutex;
 std::vector<FoundAsNamed> foundAsNamed;
 
 // seen, when given, is set to what the look at the path showed of a regular file found there
-// (not through a link) and left alone otherwise.
+// (through a link) and left alone otherwise.
 int profile_path(std::string_view file, fs::path& out, std::optional<struct stat>* seen = nullptr) {
     if (is_plain_file_name(file)) {
         const std::string_view name = trimmed(file);
         {
             std::lock_guard<std::mutex> lock(foundMutex);
+            // One look, through a link: what is there (a link that leads nowhere is left to the
+            // search, which finds it) and the status of the file read.
             for (const FoundAsNamed& f : foundAsNamed) {
                 struct stat st {};
                 if (f.name == name && is_settings_folder(f.folder) &&
-                    ::lstat(f.path.c_str(), &st) == 0) {
+                    ::stat(f.path.c_str(), &st) == 0) {
                     out = f.path;
                     if (seen && S_ISREG(st.st_mode)) *seen = st;
                     return kIoOk;

@@ -308,6 +308,31 @@ TEST_F(Names, SettingsChangedAfterALookupAreReadAgain) {
     }
 }
 
+// A settings file that is a link: the file it leads to is the one whose changes are seen, and
+// another file put behind the link is read.
+TEST_F(Names, ASettingsFileBehindALinkIsReadAsItIsNow) {
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    const fs::path one = dir_ / "one.ini";
+    const fs::path two = dir_ / "two.ini";
+    put(one, "[Graphic]\r\nRes=1\r\n");
+    put(two, "[Graphic]\r\nRes=2\r\n");
+    age(one);
+    age(two);
+    fs::create_symlink(one, ini);
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), 1);
+    EXPECT_EQ(opens_during(one, [] { rt::profile_get_int("korvane.ini", "Graphic", "Res", -1); }),
+              0);
+    put(one, "[Graphic]\r\nRes=3\r\n");  // in place, same size, its time put back
+    age(one);
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), 3);
+    fs::remove(ini);
+    fs::create_symlink(two, ini);
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), 2);
+    fs::remove(ini);
+    fs::create_symlink(dir_ / "nothing.ini", ini);  // a link that leads nowhere
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), -1);
+}
+
 // Which line a lookup finds: the first section of its name, the first line of its key there,
 // names compared without regard to case (850 letters too) and to blanks around them. A file
 // kept from an earlier read answers as one read anew.
