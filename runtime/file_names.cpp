@@ -10,10 +10,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 
 #include "runtime/codepage.h"
+#include "runtime/file_identity.h"
 #include "runtime/fixed_text.h"
 #include "runtime/profile.h"
 #include "runtime/text_file.h"
@@ -49,9 +51,67 @@ std::vector<std::string> split_components(std::string_view rest) {
     return parts;
 }
 
+// The listings of folders taken for case-blind lookups, kept while the folder stays as it was
+// listed (file_identity.h): its device, inode, size, modification and change time. Any
+// entry made, removed or renamed in a folder gives it a new modification time, so one look at
+// the folder tells whether its kept listing still holds; a listing whose folder was changed
+// within the moment before it was taken is not kept (a second change within the same tick of
+// the file times could leave the times as they were).
+struct KeptListing {
+    std::string folder;
+    FileIdentity identity;
+    std::vector<std::string> entries;
+};
+std::mutex listingsMutex;
+std::vector<KeptListing> keptListings;  // the few folders of a run: work, project, position
+constexpr std::size_t kKeptListings = 8;
+
+// Calls each with every entry of dir, from its kept listing while that holds, else from a new
+// listing. folderSeen: a look at dir that has just shown a folder there (not a link), which then
+// serves as the look at it; else dir is looked at here (by the listing's open when there is no
+// kept listing to check), and folderSeen is given what was seen.
+void listed_entries(const fs::path& dir, std::optional<struct stat>& folderSeen,
+                    const std::function<void(std::string_view)>& each) {
+    // Taken before the look at the folder; a look given by the caller was made a moment before,
+    // far less than the margin that a settled folder lies behind.
+    const timespec began = look_begins();
+    if (folderSeen && !S_ISDIR(folderSeen->st_mode)) folderSeen.reset();
+    std::lock_guard<std::mutex> lock(listingsMutex);
+    const auto kept = std::find_if(keptListings.begin(), keptListings.end(),
+                                   [&](const KeptListing& k) { return k.folder == dir.native(); });
+    if (kept != keptListings.end()) {
+        struct stat st {};
+        if (!folderSeen && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) folderSeen = st;
+        if (folderSeen && kept->identity == FileIdentity::of(*folderSeen)) {
+            for (const std::string& entry : kept->entries) each(entry);
+            return;
+        }
+        keptListings.erase(kept);
+    }
+    std::vector<std::string> entries;
+    // The identity kept with the listing: of the look given, else of the open folder. A change
+    // after that look, even one made while the folder was read, gives the folder a later
+    // modification time than the one kept (and a folder put in its place another identity).
+    struct stat opened {};
+    const bool listed = for_each_entry(
+        dir,
+        [&](std::string_view entry) {
+            entries.emplace_back(entry);
+            each(entry);
+        },
+        folderSeen ? nullptr : &opened);
+    if (!listed) return;
+    if (!folderSeen) folderSeen = opened;
+    const FileIdentity id = FileIdentity::of(*folderSeen);
+    if (!settled_before(id, began)) return;
+    if (keptListings.size() >= kKeptListings) keptListings.erase(keptListings.begin());
+    keptListings.push_back({dir.native(), id, std::move(entries)});
+}
+
 // The entry of dir that matches name850 without regard to case, from the folder's listing (the
 // first by name of several that differ only in case); for a name not there under its own name.
-std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name850) {
+std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name850,
+                                     std::optional<struct stat>& folderSeen) {
     const std::string want = upper_850(name850);
     // An entry in plain ASCII is its own 850 form: it is compared letter by letter as it is.
     const auto sameName = [&want](std::string_view entry) {
@@ -67,7 +127,7 @@ std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name8
         return true;
     };
     std::optional<fs::path> best;
-    for_each_entry(dir, [&](std::string_view entry) {
+    listed_entries(dir, folderSeen, [&](std::string_view entry) {
         if (sameName(entry)) {
             // Several entries that differ only in case: take the first by name, so the choice is stable.
             if (!best || entry < best->native()) best = fs::path(entry);
@@ -76,11 +136,35 @@ std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name8
     return best;
 }
 
+std::optional<fs::path> listed_entry(const fs::path& dir, std::string_view name850) {
+    std::optional<struct stat> folderSeen;
+    return listed_entry(dir, name850, folderSeen);
+}
+
+// find_entry, with the look (lstat) at the entry that found it under its own name.
+std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850,
+                                   std::optional<struct stat>& look) {
+    const std::string utf8 = cp850_to_utf8(name850);
+    struct stat st {};
+    if (::lstat((dir / utf8).c_str(), &st) == 0) {
+        look = st;
+        return fs::path(utf8);
+    }
+    if (utf8 != name850 && ::lstat((dir / std::string(name850)).c_str(), &st) == 0) {
+        look = st;
+        return fs::path(std::string(name850));
+    }
+    return listed_entry(dir, name850);
+}
+
 // What a resolution saw of the path it gave: an lstat of the whole path that found it, or that
 // a component was looked for in its folder and is not there (so the path does not exist).
+// folder: a look at the folder that holds the last component, where the resolution made one and
+// found a folder there (not a link).
 struct Seen {
     std::optional<struct stat> linkStatus;
     bool missing = false;
+    std::optional<struct stat> folder;
 };
 
 bool plain_component(const std::string& c) {
@@ -103,6 +187,7 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
                        bool driveRoot = false, Seen* seen = nullptr) {
     std::size_t exactFolders = 0;  // the leading components known to exist exactly as written
     bool lastLooked = false;       // the last component was looked for under its own name: absent
+    std::optional<struct stat> lastFolder;  // a look at the last component's folder
     // The usual case first: a name in plain ASCII that exists exactly as written is itself the
     // match of every component (an exact match is preferred), so one look at the whole path
     // does for a look into every folder on the way. Next, the same for its folder: then only
@@ -120,6 +205,7 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
         if (parts.size() == 1 || ::lstat(folder.c_str(), &st) == 0) {
             exactFolders = parts.size() - 1;
             lastLooked = true;
+            if (parts.size() > 1 && S_ISDIR(st.st_mode)) lastFolder = st;
         }
     }
     std::vector<std::string> taken;
@@ -148,17 +234,23 @@ fs::path resolve_under(const fs::path& base, const std::vector<std::string>& par
             continue;
         }
         const bool existing = std::find(found.begin(), found.end(), false) == found.end();
+        const bool last = k + 1 == parts.size();
         std::optional<fs::path> entry;
+        std::optional<struct stat> look;  // of the last component, found under its own name
         if (existing) {
             std::string at = joined();
             const fs::path folder = at.empty() ? fs::path(".") : fs::path(std::move(at));
-            entry = lastLooked && k + 1 == parts.size() ? listed_entry(folder, c)
-                                                        : find_entry(folder, c);
+            entry = lastLooked && last ? listed_entry(folder, c, lastFolder)
+                                       : find_entry(folder, c, look);
         }
+        if (last && look && seen) seen->linkStatus = look;
         taken.push_back(entry ? entry->native() : cp850_to_utf8(c));
         found.push_back(entry.has_value());
     }
-    if (seen) seen->missing = std::find(found.begin(), found.end(), false) != found.end();
+    if (seen) {
+        seen->missing = std::find(found.begin(), found.end(), false) != found.end();
+        if (lastLooked) seen->folder = lastFolder;
+    }
     return fs::path(joined());
 }
 
@@ -250,12 +342,8 @@ std::array<std::optional<fs::path>, 26> drive_folders() {
 }  // namespace
 
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850) {
-    std::error_code ec;
-    const std::string utf8 = cp850_to_utf8(name850);
-    if (fs::exists(fs::symlink_status(dir / utf8, ec))) return fs::path(utf8);
-    if (utf8 != name850 && fs::exists(fs::symlink_status(dir / std::string(name850), ec)))
-        return fs::path(std::string(name850));
-    return listed_entry(dir, name850);
+    std::optional<struct stat> look;
+    return find_entry(dir, name850, look);
 }
 
 // The folder of the drive that holds the current folder (the longest match), else drive C's.
@@ -331,12 +419,16 @@ ResolvedName resolve_name(std::string_view name) {
         // Not a link: the look that found the path is the file's status.
         r.file = fs::file_status(type_of(seen.linkStatus->st_mode),
                                  static_cast<fs::perms>(seen.linkStatus->st_mode & 07777));
+        r.look = seen.linkStatus;
     } else if (seen.missing) {
         r.file = fs::file_status(fs::file_type::not_found);
     } else {
         std::error_code ec;
         r.file = fs::status(r.host, ec);
     }
+    if (seen.folder)
+        r.folder = fs::file_status(type_of(seen.folder->st_mode),
+                                   static_cast<fs::perms>(seen.folder->st_mode & 07777));
     return r;
 }
 
@@ -401,12 +493,20 @@ bool is_writable_target(const fs::path& host) {
     return is_creatable(host);
 }
 
-bool is_creatable(const fs::path& host) {
+bool is_creatable(const fs::path& host) { return is_creatable(host, fs::file_status()); }
+
+bool is_creatable(const fs::path& host, const fs::file_status& folder) {
     fs::path parent = host.parent_path();
     if (parent.empty()) parent = ".";
+    if (fs::is_directory(folder)) return !is_read_only(parent, folder.permissions());
     struct stat st {};
     if (::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     return !is_read_only(parent, static_cast<fs::perms>(st.st_mode & 07777));
+}
+
+bool is_writable_target(const ResolvedName& name) {
+    if (fs::exists(name.file)) return !is_read_only(name.host, name.file.permissions());
+    return is_creatable(name.host, name.folder);
 }
 
 int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files) {
@@ -432,7 +532,8 @@ int enumerate_matching(std::string_view pattern, std::vector<fs::path>& files) {
         if (st != kIoOk) return st;
     }
     // The names first: only an entry that matches is looked at.
-    for_each_entry(dir, [&](std::string_view entry) {
+    std::optional<struct stat> folderSeen;
+    listed_entries(dir, folderSeen, [&](std::string_view entry) {
         if (entry.empty() || entry[0] == '.') return;
         if (!wildcard_match(namePart, utf8_to_cp850(entry))) return;
         const fs::path path = dir / entry;
@@ -468,17 +569,21 @@ bool file_exists(std::string_view name) {
 }
 
 bool folder_exists(std::string_view name) {
-    fs::path p;
-    std::error_code ec;
-    return host_path(name, p) == kIoOk && fs::is_directory(p, ec);
+    const ResolvedName r = resolve_name(name);
+    return r.status == kIoOk && fs::is_directory(r.file);
 }
 
 std::int64_t file_size(std::string_view name) {
     fs::path p;
-    std::error_code ec;
-    if (host_path(name, p) != kIoOk || !fs::is_regular_file(p, ec)) return -1;
-    const auto n = fs::file_size(p, ec);
-    return ec ? -1 : static_cast<std::int64_t>(n);
+    Seen seen;
+    if (resolve_name(name, p, &seen) != kIoOk || seen.missing) return -1;
+    // The look that found the file, unless it found a link: then a look through it.
+    struct stat st {};
+    if (seen.linkStatus && !S_ISLNK(seen.linkStatus->st_mode))
+        st = *seen.linkStatus;
+    else if (::stat(p.c_str(), &st) != 0)
+        return -1;
+    return S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : -1;
 }
 
 int modification_time(std::string_view name, std::time_t& when) {
@@ -492,20 +597,22 @@ int modification_time(std::string_view name, std::time_t& when) {
 }
 
 int copy_file(std::string_view from, std::string_view to, Durability durability) {
-    fs::path src, dst;
-    int st = host_path(from, src);
-    if (st != kIoOk) return st;
-    st = host_path(to, dst);
-    if (st != kIoOk) return st;
-    std::error_code ec;
-    if (!fs::is_regular_file(src, ec)) return kIoFileNotFound;
+    const ResolvedName src = resolve_name(from);
+    if (src.status != kIoOk) return src.status;
+    const ResolvedName dst = resolve_name(to);
+    if (dst.status != kIoOk) return dst.status;
+    if (!fs::is_regular_file(src.file)) return kIoFileNotFound;
+    return copy_file(src, dst, durability);
+}
+
+int copy_file(const ResolvedName& src, const ResolvedName& dst, Durability durability) {
     if (!is_writable_target(dst)) return kIoCannotWrite;
-    std::ifstream in(src, std::ios::binary);
+    std::ifstream in(src.host, std::ios::binary);
     if (!in) return kIoReadError;
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) return kIoReadError;
-    return write_file_atomic(dst, ss.str(), durability);
+    return write_file_atomic(dst.host, ss.str(), durability);
 }
 
 int delete_file(std::string_view name) {

@@ -11,6 +11,8 @@
 // of korvane.ini in the settings folder: keys C, D, ... with a host folder each.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -46,10 +48,16 @@ int host_path(std::string_view name, fs::path& out);
 // A name resolved as host_path does, with the status of what is there (following a link), taken
 // from the looks the resolution made where they show it: one open or test of a name resolves it
 // once.
+// folder: the status of the folder that holds the last component, where the resolution looked at
+// it (none otherwise), for a file to be created there. look: the whole look at what is there
+// where the resolution's look found it (not a link), for a caller that keeps what it read of
+// the file under its identity.
 struct ResolvedName {
     int status = kIoBadName;  // host_path's
     fs::path host;
     fs::file_status file;  // not_found when nothing is there
+    fs::file_status folder;
+    std::optional<struct stat> look;
 };
 ResolvedName resolve_name(std::string_view name);
 // A file inside a folder: name may hold subfolders but no drive, no leading separator and no ".."
@@ -77,6 +85,10 @@ int modification_time(std::string_view name, std::time_t& when);
 // Copies a file (replacing the target, written under a new name and renamed into place).
 int copy_file(std::string_view from, std::string_view to,
               Durability durability = Durability::Durable);
+// The same for names resolved before, from a regular file: kIoCannotWrite when the target may
+// not be written, else the status of reading and writing.
+int copy_file(const ResolvedName& from, const ResolvedName& to,
+              Durability durability = Durability::Durable);
 int delete_file(std::string_view name);  // missing is no error
 
 // Read-only by the permission bits (no write bit), so that root sees the same as a user.
@@ -85,7 +97,11 @@ bool is_read_only(const fs::path& host);
 bool is_read_only(const fs::path& host, fs::perms bits);
 // True when a file could be created or written at host (the file's and the folder's bits).
 bool is_writable_target(const fs::path& host);
-// The same for a host path where nothing is: its folder's bits.
+// The same for a resolved name, from the statuses its resolution saw.
+bool is_writable_target(const ResolvedName& name);
+// The same for a host path where nothing is: its folder's bits. folder: the folder's status as a
+// look has just shown it (a status of no folder: looked at here).
 bool is_creatable(const fs::path& host);
+bool is_creatable(const fs::path& host, const fs::file_status& folder);
 
 }  // namespace rt

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_identity.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/io_status.h"
@@ -39,16 +40,18 @@ std::mutex foundMutex;
 std::vector<FoundAsNamed> foundAsNamed;
 
 // seen, when given, is set to what the look at the path showed of a regular file found there
-// (not through a link) and left alone otherwise.
+// (through a link) and left alone otherwise.
 int profile_path(std::string_view file, fs::path& out, std::optional<struct stat>* seen = nullptr) {
     if (is_plain_file_name(file)) {
         const std::string_view name = trimmed(file);
         {
             std::lock_guard<std::mutex> lock(foundMutex);
+            // One look, through a link: what is there (a link that leads nowhere is left to the
+            // search, which finds it) and the status of the file read.
             for (const FoundAsNamed& f : foundAsNamed) {
                 struct stat st {};
                 if (f.name == name && is_settings_folder(f.folder) &&
-                    ::lstat(f.path.c_str(), &st) == 0) {
+                    ::stat(f.path.c_str(), &st) == 0) {
                     out = f.path;
                     if (seen && S_ISREG(st.st_mode)) *seen = st;
                     return kIoOk;
@@ -70,28 +73,9 @@ int profile_path(std::string_view file, fs::path& out, std::optional<struct stat
     return host_path(file, out);
 }
 
-// The keys of profile files read before, kept while the file stays as it was read: the same
-// file (device and inode), size, modification and change time. A program asks the settings for
-// many keys, one at a time; each lookup then costs a stat instead of a read of the whole file.
-//
-// A file's times have the grain of the system's clock tick, so a file changed twice within one
-// tick can show the same times twice. Lines are therefore kept only when the file's modification
-// lies well before the read began: a later change then gives it a later modification time. Until
-// then (a file written a moment ago) every lookup reads the file again, as without the store.
-// The change time, which nobody can set, also shows a writer that puts the modification time
-// back.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const FileIdentity& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
+// The keys of profile files read before, kept while the file stays as it was read
+// (file_identity.h). A program asks the settings for many keys, one at a time; each lookup then
+// costs one look at the file instead of a read of the whole file.
 
 // The keys of kept lines, for lookups: of each section the first one of its name (the one a
 // lookup reads), and in it the first line of each key; names in the form lookups compare them
@@ -104,30 +88,8 @@ struct KeptProfile {
     KeyIndex keys;  // the file's keys as it was read
 };
 
-// Far more than a clock tick of the file times (at most 10 ms).
-constexpr long long kSettledNanoseconds = 200'000'000;
-
 std::mutex keptMutex;
 std::vector<KeptProfile> keptProfiles;  // a handful of files: korvane.ini, help and office files
-
-bool identity_of(const fs::path& path, FileIdentity& id,
-                 const std::optional<struct stat>& seen = std::nullopt) {
-    struct stat st {};
-    if (seen)
-        st = *seen;
-    else if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    id.device = st.st_dev;
-    id.inode = st.st_ino;
-    id.size = st.st_size;
-    id.modified = st.st_mtim;
-    id.changed = st.st_ctim;
-    return true;
-}
-
-long long nanoseconds(const timespec& t) {
-    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-}
 
 std::string compared_form(std::string_view name);
 KeyIndex index_of(const std::vector<std::string>& lines);
@@ -135,14 +97,12 @@ KeyIndex index_of(const std::vector<std::string>& lines);
 // The values of keys[k] in section (nothing for a missing key), from the keys kept while the
 // file is unchanged: one look at the file answers them all. Returns the status of reading the
 // file. seen: what a look at the path has just shown of the regular file there (which then serves
-// as the look at the file).
+// as the look at the file). A file not kept is read without a look at its path first: the open
+// file's status is the identity its keys are kept under.
 int profile_values(const fs::path& path, std::string_view section, const std::string_view* keys,
                    std::size_t count, std::optional<std::string>* values,
                    const std::optional<struct stat>& seen) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    FileIdentity id;
-    const bool regular = identity_of(path, id, seen);
+    const timespec began = look_begins();
     std::lock_guard<std::mutex> lock(keptMutex);
     auto kept = keptProfiles.end();
     for (auto it = keptProfiles.begin(); it != keptProfiles.end(); ++it)
@@ -154,20 +114,27 @@ int profile_values(const fs::path& path, std::string_view section, const std::st
             values[k] = it == index.end() ? std::nullopt : std::optional(it->second);
         }
     };
-    if (regular && kept != keptProfiles.end() && kept->identity == id) {
-        answer(kept->keys);
-        return kIoOk;
+    if (kept != keptProfiles.end()) {
+        struct stat st {};
+        if (seen)
+            st = *seen;
+        const bool regular = seen || (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode));
+        if (regular && kept->identity == FileIdentity::of(st)) {
+            answer(kept->keys);
+            return kIoOk;
+        }
+        keptProfiles.erase(kept);
     }
-    if (kept != keptProfiles.end()) keptProfiles.erase(kept);
     std::vector<std::string> lines;
-    const int st = read_text_file(path, lines);
+    struct stat opened {};
+    const int st = read_text_file(path, lines, false, opened);
     if (st != kIoOk) return st;
     KeyIndex index = index_of(lines);
     answer(index);
-    const long long settled = nanoseconds(now) - kSettledNanoseconds;
-    FileIdentity after;
-    // Kept only when the file is the one stat saw and its last change had settled before.
-    if (regular && identity_of(path, after) && after == id && nanoseconds(id.modified) < settled)
+    // Kept only when the file's last change had settled before the read began: a change while
+    // it was read, or after, then shows in its times at the next lookup.
+    const FileIdentity id = FileIdentity::of(opened);
+    if (S_ISREG(opened.st_mode) && settled_before(id, began))
         keptProfiles.push_back({path, id, std::move(index)});
     return kIoOk;
 }
@@ -320,7 +287,10 @@ void profile_get_strings(std::string_view file, std::string_view section,
 
 int profile_get_int(std::string_view file, std::string_view section, std::string_view key,
                     int def) {
-    const std::string s = profile_get_string(file, section, key, "");
+    return profile_int_value(profile_get_string(file, section, key, ""), def);
+}
+
+int profile_int_value(std::string_view s, int def) {
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';

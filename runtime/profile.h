@@ -21,6 +21,8 @@ void profile_get_strings(std::string_view file, std::string_view section,
 // The value read as an integer (leading digits with an optional sign, as the system's callers
 // expect), or def when missing or not a number.
 int profile_get_int(std::string_view file, std::string_view section, std::string_view key, int def);
+// A value as profile_get_int reads it, or def when it is not a number.
+int profile_int_value(std::string_view value, int def);
 // Sets the key (adds section and key where missing), keeps every other line. The file is written
 // under a new name and renamed over the old one. Returns an I/O status.
 int profile_write_string(std::string_view file, std::string_view section, std::string_view key,

@@ -55,6 +55,41 @@ int read_text_file(const std::filesystem::path& host, std::vector<std::string>& 
     return kIoOk;
 }
 
+int read_whole_file(const std::filesystem::path& host, std::string& bytes, struct stat& opened) {
+    bytes.clear();
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::error_code ec;
+        return std::filesystem::exists(host, ec) ? kIoReadError : kIoFileNotFound;
+    }
+    bool ok = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    // The size the file has, and one byte more: the end shows in the read after it.
+    if (ok) bytes.resize(static_cast<std::size_t>(opened.st_size) + 1);
+    std::size_t done = 0;
+    while (ok) {
+        if (done == bytes.size()) bytes.resize(done + 4096);  // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return ok ? kIoOk : kIoReadError;
+}
+
+int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ,
+                   struct stat& opened) {
+    lines.clear();
+    std::string bytes;
+    const int st = read_whole_file(host, bytes, opened);
+    if (st == kIoOk) lines = split_lines(bytes, ctrlZ);
+    return st;
+}
+
 int read_last_line(const std::filesystem::path& host, std::string& line) {
     line.clear();
     std::FILE* f = std::fopen(host.c_str(), "rb");
@@ -103,13 +138,36 @@ std::filesystem::path new_file_beside(const std::filesystem::path& host) {
 
 void for_each_entry(const std::filesystem::path& folder,
                     const std::function<void(std::string_view)>& each) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name(e->d_name);
-        if (name != "." && name != "..") each(name);
+    for_each_entry(folder, each, nullptr);
+}
+
+bool for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each, struct stat* opened) {
+    // The folder's entries straight from the system, in pieces of a buffer's size: an open, the
+    // reads until one gives nothing, a close (the open folder's status only where it is asked).
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (opened != nullptr && ::fstat(fd, opened) != 0) {
+        ::close(fd);
+        return false;
     }
-    ::closedir(dir);
+    alignas(dirent64) char buffer[16384];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name(e->d_name);
+            if (name != "." && name != "..") each(name);
+            at += e->d_reclen;
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 namespace {

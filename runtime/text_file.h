@@ -2,6 +2,8 @@
 // DOS text file where the caller asks for it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +22,13 @@ std::vector<std::string> split_lines(std::string_view contents, bool ctrlZ = fal
 // Whole files by host path. read gives an I/O status (kIoFileNotFound when missing).
 int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines,
                    bool ctrlZ = false);
+// The same, with the status of the file that was read, as the open file shows it (opened).
+int read_text_file(const std::filesystem::path& host, std::vector<std::string>& lines, bool ctrlZ,
+                   struct stat& opened);
+// A regular file's bytes, read by one descriptor, with the status the open file showed before
+// it was read (opened). kIoFileNotFound when nothing is there; kIoReadError when it cannot be
+// read or is not a regular file.
+int read_whole_file(const std::filesystem::path& host, std::string& bytes, struct stat& opened);
 // The last line of a file by host path, as reading it line by line would end with (its CR LF or
 // LF and one CR before it taken off; "" for an empty file), read from the file's end backwards.
 int read_last_line(const std::filesystem::path& host, std::string& line);
@@ -60,6 +69,10 @@ private:
 // system lists them); nothing for a folder that cannot be read.
 void for_each_entry(const std::filesystem::path& folder,
                     const std::function<void(std::string_view)>& each);
+// The same; opened (if given) receives the folder's status as the open folder shows it. False
+// when the folder could not be opened or read.
+bool for_each_entry(const std::filesystem::path& folder,
+                    const std::function<void(std::string_view)>& each, struct stat* opened);
 
 // The name of the new file that a write of host by this process puts beside it: host's name
 // with ".new" and the process id.

@@ -116,7 +116,7 @@ int close_locked(int unit, bool keep) {
 
 // Checks the start of an unformatted sequential file and positions it.
 int prepare_unformatted(Unit& u, bool created) {
-    const std::int64_t size = size_of(u);
+    const std::int64_t size = created ? 0 : size_of(u);  // a file made by the open is empty
     if (created || size == 0) {
         if (!u.writable) return kIoOk;  // an empty read-only file: nothing to read
         const std::uint8_t empty[2] = {kUnformattedMark, kUnformattedEnd};
@@ -206,7 +206,8 @@ int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
             u->f = std::fopen(path.c_str(), "rb");
         } else {
             // Writing is refused by the permission bits, so that root is refused like any user.
-            if (exists ? is_read_only(path, status.permissions()) : !is_creatable(path)) {
+            if (exists ? is_read_only(path, status.permissions())
+                       : !is_creatable(path, name.folder)) {
                 std::error_code ec2;
                 return exists || fs::is_directory(
                                      path.parent_path().empty() ? "." : path.parent_path(), ec2)
@@ -511,6 +512,12 @@ int seek_bytes(int unit, std::uint64_t offset) {
     std::fflush(u->f);
     u->writing = false;
     return seek(*u, static_cast<std::int64_t>(offset)) ? kIoOk : kIoReadError;
+}
+
+std::int64_t unit_size(int unit) {
+    std::lock_guard<std::mutex> lock(unitsMutex);
+    Unit* u = find_unit(unit);
+    return u ? size_of(*u) : -1;
 }
 
 int rewind_unit(int unit) {

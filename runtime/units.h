@@ -89,6 +89,9 @@ bool is_unit_open(int unit);
 // The host path of the file open on the unit (empty when none or scratch; a replacing unit:
 // the named file).
 std::filesystem::path unit_path(int unit);
+// The size in bytes of the file open on the unit (what was written included), from the open
+// file; -1 when the unit is not open.
+std::int64_t unit_size(int unit);
 
 // Formatted sequential: one line without its line end. -1 at the end of the file.
 int read_line(int unit, std::string& line);

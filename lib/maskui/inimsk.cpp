@@ -77,17 +77,17 @@ namespace maskui {
 // ypixels) and the mask area in it (x, y), at least one pixel per column and row and no larger
 // than a drawing surface can be. A value outside is a fault of the settings file: it is told with
 // the file's name and the setting, and the program ends.
-void CheckScreenSettings() {
+void CheckScreenSettings(const GraphicSettings& g) {
     constexpr int kLargest = 4096;
     struct Setting {
         const char* key;
+        int value;
         int low;
     };
-    const int x = rt::profile_get_int("korvane.ini", "Graphic", "x", 0);
-    const int y = rt::profile_get_int("korvane.ini", "Graphic", "y", 0);
-    const Setting settings[] = {{"x", 80}, {"y", 25}, {"xpixels", x}, {"ypixels", y}};
+    const Setting settings[] = {
+        {"x", g.x, 80}, {"y", g.y, 25}, {"xpixels", g.xpixels, g.x}, {"ypixels", g.ypixels, g.y}};
     for (const Setting& s : settings) {
-        const int value = rt::profile_get_int("korvane.ini", "Graphic", s.key, 0);
+        const int value = s.value;
         if (value >= s.low && value <= kLargest) continue;
         std::string told = std::string(s.key) + "=" + std::to_string(value);
         // A window that is right for its class but smaller than a mask area left from another
@@ -104,7 +104,9 @@ void CheckScreenSettings() {
 }  // namespace maskui
 
 void Inimsk(int a1, int, int, int, int) {
-    maskui::CheckScreenSettings();
+    // The window geometry, from one look at the settings: the values checked are the ones used.
+    const GraphicSettings g = ReadGraphicSettings();
+    maskui::CheckScreenSettings(g);
     // 1. The settings file, by its plain name.
     rt::OpenOptions options;
     options.status = rt::OpenStatus::Old;
@@ -118,14 +120,17 @@ void Inimsk(int a1, int, int, int, int) {
     for (int l = 1; l <= 3; ++l) NextLine();
 
     // 3. The window geometry.
-    ReadScreenBounds(maske.x0, maske.yExtent, maske.xExtent, maske.y0);
+    maske.x0 = g.originX();
+    maske.y0 = g.originY();
+    maske.xExtent = g.x - 1;
+    maske.yExtent = g.y - 1;
     SelectMaskFont(2);
-    ReadWindowPixelsX(kor_mqw.xpixels);
-    ReadWindowPixelsY(kor_mqw.ypixels);
-    ReadCellWidth(kor_mqw.cellWidth);
-    ReadCellHeight(kor_mqw.cellHeight);
-    ReadOriginX(kor_mqw.originX);
-    ReadOriginY(kor_mqw.originY);
+    kor_mqw.xpixels = g.xpixels;
+    kor_mqw.ypixels = g.ypixels;
+    kor_mqw.cellWidth = g.cellWidth();
+    kor_mqw.cellHeight = g.cellHeight();
+    kor_mqw.originX = g.originX();
+    kor_mqw.originY = g.originY();
     kor_mqw.screenClass = windowModule.screenClass >= 0 ? windowModule.screenClass : 0;
     kor_mqw.boxLines = 0;
     kor_mqw.saveInProgress = 0;

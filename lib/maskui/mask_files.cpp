@@ -33,6 +33,7 @@
 #include "runtime/fixed_text.h"
 #include "runtime/file_names.h"
 #include "runtime/format.h"
+#include "runtime/text_file.h"
 #include "runtime/units.h"
 
 
@@ -148,45 +149,30 @@ bool SameIdentity(const struct stat& a, const struct stat& b) {
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// The whole file by one descriptor, with the identity it had before it was read; false when it
-// cannot be read so (the caller then reads it by its unit and reports what fails).
-bool ReadWhole(const rt::fs::path& host, struct stat& identity, std::string& bytes) {
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fstat(fd, &identity) == 0 && S_ISREG(identity.st_mode);
-    if (ok) bytes.resize(static_cast<std::size_t>(identity.st_size));
-    std::size_t done = 0;
-    while (ok) {
-        if (done == bytes.size()) bytes.resize(done + 4096);  // the file grew meanwhile
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return ok;
-}
-
 // The mask files read in this process, by host path. A listing reads the text file again for
 // every text it prints; the file is read anew when its identity (device, inode, size,
 // modification and change times) is not the one it had, and also when it had been changed just
 // before it was read: two changes within one tick of the file system's clock could leave the
 // same times.
-std::shared_ptr<const MaskFileImage> CachedMaskFile(const rt::fs::path& host) {
+// look: the look at the path that the resolution of its name made, where it found the file there.
+std::shared_ptr<const MaskFileImage> CachedMaskFile(const rt::fs::path& host,
+                                                    const std::optional<struct stat>& look) {
     static std::map<std::string, std::shared_ptr<const MaskFileImage>> images;
     constexpr time_t kSettledSeconds = 2;
     struct stat now {};
-    if (::stat(host.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) return nullptr;
+    if (look)
+        now = *look;
+    else if (::stat(host.c_str(), &now) != 0)
+        return nullptr;
+    if (!S_ISREG(now.st_mode)) return nullptr;
     const auto kept = images.find(host.string());
     if (kept != images.end() && kept->second->settled && SameIdentity(kept->second->identity, now))
         return kept->second;
     auto read = std::make_shared<MaskFileImage>();
     MaskFileImage& image = *read;
-    if (!ReadWhole(host, image.identity, image.bytes)) return nullptr;
+    // Read whole by one descriptor, with the identity it had before it was read; else the
+    // caller reads it by its unit and reports what fails.
+    if (rt::read_whole_file(host, image.bytes, image.identity) != rt::kIoOk) return nullptr;
     // The lines as reading the file line by line gives them (CR LF or LF; a last line without
     // its line end counts).
     const std::string_view bytes = image.bytes;
@@ -362,14 +348,14 @@ void rdmsk(const char* name, int n) {
     const int wanted = n < 0 ? -n : n;
     const std::string file = FileName12(name);
     Reader reader;
-    rt::fs::path host;
     // A unit open on the mask unit is closed, as opening the file on it would.
     rt::close_unit(kUnit);
-    if (rt::host_path(rt::trimmed(file), host) == rt::kIoOk) reader.image = CachedMaskFile(host);
+    const rt::ResolvedName resolved = rt::resolve_name(rt::trimmed(file));
+    if (resolved.status == rt::kIoOk) reader.image = CachedMaskFile(resolved.host, resolved.look);
     rt::OpenOptions options;
     options.status = rt::OpenStatus::Old;
     options.action = rt::Action::Read;
-    const int openStatus = reader.image ? 0 : rt::open_unit(kUnit, rt::trimmed(file), options);
+    const int openStatus = reader.image ? 0 : rt::open_unit(kUnit, resolved, options);
     if (openStatus != 0) {
         std::string m =
             "  Fehler beim \x99"

@@ -76,17 +76,19 @@ int DosToWindowY(int v) {
 
 void ReadWindowPixelsX(int& out) { out = Graphic("xpixels"); }
 void ReadWindowPixelsY(int& out) { out = Graphic("ypixels"); }
-void ReadCellWidth(int& out) { out = Graphic("x") / 80; }
-void ReadCellHeight(int& out) { out = Graphic("y") / 25; }
-void ReadOriginX(int& out) { out = (Graphic("xpixels") - Graphic("x")) / 2; }
-void ReadOriginY(int& out) { out = (Graphic("ypixels") - Graphic("y")) / 2; }
+void ReadCellWidth(int& out) { out = ReadGraphicSettings().cellWidth(); }
+void ReadCellHeight(int& out) { out = ReadGraphicSettings().cellHeight(); }
 
-void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0) {
-    x0 = (Graphic("xpixels") - Graphic("x")) / 2;
-    y0 = (Graphic("ypixels") - Graphic("y")) / 2;
-    xExtent = Graphic("x") - 1;
-    yExtent = Graphic("y") - 1;
+GraphicSettings ReadGraphicSettings() {
+    constexpr std::string_view keys[] = {"x", "y", "xpixels", "ypixels"};
+    std::string values[4];
+    rt::profile_get_strings("korvane.ini", "Graphic", keys, 4, "", values);
+    return {rt::profile_int_value(values[0], 0), rt::profile_int_value(values[1], 0),
+            rt::profile_int_value(values[2], 0), rt::profile_int_value(values[3], 0)};
 }
+
+void ReadOriginX(int& out) { out = ReadGraphicSettings().originX(); }
+void ReadOriginY(int& out) { out = ReadGraphicSettings().originY(); }
 
 std::uint32_t ColourValue(int c) { return kw::paletteColourValue(c); }
 

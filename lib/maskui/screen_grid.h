@@ -12,14 +12,23 @@ void Lmxypi(int col, int ncols, int& x1, int& x2, int row, int& y1, int& y2);
 int dostoqw(int v);
 int DosToWindowY(int v);
 
-// The window geometry from korvane.ini, section "Graphic".
+// The window geometry from korvane.ini, section "Graphic": the window (xpixels, ypixels) and the
+// mask area in it (x, y), from one look at the file (0 for a key that is missing).
+struct GraphicSettings {
+    int x, y, xpixels, ypixels;
+    // The mask area's place in the window and its cells.
+    int originX() const { return (xpixels - x) / 2; }
+    int originY() const { return (ypixels - y) / 2; }
+    int cellWidth() const { return x / 80; }
+    int cellHeight() const { return y / 25; }
+};
+GraphicSettings ReadGraphicSettings();
 void ReadWindowPixelsX(int& out);
 void ReadWindowPixelsY(int& out);
 void ReadCellWidth(int& out);
 void ReadCellHeight(int& out);
 void ReadOriginX(int& out);
 void ReadOriginY(int& out);
-void ReadScreenBounds(int& x0, int& yExtent, int& xExtent, int& y0);
 
 // The colour value red + 256 x green + 65536 x blue of colour-table entry c.
 std::uint32_t ColourValue(int c);

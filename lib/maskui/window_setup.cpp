@@ -117,8 +117,8 @@ void AdaptScreenClass() {
         if (!current) return;
         row = current;
         // Only a folder that has its "bconf" (a program's work folder) is brought up to date.
-        rt::fs::path bconf;
-        if (rt::host_path("bconf", bconf) != rt::kIoOk || !rt::fs::exists(bconf)) return;
+        const rt::ResolvedName bconf = rt::resolve_name("bconf");
+        if (bconf.status != rt::kIoOk || !rt::fs::exists(bconf.file)) return;
     }
     // 5. Screen window and aspect into "bconf" of the current folder, which the pictures drawn on
     // the screen scale to.
@@ -133,9 +133,12 @@ void iniqwwin(const char* windowTitle, const char* catalogue) {
 
     // 1., 2. Screen class and the size of the drawing area.
     AdaptScreenClass();
-    const int screenClass = rt::profile_get_int(kIni, "Graphic", "Res", 0);
-    int xpixels = rt::profile_get_int(kIni, "Graphic", "xpixels", 0);
-    int ypixels = rt::profile_get_int(kIni, "Graphic", "ypixels", 0);
+    constexpr std::string_view keys[] = {"Res", "xpixels", "ypixels"};
+    std::string values[3];
+    rt::profile_get_strings(kIni, "Graphic", keys, 3, "", values);
+    const int screenClass = rt::profile_int_value(values[0], 0);
+    int xpixels = rt::profile_int_value(values[1], 0);
+    int ypixels = rt::profile_int_value(values[2], 0);
     windowModule.screenClass = screenClass;
     if (screenClass == -1) return;  // the start routine stops the program
     if (xpixels <= 0 || ypixels <= 0) {

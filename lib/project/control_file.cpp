@@ -95,10 +95,7 @@ void RewriteNameList(const std::string& folder) {
 
 // Reads record 1 and the ten path records; false when the file is shorter than 14 records.
 bool ReadRecords(int unit) {
-    const std::filesystem::path host = rt::unit_path(unit);
-    std::error_code ec;
-    if (host.empty() || std::filesystem::file_size(host, ec) < 14u * kRecordLength || ec)
-        return false;
+    if (rt::unit_path(unit).empty() || rt::unit_size(unit) < 14 * kRecordLength) return false;
     std::vector<std::uint8_t> r;
     if (rt::read_direct(unit, 1, r) != rt::kIoOk) return false;
     for (int i = 1; i <= 10; ++i) {

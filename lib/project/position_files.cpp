@@ -76,9 +76,9 @@ void Datu(int p, int k, int direction, int& status) {
 
     if (direction == 1) {
         // 2. A write-protected project file cannot be worked on.
-        rt::fs::path host;
-        if (rt::host_path(PathEntry(2) + fileName, host) == rt::kIoOk && rt::fs::exists(host) &&
-            rt::is_read_only(host)) {
+        const rt::ResolvedName there = rt::resolve_name(PathEntry(2) + fileName);
+        if (there.status == rt::kIoOk && rt::fs::exists(there.file) &&
+            rt::is_read_only(there.host, there.file.permissions())) {
             if (programFlags.followOn) {
                 project::ReportFramedMessage(rt::fixed("..\\hoft.msk", 12).c_str(), -401);
                 project::ReportEndScreen();

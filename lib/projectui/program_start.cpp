@@ -223,11 +223,14 @@ void Inialr(int print1, int listUnit, int print3, int print4, int print5, const 
     for (int k = 1; k <= 4; ++k) comdru.table[k] = comdru.param[15 + k - 1];
 
     // 13. The office footer lines, centred.
-    const char* keys[3] = {"Fuss1", "Fuss2", "Fuss3"};
-    const char* defaults[3] = {"", " ", " "};
+    // From one look at the file. A value read has no blanks around it, so " " (the default of
+    // the second and third line) stands for a missing key; the first line's default is "".
+    constexpr std::string_view keys[3] = {"Fuss1", "Fuss2", "Fuss3"};
+    std::string footers[3];
+    rt::profile_get_strings(kOfficeIni, kOfficeSection, keys, 3, " ", footers);
+    if (footers[0] == " ") footers[0].clear();
     for (int k = 0; k < 3; ++k) {
-        const std::string value = rt::cp1252_to_cp850(
-            rt::profile_get_string(kOfficeIni, kOfficeSection, keys[k], defaults[k]));
+        const std::string value = rt::cp1252_to_cp850(footers[k]);
         std::memcpy(comdru.footer[k], FooterLine(value).data(), 80);
     }
 

@@ -31,29 +31,33 @@ void copyf(std::string_view source, std::string_view target, int& status,
         status = rt::kIoBadName;
         return;
     }
-    if (!rt::file_exists(from)) {
+    // Each name resolved once: the tests here and the copy use what the resolution saw.
+    const rt::ResolvedName fromName = rt::resolve_name(from);
+    if (fromName.status != rt::kIoOk ||
+        !std::filesystem::is_regular_file(fromName.file)) {
         status = rt::kIoFileNotFound;
         return;
     }
-    std::filesystem::path host;
-    if (int rc = rt::host_path(to, host); rc != rt::kIoOk) {
-        status = rc;
+    const rt::ResolvedName toName = rt::resolve_name(to);
+    if (toName.status != rt::kIoOk) {
+        status = toName.status;
         return;
     }
-    if (!rt::is_writable_target(host)) {
-        status = rt::kIoCannotWrite;
-        return;
-    }
-    status = rt::copy_file(from, to, durability);
+    status = rt::copy_file(fromName, toName, durability);
 }
 
 int Is_Projekt_Schreibgeschuzt(std::string_view planFile) {
     const std::string_view name = services::CallerText(planFile);
-    std::filesystem::path host;
-    if (name.empty() || rt::host_path(name, host) != rt::kIoOk) return 1;
+    if (name.empty()) return 1;
+    // The statuses that the resolution of the name saw: of the file, else of its folder.
+    const rt::ResolvedName there = rt::resolve_name(name);
+    if (there.status != rt::kIoOk) return 1;
+    if (std::filesystem::exists(there.file))
+        return rt::is_read_only(there.host, there.file.permissions()) ? 1 : 0;
+    const std::filesystem::path folder = there.host.parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(there.folder))
+        return rt::is_read_only(folder, there.folder.permissions()) ? 1 : 0;
     std::error_code ec;
-    if (std::filesystem::exists(host, ec)) return rt::is_read_only(host) ? 1 : 0;
-    const std::filesystem::path folder = host.parent_path();
     if (!std::filesystem::is_directory(folder, ec)) return 1;
     return rt::is_read_only(folder) ? 1 : 0;
 }

@@ -273,6 +273,12 @@ TEST_F(Names, SettingsChangedAfterALookupAreReadAgain) {
     };
     const std::vector<Case> cases = {
         {"rewritten in place, same size", [&] { put(ini, "[Graphic]\r\nRes=3\r\n"); }, 3},
+        {"rewritten in place, same size, its modification time put back",
+         [&] {
+             put(ini, "[Graphic]\r\nRes=6\r\n");
+             age(ini, moment);
+         },
+         6},
         {"replaced by another file of the same size and time",
          [&] {
              const fs::path fresh = dir_ / "settings" / "fresh";
@@ -300,6 +306,31 @@ TEST_F(Names, SettingsChangedAfterALookupAreReadAgain) {
         put(ini, "[Graphic]\r\nRes=" + std::to_string(k % 10) + "\r\n");
         EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), k % 10);
     }
+}
+
+// A settings file that is a link: the file it leads to is the one whose changes are seen, and
+// another file put behind the link is read.
+TEST_F(Names, ASettingsFileBehindALinkIsReadAsItIsNow) {
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    const fs::path one = dir_ / "one.ini";
+    const fs::path two = dir_ / "two.ini";
+    put(one, "[Graphic]\r\nRes=1\r\n");
+    put(two, "[Graphic]\r\nRes=2\r\n");
+    age(one);
+    age(two);
+    fs::create_symlink(one, ini);
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), 1);
+    EXPECT_EQ(opens_during(one, [] { rt::profile_get_int("korvane.ini", "Graphic", "Res", -1); }),
+              0);
+    put(one, "[Graphic]\r\nRes=3\r\n");  // in place, same size, its time put back
+    age(one);
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), 3);
+    fs::remove(ini);
+    fs::create_symlink(two, ini);
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), 2);
+    fs::remove(ini);
+    fs::create_symlink(dir_ / "nothing.ini", ini);  // a link that leads nowhere
+    EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), -1);
 }
 
 // Which line a lookup finds: the first section of its name, the first line of its key there,
@@ -445,6 +476,119 @@ TEST_F(Names, AResolvedNameCarriesTheStatusOfWhatIsThere) {
     EXPECT_TRUE(fs::is_regular_file(relative.file));
     EXPECT_EQ(rt::resolve_name("other").file.type(), fs::file_type::not_found);
     fs::current_path(before);
+}
+
+// A name written in another case than the file is found from the folder's listing, which is
+// kept while the folder stays as it was: every change of the folder is seen by the next name.
+TEST_F(Names, ANameInAnotherCaseSeesEveryChangeOfItsFolder) {
+    const fs::path d1 = dir_ / "c" / "korvane" / "w1" / "d1";
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    const auto host = [](const char* name) { return rt::resolve_name(name).host; };
+    const auto exists = [](const char* name) { return rt::file_exists(name); };
+    put(d1 / "PLANN", "p");
+    age(d1);  // a folder that has not changed for a while: its listing is kept
+
+    // Listed once; the same folder again is not listed while it is unchanged.
+    EXPECT_EQ(host("C:\\KORVANE\\W1\\D1\\plann"), d1 / "PLANN");
+    EXPECT_EQ(opens_during(d1, [&] {
+                  EXPECT_EQ(host("C:\\KORVANE\\W1\\D1\\Plann"), d1 / "PLANN");
+                  EXPECT_FALSE(exists("C:\\KORVANE\\W1\\D1\\neu"));
+              }),
+              0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* name;        // looked for after the change
+        const char* found;       // the entry it finds, or nullptr: nothing there
+    };
+    const std::vector<Case> cases = {
+        {"a file made by another program", [&] { put(d1 / "Neu", "n"); }, "NEU", "Neu"},
+        {"made, and the folder's modification time put back",
+         [&] {
+             put(d1 / "LPOSN", "1");
+             age(d1);
+         },
+         "lposn", "LPOSN"},
+        {"renamed", [&] { fs::rename(d1 / "PLANN", d1 / "Plan2"); }, "plann", nullptr},
+        {"renamed, time put back",
+         [&] {
+             fs::rename(d1 / "Plan2", d1 / "Plan3");
+             age(d1);
+         },
+         "PLAN2", nullptr},
+        {"removed, time put back",
+         [&] {
+             fs::remove(d1 / "Neu");
+             age(d1);
+         },
+         "neu", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        age(d1);
+        rt::resolve_name(std::string("C:\\KORVANE\\W1\\D1\\") + c.name);  // the listing kept
+        c.change();
+        const rt::ResolvedName r = rt::resolve_name(std::string("C:\\KORVANE\\W1\\D1\\") + c.name);
+        if (c.found) {
+            EXPECT_EQ(r.host, d1 / c.found);
+            EXPECT_TRUE(fs::is_regular_file(r.file));
+        } else {
+            EXPECT_EQ(r.host, d1 / c.name);  // a new file would get the name as written
+            EXPECT_EQ(r.file.type(), fs::file_type::not_found);
+        }
+    }
+    // The folders on the way are matched in other cases from kept listings too.
+    EXPECT_EQ(host("c:\\Korvane\\w1\\D1\\plan3"), d1 / "Plan3");
+    put(d1 / "Plan4", "4");
+    EXPECT_EQ(host("c:\\Korvane\\w1\\D1\\PLAN4"), d1 / "Plan4");
+}
+
+// A folder changed a moment ago may change again within the same tick of the file times and keep
+// its times: its listing is not trusted, so a file made right after a lookup is found, in every
+// round (each round a new file within microseconds of the lookup before it).
+TEST_F(Names, AFileMadeRightAfterALookupInAFreshFolderIsFound) {
+    const fs::path d1 = dir_ / "c" / "korvane" / "w1" / "d1";
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    for (int k = 0; k < 50; ++k) {
+        const std::string name = "DAT" + std::to_string(k);
+        const std::string lower = "C:\\KORVANE\\W1\\D1\\dat" + std::to_string(k);
+        ASSERT_FALSE(rt::file_exists(lower)) << k;
+        put(d1 / name, "d");
+        ASSERT_TRUE(rt::file_exists(lower)) << k;
+        EXPECT_EQ(rt::resolve_name(lower).host, d1 / name);
+        fs::remove(d1 / name);
+        ASSERT_FALSE(rt::file_exists(lower)) << k;
+    }
+    // On a system whose file times have a coarse tick, a file made within the tick of the
+    // folder's last change leaves its times as they were: each lookup lists the fresh folder.
+    put(d1 / "FRISCH", "f");
+    EXPECT_EQ(opens_during(d1, [&] {
+                  EXPECT_TRUE(rt::file_exists("C:\\KORVANE\\W1\\D1\\frisch"));
+                  EXPECT_TRUE(rt::file_exists("C:\\KORVANE\\W1\\D1\\Frisch"));
+              }),
+              2);
+    // The same for the names of a pattern.
+    std::vector<fs::path> files;
+    for (int k = 0; k < 20; ++k) {
+        ASSERT_EQ(rt::enumerate_matching("C:\\KORVANE\\W1\\D1\\*.lst", files), rt::kIoOk);
+        ASSERT_EQ(files.size(), static_cast<std::size_t>(k)) << k;
+        put(d1 / ("L" + std::to_string(k) + ".LST"), "l");
+    }
+}
+
+// A file to be made in a folder is refused by the folder's bits as they are now, also when its
+// folder's listing was kept before they changed.
+TEST_F(Names, ACreatedFileFollowsTheFolderBitsOfNow) {
+    const fs::path d1 = dir_ / "c" / "korvane" / "w1" / "d1";
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    age(d1);
+    EXPECT_TRUE(rt::is_writable_target(rt::resolve_name("C:\\KORVANE\\W1\\D1\\neu")));
+    EXPECT_TRUE(rt::is_writable_target(rt::resolve_name("C:\\korvane\\w1\\d1\\NEU")));
+    fs::permissions(d1, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(rt::is_writable_target(rt::resolve_name("C:\\KORVANE\\W1\\D1\\neu")));
+    EXPECT_FALSE(rt::is_writable_target(rt::resolve_name("C:\\korvane\\w1\\d1\\NEU")));
+    fs::permissions(d1, fs::perms::owner_all);
 }
 
 TEST_F(Names, TextFileHelpers) {
