@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "rc/calc/angle_cache.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/polygon_clip.h"
 #include "rc/calc/protocol.h"
@@ -28,8 +29,8 @@ struct EdgeSums {
 // u v^(k+1) / (k+1) du (K) along its straight run.
 EdgeSums Sums(int n, const float* y, const float* z, float PHI) {
     EdgeSums s{};
-    const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(PHI - kHalfPi);
+    const float cr = t.c, sr = t.s;
     for (int i = 0; i < n; ++i) {
         const float u0 = y[i] * cr + z[i] * sr, v0 = z[i] * cr - y[i] * sr;
         const float u1 = y[i + 1] * cr + z[i + 1] * sr, v1 = z[i + 1] * cr - y[i + 1] * sr;
@@ -67,8 +68,8 @@ void Polynomial(const EdgeSums& s, float c0, float c1, float c2, float* res) {
 
 // (N, M_v, M_u) turned into (N, My, Mz).
 void Turn(const float* local, float PHI, float* res) {
-    const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(PHI - kHalfPi);
+    const float cr = t.c, sr = t.s;
     res[0] = local[0];
     res[1] = local[1] * cr - local[2] * sr;
     res[2] = local[1] * sr + local[2] * cr;
@@ -95,8 +96,8 @@ void Rsbfcl(int n, const float* y, const float* z, float* res, float k, float PH
 void Rsbfcp(int n, const float* y, const float* z, float* res, float FCD, float PHI, float EPSK,
             float EPSUR) {
     if (n > 0) {
-        const float r = PHI - kHalfPi;
-        const float cr = std::cos(r), sr = std::sin(r);
+        const CosSin t = CosSinOf(PHI - kHalfPi);
+        const float cr = t.c, sr = t.s;
         const float du = (y[n] - y[n - 1]) * cr + (z[n] - z[n - 1]) * sr;
         const float dv = (z[n] - z[n - 1]) * cr - (y[n] - y[n - 1]) * sr;
         if (std::fabs(du) > 1e10f || std::fabs(dv) > 1e10f) {
