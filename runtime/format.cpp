@@ -371,6 +371,8 @@ struct Span {
 // half away rule except at an exact tie, which is recognised from the bits of x.
 Span fixed_digits(double ax, int d, char* buf, char* end) {
     char* const first = buf + 1;  // room for a carry into a new digit
+    if (char* last = fixed_exact(ax, d, true, first, end))
+        return {first, static_cast<std::size_t>(last - first)};
     const bool tie = ax != 0.0 && ends_in_five_at(ax, -(d + 1));
     char* last = std::to_chars(first, end, ax, std::chars_format::fixed, tie ? d + 1 : d).ptr;
     if (!tie) return {first, static_cast<std::size_t>(last - first)};
@@ -965,6 +967,63 @@ private:
 };
 
 }  // namespace
+
+char* fixed_exact(double x, int d, bool awayOnTie, char* first, char* last) {
+    if (!std::isfinite(x) || std::signbit(x) || d < 0 || d > 18) return nullptr;
+    static constexpr std::uint64_t kPow10[19] = {1ULL,
+                                                 10ULL,
+                                                 100ULL,
+                                                 1000ULL,
+                                                 10000ULL,
+                                                 100000ULL,
+                                                 1000000ULL,
+                                                 10000000ULL,
+                                                 100000000ULL,
+                                                 1000000000ULL,
+                                                 10000000000ULL,
+                                                 100000000000ULL,
+                                                 1000000000000ULL,
+                                                 10000000000000ULL,
+                                                 100000000000000ULL,
+                                                 1000000000000000ULL,
+                                                 10000000000000000ULL,
+                                                 100000000000000000ULL,
+                                                 1000000000000000000ULL};
+    using Wide = unsigned __int128;
+    // x 10^d = m 10^d 2^e exactly (m odd, below 2^53; 10^d below 2^60): the digits are those
+    // of the integer nearest to it.
+    std::uint64_t q = 0;
+    if (x != 0.0) {
+        std::uint64_t m = 0;
+        int e = 0;
+        odd_mantissa(x, m, e);
+        const Wide n = Wide{m} * kPow10[d];
+        if (e >= 0) {
+            if (e >= 64 || (n >> (64 - e)) != 0) return nullptr;
+            q = static_cast<std::uint64_t>(n << e);
+        } else if (-e < 120) {
+            const int s = -e;
+            Wide whole = n >> s;
+            const Wide rest = n - (whole << s), half = Wide{1} << (s - 1);
+            if (rest > half || (rest == half && (awayOnTie || (whole & 1) != 0))) ++whole;
+            if ((whole >> 64) != 0) return nullptr;
+            q = static_cast<std::uint64_t>(whole);
+        }  // else below 2^-67 (n below 2^113): nearer to 0 than to 1
+    }
+    const std::uint64_t unit = kPow10[d];
+    auto r = std::to_chars(first, last, q / unit);
+    if (r.ec != std::errc{}) return nullptr;
+    char* p = r.ptr;
+    if (d == 0) return p;
+    if (last - p < d + 1) return nullptr;
+    *p++ = '.';
+    std::uint64_t frac = q % unit;
+    for (int k = d; k > 0; --k) {
+        p[k - 1] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+    }
+    return p + d;
+}
 
 int check_format(std::string_view format) { return parsed_format(format)->status; }
 
