@@ -8,7 +8,9 @@
 // of inner to outer forces, with the matching entries of the error list.
 #include "rc/calc/strain_plane.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "rc/calc/angle_cache.h"
 #include "rc/calc/check_support.h"
@@ -44,6 +46,22 @@ float WrapAngle(float a) {
     if (a <= -kPi) a += kTwoPi;
     if (a > kPi) a -= kTwoPi;
     return a;
+}
+
+// std::atan2(y, x), kept for the last arguments: the direction of the acting forces in the
+// turned system stays the same while a search moves the neutral axis at one angle.
+float KeptAtan2(float y, float x) {
+    thread_local std::uint32_t keptY = 0, keptX = 0;
+    thread_local float kept = 0.0f;
+    thread_local bool any = false;
+    const auto by = std::bit_cast<std::uint32_t>(y), bx = std::bit_cast<std::uint32_t>(x);
+    if (!any || by != keptY || bx != keptX) {
+        kept = std::atan2(y, x);
+        keptY = by;
+        keptX = bx;
+        any = true;
+    }
+    return kept;
 }
 
 // Edge strain of the last plane; kept for IFALL = 1 with a zero gradient.
@@ -441,7 +459,7 @@ void Rsbsgr() {
     c.WINK[3] = (std::fabs(c.NXU) < 1e-8f && std::fabs(w) < 1e-8f)
                     ? 0.0f
                     : std::atan2(n1, CheckedQuotient(w, c.SNORM[1]));
-    c.WINK[2] = std::atan2(
+    c.WINK[2] = KeptAtan2(
         CheckedQuotient(c.SN, c.SNORM[0]),
         CheckedQuotient(sr * (c.SMZ - c.SN * c.YS) + cr * (c.SMY + c.SN * c.ZS), c.SNORM[1]));
     c.FX[0] = WrapAngle(c.WINK[0] - c.WINK[1]);
