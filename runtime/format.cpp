@@ -3,6 +3,7 @@
 // is an error status, never a crash.
 #include "runtime/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -991,38 +992,51 @@ char* fixed_exact(double x, int d, bool awayOnTie, char* first, char* last) {
                                                  1000000000000000000ULL};
     using Wide = unsigned __int128;
     // x 10^d = m 10^d 2^e exactly (m odd, below 2^53; 10^d below 2^60): the digits are those
-    // of the integer nearest to it.
+    // of the integer q nearest to it, in 64 bits where the product fits them.
     std::uint64_t q = 0;
     if (x != 0.0) {
         std::uint64_t m = 0;
         int e = 0;
         odd_mantissa(x, m, e);
-        const Wide n = Wide{m} * kPow10[d];
-        if (e >= 0) {
-            if (e >= 64 || (n >> (64 - e)) != 0) return nullptr;
-            q = static_cast<std::uint64_t>(n << e);
-        } else if (-e < 120) {
+        std::uint64_t n64 = 0;
+        if (e < 0 && e > -64 && !__builtin_mul_overflow(m, kPow10[d], &n64)) {
             const int s = -e;
-            Wide whole = n >> s;
-            const Wide rest = n - (whole << s), half = Wide{1} << (s - 1);
-            if (rest > half || (rest == half && (awayOnTie || (whole & 1) != 0))) ++whole;
-            if ((whole >> 64) != 0) return nullptr;
-            q = static_cast<std::uint64_t>(whole);
-        }  // else below 2^-67 (n below 2^113): nearer to 0 than to 1
+            q = n64 >> s;
+            const std::uint64_t rest = n64 & ((std::uint64_t{1} << s) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (s - 1);
+            if (rest > half || (rest == half && (awayOnTie || (q & 1) != 0))) ++q;
+        } else {
+            const Wide n = Wide{m} * kPow10[d];
+            if (e >= 0) {
+                if (e >= 64 || (n >> (64 - e)) != 0) return nullptr;
+                q = static_cast<std::uint64_t>(n << e);
+            } else if (-e < 120) {
+                const int s = -e;
+                Wide whole = n >> s;
+                const Wide rest = n - (whole << s), half = Wide{1} << (s - 1);
+                if (rest > half || (rest == half && (awayOnTie || (whole & 1) != 0))) ++whole;
+                if ((whole >> 64) != 0) return nullptr;
+                q = static_cast<std::uint64_t>(whole);
+            }  // else below 2^-67 (n below 2^113): nearer to 0 than to 1
+        }
     }
-    const std::uint64_t unit = kPow10[d];
-    auto r = std::to_chars(first, last, q / unit);
-    if (r.ec != std::errc{}) return nullptr;
-    char* p = r.ptr;
-    if (d == 0) return p;
-    if (last - p < d + 1) return nullptr;
+    // The digits of q, with the point d digits from the right and zeros before it as needed.
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, q);
+    const int count = static_cast<int>(r.ptr - digits);
+    char* p = first;
+    if (count > d) {
+        if (last - first < count + (d > 0 ? 1 : 0)) return nullptr;
+        p = std::copy(digits, digits + (count - d), p);
+        if (d == 0) return p;
+        *p++ = '.';
+        return std::copy(digits + (count - d), r.ptr, p);
+    }
+    if (last - first < d + 2) return nullptr;
+    *p++ = '0';
     *p++ = '.';
-    std::uint64_t frac = q % unit;
-    for (int k = d; k > 0; --k) {
-        p[k - 1] = static_cast<char>('0' + frac % 10);
-        frac /= 10;
-    }
-    return p + d;
+    p = std::fill_n(p, d - count, '0');
+    return std::copy(digits, r.ptr, p);
 }
 
 int check_format(std::string_view format) { return parsed_format(format)->status; }

@@ -60,8 +60,7 @@ FreeItem::FreeItem(float v) {
 }
 
 void Pfree(std::span<const FreeItem> items) {
-    if (!rt::is_unit_open(kProtocolUnit)) return;
-    // The line's room is kept from one line to the next.
+    // The line's room is kept from one line to the next; a unit that is not open takes nothing.
     thread_local std::string line;
     line.assign(1, ' ');
     for (size_t i = 0; i < items.size(); ++i) {
@@ -71,9 +70,7 @@ void Pfree(std::span<const FreeItem> items) {
     rt::write_line(kProtocolUnit, line);
 }
 
-void Pblank() {
-    if (rt::is_unit_open(kProtocolUnit)) rt::write_line(kProtocolUnit, " ");
-}
+void Pblank() { rt::write_line(kProtocolUnit, " "); }
 
 void Pfmt(std::string_view format, std::span<const rt::FormatValue> values) {
     if (rt::is_unit_open(kProtocolUnit)) rt::write_formatted(kProtocolUnit, format, values);
