@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "rc/calc/angle_cache.h"
 #include "rc/calc/rsbc14.h"
 
@@ -91,55 +95,94 @@ void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* z
         if constexpr (kCornersT) it[npt] = k;
         ++npt;
     };
+    // An edge whose two corners lie clearly on one side of the line cannot meet it: its start
+    // corner goes to that side without the intersection. The margin lies well above the
+    // tolerances of Rszspk and the rounding between the two forms of the line. An edge shorter
+    // than the tolerance both ways is left to Rszspk, which may take it as met wherever the
+    // line passes.
+    enum Side { kMeets, kCompressed, kTension };
     const float ap = std::fabs(p);
-    float y0 = 0.0f, z0 = 0.0f, v = 0.0f;
-    if (n > 0) {
-        y0 = y[0];
-        z0 = z[0];
-        v = y0 * cg + z0 * sg;
+    auto edge = [&](int i, Side side) {
+        const float y0 = y[i], z0 = z[i];
+        if (side == kCompressed) {
+            toC(y0, z0, i + 1);
+            return;
+        }
+        if (side == kTension) {
+            toT(y0, z0, i + 1);
+            return;
+        }
+        const float v = y0 * cg + z0 * sg;
+        float sy = 0.0f, sz = 0.0f;
+        const int res = SegmentCut(y0, z0, y[i + 1], z[i + 1], r, s, -np, sy, sz);
+        if (res != 0) {
+            if (p >= v)
+                toT(y0, z0, i + 1);
+            else
+                toC(y0, z0, i + 1);
+        } else if (p > v) {
+            toC(sy, sz, 0);
+            toT(y0, z0, i + 1);
+            toT(sy, sz, 0);
+        } else {
+            toC(y0, z0, i + 1);
+            toC(sy, sz, 0);
+            toT(sy, sz, 0);
+        }
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    // Four edges at a time, with the operations of the single-edge form below lane by lane:
+    // _mm_max_ps(b, a) is std::max(a, b), NaNs included. The last edges are sorted with the
+    // edges before them.
+    const __m128 cg4 = _mm_set1_ps(cg), sg4 = _mm_set1_ps(sg), p4 = _mm_set1_ps(p);
+    const __m128 ap4 = _mm_set1_ps(ap), tol4 = _mm_set1_ps(0.0001f);
+    const __m128 base4 = _mm_set1_ps(1e-3f), per4 = _mm_set1_ps(1e-5f);
+    const __m128 abs4 = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    // Sorts the edges from..from + 3 and takes them on from edge `first`.
+    auto sort4 = [&](int from, int first) {
+        const __m128 y0 = _mm_loadu_ps(y + from), z0 = _mm_loadu_ps(z + from);
+        const __m128 y1 = _mm_loadu_ps(y + from + 1), z1 = _mm_loadu_ps(z + from + 1);
+        const __m128 v = _mm_add_ps(_mm_mul_ps(y0, cg4), _mm_mul_ps(z0, sg4));
+        const __m128 vNext = _mm_add_ps(_mm_mul_ps(y1, cg4), _mm_mul_ps(z1, sg4));
+        __m128 size = _mm_max_ps(_mm_and_ps(z0, abs4), _mm_and_ps(y0, abs4));
+        size = _mm_max_ps(_mm_and_ps(y1, abs4), size);
+        size = _mm_max_ps(_mm_and_ps(z1, abs4), size);
+        size = _mm_max_ps(ap4, size);
+        const __m128 margin = _mm_add_ps(base4, _mm_mul_ps(per4, size));
+        const __m128 tiny =
+            _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(y0, y1), abs4), tol4),
+                       _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(z0, z1), abs4), tol4));
+        const __m128 compressed = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(v, p4), margin),
+                                             _mm_cmpgt_ps(_mm_sub_ps(vNext, p4), margin));
+        const __m128 tension = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(p4, v), margin),
+                                          _mm_cmpgt_ps(_mm_sub_ps(p4, vNext), margin));
+        const int tinyBits = _mm_movemask_ps(tiny);
+        const int cBits = _mm_movemask_ps(compressed) & ~tinyBits;
+        const int tBits = _mm_movemask_ps(tension) & ~tinyBits;
+        for (int k = first - from; k < 4; ++k)
+            edge(from + k, (cBits >> k & 1) ? kCompressed : ((tBits >> k & 1) ? kTension : kMeets));
+    };
+    for (; i + 4 <= n; i += 4) sort4(i, i);
+    if (i < n && n >= 4) {
+        sort4(n - 4, i);
+        i = n;
     }
-    // The distances from the line: p - v is -(v - p) exactly, so one difference serves both sides.
-    float d0 = v - p;
-    for (int i = 0; i < n; ++i) {
-        const float y1 = y[i + 1], z1 = z[i + 1];
-        const float vNext = y1 * cg + z1 * sg;
-        const float d1 = vNext - p;
-        // An edge whose two corners lie clearly on one side of the line cannot meet it: its start
-        // corner goes to that side without the intersection. The margin lies well above the
-        // tolerances of Rszspk and the rounding between the two forms of the line. An edge
-        // shorter than the tolerance both ways is left to Rszspk, which may take it as met
-        // wherever the line passes.
+#endif
+    for (; i < n; ++i) {
+        const float y0 = y[i], z0 = z[i], y1 = y[i + 1], z1 = z[i + 1];
+        const float v = y0 * cg + z0 * sg, vNext = y1 * cg + z1 * sg;
         const float size = std::max(
             std::max(std::max(std::max(std::fabs(y0), std::fabs(z0)), std::fabs(y1)), std::fabs(z1)),
             ap);
         const float margin = 1e-3f + 1e-5f * size;
         const bool tiny = std::fabs(y0 - y1) < 0.0001f && std::fabs(z0 - z1) < 0.0001f;
-        if (!tiny && d0 > margin && d1 > margin) {
-            toC(y0, z0, i + 1);
-        } else if (!tiny && -d0 > margin && -d1 > margin) {
-            toT(y0, z0, i + 1);
-        } else {
-            float sy = 0.0f, sz = 0.0f;
-            const int res = SegmentCut(y0, z0, y1, z1, r, s, -np, sy, sz);
-            if (res != 0) {
-                if (p >= v)
-                    toT(y0, z0, i + 1);
-                else
-                    toC(y0, z0, i + 1);
-            } else if (p > v) {
-                toC(sy, sz, 0);
-                toT(y0, z0, i + 1);
-                toT(sy, sz, 0);
-            } else {
-                toC(y0, z0, i + 1);
-                toC(sy, sz, 0);
-                toT(sy, sz, 0);
-            }
-        }
-        y0 = y1;
-        z0 = z1;
-        v = vNext;
-        d0 = d1;
+        if (!tiny && v - p > margin && vNext - p > margin)
+            edge(i, kCompressed);
+        else if (!tiny && p - v > margin && p - vNext > margin)
+            edge(i, kTension);
+        else
+            edge(i, kMeets);
     }
     if (npc > 0) {
         yc[npc] = yc[0];
