@@ -28,14 +28,13 @@ float Dist(float y1, float z1, float y2, float z2) {
 }
 
 // std::fmin and std::fmax as the library computes them, inline: a NaN gives way to the other
-// value; of two numbers the first if it is smaller (larger), else the second.
+// value; of two numbers the first if it is smaller (larger), else the second. (A NaN first value
+// fails the comparison and gives the second.)
 inline float Min(float a, float b) {
-    if (std::isnan(a)) return b;
     if (std::isnan(b)) return a;
     return a < b ? a : b;
 }
 inline float Max(float a, float b) {
-    if (std::isnan(a)) return b;
     if (std::isnan(b)) return a;
     return a > b ? a : b;
 }
