@@ -149,9 +149,8 @@ void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* z
         size = _mm_max_ps(_mm_and_ps(z1, abs4), size);
         size = _mm_max_ps(ap4, size);
         const __m128 margin = _mm_add_ps(base4, _mm_mul_ps(per4, size));
-        const __m128 tiny =
-            _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(y0, y1), abs4), tol4),
-                       _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(z0, z1), abs4), tol4));
+        const __m128 tiny = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(y0, y1), abs4), tol4),
+                                       _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(z0, z1), abs4), tol4));
         const __m128 compressed = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(v, p4), margin),
                                              _mm_cmpgt_ps(_mm_sub_ps(vNext, p4), margin));
         const __m128 tension = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(p4, v), margin),
@@ -171,9 +170,10 @@ void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* z
     for (; i < n; ++i) {
         const float y0 = y[i], z0 = z[i], y1 = y[i + 1], z1 = z[i + 1];
         const float v = y0 * cg + z0 * sg, vNext = y1 * cg + z1 * sg;
-        const float size = std::max(
-            std::max(std::max(std::max(std::fabs(y0), std::fabs(z0)), std::fabs(y1)), std::fabs(z1)),
-            ap);
+        const float size =
+            std::max(std::max(std::max(std::max(std::fabs(y0), std::fabs(z0)), std::fabs(y1)),
+                              std::fabs(z1)),
+                     ap);
         const float margin = 1e-3f + 1e-5f * size;
         const bool tiny = std::fabs(y0 - y1) < 0.0001f && std::fabs(z0 - z1) < 0.0001f;
         if (!tiny && v - p > margin && vNext - p > margin)

@@ -580,7 +580,7 @@ void Rsbaus() {
         // Steel areas: all active steel and the part in the compression zone.
         const float r = c.PHI - kHalfPi;
         const CosSin t = CosSinOf(r);
-    const float cr = t.c, sr = t.s;
+        const float cr = t.c, sr = t.s;
         c.ASGES = 0.0f;
         c.ASC = 0.0f;
         for (int i = 0; i < c.NBARI; ++i) {

@@ -396,9 +396,10 @@ TEST(FormatNumbers, QuickFixedDigitsAreExact) {
         int d;
         bool away;
         const char* text;
-    } cases[] = {{2.5, 0, true, "3"},    {2.5, 0, false, "2"},        {3.5, 0, false, "4"},
-                 {0.125, 2, true, "0.13"}, {0.125, 2, false, "0.12"}, {9.9999, 2, true, "10.00"},
-                 {0.0, 3, false, "0.000"}, {1e-320, 18, true, "0.000000000000000000"}};
+    } cases[] = {{2.5, 0, true, "3"},       {2.5, 0, false, "2"},
+                 {3.5, 0, false, "4"},      {0.125, 2, true, "0.13"},
+                 {0.125, 2, false, "0.12"}, {9.9999, 2, true, "10.00"},
+                 {0.0, 3, false, "0.000"},  {1e-320, 18, true, "0.000000000000000000"}};
     for (const auto& c : cases) {
         char* const e = rt::fixed_exact(c.x, c.d, c.away, b, b + sizeof b);
         ASSERT_NE(e, nullptr) << c.text;

@@ -130,7 +130,6 @@ TEST(ConcreteIntegration, RatioSteelBranches) {
     EXPECT_NEAR(res[1], plastic + elastic, 0.01f);
 }
 
-
 // The constant stress block takes three of the edge sums; here they come from the full sums of
 // every degree as the parabola needs them, written out once more: on random pieces (small and
 // large, turned every way) the resultant is the same bit for bit.

@@ -443,14 +443,15 @@ TEST(PolygonClip, SegmentCutAsItsFirstForm) {
     for (int round = 0; round < 500000 && differing < 10; ++round) {
         float c[4];
         for (float& v : c) v = unit(g);
-        switch (g() % 8) {
-            case 0: c[2] = c[0] + unit(g) * 5e-5f; break;  // almost vertical
-            case 1: c[3] = c[1] + unit(g) * 5e-5f; break;  // almost horizontal
-            case 2: c[2] = c[0], c[3] = c[1] + unit(g) * 2e-4f; break;
-            case 3: c[g() % 4] = (g() & 1) ? 0.0f : -0.0f; c[g() % 4] = (g() & 1) ? 0.0f : -0.0f; break;
-            case 4: c[g() % 4] = nan; break;
-            default: break;
+        const unsigned kind = g() % 8;
+        if (kind == 0) c[2] = c[0] + unit(g) * 5e-5f;               // almost vertical
+        if (kind == 1) c[3] = c[1] + unit(g) * 5e-5f;               // almost horizontal
+        if (kind == 2) c[2] = c[0], c[3] = c[1] + unit(g) * 2e-4f;  // almost no length
+        if (kind == 3) {                                            // zeros of both signs
+            c[g() % 4] = (g() & 1) ? 0.0f : -0.0f;
+            c[g() % 4] = (g() & 1) ? 0.0f : -0.0f;
         }
+        if (kind == 4) c[g() % 4] = nan;
         const float phi = unit(g) * 3.2f;
         const float r = std::cos(phi), s = std::sin(phi);
         const int k = static_cast<int>(g() % 2);
