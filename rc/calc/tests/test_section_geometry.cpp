@@ -461,8 +461,11 @@ TEST(PolygonClip, SegmentCutAsItsFirstForm) {
         int res = -1, pres = -1;
         Rszspk(c[0], c[1], c[2], c[3], r, s, -p, y, z, res);
         PlainSegmentCut(c[0], c[1], c[2], c[3], r, s, -p, py, pz, pres);
-        if (res != pres || std::memcmp(&y, &py, sizeof y) != 0 ||
-            std::memcmp(&z, &pz, sizeof z) != 0) {
+        // A NaN is a NaN: which operand's sign it carries is the compiler's choice.
+        const auto same = [](float a, float b) {
+            return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+        };
+        if (res != pres || !same(y, py) || !same(z, pz)) {
             ++differing;
             ADD_FAILURE() << "round " << round << ": result " << res << " (" << y << ", " << z
                           << "), the first form " << pres << " (" << py << ", " << pz << ")";
