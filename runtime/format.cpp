@@ -3,6 +3,7 @@
 // is an error status, never a crash.
 #include "runtime/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -371,6 +372,8 @@ struct Span {
 // half away rule except at an exact tie, which is recognised from the bits of x.
 Span fixed_digits(double ax, int d, char* buf, char* end) {
     char* const first = buf + 1;  // room for a carry into a new digit
+    if (char* last = fixed_exact(ax, d, true, first, end))
+        return {first, static_cast<std::size_t>(last - first)};
     const bool tie = ax != 0.0 && ends_in_five_at(ax, -(d + 1));
     char* last = std::to_chars(first, end, ax, std::chars_format::fixed, tie ? d + 1 : d).ptr;
     if (!tie) return {first, static_cast<std::size_t>(last - first)};
@@ -965,6 +968,76 @@ private:
 };
 
 }  // namespace
+
+char* fixed_exact(double x, int d, bool awayOnTie, char* first, char* last) {
+    if (!std::isfinite(x) || std::signbit(x) || d < 0 || d > 18) return nullptr;
+    static constexpr std::uint64_t kPow10[19] = {1ULL,
+                                                 10ULL,
+                                                 100ULL,
+                                                 1000ULL,
+                                                 10000ULL,
+                                                 100000ULL,
+                                                 1000000ULL,
+                                                 10000000ULL,
+                                                 100000000ULL,
+                                                 1000000000ULL,
+                                                 10000000000ULL,
+                                                 100000000000ULL,
+                                                 1000000000000ULL,
+                                                 10000000000000ULL,
+                                                 100000000000000ULL,
+                                                 1000000000000000ULL,
+                                                 10000000000000000ULL,
+                                                 100000000000000000ULL,
+                                                 1000000000000000000ULL};
+    using Wide = unsigned __int128;
+    // x 10^d = m 10^d 2^e exactly (m odd, below 2^53; 10^d below 2^60): the digits are those
+    // of the integer q nearest to it, in 64 bits where the product fits them.
+    std::uint64_t q = 0;
+    if (x != 0.0) {
+        std::uint64_t m = 0;
+        int e = 0;
+        odd_mantissa(x, m, e);
+        std::uint64_t n64 = 0;
+        if (e < 0 && e > -64 && !__builtin_mul_overflow(m, kPow10[d], &n64)) {
+            const int s = -e;
+            q = n64 >> s;
+            const std::uint64_t rest = n64 & ((std::uint64_t{1} << s) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (s - 1);
+            if (rest > half || (rest == half && (awayOnTie || (q & 1) != 0))) ++q;
+        } else {
+            const Wide n = Wide{m} * kPow10[d];
+            if (e >= 0) {
+                if (e >= 64 || (n >> (64 - e)) != 0) return nullptr;
+                q = static_cast<std::uint64_t>(n << e);
+            } else if (-e < 120) {
+                const int s = -e;
+                Wide whole = n >> s;
+                const Wide rest = n - (whole << s), half = Wide{1} << (s - 1);
+                if (rest > half || (rest == half && (awayOnTie || (whole & 1) != 0))) ++whole;
+                if ((whole >> 64) != 0) return nullptr;
+                q = static_cast<std::uint64_t>(whole);
+            }  // else below 2^-67 (n below 2^113): nearer to 0 than to 1
+        }
+    }
+    // The digits of q, with the point d digits from the right and zeros before it as needed.
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, q);
+    const int count = static_cast<int>(r.ptr - digits);
+    char* p = first;
+    if (count > d) {
+        if (last - first < count + (d > 0 ? 1 : 0)) return nullptr;
+        p = std::copy(digits, digits + (count - d), p);
+        if (d == 0) return p;
+        *p++ = '.';
+        return std::copy(digits + (count - d), r.ptr, p);
+    }
+    if (last - first < d + 2) return nullptr;
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, d - count, '0');
+    return std::copy(digits, r.ptr, p);
+}
 
 int check_format(std::string_view format) { return parsed_format(format)->status; }
 

@@ -57,6 +57,13 @@ struct FormatTarget {
     FormatTarget(std::string& s) : p(&s) {}
 };
 
+// The exact value of x >= 0 with d decimals (0 to 18), rounded to nearest, a tie half away from
+// zero (awayOnTie) or to the even digit, written at first as std::to_chars(..., fixed, d) writes
+// it ("iii.fff", no point when d is 0); returns the end of the text, or nullptr (with the text
+// undefined) for a negative or not finite x, for d beyond 18, for an x 10^d of 2^64 or more and
+// without room before last.
+char* fixed_exact(double x, int d, bool awayOnTie, char* first, char* last);
+
 // Checks a format without using it: kIoOk or kIoBadFormat.
 int check_format(std::string_view format);
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -344,6 +345,14 @@ int write_line(int unit, std::string_view line) {
     if (!u) return kIoNotOpen;
     if (u->opt.form != Form::Formatted || u->opt.access == Access::Direct) return kIoWrongMode;
     if (const int st = begin_sequential_write(*u); st != kIoOk) return st;
+    // A line of the usual length goes out with its end in one write.
+    char joined[256];
+    if (line.size() + 2 <= sizeof joined) {
+        std::memcpy(joined, line.data(), line.size());
+        joined[line.size()] = '\r';
+        joined[line.size() + 1] = '\n';
+        return write_all(*u, joined, line.size() + 2) ? kIoOk : kIoWriteError;
+    }
     if (!write_all(*u, line.data(), line.size()) || !write_all(*u, "\r\n", 2)) return kIoWriteError;
     return kIoOk;
 }

@@ -25,19 +25,6 @@ int CheckLastError() {
     return c.NFEHL > 0 ? c.IFEHL[c.NFEHL - 1][0] : 0;
 }
 
-float CheckedQuotient(float a, float b) {
-    if (b == 0.0f) {
-        g_degenerate = true;
-        return 0.0f;
-    }
-    const float q = a / b;
-    if (!std::isfinite(q)) {
-        g_degenerate = true;
-        return 0.0f;
-    }
-    return q;
-}
-
 void CheckDegenerate() { g_degenerate = true; }
 
 bool CheckTakeDegenerate() {

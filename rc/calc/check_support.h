@@ -7,6 +7,7 @@
 // error kErrDegenerate instead of leaving an infinite or undefined value in its results.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 // The state of the section allowed no evaluation (a division by zero where the evaluation
@@ -25,10 +26,17 @@ void CheckRemove(int code);
 // Code of the last entry of the list, 0 when it is empty.
 int CheckLastError();
 
-// a / b, or 0 with the degenerate mark when b is 0 or the quotient is not finite.
-float CheckedQuotient(float a, float b);
 // Sets the degenerate mark.
 void CheckDegenerate();
+// a / b, or 0 with the degenerate mark when b is 0 or the quotient is not finite.
+inline float CheckedQuotient(float a, float b) {
+    if (b != 0.0f) {
+        const float q = a / b;
+        if (std::isfinite(q)) return q;
+    }
+    CheckDegenerate();
+    return 0.0f;
+}
 // Clears the mark (start of a check) and tells whether it was set.
 bool CheckTakeDegenerate();
 

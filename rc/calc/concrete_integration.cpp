@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "rc/calc/angle_cache.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/polygon_clip.h"
 #include "rc/calc/protocol.h"
@@ -25,11 +26,13 @@ struct EdgeSums {
 
 // Edge sums over the closed piece of n points (point n repeats point 0), in the system turned by
 // r = PHI - pi/2. Each edge contributes the exact line integral of v^(k+1) / (k+1) du (J) and of
-// u v^(k+1) / (k+1) du (K) along its straight run.
+// u v^(k+1) / (k+1) du (K) along its straight run. A constant stress needs J_0, J_1 and K_0
+// only (kAll false); the other sums stay 0 then.
+template <bool kAll = true>
 EdgeSums Sums(int n, const float* y, const float* z, float PHI) {
     EdgeSums s{};
-    const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(PHI - kHalfPi);
+    const float cr = t.c, sr = t.s;
     for (int i = 0; i < n; ++i) {
         const float u0 = y[i] * cr + z[i] * sr, v0 = z[i] * cr - y[i] * sr;
         const float u1 = y[i + 1] * cr + z[i + 1] * sr, v1 = z[i + 1] * cr - y[i + 1] * sr;
@@ -37,23 +40,25 @@ EdgeSums Sums(int n, const float* y, const float* z, float PHI) {
         // Integral over t in [0, 1] of v(t)^m: (sum of v0^j v1^(m-j), j = 0..m) / (m + 1).
         const float a1 = v0 + v1;
         const float a2 = v0 * v0 + v0 * v1 + v1 * v1;
-        const float a3 = v0 * v0 * v0 + v0 * v0 * v1 + v0 * v1 * v1 + v1 * v1 * v1;
-        const float a4 = v0 * v0 * v0 * v0 + v0 * v0 * v0 * v1 + v0 * v0 * v1 * v1 +
-                         v0 * v1 * v1 * v1 + v1 * v1 * v1 * v1;
         s.J[0] += du * a1 / 2.0f;
         s.J[1] += du * a2 / 6.0f;
-        s.J[2] += du * a3 / 12.0f;
-        s.J[3] += du * a4 / 20.0f;
         // Integral over t of u(t) v(t)^m with u linear: u0 I_m + du (integral of t v^m).
         // Integral of t v(t)^m over [0, 1] = (sum of (j + 1) v0^(m-j) v1^j, j = 0..m) / ((m+1)(m+2)).
         const float t1 = (v0 + 2.0f * v1) / 6.0f;
-        const float t2 = (v0 * v0 + 2.0f * v0 * v1 + 3.0f * v1 * v1) / 12.0f;
-        const float t3 =
-            (v0 * v0 * v0 + 2.0f * v0 * v0 * v1 + 3.0f * v0 * v1 * v1 + 4.0f * v1 * v1 * v1) /
-            20.0f;
         s.K[0] += du * (u0 * a1 / 2.0f + du * t1);
-        s.K[1] += du * (u0 * a2 / 3.0f + du * t2) / 2.0f;
-        s.K[2] += du * (u0 * a3 / 4.0f + du * t3) / 3.0f;
+        if constexpr (kAll) {
+            const float a3 = v0 * v0 * v0 + v0 * v0 * v1 + v0 * v1 * v1 + v1 * v1 * v1;
+            const float a4 = v0 * v0 * v0 * v0 + v0 * v0 * v0 * v1 + v0 * v0 * v1 * v1 +
+                             v0 * v1 * v1 * v1 + v1 * v1 * v1 * v1;
+            s.J[2] += du * a3 / 12.0f;
+            s.J[3] += du * a4 / 20.0f;
+            const float t2 = (v0 * v0 + 2.0f * v0 * v1 + 3.0f * v1 * v1) / 12.0f;
+            const float t3 =
+                (v0 * v0 * v0 + 2.0f * v0 * v0 * v1 + 3.0f * v0 * v1 * v1 + 4.0f * v1 * v1 * v1) /
+                20.0f;
+            s.K[1] += du * (u0 * a2 / 3.0f + du * t2) / 2.0f;
+            s.K[2] += du * (u0 * a3 / 4.0f + du * t3) / 3.0f;
+        }
     }
     return s;
 }
@@ -67,8 +72,8 @@ void Polynomial(const EdgeSums& s, float c0, float c1, float c2, float* res) {
 
 // (N, M_v, M_u) turned into (N, My, Mz).
 void Turn(const float* local, float PHI, float* res) {
-    const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(PHI - kHalfPi);
+    const float cr = t.c, sr = t.s;
     res[0] = local[0];
     res[1] = local[1] * cr - local[2] * sr;
     res[2] = local[1] * sr + local[2] * cr;
@@ -81,7 +86,7 @@ void Add(float* sum, const float* part) {
 }  // namespace
 
 void Rsbfcr(int n, const float* y, const float* z, float* res, float s, float PHI) {
-    const EdgeSums e = Sums(n, y, z, PHI);
+    const EdgeSums e = Sums<false>(n, y, z, PHI);
     res[0] = e.J[0] * s;
     res[1] = -e.J[1] * s;
     res[2] = e.K[0] * s;
@@ -95,8 +100,8 @@ void Rsbfcl(int n, const float* y, const float* z, float* res, float k, float PH
 void Rsbfcp(int n, const float* y, const float* z, float* res, float FCD, float PHI, float EPSK,
             float EPSUR) {
     if (n > 0) {
-        const float r = PHI - kHalfPi;
-        const float cr = std::cos(r), sr = std::sin(r);
+        const CosSin t = CosSinOf(PHI - kHalfPi);
+        const float cr = t.c, sr = t.s;
         const float du = (y[n] - y[n - 1]) * cr + (z[n] - z[n - 1]) * sr;
         const float dv = (z[n] - z[n - 1]) * cr - (y[n] - y[n - 1]) * sr;
         if (std::fabs(du) > 1e10f || std::fabs(dv) > 1e10f) {

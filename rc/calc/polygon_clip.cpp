@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "rc/calc/angle_cache.h"
 #include "rc/calc/rsbc14.h"
 
 namespace {
@@ -22,12 +27,23 @@ float Dist(float y1, float z1, float y2, float z2) {
     return std::sqrt((y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
 }
 
-}  // namespace
+// std::fmin and std::fmax as the library computes them, inline: a NaN gives way to the other
+// value; of two numbers the first if it is smaller (larger), else the second. (A NaN first value
+// fails the comparison and gives the second.)
+inline float Min(float a, float b) {
+    if (std::isnan(b)) return a;
+    return a < b ? a : b;
+}
+inline float Max(float a, float b) {
+    if (std::isnan(b)) return a;
+    return a > b ? a : b;
+}
 
-void Rszspk(float y1, float z1, float y2, float z2, float r, float s, float t, float& y, float& z,
-            int& result) {
-    const float ymin = std::fmin(y1, y2), ymax = std::fmax(y1, y2);
-    const float zmin = std::fmin(z1, z2), zmax = std::fmax(z1, z2);
+// Rszspk, inline for the cuts.
+inline int SegmentCut(float y1, float z1, float y2, float z2, float r, float s, float t, float& y,
+                      float& z) {
+    const float ymin = Min(y1, y2), ymax = Max(y1, y2);
+    const float zmin = Min(z1, z2), zmax = Max(z1, z2);
     float a, b, c;
     if (std::fabs(y1 - y2) < 0.0001f) {
         a = -1.0f;
@@ -43,95 +59,166 @@ void Rszspk(float y1, float z1, float y2, float z2, float r, float s, float t, f
         c = z1;
     }
     const float D = r * b - s * a;
-    if (std::fabs(D) < 1e-15f) {
-        result = 1;
-        return;
-    }
+    if (std::fabs(D) < 1e-15f) return 1;
     y = (s * c - b * t) / D;
     z = (a * t - c * r) / D;
-    const bool inside = ymin < y && y < ymax && zmin < z && z < zmax;
-    const bool atLow = std::fabs(y - ymin) < 0.0001f && std::fabs(z - zmin) < 0.0001f;
-    const bool atHigh = std::fabs(y - ymax) < 0.0001f && std::fabs(z - zmax) < 0.0001f;
-    const bool vertical = ymax - ymin < 0.0001f && zmin < z && z < zmax;
-    const bool horizontal = zmax - zmin < 0.0001f && ymin < y && y < ymax;
-    result = (inside || atLow || atHigh || vertical || horizontal) ? 0 : 2;
+    if (ymin < y && y < ymax && zmin < z && z < zmax) return 0;
+    if (std::fabs(y - ymin) < 0.0001f && std::fabs(z - zmin) < 0.0001f) return 0;
+    if (std::fabs(y - ymax) < 0.0001f && std::fabs(z - zmax) < 0.0001f) return 0;
+    if (ymax - ymin < 0.0001f && zmin < z && z < zmax) return 0;
+    if (zmax - zmin < 0.0001f && ymin < y && y < ymax) return 0;
+    return 2;
 }
 
-void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int* ic,
-            int& npt, float* yt, float* zt, int* it, float phi, float p) {
-    const float cg = std::cos(phi), sg = std::sin(phi);
+// Rszpol with or without the corner numbers of either list. The output lists lie apart from the
+// input.
+template <bool kCornersC, bool kCornersT>
+void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* zc, int* ic,
+         int& nptOut, float* yt, float* zt, int* it, float phi, float p) {
+    const CosSin g = CosSinOf(phi);
+    const float cg = g.c, sg = g.s;
     float nphi = phi, np = p;
     Normalise(nphi, np);
-    const float r = std::cos(nphi), s = std::sin(nphi);
-    npc = 0;
-    npt = 0;
+    const CosSin ns = p < 0.0f ? CosSinOf(nphi) : g;
+    const float r = ns.c, s = ns.s;
+    int npc = 0, npt = 0;
     auto toC = [&](float a, float b, int k) {
         yc[npc] = a;
         zc[npc] = b;
-        if (ic) ic[npc] = k;
+        if constexpr (kCornersC) ic[npc] = k;
         ++npc;
     };
     auto toT = [&](float a, float b, int k) {
         yt[npt] = a;
         zt[npt] = b;
-        if (it) it[npt] = k;
+        if constexpr (kCornersT) it[npt] = k;
         ++npt;
     };
-    float vNext = n > 0 ? y[0] * cg + z[0] * sg : 0.0f;
-    for (int i = 0; i < n; ++i) {
-        const float v = vNext;
-        vNext = y[i + 1] * cg + z[i + 1] * sg;
-        // An edge whose two corners lie clearly on one side of the line cannot meet it: its start
-        // corner goes to that side without the intersection. The margin lies well above the
-        // tolerances of Rszspk and the rounding between the two forms of the line. An edge
-        // shorter than the tolerance both ways is left to Rszspk, which may take it as met
-        // wherever the line passes.
-        const float size = std::max({std::fabs(y[i]), std::fabs(z[i]), std::fabs(y[i + 1]),
-                                     std::fabs(z[i + 1]), std::fabs(p)});
-        const float margin = 1e-3f + 1e-5f * size;
-        const bool tiny =
-            std::fabs(y[i] - y[i + 1]) < 0.0001f && std::fabs(z[i] - z[i + 1]) < 0.0001f;
-        if (!tiny && v - p > margin && vNext - p > margin) {
-            toC(y[i], z[i], i + 1);
-            continue;
+    // An edge whose two corners lie clearly on one side of the line cannot meet it: its start
+    // corner goes to that side without the intersection. The margin lies well above the
+    // tolerances of Rszspk and the rounding between the two forms of the line. An edge shorter
+    // than the tolerance both ways is left to Rszspk, which may take it as met wherever the
+    // line passes.
+    enum Side { kMeets, kCompressed, kTension };
+    const float ap = std::fabs(p);
+    auto edge = [&](int i, Side side) {
+        const float y0 = y[i], z0 = z[i];
+        if (side == kCompressed) {
+            toC(y0, z0, i + 1);
+            return;
         }
-        if (!tiny && p - v > margin && p - vNext > margin) {
-            toT(y[i], z[i], i + 1);
-            continue;
+        if (side == kTension) {
+            toT(y0, z0, i + 1);
+            return;
         }
+        const float v = y0 * cg + z0 * sg;
         float sy = 0.0f, sz = 0.0f;
-        int res = 1;
-        Rszspk(y[i], z[i], y[i + 1], z[i + 1], r, s, -np, sy, sz, res);
+        const int res = SegmentCut(y0, z0, y[i + 1], z[i + 1], r, s, -np, sy, sz);
         if (res != 0) {
             if (p >= v)
-                toT(y[i], z[i], i + 1);
+                toT(y0, z0, i + 1);
             else
-                toC(y[i], z[i], i + 1);
+                toC(y0, z0, i + 1);
         } else if (p > v) {
             toC(sy, sz, 0);
-            toT(y[i], z[i], i + 1);
+            toT(y0, z0, i + 1);
             toT(sy, sz, 0);
         } else {
-            toC(y[i], z[i], i + 1);
+            toC(y0, z0, i + 1);
             toC(sy, sz, 0);
             toT(sy, sz, 0);
         }
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    // Four edges at a time, with the operations of the single-edge form below lane by lane:
+    // _mm_max_ps(b, a) is std::max(a, b), NaNs included. The last edges are sorted with the
+    // edges before them.
+    const __m128 cg4 = _mm_set1_ps(cg), sg4 = _mm_set1_ps(sg), p4 = _mm_set1_ps(p);
+    const __m128 ap4 = _mm_set1_ps(ap), tol4 = _mm_set1_ps(0.0001f);
+    const __m128 base4 = _mm_set1_ps(1e-3f), per4 = _mm_set1_ps(1e-5f);
+    const __m128 abs4 = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    // Sorts the edges from..from + 3 and takes them on from edge `first`.
+    auto sort4 = [&](int from, int first) {
+        const __m128 y0 = _mm_loadu_ps(y + from), z0 = _mm_loadu_ps(z + from);
+        const __m128 y1 = _mm_loadu_ps(y + from + 1), z1 = _mm_loadu_ps(z + from + 1);
+        const __m128 v = _mm_add_ps(_mm_mul_ps(y0, cg4), _mm_mul_ps(z0, sg4));
+        const __m128 vNext = _mm_add_ps(_mm_mul_ps(y1, cg4), _mm_mul_ps(z1, sg4));
+        __m128 size = _mm_max_ps(_mm_and_ps(z0, abs4), _mm_and_ps(y0, abs4));
+        size = _mm_max_ps(_mm_and_ps(y1, abs4), size);
+        size = _mm_max_ps(_mm_and_ps(z1, abs4), size);
+        size = _mm_max_ps(ap4, size);
+        const __m128 margin = _mm_add_ps(base4, _mm_mul_ps(per4, size));
+        const __m128 tiny = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(y0, y1), abs4), tol4),
+                                       _mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(z0, z1), abs4), tol4));
+        const __m128 compressed = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(v, p4), margin),
+                                             _mm_cmpgt_ps(_mm_sub_ps(vNext, p4), margin));
+        const __m128 tension = _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(p4, v), margin),
+                                          _mm_cmpgt_ps(_mm_sub_ps(p4, vNext), margin));
+        const int tinyBits = _mm_movemask_ps(tiny);
+        const int cBits = _mm_movemask_ps(compressed) & ~tinyBits;
+        const int tBits = _mm_movemask_ps(tension) & ~tinyBits;
+        for (int k = first - from; k < 4; ++k)
+            edge(from + k, (cBits >> k & 1) ? kCompressed : ((tBits >> k & 1) ? kTension : kMeets));
+    };
+    for (; i + 4 <= n; i += 4) sort4(i, i);
+    if (i < n && n >= 4) {
+        sort4(n - 4, i);
+        i = n;
+    }
+#endif
+    for (; i < n; ++i) {
+        const float y0 = y[i], z0 = z[i], y1 = y[i + 1], z1 = z[i + 1];
+        const float v = y0 * cg + z0 * sg, vNext = y1 * cg + z1 * sg;
+        const float size =
+            std::max(std::max(std::max(std::max(std::fabs(y0), std::fabs(z0)), std::fabs(y1)),
+                              std::fabs(z1)),
+                     ap);
+        const float margin = 1e-3f + 1e-5f * size;
+        const bool tiny = std::fabs(y0 - y1) < 0.0001f && std::fabs(z0 - z1) < 0.0001f;
+        if (!tiny && v - p > margin && vNext - p > margin)
+            edge(i, kCompressed);
+        else if (!tiny && p - v > margin && p - vNext > margin)
+            edge(i, kTension);
+        else
+            edge(i, kMeets);
     }
     if (npc > 0) {
         yc[npc] = yc[0];
         zc[npc] = zc[0];
-        if (ic) ic[npc] = ic[0];
+        if constexpr (kCornersC) ic[npc] = ic[0];
     }
     if (npt > 0) {
         yt[npt] = yt[0];
         zt[npt] = zt[0];
-        if (it) it[npt] = it[0];
+        if constexpr (kCornersT) it[npt] = it[0];
     }
+    npcOut = npc;
+    nptOut = npt;
+}
+
+}  // namespace
+
+void Rszspk(float y1, float z1, float y2, float z2, float r, float s, float t, float& y, float& z,
+            int& result) {
+    result = SegmentCut(y1, z1, y2, z2, r, s, t, y, z);
+}
+
+void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int* ic,
+            int& npt, float* yt, float* zt, int* it, float phi, float p) {
+    if (ic != nullptr && it != nullptr)
+        Cut<true, true>(n, y, z, npc, yc, zc, ic, npt, yt, zt, it, phi, p);
+    else if (ic != nullptr)
+        Cut<true, false>(n, y, z, npc, yc, zc, ic, npt, yt, zt, it, phi, p);
+    else if (it != nullptr)
+        Cut<false, true>(n, y, z, npc, yc, zc, ic, npt, yt, zt, it, phi, p);
+    else
+        Cut<false, false>(n, y, z, npc, yc, zc, ic, npt, yt, zt, it, phi, p);
 }
 
 void Rszpon(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int& npt,
             float* yt, float* zt, float phi, float p) {
-    Rszpol(n, y, z, npc, yc, zc, nullptr, npt, yt, zt, nullptr, phi, p);
+    Cut<false, false>(n, y, z, npc, yc, zc, nullptr, npt, yt, zt, nullptr, phi, p);
 }
 
 void Rsbzbr(int n, const float* y, const float* z, float phi, float p, float& width) {

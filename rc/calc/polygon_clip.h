@@ -10,8 +10,8 @@
 // (third argument -p). result 0 on the segment, 1 parallel (y, z untouched), 2 off the segment.
 void Rszspk(float y1, float z1, float y2, float z2, float c, float s, float mp, float& y, float& z,
             int& result);
-// Cuts the closed list of n corners at the line. The output lists must hold 2 n + 1 points;
-// both are closed. Counts exclude the closing point.
+// Cuts the closed list of n corners at the line. The output lists must hold 2 n + 1 points and
+// lie apart from the input; both are closed. Counts exclude the closing point.
 void Rszpon(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int& npt,
             float* yt, float* zt, float phi, float p);
 // As Rszpon, with the corner each point came from (1-based; 0 for intersection points).

@@ -18,6 +18,16 @@ std::string Right(const char* first, const char* last, std::size_t width) {
     return s;
 }
 
+// floor(log10(a)) for a in [0.1, 1e7): the number of powers of ten from 1 up to a, less one.
+// Only at a power itself could the logarithm come out below it; there it is taken as it comes.
+int PowerOfTen(float a) {
+    static constexpr float kTens[7] = {1.0f, 10.0f, 100.0f, 1000.0f, 10000.0f, 100000.0f, 1e6f};
+    int k = -1;
+    while (k < 6 && a >= kTens[k + 1]) ++k;
+    if (k >= 0 && a == kTens[k]) return int(std::floor(std::log10(double(a))));
+    return k;
+}
+
 }  // namespace
 
 FreeItem::FreeItem(int v) {
@@ -34,10 +44,14 @@ FreeItem::FreeItem(float v) {
     if (v == 0.0f) {
         end = std::to_chars(b, b + sizeof b, 0.0, std::chars_format::fixed, 7).ptr;
     } else if (a >= 0.1f && a < 1e7f) {
-        const int digits = 7 - (int(std::floor(std::log10(double(a)))) + 1);
-        end = std::to_chars(b, b + sizeof b, double(v), std::chars_format::fixed,
-                            std::max(digits, 0))
-                  .ptr;
+        const int digits = 7 - (PowerOfTen(a) + 1);
+        char* const digitsAt = v < 0.0f ? b + 1 : b;
+        *b = '-';
+        end = rt::fixed_exact(double(a), std::max(digits, 0), false, digitsAt, b + sizeof b);
+        if (end == nullptr)
+            end = std::to_chars(b, b + sizeof b, double(v), std::chars_format::fixed,
+                                std::max(digits, 0))
+                      .ptr;
     } else {
         end = std::to_chars(b, b + sizeof b, double(v), std::chars_format::scientific, 7).ptr;
         for (char* c = b; c < end; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -46,8 +60,7 @@ FreeItem::FreeItem(float v) {
 }
 
 void Pfree(std::span<const FreeItem> items) {
-    if (!rt::is_unit_open(kProtocolUnit)) return;
-    // The line's room is kept from one line to the next.
+    // The line's room is kept from one line to the next; a unit that is not open takes nothing.
     thread_local std::string line;
     line.assign(1, ' ');
     for (size_t i = 0; i < items.size(); ++i) {
@@ -57,9 +70,7 @@ void Pfree(std::span<const FreeItem> items) {
     rt::write_line(kProtocolUnit, line);
 }
 
-void Pblank() {
-    if (rt::is_unit_open(kProtocolUnit)) rt::write_line(kProtocolUnit, " ");
-}
+void Pblank() { rt::write_line(kProtocolUnit, " "); }
 
 void Pfmt(std::string_view format, std::span<const rt::FormatValue> values) {
     if (rt::is_unit_open(kProtocolUnit)) rt::write_formatted(kProtocolUnit, format, values);

@@ -8,8 +8,11 @@
 // of inner to outer forces, with the matching entries of the error list.
 #include "rc/calc/strain_plane.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "rc/calc/angle_cache.h"
 #include "rc/calc/check_support.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/concrete_integration.h"
@@ -45,6 +48,22 @@ float WrapAngle(float a) {
     return a;
 }
 
+// std::atan2(y, x), kept for the last arguments: the direction of the acting forces in the
+// turned system stays the same while a search moves the neutral axis at one angle.
+float KeptAtan2(float y, float x) {
+    thread_local std::uint32_t keptY = 0, keptX = 0;
+    thread_local float kept = 0.0f;
+    thread_local bool any = false;
+    const auto by = std::bit_cast<std::uint32_t>(y), bx = std::bit_cast<std::uint32_t>(x);
+    if (!any || by != keptY || bx != keptX) {
+        kept = std::atan2(y, x);
+        keptY = by;
+        keptX = bx;
+        any = true;
+    }
+    return kept;
+}
+
 // Edge strain of the last plane; kept for IFALL = 1 with a zero gradient.
 float g_edgeStrain = 0.0f;
 
@@ -62,7 +81,8 @@ void Rsbhsd(int n, const float* y, const float* z, int nbar, const float* ybar, 
             int nlin, const float* yl, const float* zl, float PHI, float PN, float& KX, int& ibar,
             int& ilin, float& d, float& h) {
     const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     float vmax = -1e30f, vmin = 1e30f, x = -1e30f;
     for (int i = 0; i < n; ++i) {
         const float v = z[i] * cr - y[i] * sr;
@@ -106,7 +126,8 @@ void Rsbhsd(int n, const float* y, const float* z, int nbar, const float* ybar, 
 
 void Rsbddd(int n, const float* y, const float* z, float PHI, float PN, float& KX, float& h) {
     const float r = PHI - kHalfPi + 1e-6f;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     float vmax = -1e30f, vmin = 1e30f, x = -1e30f;
     for (int i = 0; i < n; ++i) {
         const float v = z[i] * cr - y[i] * sr;
@@ -122,7 +143,8 @@ void Rsbddd(int n, const float* y, const float* z, float PHI, float PN, float& K
 void Rsbanf(int n, const float* y, const float* z, float PHI, float& vmin, float& vmax,
             float& tenth) {
     const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     vmax = -1e30f;
     vmin = 1e30f;
     for (int i = 0; i < n; ++i) {
@@ -158,7 +180,8 @@ void Rsbdeh(float KX, float& e1, float& e2, float epsu, float EPSCU, float EPSC2
 void Rsbdec(float PHI, float EPSK, float EPSUR, int n, const float* y, const float* z, float* eps,
             float& emin, float& emax) {
     const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     emin = 1e30f;
     emax = -1e30f;
     for (int i = 0; i < n; ++i) {
@@ -175,7 +198,8 @@ void Rsbdes(float PHI, float EPSK, float EPSUR, int nbar, const float* ybar, con
             const float* epsyl, const float* fydl, float* epss, float* epsl, float& epssm,
             float& rssma, float& epslim) {
     const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     rssma = -5000000.0f;
     bool first = true;
     for (int i = 0; i < nbar; ++i) {
@@ -209,7 +233,8 @@ void Rsbast(float* res, int nbar, const float* ybar, const float* zbar, float PH
             const float* es, const float* epsu, const float* epsy, const float* fyd, float EPSK,
             float EPSUR) {
     const float r = PHI - kHalfPi;
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     float n = 0.0f, mv = 0.0f, mu = 0.0f;
     for (int i = 0; i < nbar; ++i) {
         const float v = zbar[i] * cr - ybar[i] * sr;
@@ -241,7 +266,8 @@ void Rsbfze(float* res, int nbar, const float* as, const float* ybar, const floa
 }
 
 void SteelForceRotate(int nlin, const float* yl, const float* zl, float* u, float* v, float r) {
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     for (int j = 0; j < nlin; ++j) {
         for (int k = 0; k < 2; ++k) {
             const int at = k * kLineTable + j;
@@ -303,7 +329,8 @@ void Rsbssf(float* res, int nlin, const float* yl, const float* zl, const float*
         mv += one[1];
         mu += one[2];
     }
-    const float cr = std::cos(r), sr = std::sin(r);
+    const CosSin t = CosSinOf(r);
+    const float cr = t.c, sr = t.s;
     res[0] = n;
     res[1] = mv * cr - mu * sr;
     res[2] = mu * cr + mv * sr;
@@ -426,12 +453,13 @@ void Rsbsgr() {
     const float m3 = CheckedQuotient(mzc, c.SNORM[2]);
     c.FAKS = std::sqrt(n1 * n1 + m2 * m2 + m3 * m3);
     c.WINK[1] = (std::fabs(mzc) < 1e-8f && std::fabs(myc) < 1e-8f) ? 0.0f : std::atan2(mzc, myc);
-    const float sr = std::sin(r), cr = std::cos(r);
+    const CosSin t = CosSinOf(r);
+    const float sr = t.s, cr = t.c;
     const float w = sr * mzc + cr * myc;
     c.WINK[3] = (std::fabs(c.NXU) < 1e-8f && std::fabs(w) < 1e-8f)
                     ? 0.0f
                     : std::atan2(n1, CheckedQuotient(w, c.SNORM[1]));
-    c.WINK[2] = std::atan2(
+    c.WINK[2] = KeptAtan2(
         CheckedQuotient(c.SN, c.SNORM[0]),
         CheckedQuotient(sr * (c.SMZ - c.SN * c.YS) + cr * (c.SMY + c.SN * c.ZS), c.SNORM[1]));
     c.FX[0] = WrapAngle(c.WINK[0] - c.WINK[1]);
@@ -551,7 +579,8 @@ void Rsbaus() {
 
         // Steel areas: all active steel and the part in the compression zone.
         const float r = c.PHI - kHalfPi;
-        const float cr = std::cos(r), sr = std::sin(r);
+        const CosSin t = CosSinOf(r);
+        const float cr = t.c, sr = t.s;
         c.ASGES = 0.0f;
         c.ASC = 0.0f;
         for (int i = 0; i < c.NBARI; ++i) {

@@ -338,6 +338,75 @@ TEST(FormatNumbers, RealsAgreeWithTheReference) {
     }
 }
 
+// The fixed-point digits of the quick exact conversion against the exact decimal expansion,
+// rounded here by either rule: ties half away from zero and to the even digit, on the values
+// that make rounding hard (halves, neighbours of decimal halves, four-byte reals, subnormals),
+// and the values it leaves to the slow way.
+std::string ref_fixed(double ax, int d, bool away) {
+    const std::string s = print("%.*f", std::max(d + 1, -binary_exponent(ax) + 1), ax);
+    const std::size_t dot = s.find('.');
+    std::string all = s.substr(0, dot) + s.substr(dot + 1, static_cast<std::size_t>(d));
+    const std::string rest = s.substr(dot + 1 + static_cast<std::size_t>(d));
+    const bool tie = rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
+    const bool odd = (all.back() - '0') % 2 == 1;
+    if (rest[0] > '5' || (rest[0] == '5' && (!tie || away || odd))) add_one(all);
+    const std::size_t ip = all.size() - static_cast<std::size_t>(d);
+    std::string out = all.substr(0, ip);
+    out.erase(0, std::min(out.find_first_not_of('0'), out.size() - 1));
+    if (d > 0) out += "." + all.substr(ip);
+    return out;
+}
+
+TEST(FormatNumbers, QuickFixedDigitsAreExact) {
+    std::mt19937_64 g(7411);
+    int wrong = 0, quick = 0;
+    for (int k = 0; k < kRandomReals / 4 && wrong < 20; ++k) {
+        const double x = std::fabs(RandomValue(g));
+        const int d = static_cast<int>(g() % 19);
+        const bool away = (g() & 1) != 0;
+        char b[64];
+        char* const end = rt::fixed_exact(x, d, away, b, b + sizeof b);
+        if (!std::isfinite(x)) {
+            EXPECT_EQ(end, nullptr);
+            continue;
+        }
+        if (end == nullptr) {
+            // Left to the slow way only when the integer part has more than 19 digits.
+            EXPECT_GE(x * std::pow(10.0, d), 1e18) << print("%.*g", 17, x) << " with " << d;
+            continue;
+        }
+        ++quick;
+        const std::string expected = ref_fixed(x, d, away);
+        if (std::string(b, end) != expected) {
+            ++wrong;
+            ADD_FAILURE() << print("%.*g", 17, x) << " with " << d << (away ? " away" : " even")
+                          << ": '" << std::string(b, end) << "', the reference '" << expected
+                          << "'";
+        }
+    }
+    EXPECT_GT(quick, kRandomReals / 8);
+    char b[64];
+    EXPECT_EQ(rt::fixed_exact(-1.0, 2, true, b, b + sizeof b), nullptr);
+    EXPECT_EQ(rt::fixed_exact(-0.0, 2, true, b, b + sizeof b), nullptr);
+    EXPECT_EQ(rt::fixed_exact(1.0, 19, true, b, b + sizeof b), nullptr);
+    EXPECT_EQ(rt::fixed_exact(1e300, 0, true, b, b + sizeof b), nullptr);
+    EXPECT_EQ(rt::fixed_exact(123.5, 2, true, b, b + 5), nullptr);  // no room for "123.50"
+    const struct {
+        double x;
+        int d;
+        bool away;
+        const char* text;
+    } cases[] = {{2.5, 0, true, "3"},       {2.5, 0, false, "2"},
+                 {3.5, 0, false, "4"},      {0.125, 2, true, "0.13"},
+                 {0.125, 2, false, "0.12"}, {9.9999, 2, true, "10.00"},
+                 {0.0, 3, false, "0.000"},  {1e-320, 18, true, "0.000000000000000000"}};
+    for (const auto& c : cases) {
+        char* const e = rt::fixed_exact(c.x, c.d, c.away, b, b + sizeof b);
+        ASSERT_NE(e, nullptr) << c.text;
+        EXPECT_EQ(std::string(b, e), c.text);
+    }
+}
+
 TEST(FormatNumbers, IntegersAgreeWithTheReference) {
     std::mt19937_64 g(4711);
     int wrong = 0;

@@ -76,8 +76,17 @@ TEST_F(Units, TextLinesCrLfAndCtrlZ) {
     ASSERT_EQ(rt::open_unit(1, name("t"), o), rt::kIoOk);
     rt::write_line(1, "one");
     rt::write_formatted(1, "(I3,/,F5.1)", {7, 2.5});
+    // Lines of every length about the one that still goes out with its end in one write.
+    std::string expected = "one\r\n  7\r\n  2.5\r\n";
+    for (std::size_t n = 250; n <= 260; ++n) {
+        const std::string long_line(n, static_cast<char>('a' + n % 26));
+        rt::write_line(1, long_line);
+        expected += long_line + "\r\n";
+    }
+    rt::write_line(1, "");
+    expected += "\r\n";
     rt::close_unit(1);
-    EXPECT_EQ(bytes(dir_ / "t"), "one\r\n  7\r\n  2.5\r\n");
+    EXPECT_EQ(bytes(dir_ / "t"), expected);
 
     put(dir_ / "lf", "a\nb\r\nlast");
     ASSERT_EQ(rt::open_unit(1, name("lf"), o), rt::kIoOk);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "rc/calc/comm1.h"
 #include "rc/calc/concrete_integration.h"
@@ -126,6 +128,56 @@ TEST(ConcreteIntegration, RatioSteelBranches) {
     const float plastic = 2.0f * 420000.0f * b * 0.125f * 0.1875f;
     const float elastic = 2.0f * 420000.0f * b * 0.125f / 2.0f * (2.0f / 3.0f * 0.125f);
     EXPECT_NEAR(res[1], plastic + elastic, 0.01f);
+}
+
+// The constant stress block takes three of the edge sums; here they come from the full sums of
+// every degree as the parabola needs them, written out once more: on random pieces (small and
+// large, turned every way) the resultant is the same bit for bit.
+TEST(ConcreteIntegration, ConstantStressTakesThreeOfTheFullSums) {
+    auto full = [](int n, const float* y, const float* z, float PHI, float* J, float* K) {
+        const float r = PHI - kHalfPi;
+        const float cr = std::cos(r), sr = std::sin(r);
+        for (int k = 0; k < 4; ++k) J[k] = 0.0f;
+        for (int k = 0; k < 3; ++k) K[k] = 0.0f;
+        for (int i = 0; i < n; ++i) {
+            const float u0 = y[i] * cr + z[i] * sr, v0 = z[i] * cr - y[i] * sr;
+            const float u1 = y[i + 1] * cr + z[i + 1] * sr, v1 = z[i + 1] * cr - y[i + 1] * sr;
+            const float du = u1 - u0;
+            const float a1 = v0 + v1;
+            const float a2 = v0 * v0 + v0 * v1 + v1 * v1;
+            const float a3 = v0 * v0 * v0 + v0 * v0 * v1 + v0 * v1 * v1 + v1 * v1 * v1;
+            const float a4 = v0 * v0 * v0 * v0 + v0 * v0 * v0 * v1 + v0 * v0 * v1 * v1 +
+                             v0 * v1 * v1 * v1 + v1 * v1 * v1 * v1;
+            J[0] += du * a1 / 2.0f;
+            J[1] += du * a2 / 6.0f;
+            J[2] += du * a3 / 12.0f;
+            J[3] += du * a4 / 20.0f;
+            const float t1 = (v0 + 2.0f * v1) / 6.0f;
+            const float t2 = (v0 * v0 + 2.0f * v0 * v1 + 3.0f * v1 * v1) / 12.0f;
+            const float t3 =
+                (v0 * v0 * v0 + 2.0f * v0 * v0 * v1 + 3.0f * v0 * v1 * v1 + 4.0f * v1 * v1 * v1) /
+                20.0f;
+            K[0] += du * (u0 * a1 / 2.0f + du * t1);
+            K[1] += du * (u0 * a2 / 3.0f + du * t2) / 2.0f;
+            K[2] += du * (u0 * a3 / 4.0f + du * t3) / 3.0f;
+        }
+    };
+    std::mt19937 g(612);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int round = 0; round < 20000; ++round) {
+        const int n = 3 + static_cast<int>(g() % 30);
+        const float scale = std::pow(10.0f, static_cast<float>(g() % 4) - 2.0f);
+        float y[34], z[34];
+        for (int i = 0; i < n; ++i) y[i] = unit(g) * scale, z[i] = unit(g) * scale;
+        y[n] = y[0];
+        z[n] = z[0];
+        const float PHI = unit(g) * 3.2f, stress = unit(g) * 30.0f;
+        float J[4], K[3], res[3];
+        full(n, y, z, PHI, J, K);
+        Rsbfcr(n, y, z, res, stress, PHI);
+        const float expected[3] = {J[0] * stress, -J[1] * stress, K[0] * stress};
+        ASSERT_EQ(std::memcmp(res, expected, sizeof res), 0) << "round " << round;
+    }
 }
 
 }  // namespace

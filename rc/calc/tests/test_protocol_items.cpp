@@ -76,4 +76,22 @@ TEST(ProtocolItems, RealsAsPrintfWritesThem) {
         }());
 }
 
+// The decimals follow from the power of ten below the value, which changes at the powers
+// themselves: every real within a few hundred steps of 0.1 and of 1 to 10^7, on both sides.
+TEST(ProtocolItems, RealsBesideThePowersOfTen) {
+    int wrong = 0;
+    for (float power : {0.1f, 1.0f, 10.0f, 100.0f, 1000.0f, 1e4f, 1e5f, 1e6f, 1e7f}) {
+        float v = power;
+        for (int k = 0; k < 300; ++k) v = std::nextafter(v, 0.0f);
+        for (int k = 0; k < 600 && wrong < 10; ++k, v = std::nextafter(v, 1e30f)) {
+            for (float s : {v, -v}) {
+                if (FreeItem(s).text != Printed(s)) {
+                    ++wrong;
+                    ADD_FAILURE() << "value " << Printed(s) << ": '" << FreeItem(s).text << "'";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib/project/record_store.h"
+#include "rc/calc/angle_cache.h"
 #include "rc/calc/comm1.h"
 #include "rc/calc/polygon_clip.h"
 #include "rc/calc/rsbc14.h"
@@ -394,6 +395,98 @@ void PlainCut(int n, const float* y, const float* z, int& npc, float* yc, float*
     }
     if (npc > 0) yc[npc] = yc[0], zc[npc] = zc[0], ic[npc] = ic[0];
     if (npt > 0) yt[npt] = yt[0], zt[npt] = zt[0], it[npt] = it[0];
+}
+
+// Rszspk as it was first written: the bounds through the library's fmin and fmax, every
+// condition evaluated.
+void PlainSegmentCut(float y1, float z1, float y2, float z2, float r, float s, float t, float& y,
+                     float& z, int& result) {
+    const float ymin = std::fmin(y1, y2), ymax = std::fmax(y1, y2);
+    const float zmin = std::fmin(z1, z2), zmax = std::fmax(z1, z2);
+    float a, b, c;
+    if (std::fabs(y1 - y2) < 0.0001f) {
+        a = -1.0f;
+        b = 0.0f;
+        c = y1;
+    } else if (std::fabs(z1 - z2) >= 0.0001f) {
+        a = z2 - z1;
+        b = y1 - y2;
+        c = y2 * z1 - z2 * y1;
+    } else {
+        a = 0.0f;
+        b = -1.0f;
+        c = z1;
+    }
+    const float D = r * b - s * a;
+    if (std::fabs(D) < 1e-15f) {
+        result = 1;
+        return;
+    }
+    y = (s * c - b * t) / D;
+    z = (a * t - c * r) / D;
+    const bool inside = ymin < y && y < ymax && zmin < z && z < zmax;
+    const bool atLow = std::fabs(y - ymin) < 0.0001f && std::fabs(z - zmin) < 0.0001f;
+    const bool atHigh = std::fabs(y - ymax) < 0.0001f && std::fabs(z - zmax) < 0.0001f;
+    const bool vertical = ymax - ymin < 0.0001f && zmin < z && z < zmax;
+    const bool horizontal = zmax - zmin < 0.0001f && ymin < y && y < ymax;
+    result = (inside || atLow || atHigh || vertical || horizontal) ? 0 : 2;
+}
+
+// The intersection of a segment with a line, with the bounds worked inline: on random segments
+// (near the axis directions, of almost no length, with zeros of both signs and NaN corners) and
+// lines through their corners, point and result are those of the first form, bit for bit.
+TEST(PolygonClip, SegmentCutAsItsFirstForm) {
+    std::mt19937 g(3301);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    const float nan = std::nanf("");
+    int differing = 0;
+    for (int round = 0; round < 500000 && differing < 10; ++round) {
+        float c[4];
+        for (float& v : c) v = unit(g);
+        const unsigned kind = g() % 8;
+        if (kind == 0) c[2] = c[0] + unit(g) * 5e-5f;               // almost vertical
+        if (kind == 1) c[3] = c[1] + unit(g) * 5e-5f;               // almost horizontal
+        if (kind == 2) c[2] = c[0], c[3] = c[1] + unit(g) * 2e-4f;  // almost no length
+        if (kind == 3) {                                            // zeros of both signs
+            c[g() % 4] = (g() & 1) ? 0.0f : -0.0f;
+            c[g() % 4] = (g() & 1) ? 0.0f : -0.0f;
+        }
+        if (kind == 4) c[g() % 4] = nan;
+        const float phi = unit(g) * 3.2f;
+        const float r = std::cos(phi), s = std::sin(phi);
+        const int k = static_cast<int>(g() % 2);
+        float p = unit(g);
+        if (g() % 2 == 0) p = c[2 * k] * r + c[2 * k + 1] * s + unit(g) * 2e-4f;
+        float y = 7.0f, z = 7.0f, py = 7.0f, pz = 7.0f;
+        int res = -1, pres = -1;
+        Rszspk(c[0], c[1], c[2], c[3], r, s, -p, y, z, res);
+        PlainSegmentCut(c[0], c[1], c[2], c[3], r, s, -p, py, pz, pres);
+        // A NaN is a NaN: which operand's sign it carries is the compiler's choice.
+        const auto same = [](float a, float b) {
+            return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+        };
+        if (res != pres || !same(y, py) || !same(z, pz)) {
+            ++differing;
+            ADD_FAILURE() << "round " << round << ": result " << res << " (" << y << ", " << z
+                          << "), the first form " << pres << " (" << py << ", " << pz << ")";
+        }
+    }
+}
+
+// The kept cosines and sines are those of the library for every angle, however the angles
+// follow each other (more different ones than are kept, repeats, -0 after +0, NaN).
+TEST(PolygonClip, KeptAnglesGiveTheLibraryValues) {
+    std::mt19937 g(88);
+    std::uniform_real_distribution<float> unit(-4.0f, 4.0f);
+    float recent[6] = {0.0f, -0.0f, 1.5707963f, -1.5707963f, 3.1415925f, std::nanf("")};
+    for (int k = 0; k < 20000; ++k) {
+        const float a = (g() % 3 == 0) ? unit(g) : recent[g() % 6];
+        if (g() % 5 == 0) recent[g() % 6] = a;
+        const CosSin v = CosSinOf(a);
+        const float c = std::cos(a), s = std::sin(a);
+        ASSERT_EQ(std::memcmp(&v.c, &c, sizeof c), 0) << a;
+        ASSERT_EQ(std::memcmp(&v.s, &s, sizeof s), 0) << a;
+    }
 }
 
 // The cut passes over edges that lie wholly on one side of the line: on random polygons (small
