@@ -194,18 +194,18 @@ void Rsbfms(int n, const float* y, const float* z, float ratio, float PHI, float
 void Rsbfca(float* res, int n, const float* y, const float* z, int& npc, float* yc, float* zc,
             float PHI, float PN, float EPSK, float EPSUR, float e1, float EPSC2, float FCD, int ART,
             int ncurve, const float* sigkur, const float* epskur, float x, float h) {
-    static float yt[kPieceMax], zt[kPieceMax], ya[kPieceMax], za[kPieceMax];
+    static float ya[kPieceMax], za[kPieceMax];
     static float yb[kPieceMax], zb[kPieceMax], yr[kPieceMax], zr[kPieceMax];
     float local[3] = {0.0f, 0.0f, 0.0f}, part[3];
     res[0] = res[1] = res[2] = 0.0f;
-    int npt = 0, na = 0, nb = 0;
+    int na = 0, nb = 0;
 
     // The compressed part beyond the neutral axis.
-    Rszpon(n, y, z, npc, yc, zc, npt, yt, zt, PHI, PN);
+    Rszpoc(n, y, z, npc, yc, zc, PHI, PN);
 
     if (ART == 4) {
         // Rectangular block over the outer 0.8 x of the compression zone.
-        Rszpon(n, y, z, na, ya, za, nb, yb, zb, PHI, PN + x / 5.0f);
+        Rszpoc(n, y, z, na, ya, za, PHI, PN + x / 5.0f);
         Rsbfcr(na, ya, za, local, 0.95f * FCD, PHI);
         Turn(local, PHI, res);
     } else if (ART == 3) {
@@ -235,7 +235,7 @@ void Rsbfca(float* res, int n, const float* y, const float* z, int& npc, float* 
                 zr[i] = za[i];
             }
         }
-        Rszpon(n, y, z, npc, yc, zc, npt, yt, zt, PHI, PN);
+        Rszpoc(n, y, z, npc, yc, zc, PHI, PN);
     } else if (ART == 1 || ART == 2) {
         const float k = std::fabs(FCD / EPSC2);
         auto curved = [&](int np, const float* py, const float* pz, float* out) {

@@ -70,9 +70,9 @@ inline int SegmentCut(float y1, float z1, float y2, float z2, float r, float s, 
     return 2;
 }
 
-// Rszpol with or without the corner numbers of either list. The output lists lie apart from the
-// input.
-template <bool kCornersC, bool kCornersT>
+// Rszpol with or without the corner numbers of either list, or without the tension list. The
+// output lists lie apart from the input.
+template <bool kCornersC, bool kCornersT, bool kTensionList = true>
 void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* zc, int* ic,
          int& nptOut, float* yt, float* zt, int* it, float phi, float p) {
     const CosSin g = CosSinOf(phi);
@@ -89,10 +89,12 @@ void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* z
         ++npc;
     };
     auto toT = [&](float a, float b, int k) {
-        yt[npt] = a;
-        zt[npt] = b;
-        if constexpr (kCornersT) it[npt] = k;
-        ++npt;
+        if constexpr (kTensionList) {
+            yt[npt] = a;
+            zt[npt] = b;
+            if constexpr (kCornersT) it[npt] = k;
+            ++npt;
+        }
     };
     // An edge whose two corners lie clearly on one side of the line cannot meet it: its start
     // corner goes to that side without the intersection. The margin lies well above the
@@ -188,7 +190,7 @@ void Cut(int n, const float* y, const float* z, int& npcOut, float* yc, float* z
         zc[npc] = zc[0];
         if constexpr (kCornersC) ic[npc] = ic[0];
     }
-    if (npt > 0) {
+    if (kTensionList && npt > 0) {
         yt[npt] = yt[0];
         zt[npt] = zt[0];
         if constexpr (kCornersT) it[npt] = it[0];
@@ -219,6 +221,13 @@ void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* z
 void Rszpon(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int& npt,
             float* yt, float* zt, float phi, float p) {
     Cut<false, false>(n, y, z, npc, yc, zc, nullptr, npt, yt, zt, nullptr, phi, p);
+}
+
+void Rszpoc(int n, const float* y, const float* z, int& npc, float* yc, float* zc, float phi,
+            float p) {
+    int npt = 0;
+    Cut<false, false, false>(n, y, z, npc, yc, zc, nullptr, npt, nullptr, nullptr, nullptr, phi,
+                             p);
 }
 
 void Rsbzbr(int n, const float* y, const float* z, float phi, float p, float& width) {

@@ -14,6 +14,9 @@ void Rszspk(float y1, float z1, float y2, float z2, float c, float s, float mp, 
 // lie apart from the input; both are closed. Counts exclude the closing point.
 void Rszpon(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int& npt,
             float* yt, float* zt, float phi, float p);
+// As Rszpon, the compressed part only.
+void Rszpoc(int n, const float* y, const float* z, int& npc, float* yc, float* zc, float phi,
+            float p);
 // As Rszpon, with the corner each point came from (1-based; 0 for intersection points).
 void Rszpol(int n, const float* y, const float* z, int& npc, float* yc, float* zc, int* ic,
             int& npt, float* yt, float* zt, int* it, float phi, float p);

@@ -492,7 +492,7 @@ TEST(PolygonClip, KeptAnglesGiveTheLibraryValues) {
 // The cut passes over edges that lie wholly on one side of the line: on random polygons (small
 // and large, with edges near the axis directions and of almost no length) and lines through or
 // just beside their corners and edges, every point list is the same as the plain rule's, bit
-// for bit.
+// for bit; the cut that keeps the compressed part only gives the same compressed list.
 TEST(PolygonClip, EdgesBesideTheLineCutAsThePlainRule) {
     std::mt19937 g(5117);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
@@ -547,11 +547,16 @@ TEST(PolygonClip, EdgesBesideTheLineCutAsThePlainRule) {
         const bool equal = npc == rpc && npt == rpt && same(yc, ryc, cc) && same(zc, rzc, cc) &&
                            same(yt, ryt, tc) && same(zt, rzt, tc) && sameInt(ic, ric, cc) &&
                            sameInt(it, rit, tc);
-        if (!equal) {
+        // The cut that keeps the compressed part only.
+        int opc = -1;
+        float oyc[2 * kMax + 1], ozc[2 * kMax + 1];
+        Rszpoc(n, y, z, opc, oyc, ozc, phi, p);
+        const bool equalC = opc == rpc && same(oyc, ryc, cc) && same(ozc, rzc, cc);
+        if (!equal || !equalC) {
             ++differing;
             ADD_FAILURE() << "round " << round << ": " << n << " corners, phi " << phi << ", p "
-                          << p << ": " << npc << "/" << npt << " points, the plain rule "
-                          << rpc << "/" << rpt;
+                          << p << ": " << npc << "/" << npt << " points (compressed only "
+                          << opc << "), the plain rule " << rpc << "/" << rpt;
         }
     }
 }
