@@ -62,11 +62,13 @@ inline int SegmentCut(float y1, float z1, float y2, float z2, float r, float s, 
     if (std::fabs(D) < 1e-15f) return 1;
     y = (s * c - b * t) / D;
     z = (a * t - c * r) / D;
+    // The point is on the segment if any of the five tests holds; the tests of an edge along an
+    // axis come first, as most edges of a section lie along one.
+    if (ymax - ymin < 0.0001f && zmin < z && z < zmax) return 0;
+    if (zmax - zmin < 0.0001f && ymin < y && y < ymax) return 0;
     if (ymin < y && y < ymax && zmin < z && z < zmax) return 0;
     if (std::fabs(y - ymin) < 0.0001f && std::fabs(z - zmin) < 0.0001f) return 0;
     if (std::fabs(y - ymax) < 0.0001f && std::fabs(z - zmax) < 0.0001f) return 0;
-    if (ymax - ymin < 0.0001f && zmin < z && z < zmax) return 0;
-    if (zmax - zmin < 0.0001f && ymin < y && y < ymax) return 0;
     return 2;
 }
 
