@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libcairo2-dev libgtk-3-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev  # clang with libFuzzer: the fuzz targets of fuzz/
   strace                    # the test that kills a save at each write
+  xdotool                   # the viewer window test scrolls as a user does
   hyperfine valgrind)       # make bench: wall times and instruction counts
 missing=()
 for p in "${packages[@]}"; do

@@ -31,6 +31,29 @@ bool ParseControlLine(const std::string& line, int& command, int& value, std::st
     return true;
 }
 
+namespace {
+
+// The lines that the heading at lines[at] takes with it onto its page: itself and its first two
+// lines; when a picture follows within its first three lines (before the next heading or the
+// end of the part), itself, the lines before the picture and the picture.
+int LinesKeptWithHeading(const std::vector<std::string>& lines, std::size_t at, int pictureLines) {
+    int text = 0;
+    for (std::size_t j = at + 1; j < lines.size() && text <= 3; ++j) {
+        int command = 0, value = 0;
+        std::string rest;
+        if (!ParseControlLine(lines[j], command, value, rest)) {
+            ++text;
+            continue;
+        }
+        if (command == 1 || command == 2 || command == 30) break;
+        if (command == 24) pictureLines = value > 0 ? value : 24;
+        if (command == 25) return 1 + text + pictureLines;
+    }
+    return 3;
+}
+
+}  // namespace
+
 std::vector<Page> LayOut(const std::vector<std::string>& lines, const std::filesystem::path& folder,
                          int pageLines) {
     std::vector<Page> pages(1);
@@ -55,7 +78,8 @@ std::vector<Page> LayOut(const std::vector<std::string>& lines, const std::files
         pages.back().items.push_back(std::move(item));
     };
 
-    for (const std::string& raw : lines) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string& raw = lines[at];
         int command = 0, value = 0;
         std::string text;
         if (!ParseControlLine(raw, command, value, text)) {
@@ -109,8 +133,9 @@ std::vector<Page> LayOut(const std::vector<std::string>& lines, const std::files
                 Item item;
                 item.kind = Item::Heading;
                 item.text = rt::cp850_to_utf8(Trim(text));
-                // A heading keeps its first lines with it.
-                if (used + 3 > pageLines) newPage();
+                // A heading keeps its first lines with it, and the picture it announces.
+                const int kept = LinesKeptWithHeading(lines, at, pictureLines);
+                if (used + kept > pageLines) newPage();
                 add(item);
                 break;
             }

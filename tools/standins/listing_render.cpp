@@ -4,12 +4,15 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "runtime/codepage.h"
+#include "runtime/io_status.h"
 #include "runtime/text_file.h"
 
 namespace viewer {
@@ -97,6 +100,12 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
     cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
     double cx = 0, cy = 0, charWidth = 2.54, angle = 0;
+    // The width of one character of the monospaced font at size 1 (measured at a size that a
+    // rounding of the font's metrics does not change).
+    cairo_set_font_size(cr, 100.0);
+    cairo_text_extents_t one;
+    cairo_text_extents(cr, "0", &one);
+    const double advance = one.x_advance > 10.0 ? one.x_advance / 100.0 : 0.6;
     static const double kWidths[6] = {0.18, 0.25, 0.35, 0.5, 0.7, 1.0};
     cairo_set_line_width(cr, std::max(0.3, kWidths[0] * s));
     auto stroke = [&](double x1, double y1, double x2, double y2) {
@@ -127,9 +136,10 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
                 // A character larger than the picture is not drawn.
                 if (!(charWidth * s <= h)) break;
                 // A character of size c is 2.54 c wide; the record holds the size in its own
-                // unit, 24 / 2.54 to one page unit.
+                // unit, 24 / 2.54 to one page unit. The font is sized so that its characters
+                // take that width, as the plotter's characters do.
                 cairo_save(cr);
-                cairo_set_font_size(cr, charWidth * s * 1.1);
+                cairo_set_font_size(cr, charWidth * s / advance);
                 cairo_move_to(cr, X(cx), Y(cy));
                 cairo_rotate(cr, -angle);
                 std::string text = rt::cp850_to_utf8(r.text);
@@ -233,38 +243,41 @@ void DrawPage(cairo_t* cr, const Page& page, int number, int count) {
     cairo_restore(cr);
 }
 
-bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file) {
-    // Written beside the old PDF and renamed over it: a PDF is there whole or as it was.
-    const std::filesystem::path fresh = rt::new_file_beside(file);
-    std::error_code ec;
-    cairo_surface_t* surface = cairo_pdf_surface_create(fresh.c_str(), kPageWidth, kPageHeight);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        std::filesystem::remove(fresh, ec);
-        return false;
-    }
+bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file,
+              std::string* reason) {
+    // The pages are made in memory and written beside the old PDF, then renamed over it: a PDF
+    // is there whole or as it was, and a write that fails (a full disk) leaves the old one.
+    std::string bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(append, &bytes, kPageWidth, kPageHeight);
     cairo_t* cr = cairo_create(surface);
     const int count = static_cast<int>(pages.size());
     for (int p = 0; p < count; ++p) {
         DrawPage(cr, pages[static_cast<std::size_t>(p)], p + 1, count);
         cairo_show_page(cr);
     }
-    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool finished = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    if (!ok || !finished) {
-        std::filesystem::remove(fresh, ec);
+    if (!finished) {
+        if (reason) *reason = "the pages could not be drawn";
         return false;
     }
-    std::filesystem::rename(fresh, file, ec);
-    if (ec) {
-        std::error_code removed;
-        std::filesystem::remove(fresh, removed);
+    errno = 0;
+    if (rt::write_file_atomic(file, bytes, rt::Durability::Scratch) != rt::kIoOk) {
+        const int error = errno;
+        if (reason)
+            *reason = error == ENOSPC ? "Datenträger voll"
+                      : error != 0    ? std::string(std::strerror(error))
+                                      : "the file could not be written";
         return false;
     }
-    rt::remove_leftover_new_files(file);
     return true;
 }
 

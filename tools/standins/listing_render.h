@@ -23,7 +23,9 @@ void DrawPage(cairo_t* cr, const Page& page, int number, int count);
 bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, double y, double w,
                   double h);
 
-// Writes the pages as a PDF file; false when it cannot be written.
-bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file);
+// Writes the pages as a PDF file, whole or not at all; false when it cannot be written, with the
+// system's reason in *reason ("Datenträger voll" for a full disk).
+bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file,
+              std::string* reason = nullptr);
 
 }  // namespace viewer

@@ -92,7 +92,9 @@ std::filesystem::path FindPositionListing(const std::string& project, const std:
         char file[24];
         std::snprintf(file, sizeof file, "dat%04d.%03d", number, index);
         std::filesystem::path host;
-        if (rt::host_path(data + file, host) == rt::kIoOk && std::filesystem::exists(host))
+        std::error_code ec;
+        if (rt::host_path(data + file, host) == rt::kIoOk &&
+            std::filesystem::is_regular_file(host, ec))
             return host;
     }
     return {};
@@ -111,10 +113,14 @@ Listing OpenListing(const std::string& folder, const std::string& file) {
     Listing listing;
     std::vector<std::string> lines;
     std::filesystem::path& host = listing.host;
+    // FILE names a listing file of the folder only as a plain name of a regular file: the PDF is
+    // written beside it, so "..", "." or a subfolder never make it land outside the folder.
+    std::error_code ec;
     if (folder.empty() || file.empty()) {
         listing.problem = "no listing named";
-    } else if ((rt::host_path(folder + "\\" + file, host) != rt::kIoOk ||
-                !std::filesystem::exists(host)) &&
+    } else if ((!rt::is_plain_file_name(file) ||
+                rt::host_path(folder + "\\" + file, host) != rt::kIoOk ||
+                !std::filesystem::is_regular_file(host, ec)) &&
                (host = FindPositionListing(folder, file)).empty()) {
         listing.problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
     } else if (rt::read_text_file(host, lines) != rt::kIoOk) {
@@ -164,6 +170,7 @@ gboolean DrawPages(GtkWidget* widget, cairo_t* cr, gpointer data) {
 struct ViewerWindow {
     std::vector<viewer::Page> pages;
     GtkWidget* window = nullptr;
+    GtkWidget* scroll = nullptr;
     GtkWidget* area = nullptr;
 };
 
@@ -176,6 +183,9 @@ void ShowPages(ViewerWindow& v, const std::string& title, std::vector<viewer::Pa
         static_cast<int>(static_cast<double>(v.pages.size()) *
                              (viewer::kPageHeight * scale + kGap) +
                          kGap));
+    // A new listing opens at its top, whatever the one before was scrolled to.
+    GtkAdjustment* vertical = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(v.scroll));
+    gtk_adjustment_set_value(vertical, gtk_adjustment_get_lower(vertical));
     gtk_widget_queue_draw(v.area);
 }
 
@@ -206,11 +216,11 @@ void ShowWindow(const std::string& title, const std::vector<viewer::Page>& pages
     ViewerWindow v;
     v.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(v.window), 720, 900);
-    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    v.scroll = gtk_scrolled_window_new(nullptr, nullptr);
     v.area = gtk_drawing_area_new();
     g_signal_connect(v.area, "draw", G_CALLBACK(DrawWindowPages), &v);
-    gtk_container_add(GTK_CONTAINER(scroll), v.area);
-    gtk_container_add(GTK_CONTAINER(v.window), scroll);
+    gtk_container_add(GTK_CONTAINER(v.scroll), v.area);
+    gtk_container_add(GTK_CONTAINER(v.window), v.scroll);
     g_signal_connect(v.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     ShowPages(v, title, pages);
     gtk_widget_show_all(v.window);
@@ -243,11 +253,18 @@ int main(int argc, char** argv) {
     (void)WantWindow;
     const bool window = false;
 #endif
+    // A PDF that cannot be written whole is told with the system's reason; the old one stays.
+    bool written = true;
     if (problem.empty() && (print || !window)) {
         std::filesystem::path pdf = host;
         pdf += ".pdf";
-        shown.push_back(viewer::WritePdf(pages, pdf) ? "PDF " + pdf.filename().string()
-                                                     : "PDF not written: " + pdf.string());
+        std::string reason;
+        written = viewer::WritePdf(pages, pdf, &reason);
+        shown.push_back(written ? "PDF " + pdf.filename().string()
+                                : "PDF not written: " + pdf.string() + ": " + reason);
+        if (!written)
+            std::fprintf(stderr, "Nvedit32: PDF not written: %s: %s\n", pdf.c_str(),
+                         reason.c_str());
     }
     standin::Record("Nvedit32", argc, argv, shown);
 #ifdef KORVANE_HAVE_GTK
@@ -258,5 +275,5 @@ int main(int argc, char** argv) {
     // cairo's and fontconfig's caches are given back, so that a leak check sees none.
     cairo_debug_reset_static_data();
     FcFini();
-    return 0;
+    return written ? 0 : 1;
 }

@@ -9,12 +9,15 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tools/standins/listing_pages.h"
 #include "tools/standins/listing_render.h"
 
 namespace {
@@ -107,3 +110,87 @@ TEST(ViewerDrawing, DamagedRecordsAreBoundedOrLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dark columns of row band y0..y1 of the image: the first and last column holding a pixel
+// darker than mid-grey, or {-1, -1}.
+std::pair<int, int> DarkColumns(cairo_surface_t* image, int y0, int y1) {
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
+    int first = -1, last = -1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 0; x < width; ++x)
+            if (data[y * stride + x * 4 + 1] < 128) {
+                if (first < 0 || x < first) first = x;
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+// A text of a plot metafile takes the width its character size gives: a character of size c is
+// 2.54 c wide, and record 9 holds the size in units of 2.54 / 24 of a page unit, so a size of
+// 24 / 2.54 draws characters of 2.54 page units. Ten characters on a page drawn at two pixels a
+// page unit thus span about 50.8 pixels (the last character's right side bearing less).
+TEST(ViewerDrawing, PictureTextTakesTheWidthOfItsCharacterSize) {
+    const fs::path file =
+        fs::temp_directory_path() / ("korvane-viewer-text-" + std::to_string(getpid()));
+    std::ofstream(file, std::ios::binary)
+        << "ANFANG METAFILE\r\n0 0\r\n 2\r\n0 240. 0 180.\r\n 9\r\n9.448819 9.448819 0\r\n"
+        << " 4\r\n20. 90.\r\n 8\r\n10\r\nHHHHHHHHHH\r\n";
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 360);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    ASSERT_TRUE(viewer::DrawMetafile(cr, file, 0, 0, 480, 360));
+    const auto [first, last] = DarkColumns(image, 100, 200);
+    // Starts at x = 20 page units (40 pixels), ends within the tenth character.
+    EXPECT_NEAR(first, 41, 3);
+    EXPECT_GE(last - first, 46) << "the text is drawn narrower than its character size";
+    EXPECT_LE(last - first, 51);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
+    fs::remove(file);
+}
+
+// A section heading goes onto the page of the picture it announces: with 60 lines of a page of
+// 68 used, a heading, a rule and a blank line before a picture of 21 lines all move to page 2,
+// as does a heading whose first lines are text; a heading with room for its picture stays.
+TEST(ViewerLayout, AHeadingStaysOnThePageOfItsPicture) {
+    struct Case {
+        const char* name;
+        int before;             // text lines before the heading
+        std::vector<std::string> after;  // the lines after the heading
+        std::size_t headingPage;
+    };
+    const std::vector<std::string> picture = {"---", "\\  14   0   1 ", "  ",
+                                              "\\  24  21   1 ", "\\  25   0  11dat0004.102"};
+    const std::vector<std::string> text = {"---", "Zeile a", "Zeile b", "Zeile c"};
+    const std::vector<Case> cases = {
+        {"picture at the foot of page 1", 60, picture, 1},
+        {"picture with room on page 1", 40, picture, 0},
+        {"text after the heading", 60, text, 0},
+        {"text after the heading at the very foot", 66, text, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < c.before; ++k) lines.push_back("Zeile " + std::to_string(k));
+        lines.push_back("\\  30   0  10SYSTEMBILD");
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const std::vector<viewer::Page> pages = viewer::LayOut(lines, ".", 68);
+        std::size_t headingPage = pages.size(), picturePage = pages.size();
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const viewer::Item& item : pages[p].items) {
+                if (item.kind == viewer::Item::Heading) headingPage = p;
+                if (item.kind == viewer::Item::Picture) picturePage = p;
+            }
+        EXPECT_EQ(headingPage, c.headingPage) << c.name;
+        if (c.after == picture) {
+            EXPECT_EQ(picturePage, headingPage) << c.name;
+        }
+    }
+}
