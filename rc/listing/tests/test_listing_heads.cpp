@@ -175,7 +175,7 @@ TEST_F(ListingHeads, TorsionTable) {
     ASSERT_NEAR(longitudinal * 1e4f, 4.025f, 0.0005f);
     std::vector<float> shear(25, 0.0f);
     shear[2] = 80;
-    shear[11] = 412;    // tauT, kN/m2
+    shear[11] = 412;     // tauT, kN/m2
     shear[12] = 0.735f;  // the interaction
     shear[13] = Ak, shear[14] = uk, shear[17] = stirrups, shear[18] = longitudinal;
     AddCutResult(21, 10, shear, 25);
