@@ -39,7 +39,8 @@ constexpr int kDesignBit = 0x02;
 // of the section model's entry layout (value 11 the maximum, value 12 the given area, which a
 // design leaves at 0). A row whose design ended at the minimum (error 156) lists this area.
 constexpr int kMinimumArea = 10;
-// In place of the areas of a refused design; the row's message 155 follows with the ratios.
+// In place of the areas of a refused design; the row's message 155 (or 152) follows with the
+// ratios.
 constexpr const char* kRefused = " Kein Ergebnis: As > max";
 // Where the texts in place of a line reinforcement's area start: after its z coordinate.
 constexpr int kLineTextColumn = 44;
@@ -69,7 +70,7 @@ bool HasError156(int i, int j, int r) {
     Stberr(i, 0, 16, j, 0, r, q156, q155, state);
     return q156 == 1;
 }
-// A design refused because no reinforcement within the maxima carries the row (error 155).
+// A design refused because no reinforcement within the maxima carries the row (error 155 or 152).
 bool DesignRefused(int i, int j, int r) {
     int q156 = 0, q155 = 1, state = 1;
     Stberr(i, 0, 16, j, 0, r, q156, q155, state);

@@ -133,6 +133,8 @@ TEST_F(ResultListing, DesignLinesShowTheComputedOrTheMinimumArea) {
         {"faulty", 0, 150, 150, " Ergebnis fehlerhaft !", 16.34e-4f},
         // Error 155, the design is refused: no design area, its message explains why.
         {"refused", 0, 150, 155, " Kein Ergebnis: As > max", 16.34e-4f},
+        // Error 152, refused without a required ratio: the same.
+        {"out of reach", 0, 150, 152, " Kein Ergebnis: As > max", 16.34e-4f},
     };
     for (const Case& c : cases) {
         SetUp();
