@@ -470,4 +470,55 @@ TEST_F(DesignHeads, RatioAndAreaEntries) {
     }
 }
 
+// The corner points of the design row's plane: its normal at 90 degrees to y (PHI = pi/2), the
+// zero line 0.1 m from the reference point, -3.5 per mille at the compressed edge and 5.89 at
+// the other. The line of the first corner names the cut, the section, the row and the point.
+TEST_F(ListingHeads, CornerPointTable) {
+    const int r = OneRow(2);
+    sbcom.optionWord = 0x10000000;
+    sbcom.row(r).R(4) = 150;
+    // Section values of sections 1 to 9, 15 words each; section 9 the 30/50 rectangle with its
+    // reference point (15, 25) cm.
+    std::vector<float> values;
+    for (int k = 1; k <= 9; ++k) {
+        const std::vector<float> one = {k == 9 ? 0.15f : 0.04f,
+                                        0,
+                                        0,
+                                        0,
+                                        0,
+                                        0,
+                                        k == 9 ? 0.15f : 0.1f,
+                                        k == 9 ? 0.25f : 0.1f,
+                                        0,
+                                        0,
+                                        0,
+                                        0,
+                                        0,
+                                        0,
+                                        0};
+        values.insert(values.end(), one.begin(), one.end());
+    }
+    AddElement({0, 0, 0, 1, 0, 3, 0, 0}, values);
+    std::vector<float> design(24, 0.0f);
+    design[7] = -3.5f, design[8] = 5.89f, design[10] = 0.1f, design[11] = 1.5707963f;
+    design[20] = 1.75f;
+    AddCutResult(16, 9, design, 24);
+    Stbvs2();
+    const std::vector<std::string> l = Lines();
+    std::size_t k = 0;
+    while (k < l.size() && l[k].rfind(" 8   9   5", 0) != 0) ++k;
+    ASSERT_LT(k, l.size()) << Join(l);
+    const std::vector<Word> w = Words(l[k]);
+    ASSERT_EQ(w.size(), 8u) << l[k];
+    Check(l, "ECKPUNKTEN", " 8   9   5",
+          {{"Sc", "", "8"},
+           {"Qu", "", "9"},
+           {"Zl", "", "5"},
+           {"Pkt", "", "1"},
+           {"y", "(cm)", w[4].text.c_str()},
+           {"z", "(cm)", w[5].text.c_str()},
+           {"eps", "(o/oo)", w[6].text.c_str()},
+           {"sig-b", "(MN/m2)", w[7].text.c_str()}});
+}
+
 }  // namespace
