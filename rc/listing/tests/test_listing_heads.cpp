@@ -16,70 +16,10 @@
 #include "rc/listing/result_listing.h"
 #include "rc/listing/tests/result_fixture.h"
 #include "rc/section/tests/listing_fixture.h"
+#include "rc/section/tests/listing_heads.h"
 #include "runtime/codepage.h"
 
 namespace {
-
-// A word of a line and the columns it takes (0-based, inclusive).
-struct Word {
-    std::string text;
-    std::size_t first, last;
-};
-
-std::vector<Word> Words(const std::string& line) {
-    std::vector<Word> words;
-    std::size_t k = 0;
-    while (k < line.size()) {
-        if (line[k] == ' ') {
-            ++k;
-            continue;
-        }
-        const std::size_t start = k;
-        while (k < line.size() && line[k] != ' ') ++k;
-        words.push_back({line.substr(start, k - start), start, k - 1});
-    }
-    return words;
-}
-
-// The words of the line that share a column with columns first..last, joined by blanks.
-std::string Over(const std::string& line, std::size_t first, std::size_t last) {
-    std::string over;
-    for (const Word& w : Words(line))
-        if (w.first <= last && w.last >= first) over += (over.empty() ? "" : " ") + w.text;
-    return over;
-}
-
-// One column of a table: its heading and unit as the listing text file gives them (UTF-8; an
-// empty unit: the column has none) and the value that the row must show under them.
-struct Column {
-    const char* heading;
-    const char* unit;
-    const char* value;
-};
-
-// Each value stands once in the row, as one word, and the head and unit lines hold its heading
-// and unit over it, and nothing else.
-void ExpectHeadsOver(const std::string& head, const std::string& units, const std::string& row,
-                     const std::vector<Column>& columns, const std::string& table) {
-    for (const Column& c : columns) {
-        const std::string value = rt::oem(c.value);
-        std::vector<Word> found;
-        for (const Word& w : Words(row))
-            if (w.text == value) found.push_back(w);
-        ASSERT_EQ(found.size(), 1u) << table << ": value " << c.value << " in\n" << row;
-        const Word& v = found[0];
-        EXPECT_EQ(Over(head, v.first, v.last), rt::oem(c.heading))
-            << table << ": heading over " << c.value << "\n"
-            << head << "\n"
-            << units << "\n"
-            << row;
-        EXPECT_EQ(Over(units, v.first, v.last), rt::oem(c.unit))
-            << table << ": unit under " << c.heading << "\n"
-            << head << "\n"
-            << units << "\n"
-            << row;
-    }
-}
 
 class ListingHeads : public ListingFixture {
 protected:
@@ -95,45 +35,13 @@ protected:
         sbcom.forceFactor = 1;
     }
 
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        std::istringstream in(Listing());
-        for (std::string l; std::getline(in, l);) {
-            while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
-            lines.push_back(l);
-        }
-        return lines;
-    }
-
-    // The line after `from` that starts with the text.
-    static std::size_t Find(const std::vector<std::string>& l, const std::string& start,
-                            std::size_t from = 0) {
-        for (std::size_t k = from; k < l.size(); ++k)
-            if (l[k].rfind(start, 0) == 0) return k;
-        return l.size();
-    }
-
-    // The table whose heading line holds `heading`: its head line (the first line after it that
-    // starts with `headStart`), its unit line (`unitOffset` lines below) and the row that
-    // starts with `row`, checked column by column.
+    std::vector<std::string> Lines() { return ListingLines(Listing()); }
     static void Check(const std::vector<std::string>& l, const std::string& heading,
                       const std::string& row, const std::vector<Column>& columns,
                       std::size_t unitOffset = 1, const std::string& headStart = "Sc") {
-        std::size_t t = 0;
-        while (t < l.size() && l[t].find(rt::oem(heading)) == std::string::npos) ++t;
-        ASSERT_LT(t, l.size()) << heading << " missing:\n" << Join(l);
-        const std::size_t h = Find(l, headStart, t);
-        const std::size_t r = Find(l, row, h);
-        ASSERT_LT(r, l.size()) << heading << ": no row " << row << "\n" << Join(l);
-        ASSERT_LT(h + unitOffset, r) << heading << "\n" << Join(l);
-        ExpectHeadsOver(l[h], l[h + unitOffset], l[r], columns, heading);
+        CheckTable(l, heading, row, columns, unitOffset, headStart);
     }
-
-    static std::string Join(const std::vector<std::string>& l) {
-        std::string s;
-        for (const std::string& x : l) s += x + "\n";
-        return s;
-    }
+    static std::string Join(const std::vector<std::string>& l) { return JoinLines(l); }
 
     // Cut 8 on section 9, a 30/50 rectangle, whose row 5 (row 12 of the member) has the mode;
     // cuts 1 to 7 and the first four rows of cut 8 ask for nothing. A listed row thus starts
