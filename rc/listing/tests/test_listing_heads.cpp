@@ -73,33 +73,54 @@ protected:
 // stirrups per metre stand under "as,Bü (cm2/m)", the whole longitudinal steel under "As,l
 // (cm2)": read the other way round, the listing would ask for a third of the longitudinal steel.
 TEST_F(ListingHeads, TorsionTable) {
-    const int r = OneRow(2);
-    sbcom.optionWord = 0x10000;
-    sbcom.row(r).R(6) = 20;  // T
-    sbcom.row(r).R(7) = 80;  // Qz
     const float Ak = 0.3168f, uk = 3.060f;
     const float stirrups = 1.75f * 20 / (2 * Ak * 420000), longitudinal = uk * stirrups;
     ASSERT_NEAR(stirrups * 1e4f, 1.315f, 0.0005f);
     ASSERT_NEAR(longitudinal * 1e4f, 4.025f, 0.0005f);
-    std::vector<float> shear(25, 0.0f);
-    shear[2] = 80;
-    shear[11] = 412;     // tauT, kN/m2
-    shear[12] = 0.735f;  // the interaction
-    shear[13] = Ak, shear[14] = uk, shear[17] = stirrups, shear[18] = longitudinal;
-    AddCutResult(21, 10, shear, 25);
-    AddCutResult(16, 10, {}, 24);
-    ListResultTables();
-    Check(Lines(), "TORSIONSBEMESSUNG", kRow,
-          {{"Sc", "", "8"},
-           {"Qu", "", "9"},
-           {"Zl", "", "5"},
-           {"T", "(kNm)", "20.0"},
-           {"Ak", "(cm2)", "3168"},
-           {"uk", "(cm)", "306"},
-           {"tauT", "(MN/m2)", "0.412"},
-           {"Ausn.", "", "0.735"},
-           {"as,Bü", "(cm2/m)", "1.32"},
-           {"As,l", "(cm2)", "4.02"}});
+    // In both force units and both length units: T in kNm or MNm, Ak and uk in cm2 and cm or
+    // in m2 and m; the steel areas always in cm2.
+    struct Case {
+        int forceUnit;
+        float divisor;
+        int lengthUnit;
+        float factor;
+        const char *T, *tUnit, *Ak, *akUnit, *uk, *ukUnit;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 0.01f, "20.0", "(kNm)", "3168", "(cm2)", "306", "(cm)"},
+        {1, 1, 2, 1.0f, "20.0", "(kNm)", "0.3", "(m2)", "3.06", "(m)"},
+        {0, 1000, 1, 0.01f, "0.020", "(MNm)", "3168", "(cm2)", "306", "(cm)"},
+        {0, 1000, 2, 1.0f, "0.020", "(MNm)", "0.3", "(m2)", "3.06", "(m)"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sbcom.forceUnit = c.forceUnit, sbcom.forceFactor = c.divisor;
+        sbcom.lengthUnit = c.lengthUnit, sbcom.unitFactor = c.factor;
+        const int r = OneRow(2);
+        sbcom.optionWord = 0x10000;
+        sbcom.row(r).R(6) = 20;  // T
+        sbcom.row(r).R(7) = 80;  // Qz
+        std::vector<float> shear(25, 0.0f);
+        shear[2] = 80;
+        shear[11] = 412;     // tauT, kN/m2
+        shear[12] = 0.735f;  // the interaction
+        shear[13] = Ak, shear[14] = uk, shear[17] = stirrups, shear[18] = longitudinal;
+        AddCutResult(21, 10, shear, 25);
+        AddCutResult(16, 10, {}, 24);
+        ListResultTables();
+        Check(Lines(), "TORSIONSBEMESSUNG", kRow,
+              {{"Sc", "", "8"},
+               {"Qu", "", "9"},
+               {"Zl", "", "5"},
+               {"T", c.tUnit, c.T},
+               {"Ak", c.akUnit, c.Ak},
+               {"uk", c.ukUnit, c.uk},
+               {"tauT", "(MN/m2)", "0.412"},
+               {"Ausn.", "", "0.735"},
+               {"as,Bü", "(cm2/m)", "1.32"},
+               {"As,l", "(cm2)", "4.02"}});
+        TearDown();
+    }
 }
 
 // Shear by DIN of a cracked T-beam row: Q = 85 kN, the narrowest width b0 = 28 cm, the lever arm
