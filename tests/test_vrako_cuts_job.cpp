@@ -74,7 +74,9 @@ protected:
     // VRAKO1 on the example script `name`; the calculation and the listing run on their own
     // after it, and the listing ends in the text viewer (its stand-in's log is returned).
     std::string RunJob(const std::string& name) {
-        const fs::path script = fs::path(KORVANE_SOURCE_DIR) / "data/examples/vrako" / name;
+        return RunScript(fs::path(KORVANE_SOURCE_DIR) / "data/examples/vrako" / name);
+    }
+    std::string RunScript(const fs::path& script) {
         EXPECT_EQ(Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                         "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + script.string() +
                         "' KORVANE_OUTPUT='" + screens.string() + "' KORVANE_STANDIN_LOG='" +
@@ -172,6 +174,54 @@ TEST_F(VrakoCutsJob, DesignRowAndBarsTypedInAreCalculatedAndListed) {
     EXPECT_NEAR(bottom, 16.37, 0.01 * 16.37) << dump;
     // The top bar is not needed in compression.
     EXPECT_NEAR(CellOf(dump, "(0, 0, 0, 1, 0, 26, 9, 1)", 3), 0.0, 1e-9);
+}
+
+// A design that no reinforcement within its maxima carries, typed in and run through the chain:
+// the 25/40 beam under My = 400 kNm with its two bars of at most 10 cm2. By hand (B 25, BSt 420
+// S, parabola-rectangle diagram, the bottom bar at the limit strain of 5 per mille and
+// yielding): with both bars at their maxima the top bar and the concrete balance the bottom
+// bar's 420 kN at a top strain of -1.64 per mille, and the section carries Mu = 136.2 kNm,
+// Mu / 1.75 = 77.8 kNm, 0.1945 of the 400 kNm. The listing refuses the design in its bar lines
+// and says why: message 154 with that ratio and message 152, the forces out of reach within the
+// maximum ratio 2 x 10 / 1000 = 2.0 %; no number of thousands anywhere in the exponent form.
+TEST_F(VrakoCutsJob, RefusedDesignIsListedWithItsReason) {
+    const std::string viewer =
+        RunScript(fs::path(KORVANE_SOURCE_DIR) / "tests/data/refused_beam.script");
+    ASSERT_NE(viewer.find("\"/pos\" \"BALKEN 2\""), std::string::npos) << viewer;
+    const std::string listing = Read(data / "dat0003.003");
+    ASSERT_FALSE(listing.empty());
+    // The bar lines of the design table: the two bars at their coordinates, refused.
+    EXPECT_NE(listing.find(" 1  1  1    E             12.5    36.0    Kein Ergebnis: As > max"),
+              std::string::npos)
+        << listing;
+    // The messages of the row, in the listing's code page.
+    const std::size_t out = listing.find(
+        "Die Schnittgr\x94\xe1"
+        "en sind mit der H\x94"
+        "chstbewehrung nicht erreichbar.");
+    ASSERT_NE(out, std::string::npos) << listing;
+    std::istringstream after(listing.substr(out));
+    std::string line, label, values;
+    std::getline(after, line);
+    std::getline(after, label);
+    std::getline(after, values);
+    EXPECT_EQ(label.rfind("H\x94"
+                          "chstbewehrung (% der Betonfl\x84"
+                          "che), Tragf\x84higkeit / Einwirkung:",
+                          0),
+              0u)
+        << label;
+    double most = 0, ratio = 0;
+    std::istringstream(values) >> most >> ratio;
+    EXPECT_NEAR(most, 2.0, 0.001) << values;
+    EXPECT_NEAR(ratio, 0.1945, 0.01 * 0.1945) << values;
+    EXPECT_NE(listing.find("Verh\x84ltnis Tragf\x84higkeit / Einwirkung:"), std::string::npos);
+    EXPECT_EQ(listing.find("Die erforderliche Bewehrung"), std::string::npos) << listing;
+    for (const char* big : {"E+03", "E+04", "E+05"})
+        EXPECT_EQ(listing.find(big), std::string::npos) << big << "\n" << listing;
+    // The bars keep their maxima in the results.
+    EXPECT_NEAR(RequiredArea(1), 10.0, 1e-3);
+    EXPECT_NEAR(RequiredArea(2), 10.0, 1e-3);
 }
 
 }  // namespace

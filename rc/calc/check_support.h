@@ -13,6 +13,11 @@
 // The state of the section allowed no evaluation (a division by zero where the evaluation
 // divides).
 inline constexpr int kErrDegenerate = 157;
+// A design refused because no ratio of its bars was found that carries the forces, and they
+// cannot be reached within the maxima (values: the maximum ratio and the ratio of the capacity
+// with the bars at their maxima to the acting forces). Code 155 refuses a design whose required
+// ratio exceeds the maximum.
+inline constexpr int kErrOutOfReach = 152;
 // A bar or line without area, minimum and maximum area: the design of the cut ends (values: the
 // number of the bar or line, 1 for a bar or 2 for a line).
 inline constexpr int kErrNoSteelArea = 160;

@@ -66,6 +66,40 @@ bool WithinTolerance(float t) {
 // The retry mark of a design and the mark of its steel correction.
 bool g_steelCorrected = false;
 
+bool InErrorList(int code) {
+    const Comm1& c = comm1;
+    for (int k = 0; k < c.NFEHL && k < kErrMax; ++k)
+        if (c.IFEHL[k][0] == code) return true;
+    return false;
+}
+
+// A design whose ratio exceeds the maximum ratio of its bars is refused. The ratio is a
+// required ratio only where the search, which scales the last rank taken in without regard to
+// its maxima, ended on a strain plane that carries the acting forces: message 155 then gives it
+// beside the maximum. Otherwise no ratio of these bars was found that carries them, and the
+// ratio where the search stopped means nothing (a rank scaled on after the forces were out of
+// reach runs away by thousands of per cent): message 152 says that the forces cannot be reached
+// within the maxima and gives the maximum ratio and the capacity ratio there. Either way the
+// result kept is the section with its bars at their maxima: their areas, the strain plane of its
+// bearing capacity under the acting forces, and that capacity's ratio to them (message 154 when
+// it is below 0.99).
+void RefuseDesign() {
+    Comm1& c = comm1;
+    const bool reached = std::isfinite(c.BGIST) && c.ERFAS >= 0.99f && !InErrorList(150);
+    const float required = c.BGIST;
+    for (int i = 0; i < c.NBAR; ++i) c.AS[i] = i < c.NBARI ? c.ASMAX[i] : 0.0f;
+    for (int j = 0; j < c.NLIN; ++j) c.TS[j] = j < c.NLINI ? c.TSMAX[j] : 0.0f;
+    if (c.IBEW == 2) c.BGRAD = c.BGMAX;
+    CheckRemove(154);
+    c.IFALL = 1;
+    Rsbbew();
+    c.IFALL = 0;
+    if (reached)
+        CheckError(155, 2, required, c.BGMAX);
+    else
+        CheckError(kErrOutOfReach, 2, c.BGMAX, c.ERFAS);
+}
+
 }  // namespace
 
 float Rsbgra(int nbar, const float* as, int nlin, const float* yl, const float* zl, const float* ts,
@@ -616,15 +650,7 @@ void Rsbfeb1() {
     }
 
     // 13., 14. The designed ratio against the bounds of the bars taken in.
-    if (c.BGIST > c.BGMAX) {
-        // The design is refused: no reinforcement within the maxima carries the load. The
-        // message keeps the ratio the search reached; the areas that go into the result file
-        // stay within their maxima (a rank's scaling after a failed pass can run far beyond).
-        CheckError(155, 2, c.BGIST, c.BGMAX);
-        for (int i = 0; i < c.NBAR; ++i) c.AS[i] = std::fmin(c.AS[i], c.ASMAX[i]);
-        for (int j = 0; j < c.NLIN; ++j) c.TS[j] = std::fmin(c.TS[j], c.TSMAX[j]);
-        if (c.IBEW == 2) c.BGRAD = std::fmin(c.BGRAD, c.BGMAX);
-    }
+    if (c.BGIST > c.BGMAX) RefuseDesign();
     if (c.BGIST < c.BGMIN) {
         CheckError(156, 2, c.BGIST, c.BGMIN);
         for (int i = 0; i < c.NBARI; ++i) c.AS[i] = c.ASMIN[i];

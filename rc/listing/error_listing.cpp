@@ -95,7 +95,7 @@ void Stberr(int i, int m, int t, int j, int mask, int r, int& q156, int& q155, i
                 return;
             }
         } else if (q155 != 0) {
-            if (code == 155) {
+            if (code == 155 || code == 152) {
                 q155 = 1;
                 return;
             }

@@ -39,8 +39,11 @@ constexpr int kDesignBit = 0x02;
 // of the section model's entry layout (value 11 the maximum, value 12 the given area, which a
 // design leaves at 0). A row whose design ended at the minimum (error 156) lists this area.
 constexpr int kMinimumArea = 10;
-// In place of the areas of a refused design; the row's message 155 follows with the ratios.
+// In place of the areas of a refused design; the row's message 155 (or 152) follows with the
+// ratios.
 constexpr const char* kRefused = " Kein Ergebnis: As > max";
+// Where the texts in place of a line reinforcement's area start: after its z coordinate.
+constexpr int kLineTextColumn = 44;
 
 float& Word(int k) { return stbres.A[k - 1]; }
 
@@ -67,7 +70,7 @@ bool HasError156(int i, int j, int r) {
     Stberr(i, 0, 16, j, 0, r, q156, q155, state);
     return q156 == 1;
 }
-// A design refused because no reinforcement within the maxima carries the row (error 155).
+// A design refused because no reinforcement within the maxima carries the row (error 155 or 152).
 bool DesignRefused(int i, int j, int r) {
     int q156 = 0, q155 = 1, state = 1;
     Stberr(i, 0, 16, j, 0, r, q156, q155, state);
@@ -449,9 +452,12 @@ void ClassTwoRow(DesignState& st, RowContext& c) {
             if (k == 1) PutField(60, "(I1,I5)", {RoundCode(e.B(13)), RoundCode(e.B(14))});
             if (c.noForces)
                 PutPadded(45, k == 1 ? Text(" kein N , My bzw. Mz ") : "", k == 1 ? 21 : 6);
-            if (c.faulty) PutPadded(42, k == 1 ? Text(" Ergebnis fehlerhaft !") : "", 24);
-            if (c.refused) PutPadded(42, k == 1 ? Text(kRefused) : "", 24);
-            PrintWorkLine(65);
+            // The texts in place of the areas start after the z field (columns 37 to 42), which
+            // stays whole; the refusal runs two columns past the line's usual 65.
+            if (c.faulty)
+                PutPadded(kLineTextColumn, k == 1 ? Text(" Ergebnis fehlerhaft !") : "", 24);
+            if (c.refused) PutPadded(kLineTextColumn, k == 1 ? Text(kRefused) : "", 24);
+            PrintWorkLine(c.refused && k == 1 ? kLineTextColumn + 23 : 65);
             BlankWorkLine();
             firstLine = false;
             PutField(30, fmt, {y2 / K});

@@ -253,7 +253,7 @@ void RowResultPictures(int n, float* A, int unused, float* D, int klen, int* key
                 if (f2 != 0 && s2 == 0) ibar = base;
             }
             int ierr = 0;
-            // A refused design (error 155) carries the error line, whether or not the design
+            // A refused design (error 155 or 152) carries the error line, whether or not the design
             // table lists the row: the picture is shown on its own in the viewer.
             if (kind.design) {
                 int q156 = 0, q155 = 1, state = 1;

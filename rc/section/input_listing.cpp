@@ -370,8 +370,8 @@ void BoxSections(int mode) {
         TextLine(1, 50);
         Empty();
         Control(13, 0);
-        TextLine(2, 64);
-        TextLine(sbcom.lengthUnit + 2, 65);
+        TextLine(2, 66);
+        TextLine(sbcom.lengthUnit + 2, 66);
         Empty();
         Control(14, 0);
         for (int i = 1; i <= sbcom.sectionCount; ++i) {
@@ -624,7 +624,7 @@ void EntryPart(int group, bool design, const std::string& letters) {
             }
         }
         const std::string letter =
-            kind >= 1 && kind <= 7 ? letters.substr(static_cast<std::size_t>(kind - 1), 1) : " ";
+            kind >= 1 && kind <= 8 ? letters.substr(static_cast<std::size_t>(kind - 1), 1) : " ";
         const bool shortForm = design && ShortDesign(section);
         const int copies = RoundCode(b.B(15)) == 0 ? 1 : RoundCode(b.B(15)) == 3 ? 4 : 2;
         const int symmetry = RoundCode(b.B(15));
@@ -751,7 +751,7 @@ void ReinforcementTables() {
         Write(66);
         Empty();
     }
-    const std::string letters = Txt(2).substr(0, 7);
+    const std::string letters = Txt(2).substr(0, 8);
 
     // Names of the two main steels for the table heads.
     Select(12);

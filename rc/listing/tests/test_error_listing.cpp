@@ -65,7 +65,8 @@ TEST_F(ErrorListing, TextsAndValuesOfTheRowsCodes) {
 }
 
 // The two values of codes 155 and 156 are reinforcement ratios (per cent of the concrete area),
-// which their value line must say: 8.8 and 3.3 are not square metres of steel.
+// which their value line must say: 8.8 and 3.3 are not square metres of steel. Code 152, a
+// design refused without a required ratio, gives the maximum ratio and the capacity ratio.
 TEST_F(ErrorListing, RatioMessagesNameTheirValuesAsPerCent) {
     struct Case {
         int code;
@@ -77,6 +78,8 @@ TEST_F(ErrorListing, RatioMessagesNameTheirValuesAsPerCent) {
          "Bewehrungsgrad erforderlich und höchstens (% der Betonfläche):"},
         {156, "Die Mindestbewehrung ersetzt die errechnete Bewehrung.",
          "Bewehrungsgrad errechnet und mindestens (% der Betonfläche):"},
+        {152, "Die Schnittgrößen sind mit der Höchstbewehrung nicht erreichbar.",
+         "Höchstbewehrung (% der Betonfläche), Tragfähigkeit / Einwirkung:"},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -133,6 +133,8 @@ TEST_F(ResultListing, DesignLinesShowTheComputedOrTheMinimumArea) {
         {"faulty", 0, 150, 150, " Ergebnis fehlerhaft !", 16.34e-4f},
         // Error 155, the design is refused: no design area, its message explains why.
         {"refused", 0, 150, 155, " Kein Ergebnis: As > max", 16.34e-4f},
+        // Error 152, refused without a required ratio: the same.
+        {"out of reach", 0, 150, 152, " Kein Ergebnis: As > max", 16.34e-4f},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -147,6 +149,54 @@ TEST_F(ResultListing, DesignLinesShowTheComputedOrTheMinimumArea) {
         EXPECT_NEAR(stbres.A[bars], c.stored, 1e-8f) << c.name;
         TearDown();
     }
+}
+
+// A refused or faulty design of a row of bars keeps the coordinates of its lines whole: its text
+// stands after the z field (columns 37 to 42), whole, on the first row's line; the second row's
+// lines keep their coordinates and show no area.
+TEST_F(ResultListing, LineRowsOfARefusedOrFaultyDesignKeepTheirCoordinates) {
+    struct Case {
+        const char* name;
+        int error;
+        const char* text;  // from column 43
+    };
+    const Case cases[] = {
+        {"computed", 0, "    4.50   1.75  1    1"},
+        {"refused", 155, "  Kein Ergebnis: As > max"},
+        {"faulty", 150, "  Ergebnis fehlerhaft !"},
+    };
+    std::vector<std::string> coordinates;
+    for (const Case& c : cases) {
+        SetUp();
+        DesignRow(4.5e-4f, 0, 150);
+        sbcom.entry(1).B(2) = 2;
+        sbcom.entry(1).B(3) = 0.05f;
+        sbcom.entry(1).B(4) = 2;
+        sbcom.entry(1).B(5) = 3;
+        sbcom.entry(1).B(15) = 2;  // two rows, mirrored in z
+        ResetResults();
+        std::vector<float> design(24, 0.0f);
+        design[20] = 1.75f;
+        AddResult(16, 9, 1, design);
+        AddResult(26, 9, 1, {1.0f, 4.5e-4f, 4.5e-4f});
+        AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
+        if (c.error) AddError(1, 161, 1, c.error);
+        ListResultTables();
+        const std::vector<std::string> l = Lines();
+        const std::size_t k = Find(l, " 1  1  1    L");
+        ASSERT_LT(k + 3, l.size()) << c.name << "\n" << Listing();
+        // Columns 30 to 42 of the four lines: y and z of both ends of both rows.
+        std::string yz;
+        for (std::size_t e = 0; e < 4; ++e) yz += (l[k + e] + std::string(42, ' ')).substr(29, 13);
+        coordinates.push_back(yz);
+        EXPECT_EQ(l[k].substr(42), c.text) << c.name << ": " << l[k];
+        if (c.error) {
+            EXPECT_LE(l[k + 2].size(), 42u) << c.name << ": second row " << l[k + 2];
+        }
+        TearDown();
+    }
+    EXPECT_EQ(coordinates[1], coordinates[0]) << "refused";
+    EXPECT_EQ(coordinates[2], coordinates[0]) << "faulty";
 }
 
 TEST_F(ResultListing, AreaClassPrintsTheRequiredAreaInSquareCentimetres) {

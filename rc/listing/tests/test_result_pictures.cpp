@@ -157,7 +157,8 @@ TEST_F(ResultPictures, CircleWithTwelveBarsAndTheirSum) {
     std::memset(name, ' ', sizeof name);
     int status = 0;
     float dn = 0.05f, phi = 0.3f;
-    Prv(1.0f, 1, 1, 4, 1e-6f, -1e-6f, 1, name, status, dn, phi, 0.1256f, 0, 0);  // S: the centre, to float rounding
+    Prv(1.0f, 1, 1, 4, 1e-6f, -1e-6f, 1, name, status, dn, phi, 0.1256f, 0,
+        0);  // S: the centre, to float rounding
     Read(data / std::string(name, 11), lines, texts);
     int bars = 0;
     for (const std::string& t : texts)
@@ -232,12 +233,13 @@ TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
     }
 }
 
-// A design row whose design was refused (error 155) is not pictured as an ordinary result: its
-// picture carries the error line, also when the design table lists the row beside it; a row
-// without that error has none.
+// A design row whose design was refused (error 155, or 152 without a required ratio) is not
+// pictured as an ordinary result: its picture carries the error line, also when the design table
+// lists the row beside it; a row without either error has none.
 TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
     const std::string line = rt::oem("Bemessung fehlerhaft: Bild ohne Gewähr");
-    for (const bool refused : {false, true}) {
+    for (const int code : {0, 155, 152}) {
+        const bool refused = code != 0;
         SetUp();
         fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data/masks/sberr.msk", work / "SBERR.MSK",
                       fs::copy_options::overwrite_existing);
@@ -255,7 +257,7 @@ TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
         AddResult(26, 9, 1, {1.0f, 25e-4f});
         AddElement({0, 0, 0, 1, 0, 3, 0, 0},
                    {0.15f, 0, 0, 0, 0, 0, 0.15f, 0.25f, 0.003125f, 0, 0.001125f, 0, 0, 0, 1, 1});
-        if (refused) AddError(1, 161, 1, 155, {8.8f, 3.3f});
+        if (refused) AddError(1, 161, 1, code, {8.8f, 3.3f});
         int found = 0, status = 0;
         RowResultPictures(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL,
                           found, status, 2);
@@ -263,13 +265,14 @@ TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
         std::vector<std::string> texts;
         std::vector<fs::path> pictures;
         for (const auto& e : fs::directory_iterator(data))
-            if (e.path().filename().string().rfind("dat0007.", 0) == 0) pictures.push_back(e.path());
-        ASSERT_EQ(pictures.size(), 1u) << refused;
+            if (e.path().filename().string().rfind("dat0007.", 0) == 0)
+                pictures.push_back(e.path());
+        ASSERT_EQ(pictures.size(), 1u) << code;
         Read(pictures[0], lines, texts);
         const bool shown = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) {
                                return t.find(line) != std::string::npos;
                            }) != texts.end();
-        EXPECT_EQ(shown, refused) << refused;
+        EXPECT_EQ(shown, refused) << code;
         TearDown();
     }
 }
