@@ -467,11 +467,12 @@ TEST_F(Vrako1InputSteps, PolygonEnteredTheOtherWayRoundIsReversed) {
     EXPECT_EQ(Element(4).size(), 9u);
 }
 
-// The type pictures under the list serve as its pick list: a click on the circle's picture
-// (row 20, columns 50 to 55) makes the new line a circle, whose only dimension is its diameter.
+// The type legend under the list serves as its pick list: a click on the circle's entry
+// ("K Kreis", row 22 from column 67) makes the new line a circle, whose only dimension is its
+// diameter.
 TEST_F(Vrako1InputSteps, ClickOnATypePictureChoosesTheType) {
     const std::string script = NewPosition("KREIS") +
-                               "key PgDn\nclick 20 52\nscreen clicked\ntype 40\nkey Enter\n"
+                               "key PgDn\nclick 22 70\nscreen clicked\ntype 40\nkey Enter\n"
                                "key Enter\nscreen circle\nkey Esc\nkey Esc\nkey Esc\n";
     ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
 
@@ -767,7 +768,7 @@ TEST_F(Vrako1InputSteps, AnyKeyTakesTheFramedMessageAwayAndIsNotTyped) {
             << name << "\n"
             << Screen(name + "Shown");
         EXPECT_EQ(Row(name, 9).rfind("   1 R E", 0), 0u) << name << "\n" << Screen(name);
-        EXPECT_NE(Row(name, 20).find("Kopie  Lösch  Einfüg"), std::string::npos)
+        EXPECT_NE(Row(name, 20).find("Kopie  Entf   Einfg"), std::string::npos)
             << name << "\n"
             << Screen(name);
     }

@@ -197,4 +197,135 @@ TEST_F(Vrako1Screens, ABarOutsideItsCircleIsDrawnMarkedAndNamed) {
         << Row("named", 22);
 }
 
+// The cells of a screen line from a column (1 to 80) over a length, the line being UTF-8 with
+// one character a cell.
+std::string Cells(const std::string& line, int column, int length) {
+    std::string out;
+    int col = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c & 0xC0) != 0x80) ++col;
+        if (col >= column && col < column + length) out += line[i];
+    }
+    const int shown = col >= column ? std::min(col - column + 1, length) : 0;
+    return out + std::string(static_cast<std::size_t>(length - std::max(shown, 0)), ' ');
+}
+std::string Trimmed(const std::string& s) {
+    const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// POS1's sections, cuts and reinforcement steps, one after the other. Each step's buttons hold
+// their labels whole in the widths they have (the delete and insert buttons once showed "Lösch"
+// and "Einfüg"); each counter box keeps its place and says under each count what it counts
+// (the sections and the polygon sections of at most 9 and 2, the cuts and the sections in them
+// of at most 9 and 5, the single bars and the bar rows of at most 50 and 20).
+TEST_F(Vrako1Screens, ButtonsAndCountersOfTheStepsSayWhatTheyAre) {
+    Run(IntoPos1(2) +
+        "screen sections\nkey PgDn\nkey PgDn\nscreen cuts\nkey PgDn\nkey PgDn\nscreen bars\n");
+    const struct {
+        const char* screen;
+        int row, column, width;
+        const char* shown;
+    } cells[] = {
+        // Buttons: delete and copy of the sections; copy, delete and insert of the others.
+        {"sections", 19, 3, 6, "Entf"},
+        {"sections", 19, 9, 7, "Kopie"},
+        {"cuts", 18, 3, 7, "Kopie"},
+        {"cuts", 18, 10, 6, "Entf"},
+        {"cuts", 18, 16, 7, "Einfg"},
+        {"bars", 20, 3, 7, "Kopie"},
+        {"bars", 20, 10, 6, "Entf"},
+        {"bars", 20, 16, 7, "Einfg"},
+        // The counter boxes where they were: POS1 has one section, one cut, one bar.
+        {"sections", 19, 17, 15, "1-> 9  0->2"},
+        {"cuts", 18, 24, 14, "1->9  1->5"},
+        {"bars", 20, 24, 15, "1->50  0->20"},
+        // The names of the counts, the first one ending under its limit, the second one
+        // starting under its count.
+        {"sections", 20, 12, 12, "Querschnitte"},
+        {"sections", 20, 25, 8, "Polygone"},
+        {"cuts", 19, 22, 8, "Schnitte"},
+        {"cuts", 19, 31, 12, "Querschnitte"},
+        {"bars", 21, 25, 5, "Stäbe"},
+        {"bars", 21, 32, 6, "Reihen"},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(Trimmed(Cells(Row(c.screen, c.row), c.column, c.width)), c.shown)
+            << c.screen << " row " << c.row << " column " << c.column << "\n"
+            << Row(c.screen, c.row);
+}
+
+// The type legend of the sections step: the ten types in their order on two rows, five to a
+// row in columns of 16 from column 3, each its key letter and its name (it was spread over
+// four rows, with "(Typ 2)" beside nothing).
+TEST_F(Vrako1Screens, TheTypeLegendHoldsTheTenTypesInOrderOnTwoRows) {
+    Run(IntoPos1(2) + "screen sections\n");
+    const char* names[10] = {"P Platte", "R Rechteck", "O T oben", "U T unten", "K Kreis",
+                             "E Ring",   "I Doppel-T", "H Kasten", "N n-Eck",   "Y Polygon"};
+    for (int t = 0; t < 10; ++t)
+        EXPECT_EQ(Trimmed(Cells(Row("sections", 22 + t / 5), 3 + 16 * (t % 5), 16)), names[t])
+            << t + 1 << "\n"
+            << Row("sections", 22 + t / 5);
+    for (int row : {20, 21, 24})
+        EXPECT_EQ(Trimmed(Cells(Row("sections", row), 34, 47)), "") << Row("sections", row);
+}
+
+// The cuts step's section line: every value of the section stands under a heading, and every
+// heading over a value: the number and type letter, and for the rectangle of POS1 its six values
+// (b, h, the angle, and "----" for the three it does not use), not eight values under six
+// headings.
+TEST_F(Vrako1Screens, TheCutsSectionLineHasAHeadingOverEveryValue) {
+    Run(IntoPos1(3) + "screen cuts\n");
+    const std::string heading = Row("cuts", 20), values = Row("cuts", 23);
+    EXPECT_EQ(Trimmed(Cells(heading, 8, 2)), "QS") << heading;
+    EXPECT_EQ(Trimmed(Cells(values, 8, 2)), "1") << values;
+    EXPECT_EQ(Trimmed(Cells(heading, 12, 3)), "Typ") << heading;
+    EXPECT_EQ(Trimmed(Cells(values, 12, 3)), "R") << values;
+    int shown = 0;
+    for (int b = 1; b <= 8; ++b) {
+        const int column = 16 + 7 * (b - 1);
+        const bool head = !Trimmed(Cells(heading, column, 6)).empty(),
+                   value = !Trimmed(Cells(values, column, 6)).empty();
+        EXPECT_EQ(head, value) << "column " << b << "\n" << heading << "\n" << values;
+        shown += value ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 6) << values;
+    EXPECT_EQ(Trimmed(Cells(values, 16, 6)), "30.0");
+    EXPECT_EQ(Trimmed(Cells(values, 23, 6)), "50.0");
+    EXPECT_EQ(Trimmed(Cells(values, 51, 6)), "0.0");
+    EXPECT_NE(Cells(heading, 51, 6).find("Winkel"), std::string::npos) << heading;
+}
+
+// The pick lists of the reinforcement step: the kind list and the mirror list have their key
+// letters one below the other in the column after the list's edge (the kind list had them in
+// four different columns), the item picked by the arrow keys gives its own letter, and the
+// mirror and steel lists stand beside their fields, whose cells cover none of their items.
+TEST_F(Vrako1Screens, TheBarListsHaveTheirKeyLettersInOneColumn) {
+    // Entry 1 of POS1 from its cut field, past its values to the steel list and the mirror
+    // list; Down twice and Enter make it "y". Then, in a second run, the kind list from its cut
+    // field; Down twice and Enter make it "Z".
+    Run(IntoPos1(4) +
+        "type 1\nkey Enter\nkey Enter\nkey Down\nkey Down\nkey Down\nkey Down\n"
+        "screen steels\nkey Enter\nkey Down\nscreen mirrors\nkey Down\nkey Down\nkey Enter\n"
+        "screen mirrorY\n");
+    Run(IntoPos1(4) + "type 1\nkey Enter\nscreen kinds\nkey Down\nkey Down\nkey Enter\n" +
+        "screen kindZ\n");
+    const std::string kinds = "ELZGRFcm";
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Cells(Row("kinds", 9 + k), 11, 2), std::string(1, kinds[k]) + " ")
+            << Row("kinds", 9 + k);
+    EXPECT_EQ(Cells(Row("kindZ", 9), 8, 1), "Z") << Row("kindZ", 9);
+    const std::string mirrors = "NzyS";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Cells(Row("mirrors", 9 + k), 50, 2), std::string(1, mirrors[k]) + " ")
+            << Row("mirrors", 9 + k);
+    EXPECT_EQ(Trimmed(Cells(Row("mirrors", 9), 52, 20)), "keine Spiegelung") << Row("mirrors", 9);
+    EXPECT_EQ(Cells(Row("mirrors", 9), 74, 1), "N") << Row("mirrors", 9);
+    EXPECT_EQ(Cells(Row("mirrorY", 9), 74, 1), "y") << Row("mirrorY", 9);
+    // The steel list: its first item, name and key, then the field with the steel number.
+    EXPECT_EQ(Trimmed(Cells(Row("steels", 9), 51, 18)), "BSt 420 S      1") << Row("steels", 9);
+    EXPECT_EQ(Cells(Row("steels", 9), 69, 1), "1") << Row("steels", 9);
+}
+
 }  // namespace

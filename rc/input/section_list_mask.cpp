@@ -95,18 +95,15 @@ void RestartList(int buttonRow, const char unitLabels[2][4], const int unitHot[2
     SetLengthUnit(sbcom.lengthUnit, 2, buttonRow, unitLabels, unitHot);
 }
 
-// The type whose picture area (mask 211, 6 columns each; types 2 to 4 have two) holds the cell
-// of the last click, or 0.
+// The type whose entry of the type legend (mask 211: types 1 to 5 on row 22, 6 to 10 on row
+// 23, each in 16 columns from column 3 on, its key letter first) holds the cell of the last
+// click, or 0.
 int ClickedTypePicture() {
-    static const int kCols[13] = {6, 17, 28, 39, 50, 61, 71, 50, 61, 71, 17, 28, 39};
-    static const int kRows[13] = {21, 21, 21, 21, 20, 20, 20, 23, 23, 23, 22, 22, 22};
-    static const int kTypes[13] = {1, 2, 3, 4, 5, 7, 9, 6, 8, 10, 2, 3, 4};
+    constexpr int kFirstRow = 22, kFirstCol = 3, kWidth = 16, kPerRow = 5;
     if (maske.driverState < 2 || maske.hotkey >= 2) return 0;
-    for (int i = 0; i < 13; ++i)
-        if (maske.clickRow == kRows[i] && maske.clickCol >= kCols[i] &&
-            maske.clickCol <= kCols[i] + 5)
-            return kTypes[i];
-    return 0;
+    const int row = maske.clickRow - kFirstRow, slot = (maske.clickCol - kFirstCol) / kWidth;
+    if (row < 0 || row > 1 || maske.clickCol < kFirstCol || slot >= kPerRow) return 0;
+    return row * kPerRow + slot + 1;
 }
 
 }  // namespace
@@ -175,6 +172,8 @@ void Cprz1(int& result, const char* formats) {
     Lmtief(buttonRow, 55, l.lastFieldWidth, l.text[8]);
     SetLengthUnit(sbcom.lengthUnit, 2, buttonRow, unitLabels, unitHot);
     rdmsk(MaskFile(), 211);
+    // The names of the counts under the counter box.
+    rdmsk(MaskFile(), 220);
 
     // 4. The counter box.
     int polygons = PolygonSectionCount();
