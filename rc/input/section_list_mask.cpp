@@ -98,7 +98,7 @@ void RestartList(int buttonRow, const char unitLabels[2][4], const int unitHot[2
 // The type whose entry of the type legend (mask 211: types 1 to 5 on row 22, 6 to 10 on row
 // 23, each in 16 columns from column 3 on, its key letter first) holds the cell of the last
 // click, or 0.
-int ClickedTypePicture() {
+int ClickedTypeLegend() {
     constexpr int kFirstRow = 22, kFirstCol = 3, kWidth = 16, kPerRow = 5;
     if (maske.driverState < 2 || maske.hotkey >= 2) return 0;
     const int row = maske.clickRow - kFirstRow, slot = (maske.clickCol - kFirstCol) / kWidth;
@@ -161,7 +161,7 @@ void Cprz1(int& result, const char* formats) {
     std::memcpy(unitLabels[1], l.text[2], 4);
     const int unitHot[2] = {l.hot[1], l.hot[2]};
 
-    // 3. The buttons and the sunken fields of the button row, the type pictures.
+    // 3. The buttons and the sunken fields of the button row, the type legend.
     rdmsk(MaskFile(), 203);
     Lmknop(5, 3, 23, l.text[9], l.hot[9], sbcom.centroidReference == 1 ? 1 : 0);
     Lmknop(55, 3, 20, l.text[10], l.hot[10], sbcom.regularDesign == 1 ? 1 : 0);
@@ -222,8 +222,8 @@ void Cprz1(int& result, const char* formats) {
                 mpull.helpText = -30;
                 Alfein(10, r, 1, key, key, code, s, typed);
                 mpull.helpText = 0;
-                // A click on a type's picture chooses it as its key letter would.
-                if (const int picked = s == 2 ? ClickedTypePicture() : 0; picked != 0) {
+                // A click on a type in the legend chooses it as its key letter would.
+                if (const int picked = s == 2 ? ClickedTypeLegend() : 0; picked != 0) {
                     maske.driverState = 1;
                     typed[0] = sbcom.sectionTypeKeys[picked - 1];
                     code = 0;
