@@ -18,9 +18,9 @@ TEST(ExampleRun, EndsCleanAndTheShellComplainsOfNothing) {
     fs::remove_all(build);
     fs::create_directories(build);
     fs::create_symlink(KORVANE_BIN_DIR, build / "bin");
-    const int status = Shell("'" + std::string(KORVANE_SOURCE_DIR) + "/tools/run-example.sh' '" +
-                             build.string() + "' > '" + build.string() + "/out.txt' 2> '" +
-                             build.string() + "/err.txt'");
+    const int status =
+        Shell("'" + std::string(KORVANE_SOURCE_DIR) + "/tools/run-example.sh' '" + build.string() +
+              "' > '" + build.string() + "/out.txt' 2> '" + build.string() + "/err.txt'");
     const std::string err = Read(build / "err.txt"), out = Read(build / "out.txt");
     EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(err.find("integer expression expected"), std::string::npos) << err;

@@ -370,8 +370,8 @@ void CutBarExtent(float originX, float originY, int section, int cut, float& xmi
         if (kind != 1 && kind != 3) continue;
         Pt images[4];
         for (int end = 0; end < (kind == 3 ? 2 : 1); ++end) {
-            const int m = f.Images(f.ToPage(e.B(6 + 2 * end), e.B(7 + 2 * end)),
-                                   RoundCode(e.B(15)), images);
+            const int m =
+                f.Images(f.ToPage(e.B(6 + 2 * end), e.B(7 + 2 * end)), RoundCode(e.B(15)), images);
             for (int k = 0; k < m; ++k) {
                 xmin = std::min(xmin, images[k].x);
                 xmax = std::max(xmax, images[k].x);
