@@ -17,9 +17,11 @@ source="$(cd "$(dirname "$0")/.." && pwd)"
 # Waits until the text viewer's stand-in has been called `count` times (up to 60 s); fails with
 # the message when it was not.
 wait_for_viewer() {
-  local count="$1" message="$2"
+  local count="$1" message="$2" calls
   for _ in $(seq 1 600); do
-    [ "$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" -ge "$count" ] && return 0
+    # Until the first program of the chain has called a stand-in there is no log: no call yet.
+    calls="$(grep -c '^Nvedit32' "$example/standins.log" 2>/dev/null)" || calls=0
+    [ "${calls:-0}" -ge "$count" ] && return 0
     sleep 0.1
   done
   echo "$message; see $example/screens/" >&2

@@ -640,7 +640,8 @@ void ShowCutSectionLine(int type, int c, int section) {
     Write(23, c + 12, std::string(1, "PROUKEIHNY"[type - 1]));
     CrossSection& s = sbcom.section(section);
     const float unit = sbcom.unitFactor == 0 ? 1.0f : sbcom.unitFactor;
-    for (int b = 1; b <= 8; ++b) {
+    // Types other than 7 and 8 have six values, under the six headings of their line.
+    for (int b = 1; b <= (i ? 8 : 6); ++b) {
         std::string cell = " ---- ";
         if ((used[type - 1] & (1 << b)) != 0) {
             const float v = s.S(3 + b);
@@ -729,6 +730,9 @@ void Sbmsk3(int& result) {
     tabelle(0, q, r, s, next);
     // 1.3, 1.4 The limits, the options and the buttons.
     sc.limits = PositionStrainLimits();
+    // The names of the counts under the counter box and the headings of the section line's
+    // number and type letter; mask 31 is read last.
+    rdmsk(MaskFile(), 34);
     sc.ReadTexts();
     if (sbcom.centroidReference == 0) sbcom.strainInputMode = 1;
     if (sbcom.concreteGrade == 6) sbcom.crackInput = 0;

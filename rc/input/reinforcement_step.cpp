@@ -668,14 +668,15 @@ bool OtherButtons(int b, int row) {
 }
 
 // The two steels of the position as the list of the steel field: a standard steel by its name
-// in mask 41, the user-defined steel by its own name; the key ("1" or "2") in column 17.
+// in mask 41, the user-defined steel by its own name; the key ("1" or "2") in column 17. The
+// list stands left of the field (column c0 + 68), so that the field's cell covers none of it.
 void SteelList(int row) {
     mpull.listType = 11;
     mpull.visible = 2;
     mpull.total = 0;
     mpull.width = 18;
     mpull.row = std::min(row, 22);
-    mpull.col = 58;
+    mpull.col = 50;
     for (int i = 0; i < 2; ++i) {
         const int code = sbcom.steelCode[i];
         std::string label;
@@ -731,24 +732,17 @@ int EditRow(int b, int row, bool upwards) {
             rdpull(f == kKind ? 1 : 2);
             mpull.row = std::min(row, 23 - mpull.visible + 1);
             const int type = TypeOfEntry(b);
+            // Every item of both lists has its key letter in its second column, where the
+            // lists' code specification takes it from: the letters stand one below the other.
             if (f == kKind) {
-                mpull.codes[2] = mpull.codes[7] = 1201;
-                mpull.codes[3] = 501;
-                mpull.codes[6] = 1101;
                 for (int k = 1; k <= 8 && k <= mpull.visible; ++k)
                     if (!KindAllowedOn(k, type)) {
                         mpull.unselectable[k - 1] = 1;
                         mpull.codes[k - 1] = 0;
                     }
-            } else {
-                mpull.codes[2] = 1601;
-                if (RegularDesignForm(EntryCut(b), screen->checkModes)) {
-                    mpull.unselectable[1] = mpull.unselectable[3] = 1;
-                    mpull.codes[1] = mpull.codes[3] = 0;
-                } else {
-                    mpull.codes[1] = 1601;
-                    mpull.codes[3] = 201;
-                }
+            } else if (RegularDesignForm(EntryCut(b), screen->checkModes)) {
+                mpull.unselectable[1] = mpull.unselectable[3] = 1;
+                mpull.codes[1] = mpull.codes[3] = 0;
             }
             // A greyed kind or mirror code chosen in the list is refused with message 1, as a
             // typed letter of it is.
@@ -890,6 +884,8 @@ void Sbmsk4(int& result, int designModes, int checkModes, int userSteelCode) {
     sc.rb = mskpar(3) + mskpar(1) + mskpar(5) + 3;
     int q = std::min(Count() + 1, kMaxEntries), r = 0, s = 0, next = 0;
     tabelle(0, q, r, s, next);
+    // The names of the counts under the counter box; mask 41 is read last.
+    rdmsk(MaskFile(), 43);
     sc.ReadTexts();
     // 3., 4. The fresh entry; the active fields of every entry.
     if (Count() < kMaxEntries) FreshEntry(Count() + 1);

@@ -95,18 +95,15 @@ void RestartList(int buttonRow, const char unitLabels[2][4], const int unitHot[2
     SetLengthUnit(sbcom.lengthUnit, 2, buttonRow, unitLabels, unitHot);
 }
 
-// The type whose picture area (mask 211, 6 columns each; types 2 to 4 have two) holds the cell
-// of the last click, or 0.
-int ClickedTypePicture() {
-    static const int kCols[13] = {6, 17, 28, 39, 50, 61, 71, 50, 61, 71, 17, 28, 39};
-    static const int kRows[13] = {21, 21, 21, 21, 20, 20, 20, 23, 23, 23, 22, 22, 22};
-    static const int kTypes[13] = {1, 2, 3, 4, 5, 7, 9, 6, 8, 10, 2, 3, 4};
+// The type whose entry of the type legend (mask 211: types 1 to 5 on row 22, 6 to 10 on row
+// 23, each in 16 columns from column 3 on, its key letter first) holds the cell of the last
+// click, or 0.
+int ClickedTypeLegend() {
+    constexpr int kFirstRow = 22, kFirstCol = 3, kWidth = 16, kPerRow = 5;
     if (maske.driverState < 2 || maske.hotkey >= 2) return 0;
-    for (int i = 0; i < 13; ++i)
-        if (maske.clickRow == kRows[i] && maske.clickCol >= kCols[i] &&
-            maske.clickCol <= kCols[i] + 5)
-            return kTypes[i];
-    return 0;
+    const int row = maske.clickRow - kFirstRow, slot = (maske.clickCol - kFirstCol) / kWidth;
+    if (row < 0 || row > 1 || maske.clickCol < kFirstCol || slot >= kPerRow) return 0;
+    return row * kPerRow + slot + 1;
 }
 
 }  // namespace
@@ -164,7 +161,7 @@ void Cprz1(int& result, const char* formats) {
     std::memcpy(unitLabels[1], l.text[2], 4);
     const int unitHot[2] = {l.hot[1], l.hot[2]};
 
-    // 3. The buttons and the sunken fields of the button row, the type pictures.
+    // 3. The buttons and the sunken fields of the button row, the type legend.
     rdmsk(MaskFile(), 203);
     Lmknop(5, 3, 23, l.text[9], l.hot[9], sbcom.centroidReference == 1 ? 1 : 0);
     Lmknop(55, 3, 20, l.text[10], l.hot[10], sbcom.regularDesign == 1 ? 1 : 0);
@@ -175,6 +172,8 @@ void Cprz1(int& result, const char* formats) {
     Lmtief(buttonRow, 55, l.lastFieldWidth, l.text[8]);
     SetLengthUnit(sbcom.lengthUnit, 2, buttonRow, unitLabels, unitHot);
     rdmsk(MaskFile(), 211);
+    // The names of the counts under the counter box.
+    rdmsk(MaskFile(), 220);
 
     // 4. The counter box.
     int polygons = PolygonSectionCount();
@@ -223,8 +222,8 @@ void Cprz1(int& result, const char* formats) {
                 mpull.helpText = -30;
                 Alfein(10, r, 1, key, key, code, s, typed);
                 mpull.helpText = 0;
-                // A click on a type's picture chooses it as its key letter would.
-                if (const int picked = s == 2 ? ClickedTypePicture() : 0; picked != 0) {
+                // A click on a type in the legend chooses it as its key letter would.
+                if (const int picked = s == 2 ? ClickedTypeLegend() : 0; picked != 0) {
                     maske.driverState = 1;
                     typed[0] = sbcom.sectionTypeKeys[picked - 1];
                     code = 0;

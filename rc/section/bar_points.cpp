@@ -1,6 +1,7 @@
 // Inside check of the bar positions of one reinforcement entry: the points of the entry and
 // their mirror images are placed on the section's outline of `Sbm4p` (drawing frame, y upward)
-// and tested with the point-in-polygon routine.
+// and tested with the point-in-polygon routine; on circles and rings their distance from the
+// centre is held against the radii.
 #include "rc/section/bar_points.h"
 
 #include <cmath>
@@ -149,6 +150,29 @@ bool TestWithImages(const CheckOutline& o, float y, float z, int code) {
     return true;
 }
 
+// A circle or ring: every bar of the entry lies within the outer circle and, on a ring, not in
+// its hole; the local origin is the centre, so the mirror images lie as far from it as the bar.
+// A bar circle needs an edge distance below the radius (and, on a ring, below the wall). Rows
+// along an edge have no corners to stand on here; the kind check of the table names them.
+bool InsideRound(const CrossSection& s, int type, const ReinforcementEntry& e, int kind) {
+    const float R = s.S(5) / 2, wall = s.S(4);
+    auto inside = [&](float y, float z) {
+        const float d = std::hypot(y, z);
+        return d <= R + kTolerance && (type != 6 || d >= R - wall - kTolerance);
+    };
+    switch (kind) {
+        case 1:
+            return inside(e.B(6), e.B(7));
+        case 3:
+            return inside(e.B(6), e.B(7)) && inside(e.B(8), e.B(9));
+        case 4:
+        case 5:
+            return e.B(3) < R && (type != 6 || e.B(3) < wall);
+        default:
+            return true;
+    }
+}
+
 // The cut of an entry, as the check takes it.
 int CutOf(const ReinforcementEntry& e) { return static_cast<int>(e.B(1)); }
 
@@ -181,7 +205,10 @@ void Sbkou(int entry, int& status) {
         return;
     }
     const int type = RoundCode(sbcom.section(section).S(1));
-    if (type == 5 || type == 6) return;  // circles and rings are not tested
+    if (type == 5 || type == 6) {
+        if (!InsideRound(sbcom.section(section), type, e, kind)) status = 0;
+        return;
+    }
 
     CheckOutline o;
     if (!BuildOutline(section, o)) {

@@ -5,10 +5,12 @@
 // section's centre axes; reinforcement given as a ratio or an area gets a note on a leader line.
 #include "rc/section/reinforcement_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "lib/geometry/plane_geometry.h"
 #include "lib/maskui/metafile_writer.h"
 #include "rc/section/sbcom.h"
 #include "rc/section/section_geometry.h"
@@ -39,6 +41,46 @@ void Bar(Pt p) { Mcirc(90, p.x, p.y, 1, 1, 0, kTwoPi, 0); }
 void Line(Pt a, Pt b) {
     const float x[2] = {a.x, b.x}, y[2] = {a.y, b.y};
     Mline(x, y, 2);
+}
+
+// Whether a page point lies in the concrete of the drawn section: inside or on the outline (a
+// circle or ring by its radii, a box not in its cell).
+struct Concrete {
+    const float* X;
+    const float* Y;
+    const float* XH;
+    const float* YH;
+    int n = 0, type = 0;
+
+    bool Holds(Pt p) const {
+        constexpr float kTolerance = 0.01f;  // page units
+        if (type == 5 || type == 6) {
+            const float d = std::hypot(p.x - X[0], p.y - Y[0]);
+            return d <= X[1] + kTolerance && (type != 6 || d >= X[1] - X[2] - kTolerance);
+        }
+        if (n < 2 || n > kOutlineListPoints) return true;
+        auto in = [&](const float* xs, const float* ys, int m) {
+            float xy[2 * kOutlineListPoints];
+            for (int k = 0; k < m; ++k) {
+                xy[2 * k] = xs[k];
+                xy[2 * k + 1] = ys[k];
+            }
+            int result = 0;
+            Lkpoin(xy, 2 * m, p.x, p.y, kTolerance, result);
+            return result;
+        };
+        if (in(X, Y, n) == 0) return false;
+        // Inside the cell of a box, not on its edge, is outside the concrete.
+        return type != 8 || in(XH, YH, kInnerOutlinePoints) != 1;
+    }
+};
+
+// A bar outside the concrete is drawn where it lies and marked by a ring round it in the mask's
+// colour of marks.
+void MarkOutside(Pt p) {
+    Msetco(12);
+    Mcirc(10, p.x, p.y, 2.5f, 2.5f, 0, kTwoPi, 0);
+    Msetco(16);
 }
 
 // The page frame of one section: where model points go, and the centre the images mirror about.
@@ -80,6 +122,22 @@ struct Frame {
         }
         ys = dx;
         zs = -dy;
+    }
+
+    // The section centre on the page, for a turned rectangle in its own frame.
+    void Centre(int section, const CrossSection& sec) {
+        float ry = 0, rz = 0;
+        Stbfn1(section, ry, rz);
+        yc = -ry * scale;
+        zc = -rz * scale;
+        alpha = 0;
+        if (type == 2) {
+            alpha = -sec.S(9) * kPi / 180.0f;
+            const float rho = std::sqrt(yc * yc + zc * zc);
+            const float phi = Direction(origin, {origin.x + yc, origin.y - zc});
+            yc = rho * std::cos(phi - alpha);
+            zc = -rho * std::sin(phi - alpha);
+        }
     }
 
     // p and its mirror images by the symmetry code, in drawing order; returns their count.
@@ -159,6 +217,7 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
     f.offsetX = offsetX;
     f.offsetY = offsetY;
     const bool round = f.type == 5 || f.type == 6;
+    const Concrete concrete{X, Y, XH, YH, n, f.type};
 
     // Set-up: pen 4 in colour 16, numbers from 1.
     Mpen(4);
@@ -177,18 +236,7 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
         const int code = RoundCode(e.B(15));
 
         // 2. The section centre on the page, for a turned rectangle in its own frame.
-        float ry = 0, rz = 0;
-        Stbfn1(section, ry, rz);
-        f.yc = -ry * scale;
-        f.zc = -rz * scale;
-        f.alpha = 0;
-        if (f.type == 2) {
-            f.alpha = -sec.S(9) * kPi / 180.0f;
-            const float rho = std::sqrt(f.yc * f.yc + f.zc * f.zc);
-            const float phi = Direction(f.origin, {f.origin.x + f.yc, f.origin.y - f.zc});
-            f.yc = rho * std::cos(phi - f.alpha);
-            f.zc = -rho * std::sin(phi - f.alpha);
-        }
+        f.Centre(section, sec);
 
         Pt images[4], images2[4];
         if (kind == 1) {
@@ -196,7 +244,10 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
             const int m = f.Images(f.ToPage(e.B(6), e.B(7)), code, images);
             for (int k = 0; k < m; ++k) {
                 Bar(images[k]);
-                label(images[k], 1.5f, 0);
+                // A marked bar has its number beside the ring.
+                const bool outside = !concrete.Holds(images[k]);
+                if (outside) MarkOutside(images[k]);
+                label(images[k], outside ? 3.0f : 1.5f, 0);
             }
         } else if (kind == 2 || kind == 3) {
             Pt a, b;
@@ -238,6 +289,10 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
             f.Images(b, code, images2);
             for (int k = 0; k < m; ++k) {
                 Line(images[k], images2[k]);
+                if (kind == 3) {
+                    if (!concrete.Holds(images[k])) MarkOutside(images[k]);
+                    if (!concrete.Holds(images2[k])) MarkOutside(images2[k]);
+                }
                 label(Middle(images[k], images2[k]), 1.5f, 1);
             }
         } else if ((kind == 4 || kind == 5) && round) {
@@ -298,4 +353,31 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
 
     Mpen(1);
     Msetco(1);
+}
+
+void CutBarExtent(float originX, float originY, int section, int cut, float& xmin, float& xmax,
+                  float& ymin, float& ymax) {
+    const CrossSection& sec = sbcom.section(section);
+    Frame f;
+    f.type = RoundCode(sec.S(1));
+    f.origin = {originX, originY};
+    f.Centre(section, sec);
+    const int entries = sbcom.entryCount < kMaxEntries ? sbcom.entryCount : kMaxEntries;
+    for (int i = 1; i <= entries; ++i) {
+        const ReinforcementEntry& e = sbcom.entry(i);
+        if (static_cast<int>(e.B(1) + 0.001f) != cut) continue;
+        const int kind = RoundCode(e.B(2));
+        if (kind != 1 && kind != 3) continue;
+        Pt images[4];
+        for (int end = 0; end < (kind == 3 ? 2 : 1); ++end) {
+            const int m =
+                f.Images(f.ToPage(e.B(6 + 2 * end), e.B(7 + 2 * end)), RoundCode(e.B(15)), images);
+            for (int k = 0; k < m; ++k) {
+                xmin = std::min(xmin, images[k].x);
+                xmax = std::max(xmax, images[k].x);
+                ymin = std::min(ymin, images[k].y);
+                ymax = std::max(ymax, images[k].y);
+            }
+        }
+    }
 }

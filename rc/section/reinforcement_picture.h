@@ -15,3 +15,10 @@ void Sb4pv(const float* X, const float* Y, const float* XH, const float* YH, int
 // Writes the running number (three characters, right-aligned in as many columns as it needs)
 // at (x, y) in pen 1, then sets pen 4 again and counts the number on.
 void DrawBarLabel(float x, float y, float size, int& number);
+
+// Widens the extent (model units, y upward) by the single bars and the ends of the rows between
+// two points of the cut, with their mirror images: a bar placed outside its section is drawn
+// where it lies. originX, originY is the model point of outline point 1 (types 5 and 6: the
+// centre).
+void CutBarExtent(float originX, float originY, int section, int cut, float& xmin, float& xmax,
+                  float& ymin, float& ymax);

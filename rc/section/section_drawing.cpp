@@ -98,9 +98,18 @@ void DrawSectionPicture(int section, float size, int cut) {
     }
 
     // Scale and placement. A section without extent in one direction is drawn at the scale of
-    // the other; without any extent nothing of it is drawn.
+    // the other; without any extent nothing of it is drawn. The single bars and the ends of the
+    // rows between two points take part in the extent, so that a bar that lies outside its
+    // section is drawn where it lies (and marked there); the section keeps its own extent, and
+    // the box's corner moves to where its lower left corner then lies.
+    float bxmin = xmin, bxmax = xmax, bymin = ymin, bymax = ymax;
+    const bool round = type == 5 || type == 6;
+    CutBarExtent(round || n < 1 ? 0.0f : X[0], round || n < 1 ? 0.0f : Y[0], section, cut, bxmin,
+                 bxmax, bymin, bymax);
     float s = 1;
-    if (!PictureScale(xmin, xmax, ymin, ymax, x0, y0, w, h, true, s)) return;
+    if (!PictureScale(bxmin, bxmax, bymin, bymax, x0, y0, w, h, true, s)) return;
+    x0 += (xmin - bxmin) * s;
+    y0 += (ymin - bymin) * s;
 
     // Outline.
     if (type != 5 && type != 6) {
@@ -160,18 +169,19 @@ void Sbm4k(int section, float size, int cut, const CellWindow* window) {
     // Direct drawing onto the screen: an empty name.
     const std::string blank(80, ' ');
     Metini(10, blank, 0, 10, 10, 20, 20);
+    const float pixelFactor = metcom.pixelFactor;
     if (window != nullptr) {
         // The page into the window's pixels, below the title (the window's first two rows):
-        // the plotter counts y upwards from the bottom of its screen area, and x in pixels
-        // times the pixel ratio.
+        // the plotter counts y upwards from the bottom of its screen area. The window's pixels
+        // are square: the picture takes one scale across and down in them, so that a section
+        // keeps its proportions (the screen class's aspect value would make every width 4 per
+        // cent short).
+        metcom.pixelFactor = 1;
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0, xe = 0, ye = 0;
         Lmxypi(window->col, window->cols, x1, x2, window->row + 2, y1, ye);
         Lmxypi(window->col, window->cols, xe, xe, window->row + window->rows - 1, ye, y2);
-        const float f = metcom.pixelFactor > 0 ? 1.0f / metcom.pixelFactor : 1.0f;
         const int bottom = metcom.screen[1];
-        Oinioli(static_cast<int>(std::lround(static_cast<float>(x1) * f)),
-                static_cast<int>(std::lround(static_cast<float>(x2) * f)), bottom - y2,
-                bottom - y1);
+        Oinioli(x1, x2, bottom - y2, bottom - y1);
         // The page's band that the picture uses: from the figures under the lowest dimension
         // line to the axes at the top of its box.
         Oscale(0, 240, 4, 160);
@@ -181,6 +191,7 @@ void Sbm4k(int section, float size, int cut, const CellWindow* window) {
     Title(cut);
     DrawSectionPicture(section, size, cut);
     Metend();
+    metcom.pixelFactor = pixelFactor;
     char maskFile[13] = {};
     std::memcpy(maskFile, sbcom.maskFileNames[0], 12);
     rdmsk(maskFile, kStepMask);

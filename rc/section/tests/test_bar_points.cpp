@@ -236,9 +236,18 @@ TEST(BarPoints, CircleRingRegularPolygonAndSlab) {
     SetSection(4, 1, {0, 0.2f});                 // slab strip 0.2 thick
     Cuts({1, 2, 3, 4});
     RunCases({
+        // Round sections have their centre as the local origin: a bar is held against the
+        // radii, its mirror images lie as far from the centre as it does.
         {"ring, bars round it", {4, 0.05f, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
-        {"ring, bars round it at any distance", {4, 0.4f, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
-        {"circle, a bar anywhere", {1, 0, 0, 0, 5.0f, 5.0f, 0, 0, 0, 2}, 1},
+        {"ring, bars round it beyond the wall", {4, 0.12f, 0, 0, 0, 0, 0, 0, 0, 1}, 0},
+        {"ring, a bar in the wall", {1, 0, 0, 0, 0.0f, 0.2f, 0, 0, 3, 1}, 1},
+        {"ring, a bar in the hole", {1, 0, 0, 0, 0.05f, 0.05f, 0, 0, 0, 1}, 0},
+        {"circle, a bar far outside", {1, 0, 0, 0, 5.0f, 5.0f, 0, 0, 0, 2}, 0},
+        {"circle, a bar just outside", {1, 0, 0, 0, 0.15f, 0.15f, 0, 0, 0, 2}, 0},
+        {"circle, a bar on its edge", {1, 0, 0, 0, 0.0f, 0.2f, 0, 0, 0, 2}, 1},
+        {"circle, a bar inside with its images", {1, 0, 0, 0, 0.1f, -0.1f, 0, 0, 3, 2}, 1},
+        {"circle, a row with one end outside", {3, 0, 0, 0, 0, 0, 0.0f, 0.3f, 0, 2}, 0},
+        {"circle, bars round it at the radius", {4, 0.2f, 0, 0, 0, 0, 0, 0, 0, 2}, 0},
         // The hexagon's origin is the top left corner, its centre (0.125, 0.2165).
         {"hexagon, bar at the centre", {1, 0, 0, 0, 0.125f, 0.2165f, 0, 0, 3, 3}, 1},
         {"hexagon, bar beside the top left corner", {1, 0, 0, 0, -0.05f, 0.02f, 0, 0, 0, 3}, 0},
