@@ -664,3 +664,50 @@ TEST_F(Gremul2Program, CloseBoxAndEndCommandLeaveTheRunWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pinned UPE 300 of St 37, 4 m long, under N = 250 kN and My = 40 kNm at its head (one
+// permanent action with the factor 1), listed in m, cm and kN with every result section.
+arb1_fixture::Column Upe300Column() {
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.RW(7) = 4;
+    c.IW(24) = 0;
+    arb1_fixture::ProfileRecord& p = c.profiles[0];
+    p.series = "UPE";
+    p.name = "UPE 300";
+    p.typeWords[2] = 2;  // a channel
+    const float v[] = {0.00566f, 0,     0,    0,    0.00007823f, 0.00000538f, 0,      0,     0,
+                       0,        0.0289f, 0.15f, 0.1f, 0.3f,       0.0095f,     0.015f, 0.015f};
+    for (float& x : p.values) x = 0;
+    for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
+    c.profileName = "UPE 300";
+    c.loads[0].axial = 250;
+    arb1_fixture::Load m;
+    m.direction = 'Y';  // its moment is My: the moment of a load bends about its own axis
+    m.fourth = 40;
+    c.loads.push_back(m);
+    c.IW(9) = 2;
+    return c;
+}
+
+}  // namespace
+
+// A channel under N + My is checked for lateral-torsional buckling, and the listing shows the
+// check (DIN 18800-2, El. 320; worked out by hand in the kernel's tests): the kind "N + My" and
+// the utilisation 0.858 above the flexural check's 0.578 about z.
+TEST_F(Gremul2Program, ChannelUnderAxialForceAndMomentListsItsLateralTorsionalCheck) {
+    WriteHandOver();
+    WriteBatchList();
+    Write(data / "dat0001.001", arb1_fixture::Bytes(Upe300Column()));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const std::string listing = Read(data / "dat0001.003");
+    EXPECT_NE(listing.find("     N              0.578                                 0.578<"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("BIEGEDRILLKNICKEN"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("   1 N + My           0.578     0.281     0.000     0.858<"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("   1.770    248.34  0.734   2.50  0.926"), std::string::npos) << listing;
+}
