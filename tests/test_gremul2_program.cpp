@@ -353,9 +353,10 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     } expected[] = {
         {"the position", "POS.: STUETZE 1"},
         {"the section values", "A =      78.08 cm2"},
-        // The profile table's HEB 200: Iy = 5696 cm4, Wpl,y = 642.5 cm3; the centroid of the
-        // symmetric section without the summation's noise.
-        {"Iy with its digits", "Iy =    5696."},
+        // The profile table's HEB 200: Iy = 5696 cm4 (above ten times the unit factor, in the
+        // exponent format), Wpl,y = 642.5 cm3; the centroid of the symmetric section without
+        // the summation's noise.
+        {"Iy in the exponent format", "Iy =  0.570E+04 cm4"},
         {"the plastic modulus", "Wpl,y=     642.5"},
         {"the centroid", "ys =       0.00 cm    zs =       0.00 cm"},
         {"the design resistance", " 1703.5"},
@@ -555,8 +556,10 @@ TEST_F(Gremul2Program, RolledChannelColumnListsTheTableValues) {
     EXPECT_NEAR(valueAfter("   Iy =") / 1910, 1, 0.005) << listing;
     EXPECT_NEAR(valueAfter("   Iz =") / 148, 1, 0.005) << listing;
     EXPECT_NE(listing.find("BIEGEKNICKEN"), std::string::npos) << listing;
-    // The centroid 0.05 mm from the profile's reference point lists in the fixed format.
-    EXPECT_EQ(listing.find("E-0"), std::string::npos) << listing;
+    // The centroid 0.05 mm from the profile's reference point (the table's 20.1 mm against
+    // the outline's 20.15 mm) is no noise of the summation: below a ten-thousandth of the unit
+    // factor it lists in the exponent format, not rounded to 0.01 cm.
+    EXPECT_NE(listing.find("ys =  0.501E-02 cm"), std::string::npos) << listing;
 }
 
 // A user reaches the example column from the family's header mask: the batch list (action 3)
