@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "steel/column/tests/arb1_fixture.h"
-#include "steel/column/tests/heading_check.h"
+#include "steel/section/tests/heading_check.h"
 
 #include "program_test_support.h"
 #include "screen_png.h"
@@ -681,8 +681,8 @@ arb1_fixture::Column Upe300Column() {
     p.series = "UPE";
     p.name = "UPE 300";
     p.typeWords[2] = 2;  // a channel
-    const float v[] = {0.00566f, 0,     0,    0,    0.00007823f, 0.00000538f, 0,      0,     0,
-                       0,        0.0289f, 0.15f, 0.1f, 0.3f,       0.0095f,     0.015f, 0.015f};
+    const float v[] = {0.00566f, 0,       0,     0,    0.00007823f, 0.00000538f, 0,      0,     0,
+                       0,        0.0289f, 0.15f, 0.1f, 0.3f,        0.0095f,     0.015f, 0.015f};
     for (float& x : p.values) x = 0;
     for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
     c.profileName = "UPE 300";
@@ -713,7 +713,8 @@ TEST_F(Gremul2Program, ChannelUnderAxialForceAndMomentListsItsLateralTorsionalCh
     EXPECT_NE(listing.find("   1 N + My           0.578     0.281     0.000     0.858<"),
               std::string::npos)
         << listing;
-    EXPECT_NE(listing.find("   1.770    248.34  0.734   2.50  0.926"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("   1.770    248.34  0.734   2.50  0.926"), std::string::npos)
+        << listing;
 }
 
 namespace {
@@ -800,7 +801,9 @@ TEST_F(Gremul2Program, InputListingTablesHeadOverTheirValues) {
         ASSERT_GE(head, 0) << table;
         for (const Under& u : expected)
             EXPECT_EQ(ValueUnder(lines.at(head), u.label, lines.at(u.row), u.nth), u.value)
-                << table << ": " << u.label << "\n" << lines.at(head) << "\n" << lines.at(u.row);
+                << table << ": " << u.label << "\n"
+                << lines.at(head) << "\n"
+                << lines.at(u.row);
     };
     // Single loads: labels, then units, then the axial force, the line load, the single force.
     const long loads = LineWith(lines, {" EW R  L       a      l"});
@@ -809,12 +812,24 @@ TEST_F(Gremul2Program, InputListingTablesHeadOverTheirValues) {
                single = LineWith(lines, {"7.50", "2.25"}, loads);
     ASSERT_GE(std::min({x, line, single}), 0);
     hold("single loads", loads,
-         {{"EW", 0, x, "1"},        {"R", 0, x, "X"},         {"a", 0, x, "0.00"},
-          {"Fx", 0, x, "612.50"},   {"EW", 0, line, "1"},     {"R", 0, line, "Z"},
-          {"L", 0, line, "O"},      {"a", 0, line, "1.25"},   {"l", 0, line, "2.50"},
-          {"qa", 0, line, "3.25"},  {"qe", 0, line, "4.75"},  {"EW", 0, single, "2"},
-          {"R", 0, single, "Y"},    {"L", 0, single, "U"},    {"a", 0, single, "3.50"},
-          {"Fq", 0, single, "7.50"}, {"M", 0, single, "2.25"}, {"e", 0, single, "6"}});
+         {{"EW", 0, x, "1"},
+          {"R", 0, x, "X"},
+          {"a", 0, x, "0.00"},
+          {"Fx", 0, x, "612.50"},
+          {"EW", 0, line, "1"},
+          {"R", 0, line, "Z"},
+          {"L", 0, line, "O"},
+          {"a", 0, line, "1.25"},
+          {"l", 0, line, "2.50"},
+          {"qa", 0, line, "3.25"},
+          {"qe", 0, line, "4.75"},
+          {"EW", 0, single, "2"},
+          {"R", 0, single, "Y"},
+          {"L", 0, single, "U"},
+          {"a", 0, single, "3.50"},
+          {"Fq", 0, single, "7.50"},
+          {"M", 0, single, "2.25"},
+          {"e", 0, single, "6"}});
     hold("units of the single loads", loads + 1,
          {{"(m)", 1, line, "1.25"},
           {"(m)", 2, line, "2.50"},

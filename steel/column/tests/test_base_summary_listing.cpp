@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/base_summary_listing.h"
-#include "steel/column/tests/heading_check.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -59,8 +59,10 @@ TEST_F(BaseSummaryListing, AllCases) {
         const char *label, *unit;
         int nth;
         const char* value;
-    } columns[] = {{"N", "(kN)", 1, "11.00"},   {"Vy", "(kN)", 2, "12.00"},
-                   {"Vz", "(kN)", 3, "13.00"},  {"My", "(kNm)", 1, "14.00"},
+    } columns[] = {{"N", "(kN)", 1, "11.00"},
+                   {"Vy", "(kN)", 2, "12.00"},
+                   {"Vz", "(kN)", 3, "13.00"},
+                   {"My", "(kNm)", 1, "14.00"},
                    {"Mz", "(kNm)", 2, "15.00"}};
     for (const auto& c : columns) {
         EXPECT_EQ(heading_check::ValueUnder(want[3], c.label, want[5]), c.value) << c.label;

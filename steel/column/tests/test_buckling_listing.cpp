@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/buckling_listing.h"
-#include "steel/column/tests/heading_check.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -234,9 +234,9 @@ TEST_F(BucklingListing, HeadsStandOverTheirValues) {
     SetReal(228, 1.249f);
     SetStates(1, 1, 4, 4);
     SetStates(1, 2, 2, 4);
-    const float y[21] = {0, 0, 0, 0.511f, 0.822f, 0.877f, 0.655f, 0.944f, 0.733f, 0, 0,
-                         1.022f, 0.966f, 0.311f, 0.422f, 0.133f, 0.244f, 0.055f, 0.066f, 0.533f,
-                         0.711f};
+    const float y[21] = {0,      0,      0,      0.511f, 0.822f, 0.877f, 0.655f,
+                         0.944f, 0.733f, 0,      0,      1.022f, 0.966f, 0.311f,
+                         0.422f, 0.133f, 0.244f, 0.055f, 0.066f, 0.533f, 0.711f};
     for (int w = 3; w <= 20; ++w) {
         SetReal(Rec(1, 1) + w, y[w]);
         SetReal(Rec(1, 2) + w, y[w] + 0.001f);
@@ -252,8 +252,10 @@ TEST_F(BucklingListing, HeadsStandOverTheirValues) {
     const std::string members = find("Knickdaten");
     const struct {
         const char *line, *y, *z;
-    } m[] = {{"Knickspannungslinie", "b", "c"},   {"Imperfektionsbeiwert", "0.34", "0.49"},
-             {"Knicklaenge sk", "6.000", "3.000"}, {"Knicklaengenbeiwert", "1.500", "0.750"},
+    } m[] = {{"Knickspannungslinie", "b", "c"},
+             {"Imperfektionsbeiwert", "0.34", "0.49"},
+             {"Knicklaenge sk", "6.000", "3.000"},
+             {"Knicklaengenbeiwert", "1.500", "0.750"},
              {"alpha-pl", "1.181", "1.249"}};
     for (const auto& c : m) {
         EXPECT_EQ(ValueUnder(members, "y", find(c.line)), c.y) << c.line;
@@ -269,28 +271,17 @@ TEST_F(BucklingListing, HeadsStandOverTheirValues) {
         const std::string& row;
         const char* value;
     } c[] = {
-        {head1, "LF", rows1[0], "1"},
-        {head1, "Art", rows1[0], "N+My+Mz"},
-        {head1, "lambda", rows1[0], "0.511"},
-        {head1, "kappa", rows1[0], "0.877"},
-        {head1, "k-y", rows1[0], "1.022"},
-        {head1, "beta-my", rows1[0], "0.944"},
-        {head1, "k-z", rows1[0], "0.966"},
-        {head1, "beta-mz", rows1[0], "0.733"},
-        {head1, "Art", rows1[1], "N+Mz"},
-        {head1, "A", rows1[1], "Z"},
-        {head1, "lambda", rows1[1], "0.823"},
-        {head1, "kappa", rows1[1], "0.656"},
-        {head1, "beta-mz", rows1[1], "0.734"},
-        {head2, "LF", rows2[0], "1"},
-        {head2, "n", rows2[0], "0.311"},
-        {head2, "By", rows2[0], "0.133"},
-        {head2, "Bz", rows2[0], "0.244"},
-        {head2, "dn", rows2[0], "0.055"},
-        {head2, "U", rows2[0], "0.533<"},
-        {head2, "n", rows2[1], "0.423"},
-        {head2, "Bz", rows2[1], "0.245"},
-        {head2, "dn", rows2[1], "0.067"},
+        {head1, "LF", rows1[0], "1"},          {head1, "Art", rows1[0], "N+My+Mz"},
+        {head1, "lambda", rows1[0], "0.511"},  {head1, "kappa", rows1[0], "0.877"},
+        {head1, "k-y", rows1[0], "1.022"},     {head1, "beta-my", rows1[0], "0.944"},
+        {head1, "k-z", rows1[0], "0.966"},     {head1, "beta-mz", rows1[0], "0.733"},
+        {head1, "Art", rows1[1], "N+Mz"},      {head1, "A", rows1[1], "Z"},
+        {head1, "lambda", rows1[1], "0.823"},  {head1, "kappa", rows1[1], "0.656"},
+        {head1, "beta-mz", rows1[1], "0.734"}, {head2, "LF", rows2[0], "1"},
+        {head2, "n", rows2[0], "0.311"},       {head2, "By", rows2[0], "0.133"},
+        {head2, "Bz", rows2[0], "0.244"},      {head2, "dn", rows2[0], "0.055"},
+        {head2, "U", rows2[0], "0.533<"},      {head2, "n", rows2[1], "0.423"},
+        {head2, "Bz", rows2[1], "0.245"},      {head2, "dn", rows2[1], "0.067"},
         {head2, "U", rows2[1], "0.712<"},
     };
     for (const auto& k : c) EXPECT_EQ(ValueUnder(k.head, k.label, k.row), k.value) << k.label;

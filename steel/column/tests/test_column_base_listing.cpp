@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/column_base_listing.h"
-#include "steel/column/tests/heading_check.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -123,10 +123,10 @@ TEST_F(ColumnBaseListing, HeadsStandOverTheirValues) {
     const struct {
         int word;
         float value;
-    } g[] = {{1, 0.2f},   {2, 0.4f},    {3, 0.3f},   {4, 35.5f},   {5, 10.25f},    {6, 12500.0f},
-             {7, 88.25f}, {8, 100.0f},  {11, 0.5f},  {12, 0.402f}, {13, 0.893f},   {14, 0.3f},
-             {15, 240000.0f}, {17, 1.35f}, {18, 1.45f}, {19, 150.0f}, {20, 170.0f}, {21, 0.273f},
-             {22, 0.308f}};
+    } g[] = {{1, 0.2f},     {2, 0.4f},    {3, 0.3f},       {4, 35.5f},  {5, 10.25f},
+             {6, 12500.0f}, {7, 88.25f},  {8, 100.0f},     {11, 0.5f},  {12, 0.402f},
+             {13, 0.893f},  {14, 0.3f},   {15, 240000.0f}, {17, 1.35f}, {18, 1.45f},
+             {19, 150.0f},  {20, 170.0f}, {21, 0.273f},    {22, 0.308f}};
     for (const auto& x : g) SetReal(300 + x.word, x.value);
     sstein.IW(45) = 1;
     sstein.IW(3) = 1;  // cm
@@ -153,48 +153,76 @@ TEST_F(ColumnBaseListing, HeadsStandOverTheirValues) {
     // The head lies 2 lines after the title, the units 3, the rows from 5 on.
     auto hold = [&](const char* title, bool units, const std::vector<Under>& expected) {
         for (const Under& u : expected)
-            EXPECT_EQ(ValueUnder(after(title, units ? 3 : 2), u.label, after(title, 3 + u.row),
-                                 u.nth),
-                      u.value)
+            EXPECT_EQ(
+                ValueUnder(after(title, units ? 3 : 2), u.label, after(title, 3 + u.row), u.nth),
+                u.value)
                 << title << ": " << u.label << "\n"
                 << after(title, units ? 3 : 2) << "\n"
                 << after(title, 3 + u.row);
     };
     const char* pressure = "BETONPRESSUNG UNTER DER FUSSPLATTE";
     hold(pressure, false,
-         {{"LF", 0, 2, "1"}, {"a", 0, 2, "40.0"}, {"b", 0, 2, "30.0"},
-          {"sigma-b", 0, 2, "12500.0"}, {"fcd", 0, 2, "14000.0"}, {"U", 0, 2, "0.893"}});
+         {{"LF", 0, 2, "1"},
+          {"a", 0, 2, "40.0"},
+          {"b", 0, 2, "30.0"},
+          {"sigma-b", 0, 2, "12500.0"},
+          {"fcd", 0, 2, "14000.0"},
+          {"U", 0, 2, "0.893"}});
     hold(pressure, true,
-         {{"(cm)", 1, 2, "40.0"}, {"(cm)", 2, 2, "30.0"}, {"(kN/m2)", 1, 2, "12500.0"},
+         {{"(cm)", 1, 2, "40.0"},
+          {"(cm)", 2, 2, "30.0"},
+          {"(kN/m2)", 1, 2, "12500.0"},
           {"(kN/m2)", 2, 2, "14000.0"}});
     const char* shear = "SCHUBUEBERTRAGUNG DURCH REIBUNG UND ANKER";
     hold(shear, false,
-         {{"V", 0, 2, "54.08"}, {"mue", 0, 2, "0.200"}, {"Ff", 0, 2, "40.00"},
-          {"Vb", 0, 2, "60.00"}, {"U", 0, 2, "0.235"}});
+         {{"V", 0, 2, "54.08"},
+          {"mue", 0, 2, "0.200"},
+          {"Ff", 0, 2, "40.00"},
+          {"Vb", 0, 2, "60.00"},
+          {"U", 0, 2, "0.235"}});
     hold(shear, true, {{"(kN)", 1, 2, "54.08"}, {"(kN)", 2, 2, "40.00"}, {"(kN)", 3, 2, "60.00"}});
     const char* tension = "ZUGKRAFT DER ANKER";
     hold(tension, false, {{"Z", 0, 2, "35.50"}, {"ZR", 0, 2, "88.25"}, {"U", 0, 2, "0.402"}});
     hold(tension, true, {{"(kN)", 1, 2, "35.50"}, {"(kN)", 2, 2, "88.25"}});
     const char* both = "ZUG UND ABSCHEREN DER ANKER";
     hold(both, false,
-         {{"Z", 0, 2, "35.50"}, {"ZR", 0, 2, "88.25"}, {"V", 0, 2, "54.08"},
-          {"Vb", 0, 2, "60.00"}, {"U", 0, 2, "0.217"}});
+         {{"Z", 0, 2, "35.50"},
+          {"ZR", 0, 2, "88.25"},
+          {"V", 0, 2, "54.08"},
+          {"Vb", 0, 2, "60.00"},
+          {"U", 0, 2, "0.217"}});
     hold(both, true,
-         {{"(kN)", 1, 2, "35.50"}, {"(kN)", 2, 2, "88.25"}, {"(kN)", 3, 2, "54.08"},
+         {{"(kN)", 1, 2, "35.50"},
+          {"(kN)", 2, 2, "88.25"},
+          {"(kN)", 3, 2, "54.08"},
           {"(kN)", 4, 2, "60.00"}});
     const char* bearing = "LOCHLEIBUNG DER ANKER";
     hold(bearing, false,
-         {{"R", 0, 2, "Y"}, {"V", 0, 2, "30.00"}, {"mue", 0, 2, "0.200"}, {"Ff", 0, 2, "40.00"},
-          {"alpha-l", 0, 2, "1.350"}, {"V,R", 0, 2, "110.00"}, {"U", 0, 2, "0.273"},
-          {"R", 0, 3, "Z"}, {"V", 0, 3, "45.00"}, {"alpha-l", 0, 3, "1.450"},
-          {"V,R", 0, 3, "130.00"}, {"U", 0, 3, "0.308"}});
-    hold(bearing, true, {{"(kN)", 1, 2, "30.00"}, {"(kN)", 2, 2, "40.00"}, {"(kN)", 3, 2, "110.00"}});
+         {{"R", 0, 2, "Y"},
+          {"V", 0, 2, "30.00"},
+          {"mue", 0, 2, "0.200"},
+          {"Ff", 0, 2, "40.00"},
+          {"alpha-l", 0, 2, "1.350"},
+          {"V,R", 0, 2, "110.00"},
+          {"U", 0, 2, "0.273"},
+          {"R", 0, 3, "Z"},
+          {"V", 0, 3, "45.00"},
+          {"alpha-l", 0, 3, "1.450"},
+          {"V,R", 0, 3, "130.00"},
+          {"U", 0, 3, "0.308"}});
+    hold(bearing, true,
+         {{"(kN)", 1, 2, "30.00"}, {"(kN)", 2, 2, "40.00"}, {"(kN)", 3, 2, "110.00"}});
     const char* plate = "NACHWEIS DER FUSSPLATTE";
     hold(plate, false,
-         {{"m", 0, 2, "10.25"}, {"t", 0, 2, "2.5"}, {"sigma", 0, 2, "98400."},
-          {"sigma-R", 0, 2, "218182."}, {"U", 0, 2, "0.451"}});
+         {{"m", 0, 2, "10.25"},
+          {"t", 0, 2, "2.5"},
+          {"sigma", 0, 2, "98400."},
+          {"sigma-R", 0, 2, "218182."},
+          {"U", 0, 2, "0.451"}});
     hold(plate, true,
-         {{"(kNm/m)", 0, 2, "10.25"}, {"(cm)", 0, 2, "2.5"}, {"(kN/m2)", 1, 2, "98400."},
+         {{"(kNm/m)", 0, 2, "10.25"},
+          {"(cm)", 0, 2, "2.5"},
+          {"(kN/m2)", 1, 2, "98400."},
           {"(kN/m2)", 2, 2, "218182."}});
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/forces_listing.h"
-#include "steel/column/tests/heading_check.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -240,7 +240,7 @@ TEST_F(ForcesListing, HeadsStandOverTheirValues) {
     auto force = [](int k, int p, float v) {
         SetReal(k <= 7 ? 200 + 45 + 3 * (k - 1) + p : 200 + 94 + 3 * (k - 8) + p, v);
     };
-    const float point[14] = {-123.45f, 2.25f,  3.75f,  -45.5f,  6.5f,  0,     0,
+    const float point[14] = {-123.45f, 2.25f,   3.75f,   -45.5f, 6.5f,   0,       0,
                              1703.5f,  755.75f, 209.25f, 140.5f, 66.25f, 130.75f, 54.5f};
     for (int k = 1; k <= 14; ++k) force(k, 1, point[k - 1]);
     force(6, 3, 47.25f);  // the secondary moments listed are those of point 3
@@ -261,8 +261,10 @@ TEST_F(ForcesListing, HeadsStandOverTheirValues) {
     const struct {
         const char* label;
         const char *head, *foot;
-    } r[] = {{"N(kN)", "1.50", "-6.50"},  {"Vy(kN)", "-2.50", "7.50"},
-             {"Vz(kN)", "-3.50", "8.50"}, {"My(kNm)", "4.50", "9.50"},
+    } r[] = {{"N(kN)", "1.50", "-6.50"},
+             {"Vy(kN)", "-2.50", "7.50"},
+             {"Vz(kN)", "-3.50", "8.50"},
+             {"My(kNm)", "4.50", "9.50"},
              {"Mz(kNm)", "-5.50", "-10.50"}};
     EXPECT_EQ(ValueUnder(reactions, "Einw.Lager", head), "1 Kopf");
     for (const auto& c : r) {
@@ -276,11 +278,16 @@ TEST_F(ForcesListing, HeadsStandOverTheirValues) {
         const char* label;
         const std::string& row;
         const char* value;
-    } f[] = {{forces1, "LF", row1, "1"},          {forces1, "Kombination", row1, "Grundkomb."},
-             {forces1, "x(m)", row1, "1.250"},    {forces1, "N(kN)", row1, "-123.45"},
-             {forces1, "My(kNm)", row1, "45.50"}, {forces1, "Mz(kNm)", row1, "-6.50"},
-             {forces2, "Vy(kN)", row2, "-2.25"},  {forces2, "Vz(kN)", row2, "-3.75"},
-             {forces2, "MIIy(kNm)", row2, "-47.25"}, {forces2, "MIIz(kNm)", row2, "-8.75"}};
+    } f[] = {{forces1, "LF", row1, "1"},
+             {forces1, "Kombination", row1, "Grundkomb."},
+             {forces1, "x(m)", row1, "1.250"},
+             {forces1, "N(kN)", row1, "-123.45"},
+             {forces1, "My(kNm)", row1, "45.50"},
+             {forces1, "Mz(kNm)", row1, "-6.50"},
+             {forces2, "Vy(kN)", row2, "-2.25"},
+             {forces2, "Vz(kN)", row2, "-3.75"},
+             {forces2, "MIIy(kNm)", row2, "-47.25"},
+             {forces2, "MIIz(kNm)", row2, "-8.75"}};
     for (const auto& c : f) EXPECT_EQ(ValueUnder(c.head, c.label, c.row), c.value) << c.label;
     const std::string resist = find("Npl,d"), units = find("(kN)        (kN)");
     const std::string plain = find("1703.50"), limited = find("alpha-pl <= 1.25");
@@ -289,9 +296,9 @@ TEST_F(ForcesListing, HeadsStandOverTheirValues) {
         int nth;
         const std::string& row;
         const char* value;
-    } q[] = {{"Npl,d", "(kN)", 1, plain, "1703.50"},     {"Vpl,y,d", "(kN)", 2, plain, "755.75"},
-             {"Vpl,z,d", "(kN)", 3, plain, "209.25"},    {"Mpl,y,d", "(kNm)", 1, plain, "140.50"},
-             {"Mpl,z,d", "(kNm)", 2, plain, "66.25"},    {"Mpl,y,d", "(kNm)", 1, limited, "130.75"},
+    } q[] = {{"Npl,d", "(kN)", 1, plain, "1703.50"},   {"Vpl,y,d", "(kN)", 2, plain, "755.75"},
+             {"Vpl,z,d", "(kN)", 3, plain, "209.25"},  {"Mpl,y,d", "(kNm)", 1, plain, "140.50"},
+             {"Mpl,z,d", "(kNm)", 2, plain, "66.25"},  {"Mpl,y,d", "(kNm)", 1, limited, "130.75"},
              {"Mpl,z,d", "(kNm)", 2, limited, "54.50"}};
     EXPECT_EQ(ValueUnder(resist, "LF", plain), "1");
     for (const auto& c : q) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "steel/column/lateral_buckling_listing.h"
-#include "steel/column/tests/heading_check.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -155,8 +155,8 @@ TEST_F(LateralBucklingListing, HeadsStandOverTheirValues) {
     const int d = 1200;
     // Words 4 to 21: lam-M, kap-M, beta-My, beta-Mz, ky, kz, n, zeta, Mki,d, ay, az, kc, kn,
     // alf-y, alf-z and the three terms.
-    const float v[] = {0.734f, 0.926f, 1.801f, 1.302f, 0.869f, 1.104f, 2.5f, 1.77f, 248.34f,
-                       0.227f, 0.318f, 0.94f, 0.875f, 1.028f, 1.652f, 0.412f, 0.281f, 0.096f};
+    const float v[] = {0.734f, 0.926f, 1.801f, 1.302f, 0.869f, 1.104f, 2.5f,   1.77f,  248.34f,
+                       0.227f, 0.318f, 0.94f,  0.875f, 1.028f, 1.652f, 0.412f, 0.281f, 0.096f};
     for (int k = 0; k < 18; ++k) SetReal(d + 4 + k, v[k]);
     Sst_a_dn();
     const auto lines = Listing();
@@ -176,14 +176,26 @@ TEST_F(LateralBucklingListing, HeadsStandOverTheirValues) {
         const std::string& row;
         const char* value;
     } c[] = {
-        {h1, "LF", row1, "1"},          {h1, "alf-y", row1, "1.028"},   {h1, "alf-z", row1, "1.652"},
-        {h1, "kn", row1, "0.875"},      {h1, "zeta", row1, "1.770"},    {h1, "Mki,d", row1, "248.34"},
-        {h1 + 1, "(kNm)", row1, "248.34"}, {h1, "lam-M", row1, "0.734"}, {h1, "n", row1, "2.50"},
+        {h1, "LF", row1, "1"},
+        {h1, "alf-y", row1, "1.028"},
+        {h1, "alf-z", row1, "1.652"},
+        {h1, "kn", row1, "0.875"},
+        {h1, "zeta", row1, "1.770"},
+        {h1, "Mki,d", row1, "248.34"},
+        {h1 + 1, "(kNm)", row1, "248.34"},
+        {h1, "lam-M", row1, "0.734"},
+        {h1, "n", row1, "2.50"},
         {h1, "kap-M", row1, "0.926"},
-        {h2, "beta-My", row2, "1.801"}, {h2, "ay", row2, "0.227"},      {h2, "ky", row2, "0.869"},
-        {h2, "beta-Mz", row2, "1.302"}, {h2, "az", row2, "0.318"},      {h2, "kz", row2, "1.104"},
-        {h3, "N-Anteil", row3, "0.412"}, {h3, "My-Anteil", row3, "0.281"},
-        {h3, "Mz-Anteil", row3, "0.096"}, {h3, "U", row3, "0.789<"},
+        {h2, "beta-My", row2, "1.801"},
+        {h2, "ay", row2, "0.227"},
+        {h2, "ky", row2, "0.869"},
+        {h2, "beta-Mz", row2, "1.302"},
+        {h2, "az", row2, "0.318"},
+        {h2, "kz", row2, "1.104"},
+        {h3, "N-Anteil", row3, "0.412"},
+        {h3, "My-Anteil", row3, "0.281"},
+        {h3, "Mz-Anteil", row3, "0.096"},
+        {h3, "U", row3, "0.789<"},
     };
     for (const auto& k : c)
         EXPECT_EQ(ValueUnder(at(k.head), k.label, k.row), k.value) << k.label << "\n" << k.row;

@@ -346,8 +346,8 @@ struct EccentricHead {
     double alphaY, alphaZ;   // imperfection factors of the curves of y and z
     double n, mHead, mFoot;  // kN, kNm: stored My is +mHead at x = 0, -mFoot at x = L
     double tableA, tableIy, tableIz, tableWply;  // profile table, cm2, cm4, cm3
-    int shape = 1;       // 1 rolled I, 2 channel
-    double refY = -1;    // profile's reference point from the web's back (m); -1: b / 2
+    int shape = 1;                               // 1 rolled I, 2 channel
+    double refY = -1;  // profile's reference point from the web's back (m); -1: b / 2
 };
 
 std::string EccentricHeadText(const EccentricHead& c) {
@@ -364,8 +364,8 @@ std::string EccentricHeadText(const EccentricHead& c) {
                   " 1 G S 1.0 1.0\n %.3f 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
                   " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
                   " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
-                  c.fy, c.length, c.shape, c.refY < 0 ? c.b / 2 : c.refY, c.h / 2, c.b, c.h, c.s, c.t, c.r, c.n, c.mHead, c.length,
-                  c.mFoot);
+                  c.fy, c.length, c.shape, c.refY < 0 ? c.b / 2 : c.refY, c.h / 2, c.b, c.h, c.s,
+                  c.t, c.r, c.n, c.mHead, c.length, c.mFoot);
     return buf;
 }
 
@@ -516,8 +516,8 @@ TEST(ColumnKernel, MonosymmetricICriticalMomentByTheCompressedFlange) {
     };
     // Plastic axis in the web, d below its upper edge: a1 + d tw = A / 2.
     const double d = (A / 2 - a1) / tw;
-    const double wpl = a1 * (d + t1 / 2) + tw * d * d / 2 + tw * (hw - d) * (hw - d) / 2 +
-                       a2 * (hw - d + t2 / 2);
+    const double wpl =
+        a1 * (d + t1 / 2) + tw * d * d / 2 + tw * (hw - d) * (hw - d) / 2 + a2 * (hw - d + t2 / 2);
     const double mpl = fy * wpl / 1.1;
     const struct {
         const char* what;
