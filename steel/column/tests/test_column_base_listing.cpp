@@ -226,4 +226,27 @@ TEST_F(ColumnBaseListing, HeadsStandOverTheirValues) {
           {"(kN/m2)", 2, 2, "218182."}});
 }
 
+// The plate designed: its moment per metre and the designed thickness under their heads and
+// units.
+TEST_F(ColumnBaseListing, PlateDesignHeadsStandOverTheirValues) {
+    MakeResults();
+    sstein.IW(19) = 1;
+    sstein.IW(45) = 1;
+    SetReal(300 + 5, 10.25f);   // plate moment (kNm/m)
+    SetReal(300 + 16, 0.025f);  // designed thickness (m)
+    SST_FNW();
+    std::vector<std::string> lines;
+    for (const auto& l : Listing())
+        if (l.empty() || l[0] != '\\') lines.push_back(l);
+    std::size_t k = 0;
+    while (k < lines.size() && lines[k] != "BEMESSUNG DER FUSSPLATTE") ++k;
+    ASSERT_LT(k + 5, lines.size());
+    const std::string &head = lines[k + 2], &units = lines[k + 3], &row = lines[k + 5];
+    EXPECT_EQ(heading_check::ValueUnder(head, "LF", row), "1") << head << "\n" << row;
+    EXPECT_EQ(heading_check::ValueUnder(head, "m", row), "10.25") << head << "\n" << row;
+    EXPECT_EQ(heading_check::ValueUnder(head, "t", row), "2.5") << head << "\n" << row;
+    EXPECT_EQ(heading_check::ValueUnder(units, "(kNm/m)", row), "10.25") << units;
+    EXPECT_EQ(heading_check::ValueUnder(units, "(cm)", row), "2.5") << units;
+}
+
 }  // namespace
