@@ -31,12 +31,6 @@ protected:
         sstein.loadCase(2).code[0] = 'A';
         sstein.loadCase(2).code[1] = ' ';
     }
-    std::vector<std::string> TextLines() {
-        std::vector<std::string> out;
-        for (const auto& l : Listing())
-            if (!l.empty() && l[0] != '\\') out.push_back(l);
-        return out;
-    }
 };
 
 TEST_F(BaseSummaryListing, AllCases) {

@@ -26,12 +26,6 @@ protected:
         quer_vmx.unitFactor = 1000;
         ResultListingFixture::TearDown();
     }
-    std::vector<std::string> TextLines() {
-        std::vector<std::string> out;
-        for (const auto& l : Listing())
-            if (!l.empty() && l[0] != '\\') out.push_back(l);
-        return out;
-    }
 };
 
 // A section part whose values (in m) are all distinct: each lists beside its own label. In
