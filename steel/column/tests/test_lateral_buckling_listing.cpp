@@ -204,4 +204,23 @@ TEST_F(LateralBucklingListing, HeadsStandOverTheirValues) {
     EXPECT_EQ(at(h2).substr(4, 6), "   Art");
 }
 
+// The member values say which factor and length is which: the effective-length factor of the
+// weak axis and that of lateral-torsional buckling ("beta-M" names the moment coefficients of
+// the tables), and the two effective lengths they give: 5 m x 0.7 and 4 m x 2.0.
+TEST_F(LateralBucklingListing, MemberValuesNameTheirFactors) {
+    MakeResults(1, 0);
+    SetCase(1, 3, 2, 0.5f);
+    SetReal(200 + 2, 4.0f);  // segment length of lateral-torsional buckling
+    SetReal(200 + 4, 5.0f);  // segment length of plane 2
+    SetReal(200 + 7, 0.7f);  // beta of the weak axis
+    SetReal(200 + 8, 2.0f);  // effective-length factor of lateral-torsional buckling
+    Sst_a_dn();
+    const auto lines = TextLines();
+    auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(" Beiwerte beta schw.Achse, BDK       0.700       2.000")) << Join(lines);
+    EXPECT_TRUE(has(" Knickl. schw.Achse, BDK (m)         3.500       8.000")) << Join(lines);
+}
+
 }  // namespace
