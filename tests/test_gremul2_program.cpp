@@ -872,3 +872,39 @@ TEST_F(Gremul2Program, InputListingTablesHeadOverTheirValues) {
           {"beta-My", 0, given, "1.300"},
           {"beta-Mz", 0, given, "1.450"}});
 }
+
+// A welded monosymmetric I (flanges 300 x 20 above, 200 x 15 below, web 400 x 10; St 37, 6 m,
+// pinned) under N = 600 kN at the head and My = -150 kNm at the foot as the input gives it: the
+// lower, smaller flange is compressed, and the listing gives the critical moment with the
+// monosymmetry term, Mki,d = 742.9 kNm (worked out by hand in the kernel's tests), not the
+// 946 kNm of a doubly symmetric section, and kappa-M = 0.856.
+TEST_F(Gremul2Program, MonosymmetricIListsTheCriticalMomentOfItsCompressedFlange) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.kind = 'S';
+    c.plateName = "Schweiss-I";
+    arb1_fixture::Plate top, web, bottom;
+    top.z = -0.21f, top.b = 0.3f, top.t = 0.02f;
+    web.b = 0.4f, web.t = 0.01f, web.direction = 'Z';
+    bottom.z = 0.2075f, bottom.b = 0.2f, bottom.t = 0.015f;
+    c.plates = {top, web, bottom};
+    c.RW(7) = 6;
+    c.loads[0].axial = 600;
+    arb1_fixture::Load foot;
+    foot.direction = 'Y';  // its moment is My
+    foot.a = 6;
+    foot.fourth = -150;
+    c.loads.push_back(foot);
+    c.IW(9) = 2;
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const auto lines = ListingLines(Read(data / "dat0001.003"));
+    const long head = LineWith(lines, {"Mki,d", "kap-M"});
+    ASSERT_GE(head, 0);
+    const long row = LineWith(lines, {"   1  "}, head + 2);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(heading_check::ValueUnder(lines[head], "Mki,d", lines[row]), "742.89") << lines[row];
+    EXPECT_EQ(heading_check::ValueUnder(lines[head], "kap-M", lines[row]), "0.856") << lines[row];
+    EXPECT_EQ(heading_check::ValueUnder(lines[head], "n", lines[row]), "2.00") << lines[row];
+}
