@@ -16,11 +16,12 @@ int Rows(const ColumnResult& r) { return std::max(r.count1, r.count2) + 2; }
 
 // The critical moment of a monosymmetric I-section of plates. The flanges' second moments about
 // the web's axis, I1 of the flange at the smaller coordinate (the first plate pair b1, t1), I2 of
-// the other, give the monosymmetry term beta = 0.9 hs (2 Ic / (I1 + I2) - 1) (1 - (Iw / Is)^2),
-// Ic that of the compressed flange, hs the distance of the flanges' centres, Iw and Is the
-// second moments about the weak and the strong axis; it adds to the load position zp:
+// the other, give the monosymmetry term
+//   beta = 0.9 hs (2 Ic / (I1 + I2) - 1) (1 - (Iweak / Istrong)^2),
+// Ic that of the compressed flange, hs the distance of the flanges' centres, Iweak and Istrong
+// the second moments about the weak and the strong axis; it adds to the load position zp:
 //   Mki,d = zeta Nki,d (sqrt(c^2 + 0.25 (zp + beta)^2) + 0.5 (zp + beta)),
-// with Nki,d = pi^2 E Iw / (1.1 sk^2) of flexural buckling about the weak axis. A stored moment
+// with Nki,d = pi^2 E Iweak / (1.1 sk^2) of flexural buckling about the weak axis. A stored moment
 // of the strong axis compresses the first flange when it is negative about y (positive about z
 // with the axes swapped), as the listing's moments of opposite sign say. Which flange is
 // compressed follows from the moments along the point's segment; a segment whose moment changes
