@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "steel/column/tests/arb1_fixture.h"
+#include "steel/section/tests/heading_check.h"
 
 #include "program_test_support.h"
 #include "screen_png.h"
@@ -353,9 +354,10 @@ TEST_F(Gremul2Program, ExampleColumnOfTheSuiteFolderListsItsChecks) {
     } expected[] = {
         {"the position", "POS.: STUETZE 1"},
         {"the section values", "A =      78.08 cm2"},
-        // The profile table's HEB 200: Iy = 5696 cm4, Wpl,y = 642.5 cm3; the centroid of the
-        // symmetric section without the summation's noise.
-        {"Iy with its digits", "Iy =    5696."},
+        // The profile table's HEB 200: Iy = 5696 cm4 (above ten times the unit factor, in the
+        // exponent format), Wpl,y = 642.5 cm3; the centroid of the symmetric section without
+        // the summation's noise.
+        {"Iy in the exponent format", "Iy =  0.570E+04 cm4"},
         {"the plastic modulus", "Wpl,y=     642.5"},
         {"the centroid", "ys =       0.00 cm    zs =       0.00 cm"},
         {"the design resistance", " 1703.5"},
@@ -555,8 +557,10 @@ TEST_F(Gremul2Program, RolledChannelColumnListsTheTableValues) {
     EXPECT_NEAR(valueAfter("   Iy =") / 1910, 1, 0.005) << listing;
     EXPECT_NEAR(valueAfter("   Iz =") / 148, 1, 0.005) << listing;
     EXPECT_NE(listing.find("BIEGEKNICKEN"), std::string::npos) << listing;
-    // The centroid 0.05 mm from the profile's reference point lists in the fixed format.
-    EXPECT_EQ(listing.find("E-0"), std::string::npos) << listing;
+    // The centroid 0.05 mm from the profile's reference point (the table's 20.1 mm against
+    // the outline's 20.15 mm) is no noise of the summation: below a ten-thousandth of the unit
+    // factor it lists in the exponent format, not rounded to 0.01 cm.
+    EXPECT_NE(listing.find("ys =  0.501E-02 cm"), std::string::npos) << listing;
 }
 
 // A user reaches the example column from the family's header mask: the batch list (action 3)
@@ -664,3 +668,243 @@ TEST_F(Gremul2Program, CloseBoxAndEndCommandLeaveTheRunWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pinned UPE 300 of St 37, 4 m long, under N = 250 kN and My = 40 kNm at its head (one
+// permanent action with the factor 1), listed in m, cm and kN with every result section.
+arb1_fixture::Column Upe300Column() {
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.RW(7) = 4;
+    c.IW(24) = 0;
+    arb1_fixture::ProfileRecord& p = c.profiles[0];
+    p.series = "UPE";
+    p.name = "UPE 300";
+    p.typeWords[2] = 2;  // a channel
+    const float v[] = {0.00566f, 0,       0,     0,    0.00007823f, 0.00000538f, 0,      0,     0,
+                       0,        0.0289f, 0.15f, 0.1f, 0.3f,        0.0095f,     0.015f, 0.015f};
+    for (float& x : p.values) x = 0;
+    for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
+    c.profileName = "UPE 300";
+    c.loads[0].axial = 250;
+    arb1_fixture::Load m;
+    m.direction = 'Y';  // its moment is My: the moment of a load bends about its own axis
+    m.fourth = 40;
+    c.loads.push_back(m);
+    c.IW(9) = 2;
+    return c;
+}
+
+}  // namespace
+
+// A channel under N + My is checked for lateral-torsional buckling, and the listing shows the
+// check (DIN 18800-2, El. 320; worked out by hand in the kernel's tests): the kind "N + My" and
+// the utilisation 0.858 above the flexural check's 0.578 about z.
+TEST_F(Gremul2Program, ChannelUnderAxialForceAndMomentListsItsLateralTorsionalCheck) {
+    WriteHandOver();
+    WriteBatchList();
+    Write(data / "dat0001.001", arb1_fixture::Bytes(Upe300Column()));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const std::string listing = Read(data / "dat0001.003");
+    EXPECT_NE(listing.find("     N              0.578                                 0.578<"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("BIEGEDRILLKNICKEN"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("   1 N + My           0.578     0.281     0.000     0.858<"),
+              std::string::npos)
+        << listing;
+    EXPECT_NE(listing.find("   1.770    248.34  0.734   2.50  0.926"), std::string::npos)
+        << listing;
+}
+
+namespace {
+
+// The listing's lines, without their line ends and trailing blanks.
+std::vector<std::string> ListingLines(const std::string& listing) {
+    std::vector<std::string> lines;
+    std::istringstream in(listing);
+    for (std::string l; std::getline(in, l);) {
+        while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+// The index of the first line at or after from that holds every one of the texts; -1 if none.
+long LineWith(const std::vector<std::string>& lines, std::initializer_list<const char*> texts,
+              long from = 0) {
+    for (long k = std::max(from, 0L); k < static_cast<long>(lines.size()); ++k) {
+        bool all = true;
+        for (const char* t : texts) all = all && lines[k].find(t) != std::string::npos;
+        if (all) return k;
+    }
+    return -1;
+}
+
+// The example column with loads, actions and load cases whose listed values are all distinct:
+// an axial force, a line load along part of the member and a single transverse force with a
+// moment and an eccentricity; two actions of different factors; a case with all five values.
+arb1_fixture::Column DistinctValuesColumn() {
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.loads[0].axial = 612.5f;
+    arb1_fixture::Load line;
+    line.direction = 'Z';
+    line.position = 'O';
+    line.a = 1.25f;
+    line.l = 2.5f;
+    line.lineStart = 3.25f;
+    line.lineEnd = 4.75f;
+    arb1_fixture::Load single;
+    single.action = 2;
+    single.code = "Q ";
+    single.direction = 'Y';
+    single.position = 'U';
+    single.a = 3.5f;
+    single.transverse = 7.5f;
+    single.fourth = 2.25f;
+    single.eccentricity = 6;
+    c.loads.push_back(line);
+    c.loads.push_back(single);
+    c.IW(9) = 3;
+    arb1_fixture::Action wind;
+    wind.number = 2;
+    wind.name = "Wind";
+    wind.code = "Q ";
+    wind.gamma = 1.5f;
+    wind.psi = 0.6f;
+    c.actions.push_back(wind);
+    c.IW(44) = 2;
+    c.cases[0].participation = {1, 1};
+    const float values[5] = {1.12f, 0.88f, 0.95f, 1.3f, 1.45f};
+    for (int k = 0; k < 5; ++k) c.cases[0].values[k] = values[k];
+    return c;
+}
+
+}  // namespace
+
+// The tables of the input listing, each heading and unit held against a row whose values are all
+// distinct: every label stands over the value it names, and over no other.
+TEST_F(Gremul2Program, InputListingTablesHeadOverTheirValues) {
+    WriteHandOver();
+    WriteBatchList();
+    Write(data / "dat0001.001", arb1_fixture::Bytes(DistinctValuesColumn()));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const auto lines = ListingLines(Read(data / "dat0001.003"));
+    using heading_check::ValueUnder;
+    struct Under {
+        const char* label;
+        int nth;  // the label's place in its line, 0 when it stands there once
+        long row;
+        const char* value;
+    };
+    auto hold = [&](const char* table, long head, const std::vector<Under>& expected) {
+        ASSERT_GE(head, 0) << table;
+        for (const Under& u : expected)
+            EXPECT_EQ(ValueUnder(lines.at(head), u.label, lines.at(u.row), u.nth), u.value)
+                << table << ": " << u.label << "\n"
+                << lines.at(head) << "\n"
+                << lines.at(u.row);
+    };
+    // Single loads: labels, then units, then the axial force, the line load, the single force.
+    const long loads = LineWith(lines, {" EW R  L       a      l"});
+    ASSERT_GE(loads, 0);
+    const long x = LineWith(lines, {"612.50"}, loads), line = LineWith(lines, {"4.75"}, loads),
+               single = LineWith(lines, {"7.50", "2.25"}, loads);
+    ASSERT_GE(std::min({x, line, single}), 0);
+    hold("single loads", loads,
+         {{"EW", 0, x, "1"},
+          {"R", 0, x, "X"},
+          {"a", 0, x, "0.00"},
+          {"Fx", 0, x, "612.50"},
+          {"EW", 0, line, "1"},
+          {"R", 0, line, "Z"},
+          {"L", 0, line, "O"},
+          {"a", 0, line, "1.25"},
+          {"l", 0, line, "2.50"},
+          {"qa", 0, line, "3.25"},
+          {"qe", 0, line, "4.75"},
+          {"EW", 0, single, "2"},
+          {"R", 0, single, "Y"},
+          {"L", 0, single, "U"},
+          {"a", 0, single, "3.50"},
+          {"Fq", 0, single, "7.50"},
+          {"M", 0, single, "2.25"},
+          {"e", 0, single, "6"}});
+    hold("units of the single loads", loads + 1,
+         {{"(m)", 1, line, "1.25"},
+          {"(m)", 2, line, "2.50"},
+          {"(kN/m)", 1, line, "3.25"},
+          {"(kN/m)", 2, line, "4.75"},
+          {"(kN)", 1, x, "612.50"},
+          {"(kN)", 2, single, "7.50"},
+          {"(kNm)", 0, single, "2.25"}});
+    // Actions.
+    const long actions = LineWith(lines, {"EW", "Bezeichnung", "gamma"});
+    const long wind = LineWith(lines, {"Wind"}, actions);
+    hold("actions", actions,
+         {{"EW", 0, wind, "2"},
+          {"Bezeichnung", 0, wind, "Wind"},
+          {"Art", 0, wind, "ver\x84nderlich"},
+          {"gamma", 0, wind, "1.50"},
+          {"psi", 0, wind, "0.60"}});
+    // Load cases with their actions by kind.
+    const long cases = LineWith(lines, {"LF", "Kombination", "Einwirkungen"});
+    const long first = LineWith(lines, {"G1", "st\x84ndig"}, cases);
+    ASSERT_GE(first, 0);
+    hold("load cases", cases,
+         {{"LF", 0, first, "1"},
+          {"Kombination", 0, first, "G1"},
+          {"Art", 0, first, "st\x84ndig"},
+          {"Einwirkungen", 0, first, "1"},
+          {"Art", 0, first + 1, "ver\x84nderlich"},
+          {"Einwirkungen", 0, first + 1, "2"}});
+    // The values given for a load case: the moment coefficients zeta (critical moment), beta-m
+    // (flexural buckling) and beta-M (lateral-torsional buckling) of the two axes.
+    const long values = LineWith(lines, {"LF", "Komb."});
+    const long given = LineWith(lines, {"1.120"}, values);
+    ASSERT_GE(given, 0);
+    hold("case values", values,
+         {{"LF", 0, given, "1"},
+          {"Komb.", 0, given, "G1"},
+          {"zeta", 0, given, "1.120"},
+          {"beta-my", 0, given, "0.880"},
+          {"beta-mz", 0, given, "0.950"},
+          {"beta-My", 0, given, "1.300"},
+          {"beta-Mz", 0, given, "1.450"}});
+}
+
+// A welded monosymmetric I (flanges 300 x 20 above, 200 x 15 below, web 400 x 10; St 37, 6 m,
+// pinned) under N = 600 kN at the head and My = -150 kNm at the foot as the input gives it: the
+// lower, smaller flange is compressed, and the listing gives the critical moment with the
+// monosymmetry term, Mki,d = 742.9 kNm (worked out by hand in the kernel's tests), not the
+// 946 kNm of a doubly symmetric section, and kappa-M = 0.856.
+TEST_F(Gremul2Program, MonosymmetricIListsTheCriticalMomentOfItsCompressedFlange) {
+    WriteHandOver();
+    WriteBatchList();
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.kind = 'S';
+    c.plateName = "Schweiss-I";
+    arb1_fixture::Plate top, web, bottom;
+    top.z = -0.21f, top.b = 0.3f, top.t = 0.02f;
+    web.b = 0.4f, web.t = 0.01f, web.direction = 'Z';
+    bottom.z = 0.2075f, bottom.b = 0.2f, bottom.t = 0.015f;
+    c.plates = {top, web, bottom};
+    c.RW(7) = 6;
+    c.loads[0].axial = 600;
+    arb1_fixture::Load foot;
+    foot.direction = 'Y';  // its moment is My
+    foot.a = 6;
+    foot.fourth = -150;
+    c.loads.push_back(foot);
+    c.IW(9) = 2;
+    Write(data / "dat0001.001", arb1_fixture::Bytes(c));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const auto lines = ListingLines(Read(data / "dat0001.003"));
+    const long head = LineWith(lines, {"Mki,d", "kap-M"});
+    ASSERT_GE(head, 0);
+    const long row = LineWith(lines, {"   1  "}, head + 2);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(heading_check::ValueUnder(lines[head], "Mki,d", lines[row]), "742.89") << lines[row];
+    EXPECT_EQ(heading_check::ValueUnder(lines[head], "kap-M", lines[row]), "0.856") << lines[row];
+    EXPECT_EQ(heading_check::ValueUnder(lines[head], "n", lines[row]), "2.00") << lines[row];
+}

@@ -35,12 +35,10 @@ void SectionValueLine(int32_t k, int32_t q, int32_t& f, float x1, float x2, floa
         const int32_t a = mskpar(2 * i + 2), c = mskpar(2 * i + 3), d = mskpar(i + 9);
         if (a < 1 || c < a || c > 80) continue;
         if (f < 2) {
-            // The fixed format of the unit (F10.1 in mm, F10.2 in cm, F10.4 in m) while the
-            // value fits it with its digits; the exponent form above that and for values that
-            // it would round to 0.
-            const float fits = u == 1 ? 1e7f : u == 2 ? 1e6f : 1e4f;
-            const float halfDigit = u == 1 ? 0.05f : u == 2 ? 0.005f : 0.00005f;
-            f = std::fabs(xi) >= fits || std::fabs(xi) < halfDigit ? 1 : 0;
+            // The fixed format of the unit (F10.1 in mm, F10.2 in cm, F10.4 in m) from a
+            // ten-thousandth to ten times the unit factor, the exponent format above and below.
+            const float e = quer_vmx.unitFactor;
+            f = std::fabs(xi) > 10 * e || std::fabs(xi) < 0.0001f * e ? 1 : 0;
             if (std::fabs(xi) < ZeroLimit(u)) {
                 xi = 0;
                 f = 0;

@@ -111,10 +111,11 @@ struct LtValues {
 };
 
 // Segment values of a located point: per moment (My, Mz, secondary 2, secondary 1) the range,
-// start, end and largest deviation.
+// start, end and largest deviation, and the largest and smallest moment in the segment.
 struct SegmentMoments {
     int seg1 = 0, seg2 = 0;
     float range[4] = {}, start[4] = {}, end[4] = {}, mq[4] = {};
+    float hi[4] = {}, lo[4] = {};
 };
 
 struct ColumnResult {

@@ -13,6 +13,47 @@ const float* Forces(const CaseWork& w, int i) {
     return &w.combined[static_cast<std::size_t>(i) * kForces];
 }
 int Rows(const ColumnResult& r) { return std::max(r.count1, r.count2) + 2; }
+
+// The critical moment of a monosymmetric I-section of plates. The flanges' second moments about
+// the web's axis, I1 of the flange at the smaller coordinate (the first plate pair b1, t1), I2 of
+// the other, give the monosymmetry term
+//   beta = 0.9 hs (2 Ic / (I1 + I2) - 1) (1 - (Iweak / Istrong)^2),
+// Ic that of the compressed flange, hs the distance of the flanges' centres, Iweak and Istrong
+// the second moments about the weak and the strong axis; it adds to the load position zp:
+//   Mki,d = zeta Nki,d (sqrt(c^2 + 0.25 (zp + beta)^2) + 0.5 (zp + beta)),
+// with Nki,d = pi^2 E Iweak / (1.1 sk^2) of flexural buckling about the weak axis. A stored moment
+// of the strong axis compresses the first flange when it is negative about y (positive about z
+// with the axes swapped), as the listing's moments of opposite sign say. Which flange is
+// compressed follows from the moments along the point's segment; a segment whose moment changes
+// sign, or holds none, takes the smaller of the two moments. False without the plates' values.
+bool MonosymmetricMki(const ColumnInput& in, const CaseWork& work, const ColumnResult& r,
+                      double zeta, float& mki) {
+    auto d = [&](int off) { return SectionDouble(r.section, off); };
+    const double b1 = d(432), b2 = d(440), t1 = d(448), t2 = d(456), hw = d(464);
+    if (!(b1 > 0 && b2 > 0 && t1 > 0 && t2 > 0 && hw > 0)) return false;
+    const bool sw = r.swapped != 0;
+    const double iWeak = sw ? d(128) : d(136), iStrong = sw ? d(136) : d(128);
+    const double sk = (sw ? r.seg1 : r.seg2) * r.betaWeak;
+    if (!(iWeak > 0 && iStrong > 0 && sk > 0)) return false;
+    const double i1 = t1 * b1 * b1 * b1 / 12, i2 = t2 * b2 * b2 * b2 / 12;
+    const double hs = hw + t1 / 2 + t2 / 2;
+    const double shape = 1 - (iWeak / iStrong) * (iWeak / iStrong);
+    const double nki = 9.869605 * in.e * iWeak / (1.1 * sk * sk);
+    const double cc = r.c, zp = r.zp;
+    auto moment = [&](double ic) {
+        const double beta = 0.9 * hs * (2 * ic / (i1 + i2) - 1) * shape;
+        const double e = zp + beta;
+        return zeta * nki * (std::sqrt(cc * cc + 0.25 * e * e) + 0.5 * e);
+    };
+    // The strong-axis moment along the segment, signed so that above 0 compresses flange 1.
+    const int g = sw ? 1 : 0;
+    const double sign = sw ? 1.0 : -1.0;
+    const double a = sign * work.segment.hi[g], b = sign * work.segment.lo[g];
+    const bool first = std::max(a, b) > 0, second = std::min(a, b) < 0;
+    const double m1 = moment(i1), m2 = moment(i2);
+    mki = static_cast<float>(first && !second ? m1 : second && !first ? m2 : std::min(m1, m2));
+    return true;
+}
 }  // namespace
 
 void LocateSegmentMoments(CaseWork& work, ColumnResult& r, const std::vector<float>& t) {
@@ -65,6 +106,8 @@ void LocateSegmentMoments(CaseWork& work, ColumnResult& r, const std::vector<flo
             work.segment.start[g] = m0;
             work.segment.end[g] = m1;
             work.segment.mq[g] = mq;
+            work.segment.hi[g] = hi;
+            work.segment.lo[g] = lo;
         }
     }
 }
@@ -155,7 +198,11 @@ void CheckLateralTorsionalBuckling(const ColumnInput& in, CaseWork& work, Column
         if (lc.zeta >= 1e-5f) z = lc.zeta;
         lt.zeta = static_cast<float>(z);
         const double zp = r.zp, cc = r.c;
-        lt.mki = static_cast<float>(z * r.nki * (std::sqrt(0.25 * zp * zp + cc * cc) + 0.5 * zp));
+        const int kind = SectionKind(r.section);
+        const bool mono = (kind == 21 || kind == 41) && MonosymmetricMki(in, work, r, z, lt.mki);
+        if (!mono)
+            lt.mki =
+                static_cast<float>(z * r.nki * (std::sqrt(0.25 * zp * zp + cc * cc) + 0.5 * zp));
         const double mpl = sw ? p[kMplz] : p[kMply];
         const double lamM = std::sqrt(mpl / lt.mki);
         lt.lamM = static_cast<float>(lamM);

@@ -97,6 +97,14 @@ protected:
         return lines;
     }
 
+    // The lines of text written (no control lines, no empty lines).
+    std::vector<std::string> TextLines() {
+        std::vector<std::string> out;
+        for (const auto& l : Listing())
+            if (!l.empty() && l[0] != '\\') out.push_back(l);
+        return out;
+    }
+
     static std::string Join(const std::vector<std::string>& lines) {
         std::string s;
         for (const auto& l : lines) s += l + "\n";

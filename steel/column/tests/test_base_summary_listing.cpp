@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/base_summary_listing.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -30,12 +31,6 @@ protected:
         sstein.loadCase(2).code[0] = 'A';
         sstein.loadCase(2).code[1] = ' ';
     }
-    std::vector<std::string> TextLines() {
-        std::vector<std::string> out;
-        for (const auto& l : Listing())
-            if (!l.empty() && l[0] != '\\') out.push_back(l);
-        return out;
-    }
 };
 
 TEST_F(BaseSummaryListing, AllCases) {
@@ -53,6 +48,22 @@ TEST_F(BaseSummaryListing, AllCases) {
     auto lines = TextLines();
     // The heading text goes with control line 30; the text lines follow.
     EXPECT_EQ(lines, std::vector<std::string>(want.begin() + 1, want.end()));
+    // Each force and its unit over its own value of the first case (all distinct).
+    const struct {
+        const char *label, *unit;
+        int nth;
+        const char* value;
+    } columns[] = {{"N", "(kN)", 1, "11.00"},
+                   {"Vy", "(kN)", 2, "12.00"},
+                   {"Vz", "(kN)", 3, "13.00"},
+                   {"My", "(kNm)", 1, "14.00"},
+                   {"Mz", "(kNm)", 2, "15.00"}};
+    for (const auto& c : columns) {
+        EXPECT_EQ(heading_check::ValueUnder(want[3], c.label, want[5]), c.value) << c.label;
+        EXPECT_EQ(heading_check::ValueUnder(want[4], c.unit, want[5], c.nth), c.value) << c.unit;
+    }
+    EXPECT_EQ(heading_check::ValueUnder(want[3], "LF", want[5]), "1");
+    EXPECT_EQ(heading_check::ValueUnder(want[3], "Kombination", want[5]), "Grundkomb. G1");
     EXPECT_NE(Join(Listing()).find("\\   9   7   1"), std::string::npos);
 }
 

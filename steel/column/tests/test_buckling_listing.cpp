@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/buckling_listing.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -220,6 +221,72 @@ TEST_F(BucklingListing, MomentCheckedAloneListsItsUtilisation) {
         EXPECT_NE(rows2[0].find("0.620"), std::string::npos) << rows2[0];
         EXPECT_EQ(rows2[0].substr(54), "    0.620<") << rows2[0];
     }
+}
+
+// Every heading stands over its own value: member values and a case whose values are all
+// distinct, checked about y with both moments (type 4) and about z with Mz alone (type 3): the
+// y row lists all slenderness, reduction and moment factors, the z row only those of z.
+TEST_F(BucklingListing, HeadsStandOverTheirValues) {
+    MakeResults(1);
+    SetReal(205, 1.5f);  // beta y, beta z
+    SetReal(206, 0.75f);
+    SetReal(227, 1.181f);  // alpha-pl limited
+    SetReal(228, 1.249f);
+    SetStates(1, 1, 4, 4);
+    SetStates(1, 2, 2, 4);
+    const float y[21] = {0,      0,      0,      0.511f, 0.822f, 0.877f, 0.655f,
+                         0.944f, 0.733f, 0,      0,      1.022f, 0.966f, 0.311f,
+                         0.422f, 0.133f, 0.244f, 0.055f, 0.066f, 0.533f, 0.711f};
+    for (int w = 3; w <= 20; ++w) {
+        SetReal(Rec(1, 1) + w, y[w]);
+        SetReal(Rec(1, 2) + w, y[w] + 0.001f);
+    }
+    SST_KN();
+    const auto lines = Listing();
+    auto find = [&](const char* text) {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos) return l;
+        return std::string("(no line with ") + text + ")";
+    };
+    using heading_check::ValueUnder;
+    const std::string members = find("Knickdaten");
+    const struct {
+        const char *line, *y, *z;
+    } m[] = {{"Knickspannungslinie", "b", "c"},
+             {"Imperfektionsbeiwert", "0.34", "0.49"},
+             {"Knicklaenge sk", "6.000", "3.000"},
+             {"Knicklaengenbeiwert", "1.500", "0.750"},
+             {"alpha-pl", "1.181", "1.249"}};
+    for (const auto& c : m) {
+        EXPECT_EQ(ValueUnder(members, "y", find(c.line)), c.y) << c.line;
+        EXPECT_EQ(ValueUnder(members, "z", find(c.line)), c.z) << c.line;
+    }
+    const auto rows1 = TableRows(1), rows2 = TableRows(2);
+    ASSERT_EQ(rows1.size(), 2u);
+    ASSERT_EQ(rows2.size(), 2u);
+    const std::string head1 = find("beta-my"), head2 = find("dn");
+    const struct {
+        const std::string& head;
+        const char* label;
+        const std::string& row;
+        const char* value;
+    } c[] = {
+        {head1, "LF", rows1[0], "1"},          {head1, "Art", rows1[0], "N+My+Mz"},
+        {head1, "lambda", rows1[0], "0.511"},  {head1, "kappa", rows1[0], "0.877"},
+        {head1, "k-y", rows1[0], "1.022"},     {head1, "beta-my", rows1[0], "0.944"},
+        {head1, "k-z", rows1[0], "0.966"},     {head1, "beta-mz", rows1[0], "0.733"},
+        {head1, "Art", rows1[1], "N+Mz"},      {head1, "A", rows1[1], "Z"},
+        {head1, "lambda", rows1[1], "0.823"},  {head1, "kappa", rows1[1], "0.656"},
+        {head1, "beta-mz", rows1[1], "0.734"}, {head2, "LF", rows2[0], "1"},
+        {head2, "n", rows2[0], "0.311"},       {head2, "By", rows2[0], "0.133"},
+        {head2, "Bz", rows2[0], "0.244"},      {head2, "dn", rows2[0], "0.055"},
+        {head2, "U", rows2[0], "0.533<"},      {head2, "n", rows2[1], "0.423"},
+        {head2, "Bz", rows2[1], "0.245"},      {head2, "dn", rows2[1], "0.067"},
+        {head2, "U", rows2[1], "0.712<"},
+    };
+    for (const auto& k : c) EXPECT_EQ(ValueUnder(k.head, k.label, k.row), k.value) << k.label;
+    for (const char* blank : {"k-y", "beta-my", "k-z"})
+        EXPECT_EQ(ValueUnder(head1, blank, rows1[1]).rfind("(nothing", 0), 0u) << blank;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/column_base_listing.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -98,6 +99,154 @@ TEST_F(ColumnBaseListing, GoverningCaseOnly) {
     EXPECT_NE(text.find("   2  Druckzone reicht nicht"), std::string::npos) << text;
     EXPECT_EQ(text.find("   1     40.0"), std::string::npos) << text;
     EXPECT_EQ(text.find("   3     40.0"), std::string::npos) << text;
+}
+
+// Every heading and unit of the column-base tables stands over its own value: one case whose
+// values are all distinct, every block listed (pressure, shear, bolt tension, tension and shear,
+// bolt bearing, the plate check). By hand: V = sqrt(30^2 + 45^2) = 54.08, Ff = 0.2 x 300 / 1.5
+// = 40, Vb = 100 - 40 = 60, u = (V - Ff) / Vb = 0.235; (Z / ZR)^2 + u^2 = (35.5 / 88.25)^2 +
+// 0.235^2 = 0.217; sigma = 6 x 10.25 / 0.025^2 = 98400, sigma-R = 240000 / 1.1, 0.451; bearing
+// resistance V,R = 150 - 40 (y) and 170 - 40 (z).
+TEST_F(ColumnBaseListing, HeadsStandOverTheirValues) {
+    RARRAY.assign(500, 0);
+    SetWord(17, 4 * 100);
+    SetWord(23, 4 * 200);
+    SetWord(24, 4 * 300);
+    SetWord(25, 4 * 400);
+    SetReal(100 + 14, 0.4f);
+    SetReal(100 + 15, 0.3f);
+    SetReal(100 + 16, 0.025f);
+    SetReal(100 + 17, 14000.0f);
+    SetReal(201, -300.0f);
+    SetReal(202, 30.0f);
+    SetReal(203, 45.0f);
+    const struct {
+        int word;
+        float value;
+    } g[] = {{1, 0.2f},     {2, 0.4f},    {3, 0.3f},       {4, 35.5f},  {5, 10.25f},
+             {6, 12500.0f}, {7, 88.25f},  {8, 100.0f},     {11, 0.5f},  {12, 0.402f},
+             {13, 0.893f},  {14, 0.3f},   {15, 240000.0f}, {17, 1.35f}, {18, 1.45f},
+             {19, 150.0f},  {20, 170.0f}, {21, 0.273f},    {22, 0.308f}};
+    for (const auto& x : g) SetReal(300 + x.word, x.value);
+    sstein.IW(45) = 1;
+    sstein.IW(3) = 1;  // cm
+    sstein.RW(5) = 100;
+    sstein.RW(19) = 0.025f;
+    sstein.RW(30) = 24;
+    sstein.IW(46) = 24;  // the bearing check of the bolts
+    SST_FNW();
+    std::vector<std::string> lines;
+    for (const auto& l : Listing())
+        if (l.empty() || l[0] != '\\') lines.push_back(l);
+    auto after = [&](const char* title, int k) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == title && i + k < lines.size()) return lines[i + k];
+        return std::string("(no ") + title + ")";
+    };
+    using heading_check::ValueUnder;
+    struct Under {
+        const char* label;
+        int nth;
+        int row;  // rows after the units line: 2 the first (an empty line lies between)
+        const char* value;
+    };
+    // The head lies 2 lines after the title, the units 3, the rows from 5 on.
+    auto hold = [&](const char* title, bool units, const std::vector<Under>& expected) {
+        for (const Under& u : expected)
+            EXPECT_EQ(
+                ValueUnder(after(title, units ? 3 : 2), u.label, after(title, 3 + u.row), u.nth),
+                u.value)
+                << title << ": " << u.label << "\n"
+                << after(title, units ? 3 : 2) << "\n"
+                << after(title, 3 + u.row);
+    };
+    const char* pressure = "BETONPRESSUNG UNTER DER FUSSPLATTE";
+    hold(pressure, false,
+         {{"LF", 0, 2, "1"},
+          {"a", 0, 2, "40.0"},
+          {"b", 0, 2, "30.0"},
+          {"sigma-b", 0, 2, "12500.0"},
+          {"fcd", 0, 2, "14000.0"},
+          {"U", 0, 2, "0.893"}});
+    hold(pressure, true,
+         {{"(cm)", 1, 2, "40.0"},
+          {"(cm)", 2, 2, "30.0"},
+          {"(kN/m2)", 1, 2, "12500.0"},
+          {"(kN/m2)", 2, 2, "14000.0"}});
+    const char* shear = "SCHUBUEBERTRAGUNG DURCH REIBUNG UND ANKER";
+    hold(shear, false,
+         {{"V", 0, 2, "54.08"},
+          {"mue", 0, 2, "0.200"},
+          {"Ff", 0, 2, "40.00"},
+          {"Vb", 0, 2, "60.00"},
+          {"U", 0, 2, "0.235"}});
+    hold(shear, true, {{"(kN)", 1, 2, "54.08"}, {"(kN)", 2, 2, "40.00"}, {"(kN)", 3, 2, "60.00"}});
+    const char* tension = "ZUGKRAFT DER ANKER";
+    hold(tension, false, {{"Z", 0, 2, "35.50"}, {"ZR", 0, 2, "88.25"}, {"U", 0, 2, "0.402"}});
+    hold(tension, true, {{"(kN)", 1, 2, "35.50"}, {"(kN)", 2, 2, "88.25"}});
+    const char* both = "ZUG UND ABSCHEREN DER ANKER";
+    hold(both, false,
+         {{"Z", 0, 2, "35.50"},
+          {"ZR", 0, 2, "88.25"},
+          {"V", 0, 2, "54.08"},
+          {"Vb", 0, 2, "60.00"},
+          {"U", 0, 2, "0.217"}});
+    hold(both, true,
+         {{"(kN)", 1, 2, "35.50"},
+          {"(kN)", 2, 2, "88.25"},
+          {"(kN)", 3, 2, "54.08"},
+          {"(kN)", 4, 2, "60.00"}});
+    const char* bearing = "LOCHLEIBUNG DER ANKER";
+    hold(bearing, false,
+         {{"R", 0, 2, "Y"},
+          {"V", 0, 2, "30.00"},
+          {"mue", 0, 2, "0.200"},
+          {"Ff", 0, 2, "40.00"},
+          {"alpha-l", 0, 2, "1.350"},
+          {"V,R", 0, 2, "110.00"},
+          {"U", 0, 2, "0.273"},
+          {"R", 0, 3, "Z"},
+          {"V", 0, 3, "45.00"},
+          {"alpha-l", 0, 3, "1.450"},
+          {"V,R", 0, 3, "130.00"},
+          {"U", 0, 3, "0.308"}});
+    hold(bearing, true,
+         {{"(kN)", 1, 2, "30.00"}, {"(kN)", 2, 2, "40.00"}, {"(kN)", 3, 2, "110.00"}});
+    const char* plate = "NACHWEIS DER FUSSPLATTE";
+    hold(plate, false,
+         {{"m", 0, 2, "10.25"},
+          {"t", 0, 2, "2.5"},
+          {"sigma", 0, 2, "98400."},
+          {"sigma-R", 0, 2, "218182."},
+          {"U", 0, 2, "0.451"}});
+    hold(plate, true,
+         {{"(kNm/m)", 0, 2, "10.25"},
+          {"(cm)", 0, 2, "2.5"},
+          {"(kN/m2)", 1, 2, "98400."},
+          {"(kN/m2)", 2, 2, "218182."}});
+}
+
+// The plate designed: its moment per metre and the designed thickness under their heads and
+// units.
+TEST_F(ColumnBaseListing, PlateDesignHeadsStandOverTheirValues) {
+    MakeResults();
+    sstein.IW(19) = 1;
+    sstein.IW(45) = 1;
+    SetReal(300 + 5, 10.25f);   // plate moment (kNm/m)
+    SetReal(300 + 16, 0.025f);  // designed thickness (m)
+    SST_FNW();
+    std::vector<std::string> lines;
+    for (const auto& l : Listing())
+        if (l.empty() || l[0] != '\\') lines.push_back(l);
+    std::size_t k = 0;
+    while (k < lines.size() && lines[k] != "BEMESSUNG DER FUSSPLATTE") ++k;
+    ASSERT_LT(k + 5, lines.size());
+    const std::string &head = lines[k + 2], &units = lines[k + 3], &row = lines[k + 5];
+    EXPECT_EQ(heading_check::ValueUnder(head, "LF", row), "1") << head << "\n" << row;
+    EXPECT_EQ(heading_check::ValueUnder(head, "m", row), "10.25") << head << "\n" << row;
+    EXPECT_EQ(heading_check::ValueUnder(head, "t", row), "2.5") << head << "\n" << row;
+    EXPECT_EQ(heading_check::ValueUnder(units, "(kNm/m)", row), "10.25") << units;
+    EXPECT_EQ(heading_check::ValueUnder(units, "(cm)", row), "2.5") << units;
 }
 
 }  // namespace

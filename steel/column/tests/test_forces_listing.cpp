@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "steel/column/forces_listing.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -217,6 +218,93 @@ TEST_F(ForcesListing, CombinationTexts) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[2].substr(0, 22), "   1  sonstige Komb.  ");
     EXPECT_EQ(lines[4].substr(0, 22), "   1  sonstige Komb.  ");
+}
+
+// Every heading and unit of the three tables stands over its own value: results set by hand, all
+// distinct, one action and one load case whose three governing points lie at one place, nothing
+// released. The reactions carry the signs of their ends: (+, -, -, +, -) at the head, (-, +, +,
+// +, -) at the foot; the internal forces are listed as N, -My, -Mz, -Vy, -Vz and the secondary
+// moments negated.
+TEST_F(ForcesListing, HeadsStandOverTheirValues) {
+    RARRAY.assign(600, 0);
+    SetWord(34, 4 * 100);  // block I
+    SetWord(18, 4 * 200);  // block A
+    SetWord(19, 4 * 400);  // block B
+    sstein.IW(9) = 0;
+    sstein.IW(16) = 0;
+    for (int j = 1; j <= 5; ++j) {
+        SetReal(100 + j, j + 0.5f);      // head: 1.5 .. 5.5
+        SetReal(100 + 7 + j, j + 5.5f);  // foot: 6.5 .. 10.5
+    }
+    for (int p = 1; p <= 3; ++p) SetReal(200 + 42 + p, 1.25f);
+    auto force = [](int k, int p, float v) {
+        SetReal(k <= 7 ? 200 + 45 + 3 * (k - 1) + p : 200 + 94 + 3 * (k - 8) + p, v);
+    };
+    const float point[14] = {-123.45f, 2.25f,   3.75f,   -45.5f, 6.5f,   0,       0,
+                             1703.5f,  755.75f, 209.25f, 140.5f, 66.25f, 130.75f, 54.5f};
+    for (int k = 1; k <= 14; ++k) force(k, 1, point[k - 1]);
+    force(6, 3, 47.25f);  // the secondary moments listed are those of point 3
+    force(7, 3, 8.75f);
+    force(8, 3, 1703.5f);  // point 3 exists
+    SetWord(401, 4);       // the y record's states: N + My
+    SetWord(402, 2);
+    Sst_a_au();
+    Sst_a_sg();
+    const auto lines = Listing();
+    auto find = [&](const char* text) {
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].find(text) != std::string::npos) return lines[k];
+        return std::string("(no line with ") + text + ")";
+    };
+    using heading_check::ValueUnder;
+    const std::string reactions = find("Einw.Lager"), head = find(" Kopf"), foot = find(" Fuss");
+    const struct {
+        const char* label;
+        const char *head, *foot;
+    } r[] = {{"N(kN)", "1.50", "-6.50"},
+             {"Vy(kN)", "-2.50", "7.50"},
+             {"Vz(kN)", "-3.50", "8.50"},
+             {"My(kNm)", "4.50", "9.50"},
+             {"Mz(kNm)", "-5.50", "-10.50"}};
+    EXPECT_EQ(ValueUnder(reactions, "Einw.Lager", head), "1 Kopf");
+    for (const auto& c : r) {
+        EXPECT_EQ(ValueUnder(reactions, c.label, head), c.head) << c.label;
+        EXPECT_EQ(ValueUnder(reactions, c.label, foot), c.foot) << c.label;
+    }
+    const std::string forces1 = find("  LF  Kombination"), forces2 = find("Vy(kN)      Vz(kN)");
+    const std::string row1 = find("Grundkomb. G1"), row2 = find("-47.25");
+    const struct {
+        const std::string& head;
+        const char* label;
+        const std::string& row;
+        const char* value;
+    } f[] = {{forces1, "LF", row1, "1"},
+             {forces1, "Kombination", row1, "Grundkomb."},
+             {forces1, "x(m)", row1, "1.250"},
+             {forces1, "N(kN)", row1, "-123.45"},
+             {forces1, "My(kNm)", row1, "45.50"},
+             {forces1, "Mz(kNm)", row1, "-6.50"},
+             {forces2, "Vy(kN)", row2, "-2.25"},
+             {forces2, "Vz(kN)", row2, "-3.75"},
+             {forces2, "MIIy(kNm)", row2, "-47.25"},
+             {forces2, "MIIz(kNm)", row2, "-8.75"}};
+    for (const auto& c : f) EXPECT_EQ(ValueUnder(c.head, c.label, c.row), c.value) << c.label;
+    const std::string resist = find("Npl,d"), units = find("(kN)        (kN)");
+    const std::string plain = find("1703.50"), limited = find("alpha-pl <= 1.25");
+    const struct {
+        const char *label, *unit;
+        int nth;
+        const std::string& row;
+        const char* value;
+    } q[] = {{"Npl,d", "(kN)", 1, plain, "1703.50"},   {"Vpl,y,d", "(kN)", 2, plain, "755.75"},
+             {"Vpl,z,d", "(kN)", 3, plain, "209.25"},  {"Mpl,y,d", "(kNm)", 1, plain, "140.50"},
+             {"Mpl,z,d", "(kNm)", 2, plain, "66.25"},  {"Mpl,y,d", "(kNm)", 1, limited, "130.75"},
+             {"Mpl,z,d", "(kNm)", 2, limited, "54.50"}};
+    EXPECT_EQ(ValueUnder(resist, "LF", plain), "1");
+    for (const auto& c : q) {
+        EXPECT_EQ(ValueUnder(resist, c.label, c.row), c.value) << c.label;
+        EXPECT_EQ(ValueUnder(units, c.unit, c.row, c.nth), c.value) << c.unit << c.nth;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "steel/column/lateral_buckling_listing.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/column/tests/result_listing_fixture.h"
 
 namespace {
@@ -144,6 +145,82 @@ TEST_F(LateralBucklingListing, HeadsOverTheirColumns) {
     for (const char* symbol : {"alf-y", "kn", "zeta", "Mki,d", "lam-M", "kap-M", "ay, az", "ky, kz",
                                "N-Anteil", "My-Anteil", "Mz-Anteil"})
         EXPECT_NE(all.find(std::string("\n") + symbol), std::string::npos) << symbol;
+}
+
+// Every heading and unit of the three tables stands over its own value: a case checked with N,
+// My and Mz (both check kinds 3) whose fifteen values and four terms are all distinct.
+TEST_F(LateralBucklingListing, HeadsStandOverTheirValues) {
+    MakeResults(1, 0);
+    SetCase(1, 3, 3, 0.789f);
+    const int d = 1200;
+    // Words 4 to 21: lam-M, kap-M, beta-My, beta-Mz, ky, kz, n, zeta, Mki,d, ay, az, kc, kn,
+    // alf-y, alf-z and the three terms.
+    const float v[] = {0.734f, 0.926f, 1.801f, 1.302f, 0.869f, 1.104f, 2.5f,   1.77f,  248.34f,
+                       0.227f, 0.318f, 0.94f,  0.875f, 1.028f, 1.652f, 0.412f, 0.281f, 0.096f};
+    for (int k = 0; k < 18; ++k) SetReal(d + 4 + k, v[k]);
+    Sst_a_dn();
+    const auto lines = Listing();
+    auto find = [&](const char* text, std::size_t from = 0) {
+        for (std::size_t k = from; k < lines.size(); ++k)
+            if (lines[k].find(text) != std::string::npos) return k;
+        return lines.size();
+    };
+    auto at = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string("(none)"); };
+    const std::size_t h1 = find("Mki,d"), h2 = find("beta-My"), h3 = find("N-Anteil");
+    const std::string row1 = at(find("248.34")), row2 = at(find("N + My + Mz", h2)),
+                      row3 = at(find("N + My + Mz", h3));
+    using heading_check::ValueUnder;
+    const struct {
+        std::size_t head;
+        const char* label;
+        const std::string& row;
+        const char* value;
+    } c[] = {
+        {h1, "LF", row1, "1"},
+        {h1, "alf-y", row1, "1.028"},
+        {h1, "alf-z", row1, "1.652"},
+        {h1, "kn", row1, "0.875"},
+        {h1, "zeta", row1, "1.770"},
+        {h1, "Mki,d", row1, "248.34"},
+        {h1 + 1, "(kNm)", row1, "248.34"},
+        {h1, "lam-M", row1, "0.734"},
+        {h1, "n", row1, "2.50"},
+        {h1, "kap-M", row1, "0.926"},
+        {h2, "beta-My", row2, "1.801"},
+        {h2, "ay", row2, "0.227"},
+        {h2, "ky", row2, "0.869"},
+        {h2, "beta-Mz", row2, "1.302"},
+        {h2, "az", row2, "0.318"},
+        {h2, "kz", row2, "1.104"},
+        {h3, "N-Anteil", row3, "0.412"},
+        {h3, "My-Anteil", row3, "0.281"},
+        {h3, "Mz-Anteil", row3, "0.096"},
+        {h3, "U", row3, "0.789<"},
+    };
+    for (const auto& k : c)
+        EXPECT_EQ(ValueUnder(at(k.head), k.label, k.row), k.value) << k.label << "\n" << k.row;
+    // The kind of check beside the case, where "Art" stands.
+    EXPECT_EQ(row2.substr(0, 16), "   1 N + My + Mz");
+    EXPECT_EQ(at(h2).substr(4, 6), "   Art");
+}
+
+// The member values say which factor and length is which: the effective-length factor of the
+// weak axis and that of lateral-torsional buckling ("beta-M" names the moment coefficients of
+// the tables), and the two effective lengths they give: 5 m x 0.7 and 4 m x 2.0.
+TEST_F(LateralBucklingListing, MemberValuesNameTheirFactors) {
+    MakeResults(1, 0);
+    SetCase(1, 3, 2, 0.5f);
+    SetReal(200 + 2, 4.0f);  // segment length of lateral-torsional buckling
+    SetReal(200 + 4, 5.0f);  // segment length of plane 2
+    SetReal(200 + 7, 0.7f);  // beta of the weak axis
+    SetReal(200 + 8, 2.0f);  // effective-length factor of lateral-torsional buckling
+    Sst_a_dn();
+    const auto lines = TextLines();
+    auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(" Beiwerte beta schw.Achse, BDK       0.700       2.000")) << Join(lines);
+    EXPECT_TRUE(has(" Knickl. schw.Achse, BDK (m)         3.500       8.000")) << Join(lines);
 }
 
 }  // namespace

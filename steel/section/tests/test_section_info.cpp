@@ -15,6 +15,7 @@
 #include "runtime/codepage.h"
 #include "runtime/units.h"
 #include "steel/section/section_info.h"
+#include "steel/section/tests/heading_check.h"
 #include "steel/section/tests/section_fixture.h"
 
 namespace {
@@ -231,6 +232,154 @@ TEST_F(SectionInfoTest, MixedSectionPartsAndHoles) {
     EXPECT_TRUE(Has(lines, "   1      1  Blech                50.0        20.0")) << raw;
     EXPECT_TRUE(Has(lines, "          2  Blech               -50.0        20.0")) << raw;
     EXPECT_TRUE(Has(lines, "   2      1  Rohrwand              45.        25.0")) << raw;
+}
+
+// Every heading and unit of the section tables stands over its own value, in rows whose values
+// are all distinct: the holes of a rolled profile (mm), the plates of a plate section and their
+// holes (cm), the parts of a mixed section and their holes (mm).
+TEST_F(SectionInfoTest, TablesHeadOverTheirValues) {
+    struct Under {
+        const char* label;
+        int nth;
+        const char* row;  // the start of the row
+        const char* value;
+    };
+    auto hold = [&](const std::vector<std::string>& lines, const char* head,
+                    const std::vector<Under>& expected) {
+        const std::string* h = Find(lines, head);
+        ASSERT_NE(h, nullptr) << head << "\n" << raw;
+        for (const Under& u : expected) {
+            const std::string* row = Find(lines, u.row);
+            ASSERT_NE(row, nullptr) << u.row << "\n" << raw;
+            EXPECT_EQ(heading_check::ValueUnder(*h, u.label, *row, u.nth), u.value)
+                << u.label << "\n"
+                << *h << "\n"
+                << *row;
+        }
+    };
+    {
+        SCOPED_TRACE("rolled profile");
+        SetIpe300();
+        WriteRecord(1);
+        Qs_abmes(1000);
+        VmxSlot& s = Slot();
+        SetName(s.kind, 4, "W");
+        SetName(s.profileName, 16, "IPE 300");
+        VmxElement& e = s.element(1);
+        e.kindCode = 1;
+        AddHole(e, 2, 0.075f, 0.022f);
+        AddHole(e, 3, -0.04f, 0.0175f);
+        const auto lines = Run(1, 0, 0);
+        hold(lines, "Nr.   Teil",
+             {{"Nr.", 0, "  1 ", "1"},
+              {"Teil", 0, "  1 ", "Steg"},
+              {"Lage", 0, "  1 ", "75.0"},
+              {"L\x84nge", 0, "  1 ", "22.0"},
+              {"Teil", 0, "  2 ", "Untergurt"},
+              {"Lage", 0, "  2 ", "-40.0"},
+              {"L\x84nge", 0, "  2 ", "17.5"}});
+        hold(lines, "                              (mm)",
+             {{"(mm)", 1, "  1 ", "75.0"}, {"(mm)", 2, "  1 ", "22.0"}});
+    }
+    TearDown();
+    SetUp();
+    {
+        SCOPED_TRACE("plate section");
+        Qs_abmes(100);
+        VmxSlot& s = Slot();
+        SetName(s.kind, 4, "S");
+        SetName(s.plateName, 16, "Blechstuetze");
+        s.plateCount = 2;
+        SetPlate(s.element(2), 0.3f, 0.02f, 0.0125f, -0.29f, 0);
+        SetPlate(s.element(3), 0.56f, 0.012f, 0.005f, 0.03f, 90);
+        AddHole(s.element(2), 0, -0.1f, 0.022f);
+        AddHole(s.element(2), 0, 0.1f, 0.0185f);
+        const auto lines = Run(1, 0, 0);
+        hold(lines, "  Nr         y",
+             {{"Nr", 0, "   1 ", "1"},
+              {"y", 0, "   1 ", "1.25"},
+              {"z", 0, "   1 ", "-29.00"},
+              {"b", 0, "   1 ", "30.00"},
+              {"t", 0, "   1 ", "2.00"},
+              {"Richtung", 0, "   1 ", "Y"},
+              {"y", 0, "   2 ", "0.50"},
+              {"z", 0, "   2 ", "3.00"},
+              {"b", 0, "   2 ", "56.00"},
+              {"t", 0, "   2 ", "1.20"},
+              {"Richtung", 0, "   2 ", "Z"}});
+        hold(lines, "          (cm)",
+             {{"(cm)", 1, "   1 ", "1.25"},
+              {"(cm)", 2, "   1 ", "-29.00"},
+              {"(cm)", 3, "   1 ", "30.00"},
+              {"(cm)", 4, "   1 ", "2.00"}});
+        hold(lines, "Blech Loch",
+             {{"Blech", 0, "   1     1 ", "1"},
+              {"Loch", 0, "   1     1 ", "1"},
+              {"Lage", 0, "   1     1 ", "-10.00"},
+              {"L\x84nge", 0, "   1     1 ", "2.20"},
+              {"Loch", 0, "         2 ", "2"},
+              {"Lage", 0, "         2 ", "10.00"},
+              {"L\x84nge", 0, "         2 ", "1.85"}});
+        hold(lines, "                  (cm)",
+             {{"(cm)", 1, "   1     1 ", "-10.00"}, {"(cm)", 2, "   1     1 ", "2.20"}});
+    }
+    TearDown();
+    SetUp();
+    {
+        SCOPED_TRACE("mixed section");
+        Qs_abmes(1000);
+        VmxSlot& s = Slot();
+        SetName(s.kind, 4, "G");
+        SetName(s.mixedName, 16, "Stuetze A");
+        s.partCount = 2;
+        VmxElement& plate = s.element(kVmxPartBase + 1);
+        SetPlate(plate, 0.25f, 0.015f, 0.002f, -0.1f, 0);
+        AddHole(plate, 0, 0.05f, 0.02f);
+        VmxElement& tube = s.element(kVmxPartBase + 2);
+        tube.kindCode = 4;
+        SetName(tube.name, 16, "RO 193.7x8");
+        tube.y = 0.0071f;
+        tube.z = 0.00425f;
+        tube.angle = 90;
+        AddHole(tube, 1, 45.0f, 0.025f);
+        vmx::profil = Profil{};
+        WriteRecord(1);
+        WriteRecord(2);
+        SetCircularHollow();
+        WriteRecord(3);
+        const auto lines = Run(1, 0, 0);
+        hold(lines, " Nr  Art  Name",
+             {{"Nr", 0, "  1 ", "1"},
+              {"Art", 0, "  1 ", "B"},
+              {"y", 0, "  1 ", "2.0"},
+              {"z", 0, "  1 ", "-100.0"},
+              {"b", 0, "  1 ", "250.0"},
+              {"t", 0, "  1 ", "15.0"},
+              {"Rtg", 0, "  1 ", "Y"},
+              {"Art", 0, "  2 ", "W"},
+              {"Name", 0, "  2 ", "RO 193.7x8"},
+              {"y", 0, "  2 ", "7.1"},
+              {"z", 0, "  2 ", "4.3"},
+              {"Wkl", 0, "  2 ", "90"}});
+        hold(lines, "                              (mm)",
+             {{"(mm)", 1, "  1 ", "2.0"},
+              {"(mm)", 2, "  1 ", "-100.0"},
+              {"grd", 0, "  2 ", "90"},
+              {"(mm)", 3, "  1 ", "250.0"},
+              {"(mm)", 4, "  1 ", "15.0"}});
+        hold(lines, "Teil   Loch",
+             {{"Teil", 0, "   1      1", "1"},
+              {"Loch", 0, "   1      1", "1"},
+              {"Ort", 0, "   1      1", "Blech"},
+              {"Lage", 0, "   1      1", "50.0"},
+              {"L\x84nge", 0, "   1      1", "20.0"},
+              {"Teil", 0, "   2      1", "2"},
+              {"Ort", 0, "   2      1", "Rohrwand"},
+              {"Lage", 0, "   2      1", "45."},
+              {"L\x84nge", 0, "   2      1", "25.0"}});
+        hold(lines, "                                  (mm)",
+             {{"(mm)", 1, "   1      1", "50.0"}, {"(mm)", 2, "   1      1", "20.0"}});
+    }
 }
 
 }  // namespace

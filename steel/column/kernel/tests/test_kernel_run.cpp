@@ -346,6 +346,8 @@ struct EccentricHead {
     double alphaY, alphaZ;   // imperfection factors of the curves of y and z
     double n, mHead, mFoot;  // kN, kNm: stored My is +mHead at x = 0, -mFoot at x = L
     double tableA, tableIy, tableIz, tableWply;  // profile table, cm2, cm4, cm3
+    int shape = 1;                               // 1 rolled I, 2 channel
+    double refY = -1;  // profile's reference point from the web's back (m); -1: b / 2
 };
 
 std::string EccentricHeadText(const EccentricHead& c) {
@@ -355,15 +357,15 @@ std::string EccentricHeadText(const EccentricHead& c) {
                   " %.1f 360000. 78.5 0\n"
                   " Stab: Zwischenhalterungen, Knicklaengenbeiwerte, Laenge\n 0 0 0\n 0. 0. 0.\n"
                   " %.3f 0 0\n Lager: Freiheiten der Stabenden\n 1 0 0 1 1 0 0 0 1 1 0 1 0 1\n"
-                  " Querschnitt\n 1 5 15\n 1 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0.\n"
+                  " Querschnitt\n 1 5 15\n %d 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0.\n"
                   " 0. 0.\n %.5f %.5f\n %.5f %.5f\n %.5f %.5f\n %.5f 0. 0.\n 0. 0. 0\n"
                   " Lasten\n 2\n"
                   " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
                   " 1 G S 1.0 1.0\n %.3f 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
                   " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
                   " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
-                  c.fy, c.length, c.b / 2, c.h / 2, c.b, c.h, c.s, c.t, c.r, c.n, c.mHead, c.length,
-                  c.mFoot);
+                  c.fy, c.length, c.shape, c.refY < 0 ? c.b / 2 : c.refY, c.h / 2, c.b, c.h, c.s,
+                  c.t, c.r, c.n, c.mHead, c.length, c.mFoot);
     return buf;
 }
 
@@ -396,6 +398,11 @@ TEST(ColumnKernel, EccentricHeadLoadGovernsAtTheHead) {
         // IPE 360, St 52, 6 m: N 300 kN at e = 15 cm, My = 45 at the head, 0 at the foot.
         {"IPE 360", 0.360, 0.170, 0.008, 0.0127, 0.018, 360000, 6.0, 0.21, 0.34, 300, 45, 0, 72.73,
          16270, 1043, 1019},
+        // UPE 300, St 37, 4 m: N 250 kN, My = 40 at the head, 0 at the foot; curves c / c. A
+        // channel under N + My buckles laterally like one under My alone: El. 320 gives 0.858
+        // where the flexural check about z gives 0.578.
+        {"UPE 300", 0.300, 0.100, 0.0095, 0.015, 0.015, 240000, 4.0, 0.49, 0.49, 250, 40, 0, 56.6,
+         7823, 538, 613, 2, 0.0289},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,5 +448,103 @@ TEST(ColumnKernel, EccentricHeadLoadGovernsAtTheHead) {
         EXPECT_NEAR(Real(b, A + 4 * 44), 0.0f, 1e-6);  // the lateral-torsional point: the head
         EXPECT_NEAR(BlockD(b, 9), ay, 1e-4);           // ay, listed in the table
         EXPECT_NEAR(BlockD(b, 18), util320, 1e-3);
+    }
+}
+
+namespace {
+
+// A welded monosymmetric I of three plates: the flange b1 x t1 above the web (at the smaller z),
+// the web hw x tw, the flange b2 x t2 below it; St 37, pinned, length L, N at the head and the
+// point moments Mh at the head and Mf at the foot of plane 2 (as the input gives them).
+std::string MonosymmetricText(double b1, double t1, double hw, double tw, double b2, double t2,
+                              double length, double n, double mHead, double mFoot) {
+    char buf[2048];
+    std::snprintf(buf, sizeof buf,
+                  " Werkstoff: E, Grenzdicke, G\n 210000000. 0.04 81000000.\n"
+                  " 240000. 360000. 78.5 0\n"
+                  " Stab: Zwischenhalterungen, Knicklaengenbeiwerte, Laenge\n 0 0 0\n 0. 0. 0.\n"
+                  " %.3f 0 0\n Lager: Freiheiten der Stabenden\n 1 0 0 1 1 0 0 0 1 1 0 1 0 1\n"
+                  " Querschnitt\n 3 5 15\n"
+                  " 0 0. %.5f 0.\n %.5f %.5f 0\n 0 0. 0. 90.\n %.5f %.5f 0\n"
+                  " 0 0. %.5f 0.\n %.5f %.5f 0\n"
+                  " Lasten\n 2\n"
+                  " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
+                  " 1 G S 1.0 1.0\n %.3f 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
+                  " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
+                  " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
+                  length, -(hw + t1) / 2, b1, t1, hw, tw, (hw + t2) / 2, b2, t2, n, mHead, length,
+                  mFoot);
+    return buf;
+}
+
+}  // namespace
+
+// The critical moment of a welded monosymmetric I (flanges 300 x 20 above and 200 x 15 below,
+// web 400 x 10, St 37, 6 m, pinned, N = 600 kN) under an end moment of 150 kNm, worked out by
+// hand from the plates (DIN 18800-2, El. 311 with the monosymmetry term):
+//   I1 = t1 b1^3 / 12, I2 = t2 b2^3 / 12 (the flanges about the web), hs = hw + (t1 + t2) / 2,
+//   Iz = I1 + I2 + hw tw^3 / 12, Iy about the centroid, Iw = hs^2 I1 I2 / (I1 + I2),
+//   IT = sum b t^3 / 3, c^2 = (Iw + 0.039 L^2 IT) / Iz, Nki,z,d = pi^2 E Iz / (1.1 L^2),
+//   beta_y = 0.9 hs (2 Ic / (I1 + I2) - 1) (1 - (Iz / Iy)^2), Ic the compressed flange's,
+//   Mki,d = zeta Nki,z,d (sqrt(c^2 + 0.25 beta_y^2) + 0.5 beta_y), zeta = 1.77 (psi = 0);
+//   Wpl by the plastic axis that halves the area, lambda_M = sqrt(fy Wpl / 1.1 / Mki,d),
+//   kappa_M = (1 / (lambda_M^4 + 1))^0.5 (welded, n = 2).
+// A moment of -150 kNm at the foot (as the input gives it; listed My -150, the lower fibres
+// compressed) compresses the smaller flange: Mki,d = 743 kNm, kappa_M = 0.856; +150 compresses
+// the larger: 1941 kNm. End moments of opposite sign (+100 at the head, +100 at the foot as
+// the input gives them, so the listed My runs from +100 to -100) compress each flange over a
+// part of the segment: the smaller of the two moments, with zeta = 1.77 - 0.77 psi, psi = -1.
+TEST(ColumnKernel, MonosymmetricICriticalMomentByTheCompressedFlange) {
+    const double b1 = 0.3, t1 = 0.02, hw = 0.4, tw = 0.01, b2 = 0.2, t2 = 0.015, L = 6.0;
+    const double E = 2.1e8, fy = 240000, pi2 = 9.8696044;
+    // Section values by hand.
+    const double a1 = b1 * t1, aw = hw * tw, a2 = b2 * t2, A = a1 + aw + a2;
+    const double z1 = -(hw + t1) / 2, z2 = (hw + t2) / 2;
+    const double zc = (a1 * z1 + a2 * z2) / A;
+    const double iy = a1 * (z1 - zc) * (z1 - zc) + a2 * (z2 - zc) * (z2 - zc) + aw * zc * zc +
+                      b1 * t1 * t1 * t1 / 12 + b2 * t2 * t2 * t2 / 12 + tw * hw * hw * hw / 12;
+    const double i1 = t1 * b1 * b1 * b1 / 12, i2 = t2 * b2 * b2 * b2 / 12;
+    const double iz = i1 + i2 + hw * tw * tw * tw / 12;
+    const double hs = hw + (t1 + t2) / 2;
+    const double iw = hs * hs * i1 * i2 / (i1 + i2);
+    const double it = (b1 * t1 * t1 * t1 + hw * tw * tw * tw + b2 * t2 * t2 * t2) / 3;
+    const double c2 = (iw + 0.039 * L * L * it) / iz;
+    const double nkiz = pi2 * E * iz / (1.1 * L * L);
+    auto mki = [&](double ic, double zeta) {
+        const double beta = 0.9 * hs * (2 * ic / (i1 + i2) - 1) * (1 - (iz / iy) * (iz / iy));
+        return zeta * nkiz * (std::sqrt(c2 + 0.25 * beta * beta) + 0.5 * beta);
+    };
+    // Plastic axis in the web, d below its upper edge: a1 + d tw = A / 2.
+    const double d = (A / 2 - a1) / tw;
+    const double wpl =
+        a1 * (d + t1 / 2) + tw * d * d / 2 + tw * (hw - d) * (hw - d) / 2 + a2 * (hw - d + t2 / 2);
+    const double mpl = fy * wpl / 1.1;
+    const struct {
+        const char* what;
+        double mHead, mFoot, mki;
+    } cases[] = {
+        {"smaller flange compressed", 0, -150, mki(i2, 1.77)},
+        {"larger flange compressed", 0, 150, mki(i1, 1.77)},
+        {"moment of both signs", 100, 100, std::min(mki(i1, 2.54), mki(i2, 2.54))},
+    };
+    EXPECT_NEAR(cases[0].mki, 743, 1);
+    EXPECT_NEAR(cases[1].mki, 1941, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder run(MonosymmetricText(b1, t1, hw, tw, b2, t2, L, 600, c.mHead, c.mFoot));
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u);
+        ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+        const std::int32_t S = Word(b, 56);
+        EXPECT_EQ(Word(b, S), 21);  // a monosymmetric I of plates
+        EXPECT_NEAR(Real(b, S + 4 * 16) / iy, 1, 1e-4);
+        EXPECT_NEAR(Real(b, S + 4 * 17) / iz, 1, 1e-4);
+        EXPECT_NEAR(Real(b, S + 4 * 21) / it, 1, 1e-4);
+        EXPECT_NEAR(Real(b, S + 4 * 22) / iw, 1, 1e-4);
+        EXPECT_NEAR(BlockD(b, 8) / c.mki, 1, 1e-3);  // Mki,d
+        const double lamM = std::sqrt(mpl / c.mki);
+        EXPECT_NEAR(BlockD(b, kLamM), lamM, 2e-3);
+        EXPECT_NEAR(BlockD(b, kKapM), std::sqrt(1 / (std::pow(lamM, 4.0) + 1)), 1e-3);
     }
 }
