@@ -26,12 +26,16 @@
 #include "lib/projectui/header_mask.h"
 #include "lib/project/kor_pos.h"
 #include "lib/project/listing_control.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/plan_file.h"
 #include "lib/project/position_files.h"
 #include "lib/projectui/position_lists.h"
 #include "lib/project/file_opener.h"
 #include "lib/projectui/library_help.h"
 #include "platform/services/services.h"
+#include "platform/window/program_window.h"
+#include "runtime/codepage.h"
+#include "runtime/fixed_text.h"
 
 // The description editor on masks 300 and 301 belongs to the position files; it leaves its end
 // code as the header mask's exit code.
@@ -60,6 +64,20 @@ bool ListButtonPressed(int row, int col, char* name) {
     std::memset(name, ' ', 16);
     name[0] = '*';
     Fnw(col, row, 16, name);
+    return true;
+}
+
+// A typed name that cannot stand as a position's name is told with the reason; the field keeps
+// the text as typed, for the user to mend it.
+bool RefusedName(const char* name) {
+    const std::string why = PositionNameFault(std::string_view(name, 16));
+    if (why.empty()) return false;
+    korvane::window::MessageBoxRequest request;
+    request.title = "Positionsname";
+    request.icon = korvane::window::MessageBoxIcon::Error;
+    request.text = rt::oem("Der Positionsname \"") + std::string(rt::trimmed(std::string_view(name, 16))) +
+                   rt::oem("\" ist ungültig. ") + why;
+    korvane::window::programWindow().messageBox(request);
     return true;
 }
 
@@ -202,7 +220,7 @@ int EditNewPositionName(int row, int col, int help) {
         if (code == 3 || code == 5) return code;
         std::memcpy(h.name, h.typed, 16);
         Lmfill(row, 35, 1, 35, 2);
-        if (IsBlank(h.name, 16) || HasWildcard(h.name)) continue;
+        if (RefusedName(h.name)) continue;
         // A name the plan has (in any family), or a plan without a free slot: message 101.
         int slot = 0, index = 1;
         char code5[5];
@@ -290,7 +308,7 @@ void DrawCopyHeader(const char* name) {
 // The copy's new name checked against the whole plan: the free slot, or 0 after the message
 // (104 when the name is taken; 101 when the plan has no free slot, so no copy can be made).
 int CheckCopyName(const char* name) {
-    if (IsBlank(name, 16) || HasWildcard(name)) return 0;
+    if (RefusedName(name)) return 0;
     int result = 1, slot = 0, index = 1;
     char code5[5];
     Possr(commal.planPages, 1, result, slot, code5, name, index, allgpf.familyCatalogue);
@@ -372,6 +390,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                             }
                             break;
                         }
+                        if (RefusedName(h.name)) break;
                         Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
                               allgpf.familyCatalogue);
                         if (h.found != 0) {
@@ -456,6 +475,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                         }
                         std::memcpy(h.copyName, typedCopy, 16);
                         Lmfill(kCopyNameRow, 45, 1, 35, 2);
+                        if (RefusedName(h.copyName)) break;  // back into this field
                         h.copyNumber = CheckCopyName(h.copyName);
                         if (h.copyNumber == 0) {
                             field = kCopySwitchField;
@@ -578,6 +598,7 @@ int ShowPositionOutput() {
                 if (commal.exitCode == 3 || commal.exitCode == 5) return 0;
                 continue;
             }
+            if (RefusedName(h.name)) continue;
             Possr(commal.planPages, 4, result, number, h.familyFound, h.name, index,
                   allgpf.familyCatalogue);
             if (result != 0) {
