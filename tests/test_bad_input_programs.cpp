@@ -1,6 +1,6 @@
 // The programs on damaged or hostile input, run headless in a suite folder made by suite-setup:
-// - VRAKO2 handed a data folder "C:\..\escape\" stays on drive C: the position beside drive C's
-//   folder is neither calculated nor locked, and nothing is written there;
+// - VRAKO2 handed a data folder "C:\..\escape\" refuses it with exit 1: the position beside
+//   drive C's folder is neither calculated nor locked, and nothing is written there;
 // - VRAKO3 and gremul2 handed a data folder that climbs out of drive C or is a host folder say
 //   so, naming "arbi" and the folder, end with exit 1 and write nothing there;
 // - VRAKO3 on a position whose work file is damaged says so, naming the file, and ends with
@@ -71,7 +71,7 @@ protected:
     std::string Err() { return Read(root / "err.txt"); }
 };
 
-TEST_F(BadInputPrograms, DataFolderAboveTheDriveStaysOnTheDrive) {
+TEST_F(BadInputPrograms, DataFolderAboveTheDriveIsRefused) {
     // The position in a folder beside drive C's folder.
     const fs::path escape = root / "escape";
     fs::create_directories(escape);
@@ -84,7 +84,8 @@ TEST_F(BadInputPrograms, DataFolderAboveTheDriveStaysOnTheDrive) {
     Write(Work() / "arbi", arbi);
     Write(Work() / "stap", BatchListBytes("K.731"));
 
-    Run("VRAKO2");
+    EXPECT_EQ(Run("VRAKO2"), 1) << Err() << Log();
+    EXPECT_NE(Log().find("Der Datenordner \"C:\\..\\..\\escape\\\""), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(escape / "pos0001.lck"));
     EXPECT_FALSE(fs::exists(Work() / "ARB8"));
     int files = 0;
