@@ -265,11 +265,11 @@ TEST_F(HeaderMaskPaths, StepsBehindAnIntermediateSaveAreGreyedInTheEditMenu) {
 
 namespace {
 
-// A name that cannot stand as a position's name is refused in the field where it is typed, with
-// the reason in a message box; the field keeps the text as typed, and nothing is saved.
+// A name that cannot stand as a position's name is refused in the field where it is typed (new,
+// existing position, batch list, output), with the reason in a message box; the field keeps the text as typed, and nothing is saved.
 TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
     struct Case {
-        const char* action;  // "1" new position, "2" existing position, "4" output
+        const char* action;  // "1" new position, "2" existing position, "3" batch list, "4" output
         const char* typed;   // UTF-8, as a user types it
         const char* shown;   // the field afterwards
         const char* why;
@@ -284,6 +284,7 @@ TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
         {"1", "", "", "nur aus Leerzeichen"},
         {"2", "..", "..", "bezeichnen Ordner"},
         {"2", "a|b", "a|b", "Zeichen \"|\""},
+        {"3", "..", "..", "bezeichnen Ordner"},
         {"4", "..", "..", "bezeichnen Ordner"},
     };
     const std::string planBefore = Read(data / "PLANN");
@@ -301,7 +302,8 @@ TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
         std::istringstream rows(field);
         std::string row;
         for (int r = 0; r < 6; ++r) std::getline(rows, row);
-        std::string expected = std::string("  Position      : ") + c.shown;
+        const char* label = std::string(c.action) == "3" ? "  Position  : " : "  Position      : ";
+        std::string expected = label + std::string(c.shown);
         while (expected.back() == ' ') expected.pop_back();
         EXPECT_EQ(row.substr(0, expected.size()), expected) << script << field;
         EXPECT_EQ(Read(data / "PLANN"), planBefore) << script;

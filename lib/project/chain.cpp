@@ -128,10 +128,9 @@ void RunNextAction(std::string_view text, int length) {
         } else {
             // A name that cannot stand as a file's name is not handed to the viewer, which
             // would make a file of it beside the project.
-            const std::string why = PositionNameFault(position);
-            if (!why.empty()) {
-                Error_Message(rt::oem("Der Positionsname \"") + position +
-                              rt::oem("\" ist ungültig. ") + why +
+            const std::string refusal = PositionNameRefusal(position);
+            if (!refusal.empty()) {
+                Error_Message(refusal +
                               rt::oem(" Die Ausgabe wird nicht an den Textbetrachter übergeben."));
                 rt::end_program(kOpenFailureExitCode);
             }

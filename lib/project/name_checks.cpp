@@ -31,6 +31,13 @@ std::string PositionNameFault(std::string_view name) {
     return text + rt::oem(", das kein Dateiname enthalten darf: \\ / : * ? \" < > |.");
 }
 
+std::string PositionNameRefusal(std::string_view name) {
+    const std::string why = PositionNameFault(name);
+    if (why.empty()) return {};
+    return rt::oem("Der Positionsname \"") + std::string(rt::trimmed(name)) +
+           rt::oem("\" ist ungültig. ") + why;
+}
+
 std::string FolderFault(std::string_view folder) {
     switch (rt::drive_place(folder)) {
         case rt::DrivePlace::OnDrive:

@@ -9,6 +9,8 @@
 // Why the text cannot stand as the name of a position (or of a project's folder); empty when it
 // can. Trailing blanks and zero characters do not count.
 std::string PositionNameFault(std::string_view name);
+// The whole message for such a name: the name and why it is refused; empty when it stands.
+std::string PositionNameRefusal(std::string_view name);
 
 // Why the folder lies outside the drive map (climbs out of its drive, a host folder, a drive
 // without folder, empty); empty when it lies on it.

@@ -127,10 +127,9 @@ void ExistingPosition(const char* argument) {
     LoadPlanFile(1);
     std::string name(argument, 16);
     // A name that cannot stand as a position's name is told with the reason, and the end.
-    const std::string why = PositionNameFault(name);
-    if (!why.empty()) {
-        Error_Message(rt::oem("Der Positionsname \"") + std::string(rt::trimmed(name)) +
-                      rt::oem("\" ist ungültig. ") + why);
+    const std::string refusal = PositionNameRefusal(name);
+    if (!refusal.empty()) {
+        Error_Message(refusal);
         FreePlanFile();
         Endmsk();
         rt::end_program(kOpenFailureExitCode);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
@@ -67,20 +68,6 @@ bool ListButtonPressed(int row, int col, char* name) {
     return true;
 }
 
-// A typed name that cannot stand as a position's name is told with the reason; the field keeps
-// the text as typed, for the user to mend it.
-bool RefusedName(const char* name) {
-    const std::string why = PositionNameFault(std::string_view(name, 16));
-    if (why.empty()) return false;
-    korvane::window::MessageBoxRequest request;
-    request.title = "Positionsname";
-    request.icon = korvane::window::MessageBoxIcon::Error;
-    request.text = rt::oem("Der Positionsname \"") + std::string(rt::trimmed(std::string_view(name, 16))) +
-                   rt::oem("\" ist ungültig. ") + why;
-    korvane::window::programWindow().messageBox(request);
-    return true;
-}
-
 // The file names of files 1 to 3 of the current position.
 void CurrentFileNames(char* file2, char* file3, char* stem) {
     Posnsr(compos.number, 1, compos.file1Name);
@@ -95,6 +82,19 @@ void CurrentFileNames(char* file2, char* file3, char* stem) {
 bool IsBlank(const char* text, int n) {
     for (int k = 0; k < n; ++k)
         if (text[k] != ' ' && text[k] != '\0') return false;
+    return true;
+}
+
+// A typed name that cannot stand as a position's name is told with the reason; the field keeps
+// the text as typed, for the user to mend it.
+bool RefusedPositionName(const char* name) {
+    std::string refusal = PositionNameRefusal(std::string_view(name, 16));
+    if (refusal.empty()) return false;
+    korvane::window::MessageBoxRequest request;
+    request.title = "Positionsname";
+    request.icon = korvane::window::MessageBoxIcon::Error;
+    request.text = std::move(refusal);
+    korvane::window::programWindow().messageBox(request);
     return true;
 }
 
@@ -220,7 +220,7 @@ int EditNewPositionName(int row, int col, int help) {
         if (code == 3 || code == 5) return code;
         std::memcpy(h.name, h.typed, 16);
         Lmfill(row, 35, 1, 35, 2);
-        if (RefusedName(h.name)) continue;
+        if (RefusedPositionName(h.name)) continue;
         // A name the plan has (in any family), or a plan without a free slot: message 101.
         int slot = 0, index = 1;
         char code5[5];
@@ -308,7 +308,7 @@ void DrawCopyHeader(const char* name) {
 // The copy's new name checked against the whole plan: the free slot, or 0 after the message
 // (104 when the name is taken; 101 when the plan has no free slot, so no copy can be made).
 int CheckCopyName(const char* name) {
-    if (RefusedName(name)) return 0;
+    if (RefusedPositionName(name)) return 0;
     int result = 1, slot = 0, index = 1;
     char code5[5];
     Possr(commal.planPages, 1, result, slot, code5, name, index, allgpf.familyCatalogue);
@@ -390,7 +390,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                             }
                             break;
                         }
-                        if (RefusedName(h.name)) break;
+                        if (RefusedPositionName(h.name)) break;
                         Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
                               allgpf.familyCatalogue);
                         if (h.found != 0) {
@@ -475,7 +475,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                         }
                         std::memcpy(h.copyName, typedCopy, 16);
                         Lmfill(kCopyNameRow, 45, 1, 35, 2);
-                        if (RefusedName(h.copyName)) break;  // back into this field
+                        if (RefusedPositionName(h.copyName)) break;  // back into this field
                         h.copyNumber = CheckCopyName(h.copyName);
                         if (h.copyNumber == 0) {
                             field = kCopySwitchField;
@@ -598,7 +598,7 @@ int ShowPositionOutput() {
                 if (commal.exitCode == 3 || commal.exitCode == 5) return 0;
                 continue;
             }
-            if (RefusedName(h.name)) continue;
+            if (RefusedPositionName(h.name)) continue;
             Possr(commal.planPages, 4, result, number, h.familyFound, h.name, index,
                   allgpf.familyCatalogue);
             if (result != 0) {
