@@ -292,6 +292,7 @@ TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
         const std::string script = std::string("type ") + c.action + "\nkey Enter\n" +
                                    (*c.typed ? std::string("type ") + c.typed + "\n" : "") +
                                    "key Enter\nscreen field\nkey Esc\nkey Esc\nkey Esc\n";
+        fs::remove(root / "run.log");  // the front end appends to its log
         ASSERT_EQ(Run(script), 0) << script << Err() << Log();
         const std::string log = Log();
         const std::size_t box = log.find("message box: Positionsname | Der Positionsname");
@@ -309,6 +310,20 @@ TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
         EXPECT_EQ(Read(data / "PLANN"), planBefore) << script;
         EXPECT_EQ(Log().find("ended by force"), std::string::npos) << script << Log();
     }
+    // The new name of a copy of POS1: the same, in the copy's name field.
+    const std::string copy =
+        "type 2\nkey Enter\ntype POS1\nkey Enter\ntype 1\nkey Enter\ntype a/b\nkey Enter\n"
+        "screen field\nkey Esc\nkey Esc\nkey Esc\n";
+    fs::remove(root / "run.log");
+    ASSERT_EQ(Run(copy), 0) << Err() << Log();
+    EXPECT_NE(Log().find("message box: Positionsname | Der Positionsname \"a/b\" ist ung"),
+              std::string::npos)
+        << Log();
+    std::istringstream rows(Screen("field"));
+    std::string row;
+    for (int r = 0; r < 18; ++r) std::getline(rows, row);
+    EXPECT_EQ(row.substr(0, 29), "  Neuer Positionsname   : a/b") << Screen("field");
+    EXPECT_EQ(Read(data / "PLANN"), planBefore);
 }
 
 }  // namespace
