@@ -450,6 +450,85 @@ bool is_plain_file_name(std::string_view name) {
     return s.find_first_of("/\\:") == std::string_view::npos;
 }
 
+namespace {
+
+// The number of components of the current folder below the root of the drive that holds it,
+// or nothing when no drive's folder holds it.
+std::optional<std::size_t> current_folder_depth() {
+    std::error_code ec;
+    const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
+    std::optional<std::size_t> depth;
+    std::size_t bestLength = 0;
+    for (const auto& folder : drive_folders()) {
+        if (!folder) continue;
+        const fs::path root = fs::weakly_canonical(*folder, ec);
+        const fs::path below = cwd.lexically_relative(root);
+        if (below.empty() || *below.begin() == "..") continue;
+        if (depth && root.native().size() < bestLength) continue;
+        bestLength = root.native().size();
+        std::size_t parts = 0;
+        for (const auto& part : below)
+            if (!part.empty() && part != ".") ++parts;
+        depth = parts;
+    }
+    return depth;
+}
+
+}  // namespace
+
+DrivePlace drive_place(std::string_view name) {
+    const std::string s = to_slashes(name);
+    if (s.empty()) return DrivePlace::Empty;
+    std::string_view rest = s;
+    std::size_t depth = 0;
+    if (has_drive(s)) {
+        if (!drive_folder(s[0])) return DrivePlace::NoDrive;
+        rest.remove_prefix(2);
+    } else if (s[0] == '/') {
+        // "\..." is the root of the current drive; "/..." a host path.
+        if (trimmed(name).front() == '/') return DrivePlace::HostPath;
+        if (!current_drive_folder()) return DrivePlace::NoDrive;
+    } else {
+        const auto below = current_folder_depth();
+        if (!below) return DrivePlace::HostPath;
+        depth = *below;
+    }
+    for (const std::string& part : split_components(rest)) {
+        if (part != "..") {
+            ++depth;
+        } else if (depth == 0) {
+            return DrivePlace::ClimbsOut;
+        } else {
+            --depth;
+        }
+    }
+    return DrivePlace::OnDrive;
+}
+
+NameCheck name_fault(std::string_view name850) {
+    std::string_view s = name850;
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+    NameCheck check;
+    if (s.find_first_not_of(' ') == std::string_view::npos) {
+        check.fault = NameFault::Blank;
+        return check;
+    }
+    for (const char c : s) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code == 127) {
+            check.fault = NameFault::Control;
+        } else if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
+            check.fault = NameFault::Forbidden;
+        } else {
+            continue;
+        }
+        check.character = c;
+        return check;
+    }
+    if (s == "." || s == "..") check.fault = NameFault::DotName;
+    return check;
+}
+
 bool wildcard_match(std::string_view pattern, std::string_view name) {
     const std::string p = upper_850(pattern);
     const std::string n = upper_850(name);

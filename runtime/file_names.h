@@ -65,6 +65,24 @@ ResolvedName resolve_name(std::string_view name);
 int host_path_in_folder(const fs::path& folder, std::string_view name, fs::path& out);
 // True for a plain file name: no separator, no drive, not "." or "..".
 bool is_plain_file_name(std::string_view name);
+// Where a folder or file name that came from a file or a user lies on the drive map. OnDrive: a
+// drive letter of the map, a leading "\" (the current drive) or a name relative to the current
+// folder inside a drive's folder, none of whose ".." components climbs above its drive's root.
+// NoDrive: a drive letter without a folder in the map. ClimbsOut: a ".." that climbs above the
+// drive's root. HostPath: a host path ("/..."), or a relative name while the current folder lies
+// on no drive. Empty: nothing but blanks.
+enum class DrivePlace { OnDrive, Empty, NoDrive, ClimbsOut, HostPath };
+DrivePlace drive_place(std::string_view name);
+// Why a text cannot stand as the name of a position or a file (850, trailing blanks ignored):
+// Blank (only blanks), DotName ("." or ".."), Control (a character below the blank or 127),
+// Forbidden (one of \ / : * ? " < > |, which no file name of the system may hold). character:
+// the first such character.
+enum class NameFault { None, Blank, DotName, Control, Forbidden };
+struct NameCheck {
+    NameFault fault = NameFault::None;
+    char character = 0;
+};
+NameCheck name_fault(std::string_view name850);
 // Case-insensitive lookup of one existing entry of dir (exact match preferred).
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850);
 

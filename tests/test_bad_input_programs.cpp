@@ -1,6 +1,8 @@
 // The programs on damaged or hostile input, run headless in a suite folder made by suite-setup:
-// - VRAKO2 handed a data folder "C:\..\escape\" stays on drive C: the position beside drive C's
-//   folder is neither calculated nor locked, and nothing is written there;
+// - VRAKO2 handed a data folder "C:\..\escape\" refuses it with exit 1: the position beside
+//   drive C's folder is neither calculated nor locked, and nothing is written there;
+// - VRAKO3 and gremul2 handed a data folder that climbs out of drive C or is a host folder say
+//   so, naming "arbi" and the folder, end with exit 1 and write nothing there;
 // - VRAKO3 on a position whose work file is damaged says so, naming the file, and ends with
 //   exit 1 instead of listing it;
 // - VRAKO3 on results that are missing, empty or cut says so, naming the file, lets the position
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -41,7 +44,7 @@ protected:
         programs = root / "bin";
         fs::create_directories(programs);
         for (const char* program :
-             {"VRAKO1", "VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"})
+             {"VRAKO1", "VRAKO2", "VRAKO3", "gremul2", "STAPEL", "QXMAN.EXE", "Nvedit32"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
         ASSERT_EQ(
             Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
@@ -56,8 +59,9 @@ protected:
 
     fs::path Work() const { return root / "c" / "KORVANE" / "VRAKO"; }
 
-    int Run(const std::string& program) {
-        return Shell("cd '" + Work().string() + "' && KORVANE_SETTINGS='" + root.string() +
+    int Run(const std::string& program) { return RunIn(Work(), program); }
+    int RunIn(const fs::path& work, const std::string& program) {
+        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
                      root.string() + "/standins.log' '" + programs.string() + "/" + program +
@@ -67,7 +71,7 @@ protected:
     std::string Err() { return Read(root / "err.txt"); }
 };
 
-TEST_F(BadInputPrograms, DataFolderAboveTheDriveStaysOnTheDrive) {
+TEST_F(BadInputPrograms, DataFolderAboveTheDriveIsRefused) {
     // The position in a folder beside drive C's folder.
     const fs::path escape = root / "escape";
     fs::create_directories(escape);
@@ -80,7 +84,8 @@ TEST_F(BadInputPrograms, DataFolderAboveTheDriveStaysOnTheDrive) {
     Write(Work() / "arbi", arbi);
     Write(Work() / "stap", BatchListBytes("K.731"));
 
-    Run("VRAKO2");
+    EXPECT_EQ(Run("VRAKO2"), 1) << Err() << Log();
+    EXPECT_NE(Log().find("Der Datenordner \"C:\\..\\..\\escape\\\""), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(escape / "pos0001.lck"));
     EXPECT_FALSE(fs::exists(Work() / "ARB8"));
     int files = 0;
@@ -89,6 +94,57 @@ TEST_F(BadInputPrograms, DataFolderAboveTheDriveStaysOnTheDrive) {
         EXPECT_EQ(e.path().filename(), "dat0001.001");
     }
     EXPECT_EQ(files, 1);
+}
+
+// A hand-over file whose data folder climbs out of drive C, or is a folder of the host, names a
+// copy of the project beside the suite: VRAKO3 and gremul2 tell the folder and "arbi", end with
+// exit 1 and write nothing there (no lock, no plan, no listing, no picture) nor hand anything to
+// the viewer.
+TEST_F(BadInputPrograms, HandedOverDataFolderOffTheDriveIsRefused) {
+    const fs::path escape = root / "esc";
+    fs::copy(data, escape, fs::copy_options::recursive);
+    // Results for VRAKO3 in its work folder, so that nothing but the folder stops the listing.
+    fs::copy_file(data / "dat0001.001", Work() / "ARB1", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(Shell(std::string(KORVANE_BIN_DIR) + "/rc-calc '" + Work().string() + "' > '" +
+                    root.string() + "/calc.out'"),
+              0)
+        << Read(root / "calc.out");
+    const auto folderState = [&] {
+        std::string state;
+        for (const auto& e : fs::directory_iterator(escape))
+            state += e.path().filename().string() + " " +
+                     std::to_string(std::hash<std::string>()(Read(e.path()))) + "\n";
+        return state;
+    };
+    const std::string before = folderState();
+    const struct {
+        const char* program;
+        const char* work;
+        const char* family;
+        const char* title;
+        const char* input;
+    } programsRun[] = {{"VRAKO3", "VRAKO", "K.731", "QUERSCHNITTE", "VRAKO1"},
+                       {"gremul2", "GREMUL", "K.385", "STAHLSTUETZEN", "GREMUL1"}};
+    for (const auto& p : programsRun) {
+        const fs::path work = root / "c" / "KORVANE" / p.work;
+        for (const std::string& folder : {std::string("..\\..\\..\\esc\\"), escape.string() + "/"}) {
+            SCOPED_TRACE(std::string(p.program) + " " + folder);
+            fs::remove(root / "run.log");
+            fs::remove(root / "standins.log");
+            std::string arbi = HandOverText(p.family, p.title, p.input, "    4");
+            const std::size_t at = arbi.find("C:\\KORVANE\\W1\\D1\\");
+            ASSERT_NE(at, std::string::npos);
+            arbi.replace(at, 17, folder);
+            Write(work / "arbi", arbi);
+            Write(work / "stap", BatchListBytes(p.family));
+            EXPECT_EQ(RunIn(work, p.program), 1) << Err() << Log();
+            const std::string told = "message box: Fehler | Der Datenordner \"" + folder +
+                                     "\" in C:\\KORVANE\\" + p.work + "\\arbi ist ungültig";
+            EXPECT_NE(Log().find(told), std::string::npos) << told << "\n" << Log();
+            EXPECT_EQ(folderState(), before) << "nothing is written beside the suite";
+            EXPECT_EQ(Read(root / "standins.log").find("Nvedit32"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(BadInputPrograms, DamagedWorkFileIsToldAndNotListed) {

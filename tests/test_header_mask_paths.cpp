@@ -262,3 +262,68 @@ TEST_F(HeaderMaskPaths, StepsBehindAnIntermediateSaveAreGreyedInTheEditMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name that cannot stand as a position's name is refused in the field where it is typed (new,
+// existing position, batch list, output), with the reason in a message box; the field keeps the text as typed, and nothing is saved.
+TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
+    struct Case {
+        const char* action;  // "1" new position, "2" existing position, "3" batch list, "4" output
+        const char* typed;   // UTF-8, as a user types it
+        const char* shown;   // the field afterwards
+        const char* why;
+    } cases[] = {
+        {"1", "..", "..", "bezeichnen Ordner"},
+        {"1", ".", ".", "bezeichnen Ordner"},
+        {"1", "a/b", "a/b", "Zeichen \"/\""},
+        {"1", "C:POS", "C:POS", "Zeichen \":\""},
+        {"1", "POS*", "POS*", "Zeichen \"*\""},
+        {"1", "a<b>", "a<b>", "Zeichen \"<\""},
+        {"1", "Preis €", "Preis ?", "außerhalb der Codepage 850"},
+        {"1", "", "", "nur aus Leerzeichen"},
+        {"2", "..", "..", "bezeichnen Ordner"},
+        {"2", "a|b", "a|b", "Zeichen \"|\""},
+        {"3", "..", "..", "bezeichnen Ordner"},
+        {"4", "..", "..", "bezeichnen Ordner"},
+    };
+    const std::string planBefore = Read(data / "PLANN");
+    for (const Case& c : cases) {
+        const std::string script = std::string("type ") + c.action + "\nkey Enter\n" +
+                                   (*c.typed ? std::string("type ") + c.typed + "\n" : "") +
+                                   "key Enter\nscreen field\nkey Esc\nkey Esc\nkey Esc\n";
+        fs::remove(root / "run.log");  // the front end appends to its log
+        ASSERT_EQ(Run(script), 0) << script << Err() << Log();
+        const std::string log = Log();
+        const std::size_t box = log.find("message box: Positionsname | Der Positionsname");
+        ASSERT_NE(box, std::string::npos) << script << log;
+        EXPECT_NE(log.find(c.why, box), std::string::npos) << script << log;
+        // Still in the name field, the text as typed.
+        const std::string field = Screen("field");
+        std::istringstream rows(field);
+        std::string row;
+        for (int r = 0; r < 6; ++r) std::getline(rows, row);
+        const char* label = std::string(c.action) == "3" ? "  Position  : " : "  Position      : ";
+        std::string expected = label + std::string(c.shown);
+        while (expected.back() == ' ') expected.pop_back();
+        EXPECT_EQ(row.substr(0, expected.size()), expected) << script << field;
+        EXPECT_EQ(Read(data / "PLANN"), planBefore) << script;
+        EXPECT_EQ(Log().find("ended by force"), std::string::npos) << script << Log();
+    }
+    // The new name of a copy of POS1: the same, in the copy's name field.
+    const std::string copy =
+        "type 2\nkey Enter\ntype POS1\nkey Enter\ntype 1\nkey Enter\ntype a/b\nkey Enter\n"
+        "screen field\nkey Esc\nkey Esc\nkey Esc\n";
+    fs::remove(root / "run.log");
+    ASSERT_EQ(Run(copy), 0) << Err() << Log();
+    EXPECT_NE(Log().find("message box: Positionsname | Der Positionsname \"a/b\" ist ung"),
+              std::string::npos)
+        << Log();
+    std::istringstream rows(Screen("field"));
+    std::string row;
+    for (int r = 0; r < 18; ++r) std::getline(rows, row);
+    EXPECT_EQ(row.substr(0, 29), "  Neuer Positionsname   : a/b") << Screen("field");
+    EXPECT_EQ(Read(data / "PLANN"), planBefore);
+}
+
+}  // namespace

@@ -18,7 +18,10 @@
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/pulldown_list.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/path_table.h"
+#include "platform/services/messages.h"
+#include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
@@ -84,7 +87,13 @@ bool ReadDataFolder(std::string& folder) {
         if (rt::open_unit(1, name, readText) != rt::kIoOk) continue;
         const bool read = rt::read_line(1, folder) == rt::kIoOk;
         rt::close_unit(1);
-        if (read) return true;
+        if (!read) continue;
+        // A folder off the drive map is told and not read from.
+        const std::string why = FolderFault(rt::trimmed(folder));
+        if (why.empty()) return true;
+        Error_Message(rt::oem("Der Datenordner \"") + std::string(rt::trimmed(folder)) +
+                      rt::oem("\" in ") + name + rt::oem(" ist ungültig. ") + why);
+        return false;
     }
     return false;
 }

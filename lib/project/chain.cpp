@@ -7,7 +7,9 @@
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/path_table.h"
+#include "platform/services/messages.h"
 #include "platform/services/programs.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
@@ -124,6 +126,14 @@ void RunNextAction(std::string_view text, int length) {
             folder = "c:\\korvane\\";
             file = "druck.lst";
         } else {
+            // A name that cannot stand as a file's name is not handed to the viewer, which
+            // would make a file of it beside the project.
+            const std::string refusal = PositionNameRefusal(position);
+            if (!refusal.empty()) {
+                Error_Message(refusal +
+                              rt::oem(" Die Ausgabe wird nicht an den Textbetrachter übergeben."));
+                rt::end_program(kOpenFailureExitCode);
+            }
             int folderLength = 0;
             ReadCatalogProjectFolder(folder, folderLength);
             file = position;

@@ -3,6 +3,7 @@
 
 #include "lib/project/allgpf.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/path_table.h"
 #include "platform/window/program_window.h"
 #include "runtime/file_names.h"
@@ -144,6 +145,17 @@ void TakeProject(int unit, const std::string& folder) {
 void ReadPathTable(int unit, int& status, int nameLength, const char* name) {
     // 1. to 3. The control file's path records.
     OpenAndRead(unit, status, nameLength, name);
+    // The folders that the programs use lie on the drive map (an empty one is the current
+    // folder); one that does not is refused before any file is looked for in it.
+    for (int i : {1, 2, 4, 8}) {
+        if (rt::trimmed(Entry(i)).empty()) continue;
+        const std::string why = FolderFault(Entry(i));
+        if (why.empty()) continue;
+        int closeStatus = 0;
+        CloseUnit(unit, closeStatus);
+        RefuseFromFile("Der Ordner " + std::to_string(i), Entry(i),
+                       rt::trimmed(Name(nameLength, name)), why);
+    }
     // 4. The folder of the name lists, on the current drive.
     SetEntry(6, "\\korvane\\p1w\\");
     // 5. The recorded project is still there.

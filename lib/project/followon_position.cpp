@@ -16,11 +16,13 @@
 #include "lib/project/commal.h"
 #include "lib/project/compos.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/path_table.h"
 #include "lib/project/position_files.h"
 #include "platform/services/locks.h"
 #include "platform/services/messages.h"
 #include "platform/services/user.h"
+#include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -169,6 +171,19 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
         std::size_t n = text.size();
         while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
         line20Length = static_cast<int>(n);
+    }
+
+    // A name that cannot stand as a position's name, or a project folder off the drive map,
+    // is refused before anything is locked, copied or written.
+    const std::string why = PositionNameFault(std::string_view(name, 16));
+    if (!why.empty())
+        RefuseFromFile(rt::oem("Der Positionsname"), std::string_view(name, 16),
+                       PathEntryFile(4, "arbi"), why);
+    if (programFlags.followOn) {
+        const std::string_view folderText(folder, static_cast<std::size_t>(folderLength));
+        const std::string off = FolderFault(folderText);
+        if (!off.empty())
+            RefuseFromFile(rt::oem("Der Datenordner"), folderText, PathEntryFile(4, "arbi"), off);
     }
 
     // 5. A follow-on program works in the handed-over project and locks the position.

@@ -3,6 +3,7 @@
 
 #include "lib/project/allgpf.h"
 #include "lib/project/file_opener.h"
+#include "lib/project/name_checks.h"
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
@@ -84,9 +85,15 @@ void ReadCatalogProjectFolder(std::string& folder, int& length) {
     // folder serves, so that the viewer is not sent to another project's folder.
     if (found && !name.empty()) {
         folder = entry2.substr(0, 1) + ":\\" + name + "\\";
+        // The catalogue's name is one folder of the drive: nothing that climbs or branches.
+        std::string why = PositionNameFault(name);
+        if (why.empty()) why = FolderFault(folder);
+        if (!why.empty()) RefuseFromFile("Der Projektordner", folder, catalogue, why);
     } else {
         const std::size_t end = entry2.find('\\', 11);
         folder = entry2.substr(0, end == std::string::npos ? 14 : end + 1);
+        const std::string why = FolderFault(folder);
+        if (!why.empty()) RefuseFromFile("Der Projektordner", folder, "", why);
         korvane::window::MessageBoxRequest request;
         request.text = "Projekt " + folder + " nicht im Projektkatalog " + catalogue;
         request.title = "Bemerkung";

@@ -4,6 +4,7 @@
 // "STAPCOM" and "LPOSN", and the hand-over to the family's second program. "STAP" is written
 // whole under a new name and renamed into place, so that a crash never leaves half a batch list.
 #include "lib/projectui/batch_list.h"
+#include "lib/projectui/position_choice.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -159,6 +160,7 @@ void Stapeiqw(int& /*status*/) {
     char flags[20], text1[50], text2[50], text3[34], name[16];
     // Looks the name up; a name that cannot be taken is told once and false returned.
     auto nameTaken = [&]() {
+        if (RefusedPositionName(h.name)) return false;
         Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
         if (result != 0) {
             // A position of the family that only holds an intermediate save is there, but not

@@ -21,12 +21,14 @@
 #include "lib/project/followon_position.h"
 #include "lib/projectui/header_mask.h"
 #include "lib/project/listing_control.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/plan_file.h"
 #include "lib/projectui/position_choice.h"
 #include "lib/project/position_files.h"
 #include "lib/projectui/library_help.h"
 #include "platform/services/messages.h"
 #include "runtime/codepage.h"
+#include "runtime/fixed_text.h"
 #include "runtime/program_end.h"
 
 void EditPositionText(char (*description)[66]);
@@ -124,6 +126,14 @@ void ExistingPosition(const char* argument) {
     compos.number = 0;
     LoadPlanFile(1);
     std::string name(argument, 16);
+    // A name that cannot stand as a position's name is told with the reason, and the end.
+    const std::string refusal = PositionNameRefusal(name);
+    if (!refusal.empty()) {
+        Error_Message(refusal);
+        FreePlanFile();
+        Endmsk();
+        rt::end_program(kOpenFailureExitCode);
+    }
     int result = 2, number = 0, index = 1;
     char code5[5];
     std::memset(code5, ' ', 5);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lib/maskui/field_editors.h"
 #include "lib/maskui/mask_elements.h"
@@ -26,12 +27,16 @@
 #include "lib/projectui/header_mask.h"
 #include "lib/project/kor_pos.h"
 #include "lib/project/listing_control.h"
+#include "lib/project/name_checks.h"
 #include "lib/project/plan_file.h"
 #include "lib/project/position_files.h"
 #include "lib/projectui/position_lists.h"
 #include "lib/project/file_opener.h"
 #include "lib/projectui/library_help.h"
 #include "platform/services/services.h"
+#include "platform/window/program_window.h"
+#include "runtime/codepage.h"
+#include "runtime/fixed_text.h"
 
 // The description editor on masks 300 and 301 belongs to the position files; it leaves its end
 // code as the header mask's exit code.
@@ -77,6 +82,19 @@ void CurrentFileNames(char* file2, char* file3, char* stem) {
 bool IsBlank(const char* text, int n) {
     for (int k = 0; k < n; ++k)
         if (text[k] != ' ' && text[k] != '\0') return false;
+    return true;
+}
+
+// A typed name that cannot stand as a position's name is told with the reason; the field keeps
+// the text as typed, for the user to mend it.
+bool RefusedPositionName(const char* name) {
+    std::string refusal = PositionNameRefusal(std::string_view(name, 16));
+    if (refusal.empty()) return false;
+    korvane::window::MessageBoxRequest request;
+    request.title = "Positionsname";
+    request.icon = korvane::window::MessageBoxIcon::Error;
+    request.text = std::move(refusal);
+    korvane::window::programWindow().messageBox(request);
     return true;
 }
 
@@ -202,7 +220,7 @@ int EditNewPositionName(int row, int col, int help) {
         if (code == 3 || code == 5) return code;
         std::memcpy(h.name, h.typed, 16);
         Lmfill(row, 35, 1, 35, 2);
-        if (IsBlank(h.name, 16) || HasWildcard(h.name)) continue;
+        if (RefusedPositionName(h.name)) continue;
         // A name the plan has (in any family), or a plan without a free slot: message 101.
         int slot = 0, index = 1;
         char code5[5];
@@ -290,7 +308,7 @@ void DrawCopyHeader(const char* name) {
 // The copy's new name checked against the whole plan: the free slot, or 0 after the message
 // (104 when the name is taken; 101 when the plan has no free slot, so no copy can be made).
 int CheckCopyName(const char* name) {
-    if (IsBlank(name, 16) || HasWildcard(name)) return 0;
+    if (RefusedPositionName(name)) return 0;
     int result = 1, slot = 0, index = 1;
     char code5[5];
     Possr(commal.planPages, 1, result, slot, code5, name, index, allgpf.familyCatalogue);
@@ -372,6 +390,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                             }
                             break;
                         }
+                        if (RefusedPositionName(h.name)) break;
                         Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
                               allgpf.familyCatalogue);
                         if (h.found != 0) {
@@ -456,6 +475,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                         }
                         std::memcpy(h.copyName, typedCopy, 16);
                         Lmfill(kCopyNameRow, 45, 1, 35, 2);
+                        if (RefusedPositionName(h.copyName)) break;  // back into this field
                         h.copyNumber = CheckCopyName(h.copyName);
                         if (h.copyNumber == 0) {
                             field = kCopySwitchField;
@@ -578,6 +598,7 @@ int ShowPositionOutput() {
                 if (commal.exitCode == 3 || commal.exitCode == 5) return 0;
                 continue;
             }
+            if (RefusedPositionName(h.name)) continue;
             Possr(commal.planPages, 4, result, number, h.familyFound, h.name, index,
                   allgpf.familyCatalogue);
             if (result != 0) {

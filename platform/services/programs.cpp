@@ -93,6 +93,11 @@ int Start(const char* call, const std::vector<std::string>& words, pid_t& pid) {
         rt::profile_get_string(services::kSettingsFile, services::kWorkFoldersSection, name, "");
     std::filesystem::path workHost;
     if (!rt::stripped(workFolder).empty()) {
+        if (rt::drive_place(rt::stripped(workFolder)) != rt::DrivePlace::OnDrive) {
+            posix_spawn_file_actions_destroy(&actions);
+            Refuse(call, command, "its work folder lies off the drive map");
+            return 1;
+        }
         if (rt::host_path(rt::stripped(workFolder), workHost) != rt::kIoOk ||
             !std::filesystem::is_directory(workHost)) {
             posix_spawn_file_actions_destroy(&actions);

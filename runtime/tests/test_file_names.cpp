@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "runtime/file_names.h"
 #include "runtime/profile.h"
@@ -52,6 +54,70 @@ TEST_F(Names, DriveMapFromTheSettingsFile) {
     ASSERT_EQ(rt::host_path("e:C\\Korvane", p), rt::kIoOk);
     EXPECT_EQ(p, dir_ / "c" / "korvane");
     EXPECT_EQ(rt::host_path("C:\\X", p), rt::kIoNoDrive);
+}
+
+// A folder from a file or a user lies on the drive map only when it names a mapped drive's
+// folder, or one relative to a current folder inside a drive, and never climbs above its drive's
+// root; names that no file name may be are told by their fault.
+TEST_F(Names, FoldersAndNamesOnTheDriveMap) {
+    fs::create_directories(dir_ / "c" / "korvane" / "vrako");
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_ / "c" / "korvane" / "vrako");  // two folders below drive C's root
+    using P = rt::DrivePlace;
+    const std::pair<const char*, P> folders[] = {
+        {"C:\\KORVANE\\W1\\D1\\", P::OnDrive},
+        {"c:korvane/w1/d1/", P::OnDrive},
+        {"C:\\KORVANE\\W1\\..\\W2\\D1\\", P::OnDrive},
+        {"C:\\..\\escape\\", P::ClimbsOut},
+        {"C:\\KORVANE\\..\\..\\escape\\", P::ClimbsOut},
+        {"\\KORVANE\\W1\\D1\\", P::OnDrive},
+        {"\\..\\escape\\", P::ClimbsOut},
+        {"..\\W1\\D1\\", P::OnDrive},
+        {"..\\..\\esc\\", P::OnDrive},  // drive C's root itself
+        {"..\\..\\..\\esc\\", P::ClimbsOut},
+        {"W1\\..\\..\\..\\..\\esc\\", P::ClimbsOut},
+        {"/tmp/esc/", P::HostPath},
+        {"E:\\KORVANE\\", P::NoDrive},
+        {"   ", P::Empty},
+    };
+    for (const auto& [name, place] : folders) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(rt::drive_place(name), place);
+    }
+    // Off every drive, a relative name lies on none.
+    fs::current_path(dir_);
+    EXPECT_EQ(rt::drive_place("c\\korvane\\"), P::HostPath);
+    fs::current_path(before);
+
+    using F = rt::NameFault;
+    const std::tuple<std::string, F, char> names[] = {
+        {"POS1            ", F::None, 0},
+        {"Tr\x84ger \x94\x81\xE1 1", F::None, 0},  // umlauts, sharp s and a blank (850)
+        {"..x", F::None, 0},
+        {"a.b", F::None, 0},
+        {std::string(16, ' '), F::Blank, 0},
+        {std::string(16, '\0'), F::Blank, 0},
+        {".               ", F::DotName, 0},
+        {"..", F::DotName, 0},
+        {"a/b", F::Forbidden, '/'},
+        {"a\\b", F::Forbidden, '\\'},
+        {"C:", F::Forbidden, ':'},
+        {"POS*", F::Forbidden, '*'},
+        {"?", F::Forbidden, '?'},
+        {"\"a\"", F::Forbidden, '"'},
+        {"<a>", F::Forbidden, '<'},
+        {"a|b", F::Forbidden, '|'},
+        {"a\tb", F::Control, '\t'},
+        {std::string("a\0b", 3), F::Control, '\0'},
+        {"a\x7f", F::Control, '\x7f'},
+    };
+    for (const auto& [name, fault, character] : names) {
+        SCOPED_TRACE(name);
+        const rt::NameCheck check = rt::name_fault(name);
+        EXPECT_EQ(check.fault, fault);
+        EXPECT_EQ(check.character, character);
+    }
 }
 
 TEST_F(Names, LeadingBackslashIsTheRootOfTheCurrentDrive) {

@@ -1,6 +1,7 @@
 // A project data folder and a work folder in a temporary folder for the tests of the plan file,
 // the position files, the save, "arbi" and the listings: path entry 2 is the data folder, entry 4
-// the work folder (the current folder); the user is "anna" unless a test says otherwise.
+// the work folder (the current folder), both as host folders, and drive C is the temporary
+// folder; the user is "anna" unless a test says otherwise.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ protected:
         fs::create_directories(work);
         fs::create_directories(settings);
         rt::set_settings_folder(settings);
+        // Drive C is the temporary folder, for the folders that must lie on the drive map.
+        rt::set_drive_map({{'C', root}});
         SetUser("anna");
         ::setenv("KORVANE_OUTPUT", (root / "log").c_str(), 1);
         oldCwd = fs::current_path();
@@ -68,6 +71,7 @@ protected:
         rt::close_all_units();
         fs::current_path(oldCwd);
         rt::set_settings_folder({});
+        rt::clear_drive_map();
         ResetKorPos();
         fs::remove_all(root);
     }

@@ -3,6 +3,7 @@
 
 #include "lib/project/chain.h"
 #include "lib/project/file_opener.h"
+#include "runtime/fixed_text.h"
 
 #include <cstring>
 
@@ -174,6 +175,52 @@ TEST_F(Chain, StartRefusesWhatCannotStayOneArgument) {
     ResetChainServices();
     EXPECT_NE(StartNextProgram({"Nvedit32.exe", "/prj", "C:\\Haus am See"}, true), 0);
     EXPECT_NE(StartNextProgram({}, false), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The viewer is never handed a position name that cannot stand as a file's name, nor a project
+// folder of the catalogue that leaves its drive: the user is told why, nothing is offered or
+// started, and the program ends with exit code 1.
+TEST_F(Chain, ViewerIsHandedNoNameThatIsNoName) {
+    struct Case {
+        const char* name;
+        const char* catalogueName;
+        const char* why;
+    } cases[] = {
+        {"..", "Haus am See", "bezeichnen Ordner"},
+        {".", "Haus am See", "bezeichnen Ordner"},
+        {"", "Haus am See", "nur aus Leerzeichen"},
+        {"a/b", "Haus am See", "Zeichen \"/\""},
+        {"POS1", "..\\..\\esc", "Zeichen \"\\\""},
+        {"POS1", "..", "bezeichnen Ordner"},
+        {"POS1", "a:b", "Zeichen \":\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.catalogueName);
+        started.clear();
+        offered.clear();
+        std::memcpy(compos.name, rt::fixed(c.name, 16).data(), 16);
+        WriteFile(root / "c" / "KORVANE" / "cpr00000.000",
+                  std::string("$NAME:             ") + c.catalogueName +
+                      "\r\n$PFAD:             W1\\\r\n");
+        const std::size_t before = MessageLog().size();
+        for (int mode : {0, 2}) {
+            comdru.param[2] = mode;
+            int code = -1;
+            try {
+                RunNextAction(Text30("AUSG"), 30);
+            } catch (const rt::ProgramEnded& e) {
+                code = e.code;
+            }
+            EXPECT_EQ(code, 1);
+        }
+        EXPECT_TRUE(started.empty());
+        EXPECT_TRUE(offered.empty());
+        EXPECT_NE(MessageLog().find(c.why, before), std::string::npos) << MessageLog();
+    }
 }
 
 }  // namespace

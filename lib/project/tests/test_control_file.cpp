@@ -3,6 +3,7 @@
 
 #include "lib/project/control_file.h"
 #include "lib/project/path_table.h"
+#include "runtime/codepage.h"
 
 #include <cstring>
 
@@ -36,6 +37,50 @@ TEST_F(ControlFile, RecordedProjectStays) {
     EXPECT_EQ(Entry(6), "\\korvane\\p1w\\");
     EXPECT_EQ(ReadFile(work / "RECHNEN"), before);
     EXPECT_FALSE(rt::is_unit_open(1));
+}
+
+// A folder of the control file that the programs use and that lies off the drive map is refused
+// before any project is looked for: the user is told the control file, the folder and why, and
+// the program ends with exit code 1 without rewriting the control file or the name list.
+TEST_F(ControlFile, FolderOffTheDriveMapIsRefused) {
+    MakeProject('c', 1);
+    // The work folder C:\KORVANE\VRAKO1 lies two folders below drive C's root.
+    const struct {
+        int entry;
+        std::string folder;
+        const char* why;
+    } cases[] = {
+        {2, "..\\..\\..\\esc\\", "verl\x84sst"},
+        {2, "C:\\..\\esc\\", "verl\x84sst"},
+        {2, (root / "esc").string() + "/", "Ordner des Rechners"},
+        {2, "E:\\KORVANE\\W1\\D1\\", "nicht eingerichtet"},
+        {1, "/tmp/", "Ordner des Rechners"},
+        {4, "..\\..\\..\\", "verl\x84sst"},
+        {8, "\\..\\esc\\", "verl\x84sst"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::vector<std::string> entries = kEntries;
+        entries[static_cast<std::size_t>(c.entry - 1)] = c.folder;
+        WriteControlFile(entries);
+        const std::string before = ReadFile(work / "RECHNEN");
+        const std::size_t logged = MessageLog().size();
+        int status = 0, code = -1;
+        try {
+            Read(status);
+        } catch (const rt::ProgramEnded& e) {
+            code = e.code;
+        }
+        EXPECT_EQ(code, 1);
+        const std::string told = MessageLog().substr(logged);
+        EXPECT_NE(told.find("Der Ordner " + std::to_string(c.entry) + " \"" + c.folder +
+                            "\" in RECHNEN"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find(rt::cp850_to_utf8(c.why)), std::string::npos) << told;
+        EXPECT_EQ(ReadFile(work / "RECHNEN"), before);
+        EXPECT_FALSE(rt::is_unit_open(1));
+    }
 }
 
 TEST_F(ControlFile, SearchFindsTheLowestProjectOfTheFirstDriveWithOne) {

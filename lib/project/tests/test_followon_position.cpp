@@ -163,12 +163,12 @@ TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites) {
     const fs::path other = root / "P2" / "D1";
     fs::create_directories(other);
     const Arbi a = Sample();
-    Write(a, 0, other.string() + "/");
+    Write(a, 0, "C:\\P2\\D1\\");
 
     Arbi b = Read();
     // The project's folder comes from "arbi"; the position is locked under the user's name.
     EXPECT_EQ(std::string(allgpf.pathText[1], static_cast<std::size_t>(allgpf.pathLength[1])),
-              other.string() + "/");
+              "C:\\P2\\D1\\");
     services::LockHolder holder;
     ASSERT_TRUE(services::ReadLockHolder(12, other.string() + "/", holder));
     EXPECT_EQ(holder.user, "anna");
@@ -189,7 +189,7 @@ TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites) {
 
 TEST_F(Followon, PositionHeldByAnotherUserHandsOverToTheBatchProgram) {
     const Arbi a = Sample();
-    Write(a);
+    Write(a, 0, "C:\\D1\\");
     SetUser("bernd");
     ASSERT_EQ(LockPosition(12, "bernd", data.string() + "/"), 0);
     SetUser("anna");
@@ -216,7 +216,7 @@ namespace {
 // on it): the lock is not taken, the user is told and the batch program takes over.
 TEST_F(Followon, PositionHeldByALiveProgramOfTheSameUserIsRefused) {
     const Arbi a = Sample();
-    Write(a);
+    Write(a, 0, "C:\\D1\\");
     SetUser("anna");
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
@@ -250,6 +250,65 @@ TEST_F(Followon, PositionHeldByALiveProgramOfTheSameUserIsRefused) {
     EXPECT_EQ(messages.size(), 1u);
     ASSERT_TRUE(services::ReadLockHolder(12, data.string() + "/", held));
     EXPECT_EQ(held.process, holder) << "the lock stays the running program's";
+}
+
+}  // namespace
+
+namespace {
+
+// A follow-on program refuses a handed-over data folder off the drive map, and any reader a
+// position name that cannot stand as a file's name: the user is told the file, the value and
+// why, nothing is locked or taken over, and the program ends with exit code 1.
+TEST_F(Followon, FolderOffTheDriveMapOrNameThatIsNoNameIsRefused) {
+    // The work folder is one folder below drive C's root; the folder beside the drive.
+    const fs::path esc = root.parent_path() / (root.filename().string() + "-esc");
+    fs::create_directories(esc);
+    struct Case {
+        const char* folder;
+        const char* name;
+        bool followOn;
+        const char* why;
+    };
+    const std::string beside = "..\\..\\" + esc.filename().string() + "\\";
+    const std::string host = esc.string() + "/";
+    const Case cases[] = {
+        {beside.c_str(), "WALL 3", true, "verl\x84sst"},
+        {"C:\\..\\esc\\", "WALL 3", true, "verl\x84sst"},
+        {host.c_str(), "WALL 3", true, "Ordner des Rechners"},
+        {"E:\\KORVANE\\W1\\D1\\", "WALL 3", true, "nicht eingerichtet"},
+        {"C:\\D1\\", "..", true, "bezeichnen Ordner"},
+        {"C:\\D1\\", "a/b", true, "Zeichen \"/\""},
+        {"C:\\D1\\", "", true, "Leerzeichen"},
+        {"C:\\D1\\", "..", false, "bezeichnen Ordner"},  // the save of an input program
+        {"C:\\D1\\", "POS?", false, "Codepage 850"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + c.name);
+        messages.clear();
+        programFlags.followOn = c.followOn ? 1 : 0;
+        Arbi a = Sample();
+        Put(a.name, 16, c.name);
+        Write(a, 0, c.folder);
+        const std::string before(allgpf.pathText[1], 80);
+        int code = -1;
+        try {
+            Read();
+        } catch (const rt::ProgramEnded& e) {
+            code = e.code;
+        }
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(work.string() + "/arbi"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(c.why), std::string::npos) << messages[0];
+        if (std::string(c.name) == "WALL 3") {
+            EXPECT_NE(messages[0].find(c.folder), std::string::npos) << messages[0];
+        }
+        EXPECT_EQ(std::string(allgpf.pathText[1], 80), before);
+        EXPECT_TRUE(fs::is_empty(esc));
+        EXPECT_TRUE(fs::is_empty(data));
+        EXPECT_TRUE(started.empty());
+    }
+    fs::remove_all(esc);
 }
 
 }  // namespace

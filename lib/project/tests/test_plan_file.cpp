@@ -295,7 +295,7 @@ TEST_F(PlanFile, ReloadWritesBackAndLoadsTheNewProjectsPlan) {
     };
     std::string control(4 * 52, '\0');
     control += pathRecord("");
-    control += pathRecord(other.string() + "/");
+    control += pathRecord("C:\\P2\\D1\\");
     for (int i = 2; i < 10; ++i) control += pathRecord("");
     WriteFile(work / "rechnen", control);
 

@@ -78,6 +78,17 @@ TEST_F(Programs, NextProgramStartsInItsWorkFolderAndTheCallerGoesOn) {
     ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\NONE"),
               0);
     EXPECT_NE(Run_Next_Program("STAPEL"), 0);
+
+    // A work folder that climbs out of its drive or is a host folder: nothing is started there,
+    // though the folder is there.
+    const fs::path beside = root_ / "beside";
+    fs::create_directories(beside);
+    for (const std::string& folder : {std::string("C:\\..\\beside"), beside.string()}) {
+        ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", folder), 0);
+        EXPECT_NE(Run_Next_Program("STAPEL"), 0) << folder;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(fs::is_empty(beside));
 }
 
 TEST_F(Programs, ProgramFolderDefaultsToTheRunningProgramsFolder) {
