@@ -74,11 +74,12 @@ void ClosePicture() {
 }
 
 // After an insert or delete every visible row of the table is drawn again from the model and
-// the rows behind the last one are blanked, so that the screen shows what the model holds; the
+// the rows behind the last one it holds are blanked (an open row at the end that nothing was
+// entered in is no row of the model yet), so that the screen shows what the model holds; the
 // input row then stays the row where the button was used. Each row is shown with the last field
 // of the order current, so that the values worked out for the row (a load's chord) are shown
 // too; the title and the texts of the page stay as they were drawn.
-void RedrawRows(TablePage& p, int w, int picturedRow) {
+void RedrawRows(TablePage& p, int w, int held, int picturedRow) {
     Txtbrk& t = T();
     Tabelle& table = tabelleState;
     // A marker of the table routine would hold the next move back by one row.
@@ -88,7 +89,7 @@ void RedrawRows(TablePage& p, int w, int picturedRow) {
     for (int v = 1; v <= table.visible; ++v) {
         const int row = table.first + v, screenRow = table.offset + v;
         Lmfill(screenRow, table.tableCol, 1, table.tableWidth, 2);
-        if (row > w) continue;
+        if (row > held) continue;
         ClearShown();
         t.curpos = t.nfld;
         if (p.beforeStep) p.beforeStep();
@@ -214,11 +215,40 @@ int RunTablePage(TablePage& p) {
     bool keeping = false;
     int mode = 1;
     bool pictureOnce = true;
+    // The rows of the table in which the user has entered a value (Enter on one of its fields),
+    // moved with the rows by the buttons. While the count is open the rows above the last one
+    // all hold values (each was ended with Enter, or is a copy the user asked for); the last
+    // row, opened by Enter at the end of the row above, is a row of the model only once
+    // something was entered in it. A row is carried forward only into a row that holds nothing
+    // the user entered.
+    std::vector<char> entered(static_cast<std::size_t>(M) + 2, 0);
+    int* keptCount = nullptr;
+    int keptRows = 0;
     for (;;) {
         // 1. Set-up (the page may have moved its count to another one).
         if (p.onSetUp) p.onSetUp();
         int& C = *p.count;
         int w = C > 0 ? C : 1;
+        // Set up again on the same open count (a switch of the page changed): the rows opened
+        // so far stay rows of the table.
+        if (keptCount == p.count && C == 0 && keptRows > 0)
+            w = keptRows;
+        else
+            std::fill(entered.begin(), entered.end(), 0);
+        keptCount = nullptr;
+        keptRows = 0;
+        // The rows that the model holds: a fixed count, or the open rows but an empty last one.
+        auto held = [&] {
+            if (C > 0) return C;
+            return entered[static_cast<std::size_t>(w)] != 0 ? w : w - 1;
+        };
+        // The picture shows the rows the table holds, also while the count is open.
+        auto paint = [&] {
+            const int kept = C;
+            if (C == 0) C = held();
+            p.picture();
+            C = kept == 0 ? 0 : C;
+        };
         if (newStatus) Eas();
         newStatus = true;
         t.titlebox = 1;
@@ -241,13 +271,15 @@ int RunTablePage(TablePage& p) {
         bool setUpAgain = false;
         bool pageEnd = false;
         bool startAt = restart > 0 && mode == 2;
+        // The user came up into the row (Up on its first field): editing goes on at its last.
+        bool cameUp = false;
 
         // 2. Row start.
         bool rowStart = true;
         while (!setUpAgain && !pageEnd) {
             if (rowStart) {
                 tabelle(3, r, screenRow, mode, code);
-                if (code == 2) {
+                if (code == 2 || cameUp) {
                     int last = 0;
                     for (int q = 1; q <= t.nfld; ++q) {
                         const int k = FieldAt(q);
@@ -256,6 +288,9 @@ int RunTablePage(TablePage& p) {
                             last = q;
                     }
                     t.curpos = std::max(last, 1);
+                    errorField = 0;
+                    if (p.beforeStep) p.beforeStep();
+                    p.load(r);
                 } else {
                     errorField = 0;
                     t.curpos = mode == 1 ? 0 : 1;
@@ -267,9 +302,10 @@ int RunTablePage(TablePage& p) {
                     OpenPicture(p.pictureRow, p.pictureColumn);
                     if (pictureOnce && p.picture != nullptr && PictureOpen() &&
                         (!p.drawAtStart || p.drawAtStart()))
-                        p.picture();
+                        paint();
                     pictureOnce = false;
                 }
+                cameUp = false;
                 rowStart = false;
             }
             // 3. Field step.
@@ -284,6 +320,10 @@ int RunTablePage(TablePage& p) {
                 const int stored = p.store(r);
                 if (stored == kSetUpAgain || stored == kSetUpKeeping) {
                     keeping = stored == kSetUpKeeping;
+                    if (C == 0) {
+                        keptCount = p.count;
+                        keptRows = w;
+                    }
                     setUpAgain = true;
                     break;
                 }
@@ -291,14 +331,19 @@ int RunTablePage(TablePage& p) {
                     pageEnd = true;
                     break;
                 }
-                // Esc leaves at once: no carry-over, limits or tests of the field left.
+                // Esc leaves at once: no carry-over, limits or tests of the field left; an open
+                // count keeps the rows entered.
                 if (code == 3) {
+                    if (C == 0) C = held();
                     ClosePicture();
                     return 3;
                 }
+                if (mode == 2 && code == 0 && k != 0 && t.ftyp[k] <= 20 && !DisplayOnly(t.ftyp[k]))
+                    entered[static_cast<std::size_t>(r)] = 1;
                 errorField = 0;
                 if (p.carryOver && Contains(p.carry, k) && r < M &&
-                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0)))
+                    (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
+                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w)))
                     p.carryOver(r, k);
                 if (p.checks) p.checks(r, k, code, mode, errorField, errorCount);
                 if (p.afterStep) p.afterStep(r);
@@ -306,16 +351,12 @@ int RunTablePage(TablePage& p) {
             if (setUpAgain || pageEnd) break;
             // 4. Picture refresh.
             if (p.picture != nullptr && PictureOpen() && Contains(p.redraw, k) && t.fon[k] == 1 &&
-                code == 0) {
-                const int kept = C;
-                if (C == 0) C = r;
-                p.picture();
-                C = kept == 0 ? 0 : C;
-            }
+                code == 0)
+                paint();
             // 5. The field's end code.
             bool leaveRow = false, rowEnd = false;
             if (code == 5) {
-                if (C == 0) C = r - 1;
+                if (C == 0) C = held();
                 leaveRow = true;
             } else if (code == 1) {
                 leaveRow = true;
@@ -334,6 +375,7 @@ int RunTablePage(TablePage& p) {
                 else
                     t.curpos = q;
             } else if (code == 3) {
+                if (C == 0) C = held();
                 ClosePicture();
                 return 3;
             } else if (code == 0 || code == 4) {
@@ -358,6 +400,7 @@ int RunTablePage(TablePage& p) {
                 if (r == w && code == 0 && C == 0) {
                     if (w < M) {
                         ++w;
+                        entered[static_cast<std::size_t>(w)] = 0;
                         t.rowslot[r] = 0;
                         int q = w;
                         tabelle(11, q, screenRow, mode, code);
@@ -370,42 +413,55 @@ int RunTablePage(TablePage& p) {
                     Lmtein(insertColumn, buttonRow, 7, " EINFG ", 2, code, 0, 1, hitInsert);
                     Lmtein(deleteColumn, buttonRow, 5, " LOE ", 2, code, 0, 1, hitDelete);
                     code = 4;
+                    // The open row at the end that holds nothing entered is no row to copy.
+                    const bool openRow = C == 0 && r == w && entered[static_cast<std::size_t>(r)] == 0;
                     if (hitDelete == 1) {
                         if (w < 2) {
+                            // The only row is cleared: an empty row, open again.
                             p.clear(r);
+                            C = 0;
+                            entered[1] = 0;
                             mode = 1;
                         } else {
-                            // An open count is fixed by the button: the rows left are the
-                            // rows the table holds, so a page end on the current row keeps it.
                             --w;
-                            C = C > 0 ? C - 1 : w;
-                            for (int j = r; j <= w; ++j) p.move(j + 1, j);
+                            if (C > 0) --C;
+                            for (int j = r; j <= w; ++j) {
+                                p.move(j + 1, j);
+                                entered[static_cast<std::size_t>(j)] =
+                                    entered[static_cast<std::size_t>(j) + 1];
+                            }
+                            entered[static_cast<std::size_t>(w) + 1] = 0;
                             Bral06(screenRow, -1);
                         }
                         Bral07(w, screenRow, -1, r);
                         int q = w;
                         tabelle(10, q, screenRow, mode, code);
                         r = std::clamp(r, 1, w);
-                        RedrawRows(p, w, r);
+                        RedrawRows(p, w, held(), r);
                         code = 4;
-                        if (p.picture != nullptr && PictureOpen()) p.picture();
+                        if (p.picture != nullptr && PictureOpen()) paint();
                         rowStart = true;
                         continue;
                     }
-                    if (hitInsert == 1) {
+                    if (hitInsert == 1 && openRow) {
+                        Belmsk(1);
+                    } else if (hitInsert == 1) {
                         if (w < M) {
                             ++w;
-                            C = C > 0 ? C + 1 : w;
+                            if (C > 0) ++C;
                             if (p.insert)
                                 p.insert(r, w);
                             else
                                 for (int j = w; j > r; --j) p.move(j - 1, j);
+                            for (int j = w; j > r; --j)
+                                entered[static_cast<std::size_t>(j)] =
+                                    entered[static_cast<std::size_t>(j) - 1];
                             Bral06(screenRow, 1);
                             Bral07(w, screenRow, 1, r);
                             int q = w;
                             tabelle(10, q, screenRow, mode, code);
                             r = std::clamp(r, 1, w);
-                            RedrawRows(p, w, r);
+                            RedrawRows(p, w, held(), r);
                             code = 4;
                             rowStart = true;
                             continue;
@@ -425,12 +481,15 @@ int RunTablePage(TablePage& p) {
                 ClosePicture();
                 return 5;
             }
+            const int from = r, moved = code;
             tabelle(code, r, screenRow, mode, code);
+            cameUp = moved == 2 && r < from;
             if (code == 2 || code == 4) {
                 rowStart = true;
                 continue;
             }
             if (code == 3) {
+                if (C == 0) C = held();
                 ClosePicture();
                 return 3;
             }
@@ -440,9 +499,9 @@ int RunTablePage(TablePage& p) {
             ClosePicture();
             continue;
         }
-        // 9. Page end.
+        // 9. Page end: an open count becomes the rows that hold values.
         MaskPending[p.firstVisitFlag] = 0;
-        if (C == 0) C = r - 1;
+        if (C == 0) C = held();
         GiveBackRows();
         ClosePicture();
         return 0;
