@@ -104,6 +104,47 @@ void RedrawRows(TablePage& p, int w, int held, int picturedRow) {
     p.load(picturedRow);
 }
 
+// The value of a field as the description holds it.
+struct FieldValue {
+    int i = 0;
+    float r = 0;
+    double d = 0;
+    char s[80] = {};
+};
+
+FieldValue ValueOf(int k) {
+    const Txtbrk& t = T();
+    FieldValue v;
+    v.i = t.fint[k];
+    v.r = t.freal[k];
+    v.d = t.fdbl[k];
+    std::memcpy(v.s, t.fstr[k], sizeof v.s);
+    return v;
+}
+
+void SetValue(int k, const FieldValue& v) {
+    Txtbrk& t = T();
+    t.fint[k] = v.i;
+    t.freal[k] = v.r;
+    t.fdbl[k] = v.d;
+    std::memcpy(t.fstr[k], v.s, sizeof v.s);
+}
+
+// Field k drawn again, in the display pass, with the value that the description holds (the
+// model's), on the table row given (0 on a page of single fields).
+void ShowField(int k, int tableRow, int rowCount) {
+    Txtbrk& t = T();
+    const int keptPosition = t.curpos, keptTitle = t.titlebox, keptCode = mskcom.endCode;
+    t.titlebox = 0;
+    t.fshown[k] = 0;
+    t.curpos = t.ford[k];
+    int shown = 1;
+    RunMask(nullptr, tableRow, shown, rowCount);
+    t.titlebox = keptTitle;
+    t.curpos = keptPosition;
+    mskcom.endCode = keptCode;
+}
+
 }  // namespace
 
 void ClearDescription() {
@@ -308,15 +349,25 @@ int RunTablePage(TablePage& p) {
                 cameUp = false;
                 rowStart = false;
             }
-            // 3. Field step.
+            // 3. Field step. A refused value is not taken: the model keeps the value it had,
+            // and the field is edited again with the refused value open in it; left without
+            // Enter, the field shows the model's value again.
             int k = 0;
+            int refused = 0;
+            FieldValue kept, typed;
             do {
                 if (errorField != 0) t.curpos = t.ford[errorField];
                 if (p.beforeStep) p.beforeStep();
                 p.load(r);
+                const int edited = FieldAt(std::max(t.curpos, 1));
+                const FieldValue before = ValueOf(edited);
+                if (refused != 0 && refused == edited) SetValue(edited, typed);
                 RunMask(p.picture, screenRow, mode, w);
                 code = mskcom.endCode;
                 k = FieldAt(std::max(t.curpos, 1));
+                const bool notTaken = refused != 0 && refused == k && code != 0;
+                if (notTaken) SetValue(k, before);
+                refused = 0;
                 const int stored = p.store(r);
                 if (stored == kSetUpAgain || stored == kSetUpKeeping) {
                     keeping = stored == kSetUpKeeping;
@@ -333,6 +384,7 @@ int RunTablePage(TablePage& p) {
                 }
                 // Esc leaves at once: no carry-over, limits or tests of the field left; an open
                 // count keeps the rows entered.
+                if (notTaken) ShowField(k, screenRow, w);
                 if (code == 3) {
                     if (C == 0) C = held();
                     ClosePicture();
@@ -341,11 +393,18 @@ int RunTablePage(TablePage& p) {
                 if (mode == 2 && code == 0 && k != 0 && t.ftyp[k] <= 20 && !DisplayOnly(t.ftyp[k]))
                     entered[static_cast<std::size_t>(r)] = 1;
                 errorField = 0;
-                if (p.carryOver && Contains(p.carry, k) && r < M &&
-                    (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
-                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w)))
-                    p.carryOver(r, k);
                 if (p.checks) p.checks(r, k, code, mode, errorField, errorCount);
+                if (errorField != 0 && errorField == k && errorCount < 4) {
+                    // Refused: the model gets its value back.
+                    typed = ValueOf(k);
+                    refused = k;
+                    SetValue(k, before);
+                    p.store(r);
+                } else if (p.carryOver && Contains(p.carry, k) && r < M &&
+                           (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
+                           ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w))) {
+                    p.carryOver(r, k);
+                }
                 if (p.afterStep) p.afterStep(r);
             } while (errorField != 0 && errorCount < 4);
             if (setUpAgain || pageEnd) break;
@@ -574,26 +633,42 @@ int RunFieldPage(FieldPage& p) {
         bool again = false;
         for (;;) {
             // 2. Field step.
+            // A refused value is not taken, as on a table page.
             int code = 0, k = 0;
+            int refused = 0;
+            FieldValue typed;
             do {
                 if (errorField != 0) t.curpos = t.ford[errorField];
                 if (t.fromend == 1) t.curpos = t.nfld;
                 if (p.beforeStep) p.beforeStep();
+                const int edited = FieldAt(std::max(t.curpos, 1));
+                const FieldValue before = ValueOf(edited);
+                if (refused != 0 && refused == edited) SetValue(edited, typed);
                 RunMask(p.picture, 0, mode, 0);
                 code = mskcom.endCode;
                 t.fromend = 0;
                 errorField = 0;
                 k = FieldAt(std::max(t.curpos, 1));
+                const bool notTaken = refused != 0 && refused == k && code != 0;
+                if (notTaken) SetValue(k, before);
+                refused = 0;
                 if (p.store && p.store() == kSetUpAgain) {
                     again = true;
                     break;
                 }
+                if (notTaken) ShowField(k, 0, 0);
                 // Esc leaves at once: no limits or tests of the field left.
                 if (code == 3) {
                     ClosePicture();
                     return 3;
                 }
                 if (p.checks) p.checks(k, code, mode, errorField, errorCount);
+                if (errorField != 0 && errorField == k && errorCount < 4) {
+                    typed = ValueOf(k);
+                    refused = k;
+                    SetValue(k, before);
+                    if (p.store) p.store();
+                }
             } while (errorField != 0 && errorCount < 4);
             if (again) break;
             if (p.picture != nullptr && PictureOpen() && Contains(p.redraw, k) && t.fon[k] == 1 &&

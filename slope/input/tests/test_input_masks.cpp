@@ -283,7 +283,7 @@ TEST_F(InputMasks, BeendenInTheLineFieldEndsTheLayerLineMask) {
 // Slip circles through a pass-through point (method 3; its first visit presets the point as
 // wanted): a point on the ground line passes, a point above it is refused with text 145; an x
 // typed on a point of the ground line is stored 0.001 to the right of it; Esc on the refused
-// field leaves at once with the values as typed.
+// field leaves at once, the refused y not taken (the model keeps the preset 0).
 TEST_F(InputMasks, PassThroughPointOnTheGroundPassesAboveItIsRefused) {
     Slope();
     float stored[2][2] = {};
@@ -305,7 +305,7 @@ TEST_F(InputMasks, PassThroughPointOnTheGroundPassesAboveItIsRefused) {
     EXPECT_FLOAT_EQ(stored[0][0], 10.0f);
     EXPECT_FLOAT_EQ(stored[0][1], 0.0f);
     EXPECT_NEAR(stored[1][0], 20.001f, 1e-5);
-    EXPECT_FLOAT_EQ(stored[1][1], 5.0f);
+    EXPECT_FLOAT_EQ(stored[1][1], 0.0f);
 }
 
 }  // namespace
