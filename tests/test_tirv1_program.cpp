@@ -1091,9 +1091,9 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
 }
 
 // The listing of a position with water: every label stands whole beside its value (the zone's
-// lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), no underline of "=" is printed
-// as a line of its own, and no heading is printed twice (the grid of centres is named in the
-// slip circles' heading only).
+// lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), the one underline of "=" printed
+// as a line of its own is the water zones', from column 4 right under their heading, and no
+// heading is printed twice (the grid of centres is named in the slip circles' heading only).
 TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings) {
     std::vector<std::string> script = WaterInput();
     // The zone page as preset, the water layer range and items 5 to 9 passed, the grid of
@@ -1113,14 +1113,18 @@ TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings)
     EXPECT_TRUE(has(At({{7, "Zone Wasserlinie 1: obere Linie"}, {40, "  1"}}))) << all;
     EXPECT_TRUE(has(At({{27, "untere Linie"}, {40, "  1"}}))) << all;
     int headings = 0;
-    for (const std::string& l : listing) {
-        EXPECT_TRUE(l.find('=') == std::string::npos ||
-                    l.find_first_not_of(" =") != std::string::npos)
-            << "a line of '=' only\n"
-            << all;
+    std::vector<std::size_t> underlines;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        const std::string& l = listing[i];
+        if (l.find('=') != std::string::npos && l.find_first_not_of(" =") == std::string::npos)
+            underlines.push_back(i);
         if (l.find("RASTER DER MITTELPUNKTE") != std::string::npos) ++headings;
     }
     EXPECT_EQ(headings, 1) << all;
+    ASSERT_EQ(underlines.size(), 1u) << all;
+    ASSERT_GT(underlines[0], 0u);
+    EXPECT_EQ(listing[underlines[0] - 1], "\\  30   0  11WASSERZONEN") << all;
+    EXPECT_EQ(listing[underlines[0]], At({{4, "==========="}})) << all;
     // The water picture is announced beside the system and slip-circle pictures.
     EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
     // The text viewer's record, written after the program ended, before the folder goes.
