@@ -354,7 +354,7 @@ int RunTablePage(TablePage& p) {
             // Enter, the field shows the model's value again.
             int k = 0;
             int refused = 0;
-            FieldValue kept, typed;
+            FieldValue typed;
             do {
                 if (errorField != 0) t.curpos = t.ford[errorField];
                 if (p.beforeStep) p.beforeStep();
