@@ -51,6 +51,12 @@ void ClearShown() {
     for (int k = 1; k <= kMaskItems; ++k) T().fshown[k] = 0;
 }
 
+// The input row is the empty open row at the end of the table: it shows its fields as the
+// cursor comes to them, as a row opened by Enter does.
+void ShowAsOpened() {
+    for (int k = 1; k <= kMaskItems; ++k) T().fshown[k] = 1;
+}
+
 bool PictureOpen() { return wincom.lastRow[kPictureSlot] > 0; }
 
 // The first order position from q on whose field can be edited (nfld + 1 when none): the
@@ -260,8 +266,8 @@ int RunTablePage(TablePage& p) {
     // moved with the rows by the buttons. While the count is open the rows above the last one
     // all hold values (each was ended with Enter, or is a copy the user asked for); the last
     // row, opened by Enter at the end of the row above, is a row of the model only once
-    // something was entered in it. A row is carried forward only into a row that holds nothing
-    // the user entered.
+    // something was entered in it. A row is carried forward only from a row that holds values
+    // into a row that holds nothing the user entered.
     std::vector<char> entered(static_cast<std::size_t>(M) + 2, 0);
     int* keptCount = nullptr;
     int keptRows = 0;
@@ -401,6 +407,7 @@ int RunTablePage(TablePage& p) {
                     SetValue(k, before);
                     p.store(r);
                 } else if (p.carryOver && Contains(p.carry, k) && r < M &&
+                           (C > 0 || entered[static_cast<std::size_t>(r)] != 0) &&
                            (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
                            ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w))) {
                     p.carryOver(r, k);
@@ -415,7 +422,6 @@ int RunTablePage(TablePage& p) {
             // 5. The field's end code.
             bool leaveRow = false, rowEnd = false;
             if (code == 5) {
-                if (C == 0) C = held();
                 leaveRow = true;
             } else if (code == 1) {
                 leaveRow = true;
@@ -497,6 +503,8 @@ int RunTablePage(TablePage& p) {
                         tabelle(10, q, screenRow, mode, code);
                         r = std::clamp(r, 1, w);
                         RedrawRows(p, w, held(), r);
+                        if (C == 0 && r == w && entered[static_cast<std::size_t>(r)] == 0)
+                            ShowAsOpened();
                         code = 4;
                         if (p.picture != nullptr && PictureOpen()) paint();
                         rowStart = true;
@@ -534,7 +542,10 @@ int RunTablePage(TablePage& p) {
             t.fromend = 0;
             ClearShown();
             // 8. The table moves the row.
+            // PgUp on the first row leaves the page backwards, an open count fixed at the
+            // rows that hold values; on another row the table moves to the first.
             if (code == 5 && r == 1) {
+                if (C == 0) C = held();
                 Eas();
                 MaskPending[p.firstVisitFlag] = 0;
                 ClosePicture();
