@@ -2,7 +2,6 @@
 // left and at the bottom, title, layer lines, axes, unit text) and the content of each mask.
 #include "slope/input/mask_pictures.h"
 
-#include <cstdlib>
 #include "slope/input/painters.h"
 #include "slope/input/picture_extent.h"
 #include "slope/input/tirvcm.h"
@@ -56,7 +55,7 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
     const float dx = Enlarged() ? 16.0f : 8.0f, dy = Enlarged() ? 8.0f : 4.0f;
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
-    if (std::getenv("NOBAND") == nullptr) TopBandClear(kind, xmin, xmax, ymin, ymax);
+    TopBandClear(kind, xmin, xmax, ymin, ymax);
     Grascl(xmin, xmax, ymin, ymax);
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
 
