@@ -1189,6 +1189,8 @@ TEST_F(Tirv1Tables, InsertAndDeleteActOnTheRowUnderTheCursorOnce) {
         {3, {"key Up", "key Up"}, "LOE", {1}},
         {4, {"key PgUp"}, "LOE", {2}},
         {5, {"key Up"}, "EINFG", {1, 2, 2}},
+        // On the empty open row itself EINFG has no row to copy: it beeps, the cursor stays.
+        {0, {}, "EINFG", {1, 2}},
     };
     // Where each table shows its buttons.
     std::map<int, std::string> screens;
@@ -1202,7 +1204,8 @@ TEST_F(Tirv1Tables, InsertAndDeleteActOnTheRowUnderTheCursorOnce) {
     }
     for (const auto& c : cases) {
         const TypedTable& t = TypedTables()[static_cast<std::size_t>(c.table)];
-        SCOPED_TRACE(std::string(t.table) + ", " + c.moves[0] + ", " + c.button);
+        SCOPED_TRACE(std::string(t.table) + ", " + (c.moves.empty() ? "" : c.moves[0]) + ", " +
+                     c.button);
         const auto [buttonRow, column] = Where(screens[c.table], std::string(" ") + c.button);
         ASSERT_GT(buttonRow, 0) << screens[c.table];
         BackToHang1();
@@ -1288,7 +1291,8 @@ TEST_F(Tirv1Program, OpenLayerListAndPointTableKeepTheRowsTyped) {
 // A refused value is not shown as if taken: -5 typed into the x of ground point 2 (20) and of the
 // grid's first corner (20), refused as too small; after a key the field stays open with it, and
 // when it is left without Enter (Down, Up, Esc) the screen shows the 20 that the model keeps, and
-// ARB1 (written by the temporary save) holds 20.
+// ARB1 (written by the temporary save) holds 20. A refused value makes the empty open row of a
+// table no row.
 TEST_F(Tirv1Tables, RefusedValueIsNotShownAsTaken) {
     EnterHang1();
     const struct {
@@ -1332,6 +1336,18 @@ TEST_F(Tirv1Tables, RefusedValueIsNotShownAsTaken) {
         for (int i = 0; i < c.item; ++i) value.f32();
         EXPECT_FLOAT_EQ(value.f32(), 20.0f);
     }
+    // A value refused in the empty open row of a table does not make it a row: the surface
+    // loads' two rows typed, -5 typed into the start x of the third, refused, and the page left
+    // with PgDn: ARB1 holds the two rows.
+    BackToHang1();
+    const TypedTable& loads = TypedTables()[0];
+    std::vector<std::string> lines = loads.open;
+    for (const auto& row : loads.rows)
+        for (const char* v : row) lines.insert(lines.end(), {std::string("type ") + v, "key Enter"});
+    lines.insert(lines.end(), {"type -5", "key Enter", "key Space", "key PgDn", "key Enter"});
+    ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+    ExpectRows(Records(Read(data / "dat0003.001")), 24, loads.items,
+               {Typed(loads.rows[0]), Typed(loads.rows[1])});
 }
 
 // A ground line higher than wide, (0,0) (10,20) (10,40), on its point page: the picture keeps its

@@ -374,11 +374,16 @@ int RunTablePage(TablePage& p) {
                 const bool notTaken = refused != 0 && refused == k && code != 0;
                 if (notTaken) SetValue(k, before);
                 refused = 0;
+                int* const countBefore = p.count;
                 const int stored = p.store(r);
                 if (stored == kSetUpAgain || stored == kSetUpKeeping) {
                     keeping = stored == kSetUpKeeping;
-                    if (C == 0) {
-                        keptCount = p.count;
+                    if (C == 0 && countBefore != p.count) {
+                        // The page goes on with another table (another line's points): this
+                        // one keeps the rows that hold values.
+                        C = held();
+                    } else if (C == 0) {
+                        keptCount = countBefore;
                         keptRows = w;
                     }
                     setUpAgain = true;
@@ -396,8 +401,6 @@ int RunTablePage(TablePage& p) {
                     ClosePicture();
                     return 3;
                 }
-                if (mode == 2 && code == 0 && k != 0 && t.ftyp[k] <= 20 && !DisplayOnly(t.ftyp[k]))
-                    entered[static_cast<std::size_t>(r)] = 1;
                 errorField = 0;
                 if (p.checks) p.checks(r, k, code, mode, errorField, errorCount);
                 if (errorField != 0 && errorField == k && errorCount < 4) {
@@ -406,12 +409,15 @@ int RunTablePage(TablePage& p) {
                     refused = k;
                     SetValue(k, before);
                     p.store(r);
-                } else if (p.carryOver && Contains(p.carry, k) && r < M &&
-                           (C > 0 || entered[static_cast<std::size_t>(r)] != 0) &&
-                           (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
-                           ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w))) {
-                    p.carryOver(r, k);
+                    continue;
                 }
+                if (mode == 2 && code == 0 && k != 0 && t.ftyp[k] <= 20 && !DisplayOnly(t.ftyp[k]))
+                    entered[static_cast<std::size_t>(r)] = 1;
+                if (p.carryOver && Contains(p.carry, k) && r < M &&
+                    (C > 0 || entered[static_cast<std::size_t>(r)] != 0) &&
+                    (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
+                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w)))
+                    p.carryOver(r, k);
                 if (p.afterStep) p.afterStep(r);
             } while (errorField != 0 && errorCount < 4);
             if (setUpAgain || pageEnd) break;
@@ -511,8 +517,14 @@ int RunTablePage(TablePage& p) {
                         continue;
                     }
                     if (hitInsert == 1 && openRow) {
+                        // The cursor stays in the row, which shows itself as opened again.
                         Belmsk(1);
-                    } else if (hitInsert == 1) {
+                        Lmfill(screenRow, tabelleState.tableCol, 1, tabelleState.tableWidth, 2);
+                        ShowAsOpened();
+                        rowStart = true;
+                        continue;
+                    }
+                    if (hitInsert == 1) {
                         if (w < M) {
                             ++w;
                             if (C > 0) ++C;
