@@ -1065,6 +1065,17 @@ const std::vector<TypedTable>& TypedTables() {
     return tables;
 }
 
+// The table opened and its two rows typed, the third row opened by the last Enter.
+std::vector<std::string> Opened(const TypedTable& t) {
+    std::vector<std::string> lines = t.open;
+    for (const auto& row : t.rows)
+        for (const char* v : row) {
+            if (*v != '\0') lines.push_back(std::string("type ") + v);
+            lines.push_back("key Enter");
+        }
+    return lines;
+}
+
 // The values of a typed row that ARB1 holds, in the order of its record ("" passed over).
 std::vector<float> Typed(const std::vector<const char*>& row) {
     std::vector<float> values;
@@ -1146,12 +1157,7 @@ TEST_F(Tirv1Tables, ArrowKeysThroughAnOpenTableKeepEveryRow) {
     for (const TypedTable& t : TypedTables()) {
         SCOPED_TRACE(t.table);
         BackToHang1();
-        std::vector<std::string> lines = t.open;
-        for (const auto& row : t.rows)
-            for (const char* v : row) {
-                if (*v != '\0') lines.push_back(std::string("type ") + v);
-                lines.push_back("key Enter");
-            }
+        std::vector<std::string> lines = Opened(t);
         for (int k = 0; k < 3; ++k) lines.push_back("key Up");
         for (int k = 0; k < 20; ++k) lines.push_back("key Down");
         lines.insert(lines.end(), {"screen moved", "key PgDn", "key Enter"});
@@ -1209,12 +1215,7 @@ TEST_F(Tirv1Tables, InsertAndDeleteActOnTheRowUnderTheCursorOnce) {
         const auto [buttonRow, column] = Where(screens[c.table], std::string(" ") + c.button);
         ASSERT_GT(buttonRow, 0) << screens[c.table];
         BackToHang1();
-        std::vector<std::string> lines = t.open;
-        for (const auto& row : t.rows)
-            for (const char* v : row) {
-                if (*v != '\0') lines.push_back(std::string("type ") + v);
-                lines.push_back("key Enter");
-            }
+        std::vector<std::string> lines = Opened(t);
         lines.insert(lines.end(), c.moves.begin(), c.moves.end());
         lines.insert(lines.end(),
                      {"click " + std::to_string(buttonRow) + " " + std::to_string(column + 2),
@@ -1341,9 +1342,7 @@ TEST_F(Tirv1Tables, RefusedValueIsNotShownAsTaken) {
     // with PgDn: ARB1 holds the two rows.
     BackToHang1();
     const TypedTable& loads = TypedTables()[0];
-    std::vector<std::string> lines = loads.open;
-    for (const auto& row : loads.rows)
-        for (const char* v : row) lines.insert(lines.end(), {std::string("type ") + v, "key Enter"});
+    std::vector<std::string> lines = Opened(loads);
     lines.insert(lines.end(), {"type -5", "key Enter", "key Space", "key PgDn", "key Enter"});
     ASSERT_EQ(Saved(lines), 0) << Err() << Log();
     ExpectRows(Records(Read(data / "dat0003.001")), 24, loads.items,

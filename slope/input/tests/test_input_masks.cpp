@@ -309,3 +309,31 @@ TEST_F(InputMasks, PassThroughPointOnTheGroundPassesAboveItIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The soil of two layers on a first visit: the values of layer 1 are carried into layer 2 while
+// layer 2 holds nothing typed, never over a value typed there: 21 typed for layer 1 goes into
+// layer 2, 18 typed for layer 2 stays when the cursor goes back up (Up) and 22 is typed for
+// layer 1.
+TEST_F(InputMasks, SoilCarriedIntoTheNextLayerOnlyUntilItIsTyped) {
+    Slope();
+    SetLine(2, {{0, -30}, {50, -30}});
+    tirvcm.LineCount = 2;
+    SetText(tirvcm.LineName[2], 31, "TON");
+    int code = -1;
+    RunScript({"type 21", "key Enter", "key Enter", "key Enter", "key Enter", "key Enter",
+               "screen carried", "type 18", "key Enter", "key Up", "key Up", "key Up", "key Up",
+               "key Up", "key Up", "type 22", "key Enter", "screen typed", "key Esc"},
+              [&] { code = Kennwt(); });
+    EXPECT_EQ(code, 3);
+    const float layer1[6] = {0, 22, 10, 0, 30, 1}, layer2[6] = {0, 18, 10, 0, 30, 1};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FLOAT_EQ(tirvcm.SoilValue[1][k], layer1[k]) << k;
+        EXPECT_FLOAT_EQ(tirvcm.SoilValue[2][k], layer2[k]) << k;
+    }
+    EXPECT_NE(ScreenRow("carried", 19).find("21.00"), std::string::npos) << ScreenRow("carried", 19);
+    EXPECT_NE(ScreenRow("typed", 19).find("18.00"), std::string::npos) << ScreenRow("typed", 19);
+}
+
+}  // namespace
