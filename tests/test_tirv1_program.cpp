@@ -1026,6 +1026,345 @@ TEST_F(Tirv1Program, InsertAndDeleteInEveryTableKeepScreenAndModelAlike) {
     }
 }
 
+// The rows of a table as typed in tirv1's tables on the reopened HANG1 of WholeInput, each table
+// switched on (the circle list chosen as the method): how the table is opened, the values of two
+// rows (each with Enter; "" keeps the field's value), and how a saved row is laid out in ARB1
+// ("f" a real, "i" an integer; "-" an item not typed, not compared). With nothing else switched
+// on, the table's block is the first optional block of ARB1, behind the ten switches (record 24).
+struct TypedTable {
+    const char* table;
+    std::vector<std::string> open;
+    std::vector<std::vector<const char*>> rows;
+    const char* items;
+};
+
+const std::vector<TypedTable>& TypedTables() {
+    static const std::vector<TypedTable> tables = {
+        {"surface loads",
+         {"type 5", "key Enter", "click 7 33"},
+         {{"0", "15", "0", "0", "10", "10"}, {"20", "40", "0", "0", "5", "5"}},
+         "ffffff"},
+        {"traffic loads",
+         {"type 6", "key Enter", "click 7 33"},
+         {{"0", "15", "5", "5"}, {"20", "40", "3", "3"}},
+         "ffff"},
+        {"anchors",
+         {"type 7", "key Enter", "click 7 33"},
+         {{"10", "5", "-1", "-0.3", "8"}, {"30", "2", "-1", "-0.5", "6"}},
+         "fffff"},
+        {"vertical segments",
+         {"type 8", "key Enter", "click 7 33"},
+         {{"10", "1", "4", "0"}, {"30", "2", "6", "1"}},
+         "ffff"},
+        // x, y, kind and yes/no as they stand, the value; the record: x, y, kind, value, the
+        // point's x and y, yes/no.
+        {"slip circles", {"type 10", "key Enter", "type 1", "key Enter"},
+         {{"20", "5", "", "", "5"}, {"30", "6", "", "", "6"}}, "ff-f--"},
+        {"water line 1", {"type 3", "key Enter", "click 7 33"}, {{"0", "2"}, {"50", "1"}}, "ff"},
+    };
+    return tables;
+}
+
+// The table opened and its two rows typed, the third row opened by the last Enter.
+std::vector<std::string> Opened(const TypedTable& t) {
+    std::vector<std::string> lines = t.open;
+    for (const auto& row : t.rows)
+        for (const char* v : row) {
+            if (*v != '\0') lines.push_back(std::string("type ") + v);
+            lines.push_back("key Enter");
+        }
+    return lines;
+}
+
+// The values of a typed row that ARB1 holds, in the order of its record ("" passed over).
+std::vector<float> Typed(const std::vector<const char*>& row) {
+    std::vector<float> values;
+    for (const char* v : row)
+        if (*v != '\0') values.push_back(std::stof(v));
+    return values;
+}
+
+// Whether a screen line shows the values in their order, each "(F.2)" as the tables show it.
+bool ShowsInOrder(const std::string& line, const std::vector<float>& values) {
+    std::size_t at = 0;
+    for (float v : values) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+        at = line.find(text, at);
+        if (at == std::string::npos) return false;
+        at += std::strlen(text);
+    }
+    return true;
+}
+
+// The rows that record `at` of ARB1 counts, compared with the rows expected, item by item.
+void ExpectRows(const std::vector<rt::Record>& r, std::size_t at, const char* items,
+                const std::vector<std::vector<float>>& rows) {
+    ASSERT_GT(r.size(), at + rows.size());
+    EXPECT_EQ(rt::RecordReader(r[at]).i32(), static_cast<int>(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        rt::RecordReader row(r[at + 1 + k]);
+        std::size_t v = 0;
+        for (const char* c = items; *c != '\0'; ++c) {
+            if (*c == 'i') {
+                row.i32();
+                continue;
+            }
+            const float value = row.f32();
+            if (*c == '-') continue;
+            EXPECT_FLOAT_EQ(value, rows[k].at(v)) << "row " << k + 1 << ", item " << v + 1;
+            ++v;
+        }
+    }
+}
+
+// Keeps the suite folder with HANG1 of WholeInput beside it, and puts it back for a case.
+class Tirv1Tables : public Tirv1Program {
+protected:
+    fs::path kept;
+
+    void EnterHang1() {
+        ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
+        ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
+        kept = root.string() + ".hang1";
+        fs::remove_all(kept);
+        fs::copy(root, kept, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+    void BackToHang1() {
+        fs::remove_all(root);
+        fs::copy(kept, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+    void TearDown() override {
+        if (!kept.empty() && !HasFailure()) fs::remove_all(kept);
+        Tirv1Program::TearDown();
+    }
+    // HANG1 reopened, the lines run, then Esc, the temporary save answered yes (ARB1 written as
+    // the model is, the position saved), the header mask left.
+    int Saved(const std::vector<std::string>& lines) {
+        std::vector<std::string> s = {"type 2",    "key Enter", "type HANG1", "key Enter",
+                                      "key Enter", "key PgDn",  "key PgDn",   "key PgDn"};
+        s.insert(s.end(), lines.begin(), lines.end());
+        s.insert(s.end(), {"key Esc", "answer yes", "key Esc", "key Esc"});
+        return Run(s);
+    }
+};
+
+// The arrow keys through a table whose count is still open overwrite no row: two rows typed (the
+// third, opened by Enter, left empty), Up three times, Down twenty times, PgDn and Enter at the
+// page-end question; every table shows both rows as typed, and ARB1 holds both, and no third.
+TEST_F(Tirv1Tables, ArrowKeysThroughAnOpenTableKeepEveryRow) {
+    EnterHang1();
+    for (const TypedTable& t : TypedTables()) {
+        SCOPED_TRACE(t.table);
+        BackToHang1();
+        std::vector<std::string> lines = Opened(t);
+        for (int k = 0; k < 3; ++k) lines.push_back("key Up");
+        for (int k = 0; k < 20; ++k) lines.push_back("key Down");
+        lines.insert(lines.end(), {"screen moved", "key PgDn", "key Enter"});
+        ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+        const std::vector<std::string> screen = TextLines(Screen("moved"));
+        ASSERT_GE(screen.size(), 19u) << Screen("moved");
+        for (std::size_t k = 0; k < 2; ++k)
+            EXPECT_TRUE(ShowsInOrder(screen[17 + k], Typed(t.rows[k])))
+                << "row " << k + 1 << "\n" << Screen("moved");
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ExpectRows(r, 24, t.items, {Typed(t.rows[0]), Typed(t.rows[1])});
+        // The second water line follows the first on its typed points only.
+        if (std::string(t.table) == "water line 1")
+            ExpectRows(r, 27, t.items, {Typed(t.rows[0]), Typed(t.rows[1])});
+    }
+}
+
+// EINFG copies exactly the row under the cursor once and LOE removes exactly that row, however
+// the cursor came there (Up from the empty third row, Up twice, PgUp, a click on the row's first
+// field): the table shows the rows the model holds and, behind them, the empty open row with at
+// most the field the cursor stands in; ARB1 holds those rows after the page end (PgDn, Enter).
+TEST_F(Tirv1Tables, InsertAndDeleteActOnTheRowUnderTheCursorOnce) {
+    EnterHang1();
+    const struct {
+        int table;  // in TypedTables()
+        std::vector<std::string> moves;
+        const char* button;
+        std::vector<int> rows;  // the typed rows the table then holds
+    } cases[] = {
+        {0, {"key Up"}, "EINFG", {1, 2, 2}},
+        {0, {"key Up", "key Up"}, "EINFG", {1, 2, 2}},
+        {0, {"key Up"}, "LOE", {1}},
+        {1, {"key PgUp"}, "EINFG", {1, 1, 2}},
+        {2, {"click 18 15"}, "EINFG", {1, 1, 2}},
+        {3, {"key Up", "key Up"}, "LOE", {1}},
+        {4, {"key PgUp"}, "LOE", {2}},
+        {5, {"key Up"}, "EINFG", {1, 2, 2}},
+        // On the empty open row itself EINFG has no row to copy: it beeps, the cursor stays.
+        {0, {}, "EINFG", {1, 2}},
+    };
+    // Where each table shows its buttons.
+    std::map<int, std::string> screens;
+    for (const auto& c : cases) {
+        if (screens.count(c.table) != 0) continue;
+        BackToHang1();
+        std::vector<std::string> lines = TypedTables()[static_cast<std::size_t>(c.table)].open;
+        lines.push_back("screen buttons");
+        ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+        screens[c.table] = Screen("buttons");
+    }
+    for (const auto& c : cases) {
+        const TypedTable& t = TypedTables()[static_cast<std::size_t>(c.table)];
+        SCOPED_TRACE(std::string(t.table) + ", " + (c.moves.empty() ? "" : c.moves[0]) + ", " +
+                     c.button);
+        const auto [buttonRow, column] = Where(screens[c.table], std::string(" ") + c.button);
+        ASSERT_GT(buttonRow, 0) << screens[c.table];
+        BackToHang1();
+        std::vector<std::string> lines = Opened(t);
+        lines.insert(lines.end(), c.moves.begin(), c.moves.end());
+        lines.insert(lines.end(),
+                     {"click " + std::to_string(buttonRow) + " " + std::to_string(column + 2),
+                      "screen button", "key PgDn", "key Enter"});
+        ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+        const std::vector<std::string> screen = TextLines(Screen("button"));
+        ASSERT_GE(screen.size(), 22u) << Screen("button");
+        std::vector<std::vector<float>> expected;
+        for (std::size_t v = 0; v < c.rows.size(); ++v) {
+            expected.push_back(Typed(t.rows[static_cast<std::size_t>(c.rows[v] - 1)]));
+            EXPECT_TRUE(ShowsInOrder(screen[17 + v], expected.back()))
+                << "row " << v + 1 << "\n" << Screen("button");
+        }
+        // Behind them the empty open row shows at most the field the cursor stands in.
+        const std::string& open = screen[17 + c.rows.size()];
+        EXPECT_LE(std::count(open.begin(), open.end(), '.'), 1) << Screen("button");
+        ExpectRows(Records(Read(data / "dat0003.001")), 24, t.items, expected);
+    }
+}
+
+// A new position's layer lines and ground points with their counts still open. The line list:
+// FELS and TON typed (the third row opened), Up onto TON, LOE: TON goes and the empty open row
+// is no line, so the line choice of the point pages offers GOK and FELS only and ARB1 holds one
+// line. The ground line: (0,0) (20,5) (50,5) typed, Up three times onto point 2, EINFG: the four
+// points 1, 2, 2, 3, and no fifth from the empty open row.
+TEST_F(Tirv1Program, OpenLayerListAndPointTableKeepTheRowsTyped) {
+    const std::vector<std::string> start = {"key Enter", "type HANG3", "key Enter", "key PgDn",
+                                            "key PgDn",  "key PgDn",   "key Enter"};
+    std::vector<std::string> s = start;
+    s.insert(s.end(), {"type FELS", "key Enter", "type TON", "key Enter", "key Up", "click 23 34",
+                       "screen deleted", "key PgDn", "key Enter", "screen choice", "key Esc",
+                       "answer yes", "key Esc"});
+    ASSERT_EQ(Run(s), 0) << Err() << Log();
+    const std::vector<std::string> deleted = TextLines(Screen("deleted"));
+    ASSERT_GE(deleted.size(), 14u) << Screen("deleted");
+    EXPECT_NE(deleted[10].find("1      FELS"), std::string::npos) << Screen("deleted");
+    EXPECT_EQ(Screen("deleted").find("TON"), std::string::npos) << Screen("deleted");
+    // The line field's list: "GOK  1", "FELS 2", nothing else.
+    EXPECT_NE(Screen("choice").find("GOK  1"), std::string::npos) << Screen("choice");
+    EXPECT_NE(Screen("choice").find("FELS 2"), std::string::npos) << Screen("choice");
+    EXPECT_EQ(Screen("choice").find(" 3\n"), std::string::npos) << Screen("choice");
+    {
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ASSERT_GT(r.size(), 4u);
+        EXPECT_EQ(rt::RecordReader(r[3]).i32(), 1);
+        EXPECT_EQ(rt::RecordReader(r[4]).text(4), "FELS");
+    }
+
+    Fresh();
+    s = start;
+    s.insert(s.end(), {"key PgDn", "key Enter", "key Enter"});
+    for (const char* v : {"0", "0", "20", "5", "50", "5"}) s.insert(s.end(), {std::string("type ") + v, "key Enter"});
+    s.insert(s.end(), {"key Up", "key Up", "key Up", "click 23 6", "screen inserted", "key PgDn",
+                       "key Enter", "key Esc", "answer yes", "key Esc"});
+    ASSERT_EQ(Run(s), 0) << Err() << Log();
+    const std::vector<std::pair<float, float>> points = {{0, 0}, {20, 5}, {20, 5}, {50, 5}};
+    const std::vector<std::string> inserted = TextLines(Screen("inserted"));
+    ASSERT_GE(inserted.size(), 22u) << Screen("inserted");
+    for (std::size_t j = 0; j < points.size(); ++j)
+        EXPECT_TRUE(ShowsInOrder(inserted[17 + j], {points[j].first, points[j].second}))
+            << "point " << j + 1 << "\n" << Screen("inserted");
+    EXPECT_EQ(inserted[21].find('.'), std::string::npos) << Screen("inserted");
+    const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+    ASSERT_GT(r.size(), 4 + points.size());
+    EXPECT_EQ(rt::RecordReader(r[3]).i32(), 0);
+    ASSERT_EQ(rt::RecordReader(r[4]).i32(), static_cast<int>(points.size()));
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        rt::RecordReader p(r[5 + j]);
+        EXPECT_FLOAT_EQ(p.f32(), points[j].first) << "point " << j + 1;
+        EXPECT_FLOAT_EQ(p.f32(), points[j].second) << "point " << j + 1;
+    }
+}
+
+// A refused value is not shown as if taken: -5 typed into the x of ground point 2 (20) and of the
+// grid's first corner (20), refused as too small; after a key the field stays open with it, and
+// when it is left without Enter (Down, Up, Esc) the screen shows the 20 that the model keeps, and
+// ARB1 (written by the temporary save) holds 20. A refused value makes the empty open row of a
+// table no row.
+TEST_F(Tirv1Tables, RefusedValueIsNotShownAsTaken) {
+    EnterHang1();
+    const struct {
+        const char* page;
+        std::vector<std::string> open;
+        const char* leave;
+        int row;              // the field's screen row
+        std::size_t record;   // the value's record in ARB1 and its place there
+        int item;
+    } cases[] = {
+        {"ground point", {"type 1", "key Enter", "key PgDn", "key Enter", "key Enter", "key Enter",
+                          "key Enter"}, "key Down", 19, 7, 0},
+        {"ground point", {"type 1", "key Enter", "key PgDn", "key Enter", "key Enter", "key Enter",
+                          "key Enter"}, "key Esc", 19, 7, 0},
+        {"grid corner", {"type 10", "key Enter", "key Enter", "key Enter"}, "key Up", 8, 24, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + ", " + c.leave);
+        BackToHang1();
+        std::vector<std::string> lines = c.open;
+        lines.insert(lines.end(), {"type -5", "key Enter", "screen refused", "key Space",
+                                   "screen open", c.leave, "screen left"});
+        if (std::string(c.leave) == "key Esc") lines.pop_back();
+        ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+        EXPECT_NE(Screen("refused").find("Der Wert ist zu klein."), std::string::npos)
+            << Screen("refused");
+        const auto line = [&](const std::string& screen) {
+            const std::vector<std::string> l = TextLines(Screen(screen));
+            return static_cast<std::size_t>(c.row) <= l.size()
+                       ? l[static_cast<std::size_t>(c.row - 1)]
+                       : std::string();
+        };
+        EXPECT_NE(line("open").find("-5"), std::string::npos) << Screen("open");
+        if (std::string(c.leave) != "key Esc") {
+            EXPECT_NE(line("left").find("20.00"), std::string::npos) << Screen("left");
+            EXPECT_EQ(line("left").find("-5"), std::string::npos) << Screen("left");
+        }
+        const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+        ASSERT_GT(r.size(), c.record);
+        rt::RecordReader value(r[c.record]);
+        for (int i = 0; i < c.item; ++i) value.f32();
+        EXPECT_FLOAT_EQ(value.f32(), 20.0f);
+    }
+    // A value refused in the empty open row of a table does not make it a row: the surface
+    // loads' two rows typed, -5 typed into the start x of the third, refused, and the page left
+    // with PgDn: ARB1 holds the two rows.
+    BackToHang1();
+    const TypedTable& loads = TypedTables()[0];
+    std::vector<std::string> lines = Opened(loads);
+    lines.insert(lines.end(), {"type -5", "key Enter", "key Space", "key PgDn", "key Enter"});
+    ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+    ExpectRows(Records(Read(data / "dat0003.001")), 24, loads.items,
+               {Typed(loads.rows[0]), Typed(loads.rows[1])});
+}
+
+// A ground line higher than wide, (0,0) (10,20) (10,40), on its point page: the picture keeps its
+// highest point and that point's number (in the highlight colour, red) out of the picture's top
+// rows, which hold its title and the button "<" (row 2, columns 77 to 79).
+TEST_F(Tirv1Program, PictureKeepsItsPointsClearOfTitleAndButton) {
+    std::vector<std::string> s = {"key Enter", "type HANG3", "key Enter", "key PgDn", "key PgDn",
+                                  "key PgDn",  "key Enter",  "key PgDn",  "key Enter", "key Enter"};
+    for (const char* v : {"0", "0", "10", "20", "10", "40"})
+        s.insert(s.end(), {std::string("type ") + v, "key Enter"});
+    s.insert(s.end(), {"screen high", "key Esc", "answer no", "key Esc"});
+    ASSERT_EQ(Run(s), 0) << Err() << Log();
+    const Png png = ScreenPng("high");
+    ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+    EXPECT_GT(png.Count(0xFF0000u, 4, 13, 42, 39), 50);
+    EXPECT_EQ(png.Count(0xFF0000u, 1, 3, 42, 39), 0);
+}
+
 // The column headings of the vertical segments, of the slip-circle list, of the soil and of the
 // two water lines stand over their columns, each column with its unit: each heading (screen row
 // 15) and each unit (row 16) ends where the values of the first row (row 18) end, on HANG2 of
@@ -1091,9 +1430,9 @@ TEST_F(Tirv1Program, TableHeadingsStandOverTheirColumns) {
 }
 
 // The listing of a position with water: every label stands whole beside its value (the zone's
-// lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), no underline of "=" is printed
-// as a line of its own, and no heading is printed twice (the grid of centres is named in the
-// slip circles' heading only).
+// lines at column 40 behind "Zone Wasserlinie 1: obere Linie"), the one underline of "=" printed
+// as a line of its own is the water zones', from column 4 right under their heading, and no
+// heading is printed twice (the grid of centres is named in the slip circles' heading only).
 TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings) {
     std::vector<std::string> script = WaterInput();
     // The zone page as preset, the water layer range and items 5 to 9 passed, the grid of
@@ -1113,14 +1452,18 @@ TEST_F(Tirv1Program, ListingOfAPositionWithWaterHasWholeLabelsAndSingleHeadings)
     EXPECT_TRUE(has(At({{7, "Zone Wasserlinie 1: obere Linie"}, {40, "  1"}}))) << all;
     EXPECT_TRUE(has(At({{27, "untere Linie"}, {40, "  1"}}))) << all;
     int headings = 0;
-    for (const std::string& l : listing) {
-        EXPECT_TRUE(l.find('=') == std::string::npos ||
-                    l.find_first_not_of(" =") != std::string::npos)
-            << "a line of '=' only\n"
-            << all;
+    std::vector<std::size_t> underlines;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        const std::string& l = listing[i];
+        if (l.find('=') != std::string::npos && l.find_first_not_of(" =") == std::string::npos)
+            underlines.push_back(i);
         if (l.find("RASTER DER MITTELPUNKTE") != std::string::npos) ++headings;
     }
     EXPECT_EQ(headings, 1) << all;
+    ASSERT_EQ(underlines.size(), 1u) << all;
+    ASSERT_GT(underlines[0], 0u);
+    EXPECT_EQ(listing[underlines[0] - 1], "\\  30   0  11WASSERZONEN") << all;
+    EXPECT_EQ(listing[underlines[0]], At({{4, "==========="}})) << all;
     // The water picture is announced beside the system and slip-circle pictures.
     EXPECT_TRUE(has("\\  25   0  11dat0003.104")) << all;
     // The text viewer's record, written after the program ended, before the folder goes.

@@ -51,6 +51,12 @@ void ClearShown() {
     for (int k = 1; k <= kMaskItems; ++k) T().fshown[k] = 0;
 }
 
+// The input row is the empty open row at the end of the table: it shows its fields as the
+// cursor comes to them, as a row opened by Enter does.
+void ShowAsOpened() {
+    for (int k = 1; k <= kMaskItems; ++k) T().fshown[k] = 1;
+}
+
 bool PictureOpen() { return wincom.lastRow[kPictureSlot] > 0; }
 
 // The first order position from q on whose field can be edited (nfld + 1 when none): the
@@ -74,11 +80,12 @@ void ClosePicture() {
 }
 
 // After an insert or delete every visible row of the table is drawn again from the model and
-// the rows behind the last one are blanked, so that the screen shows what the model holds; the
+// the rows behind the last one it holds are blanked (an open row at the end that nothing was
+// entered in is no row of the model yet), so that the screen shows what the model holds; the
 // input row then stays the row where the button was used. Each row is shown with the last field
 // of the order current, so that the values worked out for the row (a load's chord) are shown
 // too; the title and the texts of the page stay as they were drawn.
-void RedrawRows(TablePage& p, int w, int picturedRow) {
+void RedrawRows(TablePage& p, int w, int held, int picturedRow) {
     Txtbrk& t = T();
     Tabelle& table = tabelleState;
     // A marker of the table routine would hold the next move back by one row.
@@ -88,7 +95,7 @@ void RedrawRows(TablePage& p, int w, int picturedRow) {
     for (int v = 1; v <= table.visible; ++v) {
         const int row = table.first + v, screenRow = table.offset + v;
         Lmfill(screenRow, table.tableCol, 1, table.tableWidth, 2);
-        if (row > w) continue;
+        if (row > held) continue;
         ClearShown();
         t.curpos = t.nfld;
         if (p.beforeStep) p.beforeStep();
@@ -101,6 +108,47 @@ void RedrawRows(TablePage& p, int w, int picturedRow) {
     t.curpos = keptPosition;
     if (p.beforeStep) p.beforeStep();
     p.load(picturedRow);
+}
+
+// The value of a field as the description holds it.
+struct FieldValue {
+    int i = 0;
+    float r = 0;
+    double d = 0;
+    char s[80] = {};
+};
+
+FieldValue ValueOf(int k) {
+    const Txtbrk& t = T();
+    FieldValue v;
+    v.i = t.fint[k];
+    v.r = t.freal[k];
+    v.d = t.fdbl[k];
+    std::memcpy(v.s, t.fstr[k], sizeof v.s);
+    return v;
+}
+
+void SetValue(int k, const FieldValue& v) {
+    Txtbrk& t = T();
+    t.fint[k] = v.i;
+    t.freal[k] = v.r;
+    t.fdbl[k] = v.d;
+    std::memcpy(t.fstr[k], v.s, sizeof v.s);
+}
+
+// Field k drawn again, in the display pass, with the value that the description holds (the
+// model's), on the table row given (0 on a page of single fields).
+void ShowField(int k, int tableRow, int rowCount) {
+    Txtbrk& t = T();
+    const int keptPosition = t.curpos, keptTitle = t.titlebox, keptCode = mskcom.endCode;
+    t.titlebox = 0;
+    t.fshown[k] = 0;
+    t.curpos = t.ford[k];
+    int shown = 1;
+    RunMask(nullptr, tableRow, shown, rowCount);
+    t.titlebox = keptTitle;
+    t.curpos = keptPosition;
+    mskcom.endCode = keptCode;
 }
 
 }  // namespace
@@ -214,11 +262,40 @@ int RunTablePage(TablePage& p) {
     bool keeping = false;
     int mode = 1;
     bool pictureOnce = true;
+    // The rows of the table in which the user has entered a value (Enter on one of its fields),
+    // moved with the rows by the buttons. While the count is open the rows above the last one
+    // all hold values (each was ended with Enter, or is a copy the user asked for); the last
+    // row, opened by Enter at the end of the row above, is a row of the model only once
+    // something was entered in it. A row is carried forward only from a row that holds values
+    // into a row that holds nothing the user entered.
+    std::vector<char> entered(static_cast<std::size_t>(M) + 2, 0);
+    int* keptCount = nullptr;
+    int keptRows = 0;
     for (;;) {
         // 1. Set-up (the page may have moved its count to another one).
         if (p.onSetUp) p.onSetUp();
         int& C = *p.count;
         int w = C > 0 ? C : 1;
+        // Set up again on the same open count (a switch of the page changed): the rows opened
+        // so far stay rows of the table.
+        if (keptCount == p.count && C == 0 && keptRows > 0)
+            w = keptRows;
+        else
+            std::fill(entered.begin(), entered.end(), 0);
+        keptCount = nullptr;
+        keptRows = 0;
+        // The rows that the model holds: a fixed count, or the open rows but an empty last one.
+        auto held = [&] {
+            if (C > 0) return C;
+            return entered[static_cast<std::size_t>(w)] != 0 ? w : w - 1;
+        };
+        // The picture shows the rows the table holds, also while the count is open.
+        auto paint = [&] {
+            const int kept = C;
+            if (C == 0) C = held();
+            p.picture();
+            C = kept == 0 ? 0 : C;
+        };
         if (newStatus) Eas();
         newStatus = true;
         t.titlebox = 1;
@@ -241,13 +318,15 @@ int RunTablePage(TablePage& p) {
         bool setUpAgain = false;
         bool pageEnd = false;
         bool startAt = restart > 0 && mode == 2;
+        // The user came up into the row (Up on its first field): editing goes on at its last.
+        bool cameUp = false;
 
         // 2. Row start.
         bool rowStart = true;
         while (!setUpAgain && !pageEnd) {
             if (rowStart) {
                 tabelle(3, r, screenRow, mode, code);
-                if (code == 2) {
+                if (code == 2 || cameUp) {
                     int last = 0;
                     for (int q = 1; q <= t.nfld; ++q) {
                         const int k = FieldAt(q);
@@ -256,6 +335,9 @@ int RunTablePage(TablePage& p) {
                             last = q;
                     }
                     t.curpos = std::max(last, 1);
+                    errorField = 0;
+                    if (p.beforeStep) p.beforeStep();
+                    p.load(r);
                 } else {
                     errorField = 0;
                     t.curpos = mode == 1 ? 0 : 1;
@@ -267,23 +349,43 @@ int RunTablePage(TablePage& p) {
                     OpenPicture(p.pictureRow, p.pictureColumn);
                     if (pictureOnce && p.picture != nullptr && PictureOpen() &&
                         (!p.drawAtStart || p.drawAtStart()))
-                        p.picture();
+                        paint();
                     pictureOnce = false;
                 }
+                cameUp = false;
                 rowStart = false;
             }
-            // 3. Field step.
+            // 3. Field step. A refused value is not taken: the model keeps the value it had,
+            // and the field is edited again with the refused value open in it; left without
+            // Enter, the field shows the model's value again.
             int k = 0;
+            int refused = 0;
+            FieldValue typed;
             do {
                 if (errorField != 0) t.curpos = t.ford[errorField];
                 if (p.beforeStep) p.beforeStep();
                 p.load(r);
+                const int edited = FieldAt(std::max(t.curpos, 1));
+                const FieldValue before = ValueOf(edited);
+                if (refused != 0 && refused == edited) SetValue(edited, typed);
                 RunMask(p.picture, screenRow, mode, w);
                 code = mskcom.endCode;
                 k = FieldAt(std::max(t.curpos, 1));
+                const bool notTaken = refused != 0 && refused == k && code != 0;
+                if (notTaken) SetValue(k, before);
+                refused = 0;
+                int* const countBefore = p.count;
                 const int stored = p.store(r);
                 if (stored == kSetUpAgain || stored == kSetUpKeeping) {
                     keeping = stored == kSetUpKeeping;
+                    if (C == 0 && countBefore != p.count) {
+                        // The page goes on with another table (another line's points): this
+                        // one keeps the rows that hold values.
+                        C = held();
+                    } else if (C == 0) {
+                        keptCount = countBefore;
+                        keptRows = w;
+                    }
                     setUpAgain = true;
                     break;
                 }
@@ -291,31 +393,41 @@ int RunTablePage(TablePage& p) {
                     pageEnd = true;
                     break;
                 }
-                // Esc leaves at once: no carry-over, limits or tests of the field left.
+                // Esc leaves at once: no carry-over, limits or tests of the field left; an open
+                // count keeps the rows entered.
+                if (notTaken) ShowField(k, screenRow, w);
                 if (code == 3) {
+                    if (C == 0) C = held();
                     ClosePicture();
                     return 3;
                 }
                 errorField = 0;
-                if (p.carryOver && Contains(p.carry, k) && r < M &&
-                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0)))
-                    p.carryOver(r, k);
                 if (p.checks) p.checks(r, k, code, mode, errorField, errorCount);
+                if (errorField != 0 && errorField == k && errorCount < 4) {
+                    // Refused: the model gets its value back.
+                    typed = ValueOf(k);
+                    refused = k;
+                    SetValue(k, before);
+                    p.store(r);
+                    continue;
+                }
+                if (mode == 2 && code == 0 && k != 0 && t.ftyp[k] <= 20 && !DisplayOnly(t.ftyp[k]))
+                    entered[static_cast<std::size_t>(r)] = 1;
+                if (p.carryOver && Contains(p.carry, k) && r < M &&
+                    (C > 0 || entered[static_cast<std::size_t>(r)] != 0) &&
+                    (r >= w || entered[static_cast<std::size_t>(r) + 1] == 0) &&
+                    ((FreshRow(r) && code == 0) || (t.firstvis == 0 && C == 0 && r >= w)))
+                    p.carryOver(r, k);
                 if (p.afterStep) p.afterStep(r);
             } while (errorField != 0 && errorCount < 4);
             if (setUpAgain || pageEnd) break;
             // 4. Picture refresh.
             if (p.picture != nullptr && PictureOpen() && Contains(p.redraw, k) && t.fon[k] == 1 &&
-                code == 0) {
-                const int kept = C;
-                if (C == 0) C = r;
-                p.picture();
-                C = kept == 0 ? 0 : C;
-            }
+                code == 0)
+                paint();
             // 5. The field's end code.
             bool leaveRow = false, rowEnd = false;
             if (code == 5) {
-                if (C == 0) C = r - 1;
                 leaveRow = true;
             } else if (code == 1) {
                 leaveRow = true;
@@ -334,6 +446,7 @@ int RunTablePage(TablePage& p) {
                 else
                     t.curpos = q;
             } else if (code == 3) {
+                if (C == 0) C = held();
                 ClosePicture();
                 return 3;
             } else if (code == 0 || code == 4) {
@@ -358,6 +471,7 @@ int RunTablePage(TablePage& p) {
                 if (r == w && code == 0 && C == 0) {
                     if (w < M) {
                         ++w;
+                        entered[static_cast<std::size_t>(w)] = 0;
                         t.rowslot[r] = 0;
                         int q = w;
                         tabelle(11, q, screenRow, mode, code);
@@ -370,42 +484,63 @@ int RunTablePage(TablePage& p) {
                     Lmtein(insertColumn, buttonRow, 7, " EINFG ", 2, code, 0, 1, hitInsert);
                     Lmtein(deleteColumn, buttonRow, 5, " LOE ", 2, code, 0, 1, hitDelete);
                     code = 4;
+                    // The open row at the end that holds nothing entered is no row to copy.
+                    const bool openRow = C == 0 && r == w && entered[static_cast<std::size_t>(r)] == 0;
                     if (hitDelete == 1) {
                         if (w < 2) {
+                            // The only row is cleared: an empty row, open again.
                             p.clear(r);
+                            C = 0;
+                            entered[1] = 0;
                             mode = 1;
                         } else {
-                            // An open count is fixed by the button: the rows left are the
-                            // rows the table holds, so a page end on the current row keeps it.
                             --w;
-                            C = C > 0 ? C - 1 : w;
-                            for (int j = r; j <= w; ++j) p.move(j + 1, j);
+                            if (C > 0) --C;
+                            for (int j = r; j <= w; ++j) {
+                                p.move(j + 1, j);
+                                entered[static_cast<std::size_t>(j)] =
+                                    entered[static_cast<std::size_t>(j) + 1];
+                            }
+                            entered[static_cast<std::size_t>(w) + 1] = 0;
                             Bral06(screenRow, -1);
                         }
                         Bral07(w, screenRow, -1, r);
                         int q = w;
                         tabelle(10, q, screenRow, mode, code);
                         r = std::clamp(r, 1, w);
-                        RedrawRows(p, w, r);
+                        RedrawRows(p, w, held(), r);
+                        if (C == 0 && r == w && entered[static_cast<std::size_t>(r)] == 0)
+                            ShowAsOpened();
                         code = 4;
-                        if (p.picture != nullptr && PictureOpen()) p.picture();
+                        if (p.picture != nullptr && PictureOpen()) paint();
+                        rowStart = true;
+                        continue;
+                    }
+                    if (hitInsert == 1 && openRow) {
+                        // The cursor stays in the row, which shows itself as opened again.
+                        Belmsk(1);
+                        Lmfill(screenRow, tabelleState.tableCol, 1, tabelleState.tableWidth, 2);
+                        ShowAsOpened();
                         rowStart = true;
                         continue;
                     }
                     if (hitInsert == 1) {
                         if (w < M) {
                             ++w;
-                            C = C > 0 ? C + 1 : w;
+                            if (C > 0) ++C;
                             if (p.insert)
                                 p.insert(r, w);
                             else
                                 for (int j = w; j > r; --j) p.move(j - 1, j);
+                            for (int j = w; j > r; --j)
+                                entered[static_cast<std::size_t>(j)] =
+                                    entered[static_cast<std::size_t>(j) - 1];
                             Bral06(screenRow, 1);
                             Bral07(w, screenRow, 1, r);
                             int q = w;
                             tabelle(10, q, screenRow, mode, code);
                             r = std::clamp(r, 1, w);
-                            RedrawRows(p, w, r);
+                            RedrawRows(p, w, held(), r);
                             code = 4;
                             rowStart = true;
                             continue;
@@ -419,18 +554,24 @@ int RunTablePage(TablePage& p) {
             t.fromend = 0;
             ClearShown();
             // 8. The table moves the row.
+            // PgUp on the first row leaves the page backwards, an open count fixed at the
+            // rows that hold values; on another row the table moves to the first.
             if (code == 5 && r == 1) {
+                if (C == 0) C = held();
                 Eas();
                 MaskPending[p.firstVisitFlag] = 0;
                 ClosePicture();
                 return 5;
             }
+            const int from = r, moved = code;
             tabelle(code, r, screenRow, mode, code);
+            cameUp = moved == 2 && r < from;
             if (code == 2 || code == 4) {
                 rowStart = true;
                 continue;
             }
             if (code == 3) {
+                if (C == 0) C = held();
                 ClosePicture();
                 return 3;
             }
@@ -440,9 +581,9 @@ int RunTablePage(TablePage& p) {
             ClosePicture();
             continue;
         }
-        // 9. Page end.
+        // 9. Page end: an open count becomes the rows that hold values.
         MaskPending[p.firstVisitFlag] = 0;
-        if (C == 0) C = r - 1;
+        if (C == 0) C = held();
         GiveBackRows();
         ClosePicture();
         return 0;
@@ -515,26 +656,42 @@ int RunFieldPage(FieldPage& p) {
         bool again = false;
         for (;;) {
             // 2. Field step.
+            // A refused value is not taken, as on a table page.
             int code = 0, k = 0;
+            int refused = 0;
+            FieldValue typed;
             do {
                 if (errorField != 0) t.curpos = t.ford[errorField];
                 if (t.fromend == 1) t.curpos = t.nfld;
                 if (p.beforeStep) p.beforeStep();
+                const int edited = FieldAt(std::max(t.curpos, 1));
+                const FieldValue before = ValueOf(edited);
+                if (refused != 0 && refused == edited) SetValue(edited, typed);
                 RunMask(p.picture, 0, mode, 0);
                 code = mskcom.endCode;
                 t.fromend = 0;
                 errorField = 0;
                 k = FieldAt(std::max(t.curpos, 1));
+                const bool notTaken = refused != 0 && refused == k && code != 0;
+                if (notTaken) SetValue(k, before);
+                refused = 0;
                 if (p.store && p.store() == kSetUpAgain) {
                     again = true;
                     break;
                 }
+                if (notTaken) ShowField(k, 0, 0);
                 // Esc leaves at once: no limits or tests of the field left.
                 if (code == 3) {
                     ClosePicture();
                     return 3;
                 }
                 if (p.checks) p.checks(k, code, mode, errorField, errorCount);
+                if (errorField != 0 && errorField == k && errorCount < 4) {
+                    typed = ValueOf(k);
+                    refused = k;
+                    SetValue(k, before);
+                    if (p.store) p.store();
+                }
             } while (errorField != 0 && errorCount < 4);
             if (again) break;
             if (p.picture != nullptr && PictureOpen() && Contains(p.redraw, k) && t.fon[k] == 1 &&

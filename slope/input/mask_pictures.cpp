@@ -22,6 +22,23 @@ bool Enlarged() {
            static_cast<float>(gracom.viewHeight) > 0.75f * static_cast<float>(gracom.windowHeight);
 }
 
+// The top fifth of a mask picture holds its title and the button that enlarges it, and the y
+// axis is labelled below it: the content of the picture kind (every point with its number above
+// it, a twentieth of the picture high) is kept below that band. Where the fitted extent leaves
+// the content's top in the band, the extent grows alike in both directions (the picture keeps
+// its scale ratio), keeping its right and its lower edge.
+void TopBandClear(int kind, float& xmin, float xmax, float ymin, float& ymax) {
+    float cx1 = 0, cx2 = 0, cy1 = 0, top = 0;
+    Werber(-kind, cx1, cx2, cy1, top);
+    const float height = ymax - ymin;
+    if (!(height > 0)) return;
+    const float needed = (top - ymin) / (1.0f - 1.0f / 5 - 1.0f / 20);
+    if (needed <= height) return;
+    const float s = needed / height;
+    xmin = xmax - s * (xmax - xmin);
+    ymax = ymin + s * height;
+}
+
 // The frame: steps up to the axes and the unit text. `beforeAxes` draws what comes between the
 // title and the axes (the layer lines on most pictures).
 template <typename Between>
@@ -38,6 +55,7 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
     const float dx = Enlarged() ? 16.0f : 8.0f, dy = Enlarged() ? 8.0f : 4.0f;
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
+    TopBandClear(kind, xmin, xmax, ymin, ymax);
     Grascl(xmin, xmax, ymin, ymax);
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
 

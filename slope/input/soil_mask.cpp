@@ -9,9 +9,14 @@
 #include "slope/ui/gracom.h"
 #include "slope/ui/txtbrk.h"
 
+namespace {
+
+Tirvcm& m = tirvcm;
+
+}  // namespace
+
 int Kennwt() {
     using namespace slope_input;
-    Tirvcm& m = tirvcm;
     gracom.HighlightLine = -1;
     TablePage p;
     p.count = &m.LineCount;
@@ -39,22 +44,22 @@ int Kennwt() {
         AddField(6, 2, 18, 61, "(F6.2)", 6, 14);
         AddField(7, 2, 18, 71, "(F6.2)", 7, 15);
     };
-    p.presets = [&m] {
+    p.presets = [] {
         const float v[6] = {0, 20, 10, 0, 30, 1};
         for (int k = 1; k <= 5; ++k) m.SoilValue[1][k] = v[k];
     };
-    p.load = [&m](int r) {
+    p.load = [](int r) {
         txtbrk.fint[1] = r;
         std::memset(txtbrk.fstr[2], 0, 80);
         if (r >= 0 && r <= kMaxLines) std::memcpy(txtbrk.fstr[2], m.LineName[r], 31);
         for (int k = 1; k <= 5; ++k) txtbrk.freal[k + 2] = r <= kMaxLines ? m.SoilValue[r][k] : 0;
     };
-    p.store = [&m](int r) {
+    p.store = [](int r) {
         if (r >= 1 && r <= kMaxLines)
             for (int k = 1; k <= 5; ++k) m.SoilValue[r][k] = txtbrk.freal[k + 2];
         return static_cast<int>(kStay);
     };
-    p.carryOver = [&m](int r, int k) { m.SoilValue[r + 1][k - 2] = m.SoilValue[r][k - 2]; };
+    p.carryOver = [](int r, int k) { m.SoilValue[r + 1][k - 2] = m.SoilValue[r][k - 2]; };
     p.checks = [](int, int k, int code, int mode, int& error, int& count) {
         if (code != 0 || k < 3) return;
         Limit(1, k, 0.0f, 1, error, mode, count);

@@ -174,10 +174,10 @@ void Outmsk(int& ntxt, const int* txtno, const int* txtrow, const int* txtcol, i
                 }
                 Place(line, fcol[k], TrimRight(value));
             }
-            // 8. The line, unless it is the underline row of a heading (wherever the row's
-            // "===" starts).
-            const std::size_t lead = line.find_first_not_of(' ');
-            if (lead == std::string::npos || line.compare(lead, 3, "===") != 0) {
+            // 8. The line, unless characters 2 to 4 are "===": an underline from the first
+            // columns belongs to the heading above it and is not printed; one that starts
+            // further in (the water zones') is printed under its heading.
+            if (line.compare(1, 3, "===") != 0) {
                 const std::string text = TrimRight(line);
                 if (heading) {
                     std::string h = text;

@@ -283,7 +283,7 @@ TEST_F(InputMasks, BeendenInTheLineFieldEndsTheLayerLineMask) {
 // Slip circles through a pass-through point (method 3; its first visit presets the point as
 // wanted): a point on the ground line passes, a point above it is refused with text 145; an x
 // typed on a point of the ground line is stored 0.001 to the right of it; Esc on the refused
-// field leaves at once with the values as typed.
+// field leaves at once, the refused y not taken (the model keeps the preset 0).
 TEST_F(InputMasks, PassThroughPointOnTheGroundPassesAboveItIsRefused) {
     Slope();
     float stored[2][2] = {};
@@ -305,7 +305,35 @@ TEST_F(InputMasks, PassThroughPointOnTheGroundPassesAboveItIsRefused) {
     EXPECT_FLOAT_EQ(stored[0][0], 10.0f);
     EXPECT_FLOAT_EQ(stored[0][1], 0.0f);
     EXPECT_NEAR(stored[1][0], 20.001f, 1e-5);
-    EXPECT_FLOAT_EQ(stored[1][1], 5.0f);
+    EXPECT_FLOAT_EQ(stored[1][1], 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The soil of two layers on a first visit: the values of layer 1 are carried into layer 2 while
+// layer 2 holds nothing typed, never over a value typed there: 21 typed for layer 1 goes into
+// layer 2, 18 typed for layer 2 stays when the cursor goes back up (Up) and 22 is typed for
+// layer 1.
+TEST_F(InputMasks, SoilCarriedIntoTheNextLayerOnlyUntilItIsTyped) {
+    Slope();
+    SetLine(2, {{0, -30}, {50, -30}});
+    tirvcm.LineCount = 2;
+    SetText(tirvcm.LineName[2], 31, "TON");
+    int code = -1;
+    RunScript({"type 21", "key Enter", "key Enter", "key Enter", "key Enter", "key Enter",
+               "screen carried", "type 18", "key Enter", "key Up", "key Up", "key Up", "key Up",
+               "key Up", "key Up", "type 22", "key Enter", "screen typed", "key Esc"},
+              [&] { code = Kennwt(); });
+    EXPECT_EQ(code, 3);
+    const float layer1[6] = {0, 22, 10, 0, 30, 1}, layer2[6] = {0, 18, 10, 0, 30, 1};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FLOAT_EQ(tirvcm.SoilValue[1][k], layer1[k]) << k;
+        EXPECT_FLOAT_EQ(tirvcm.SoilValue[2][k], layer2[k]) << k;
+    }
+    EXPECT_NE(ScreenRow("carried", 19).find("21.00"), std::string::npos) << ScreenRow("carried", 19);
+    EXPECT_NE(ScreenRow("typed", 19).find("18.00"), std::string::npos) << ScreenRow("typed", 19);
 }
 
 }  // namespace

@@ -153,6 +153,33 @@ TEST_F(Painters, HighlightAndEnlargedMargins) {
     Graclo(0);
 }
 
+// A slope higher than wide, the ground points (0,0), (10,20), (10,40) on the point page of the
+// ground line: the top fifth of the picture holds its title and the button that enlarges it, so
+// the highest point with its number (a twentieth of the picture high) lies below that band, where
+// the y axis is labelled (up to 40 at least); the extent grows alike in x and y to take it in.
+TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
+    ResetTirvcm();
+    std::memcpy(tirvcm.LineName[0], "GOK", 3);
+    Tirini();
+    SetLine(0, {{0, 0}, {10, 20}, {10, 40}});
+    gracom.HighlightLine = 0;
+    Grawin(15, 42);
+    float xmin, xmax, ymin, ymax;
+    Werber(1, xmin, xmax, ymin, ymax);
+    const float fitted = (xmax - xmin) * (1 + 1.0f / 8) / ((ymax - ymin) * (1 + 1.0f / 4));
+    Plschi();
+    const float height = gracom.wy2 - gracom.wy1;
+    EXPECT_GE(gracom.wy2 - height / 5, 40 + height / 20) << gracom.wy1 << " " << gracom.wy2;
+    EXPECT_NEAR((gracom.wx2 - gracom.wx1) / height, fitted, 1e-4);
+    EXPECT_FLOAT_EQ(gracom.wx2, xmax);
+    // The point numbers in the highlight colour (12), none in the top fifth of the viewport.
+    EXPECT_GT(Count(gracom.viewX0, gracom.viewY0, 639, 349, 12), 20);
+    EXPECT_EQ(Count(gracom.viewX0, gracom.viewY0, gracom.viewX0 + gracom.viewWidth,
+                    gracom.viewY0 + gracom.viewHeight / 5, 12),
+              0);
+    Graclo(0);
+}
+
 TEST_F(Painters, CirclesAnchorsAndSegments) {
     auto paint = [&](auto&& painter) {
         Grawou(0, "p.met", kUnit, 25, 1);

@@ -120,21 +120,30 @@ TEST_F(MaskListing, KeepTogetherOfOneLineIsOnlyAnEmptyLine) {
     EXPECT_EQ(Lines(), expected);
 }
 
-// The underline of a heading is not printed wherever its "=====" starts in the row: at column
-// 1 as at column 4 or 13 (the water zones, the vertical segments).
-TEST_F(MaskListing, UnderlineOfAHeadingIsNotPrintedWhereverItStarts) {
-    for (int column : {1, 4, 13}) {
-        SCOPED_TRACE(column);
+// The "=====" under a heading makes it a heading wherever it starts; the underline row itself is
+// left out when its characters 2 to 4 are "=" (the underline from column 1 or 2), and printed
+// when it starts further in (the water zones' underline from column 4).
+TEST_F(MaskListing, UnderlineOfAHeadingIsLeftOutOnlyFromItsFirstColumns) {
+    const std::string heading = "\\  30   0  17" + rt::utf8_to_cp850("ÜBERSCHRIFT FÜR Ä");
+    const struct {
+        int column;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, {heading, "   Wert"}},
+        {2, {heading, "   Wert"}},
+        {3, {heading, "  =====", "   Wert"}},
+        {4, {heading, "   =====", "   Wert"}},
+        {13, {heading, "            =====", "   Wert"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
         txtbrk.ntxt = txtbrk.nfld = 0;
-        Text(4, 1, 1);       // the heading
-        Text(5, 2, column);  // "====="
-        Text(6, 3, 4);       // "Wert"
+        Text(4, 1, 1);         // the heading
+        Text(5, 2, c.column);  // "====="
+        Text(6, 3, 4);         // "Wert"
         int first = 0;
         Print(first);
-        const std::vector<std::string> lines = Lines();
-        const std::vector<std::string> expected = {
-            "\\  30   0  17" + rt::utf8_to_cp850("ÜBERSCHRIFT FÜR Ä"), "   Wert"};
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(Lines(), c.lines);
         rt::OpenOptions options;
         options.status = rt::OpenStatus::Unknown;
         ASSERT_EQ(rt::open_unit(kPrintUnit, listing.string(), options), 0);
