@@ -242,8 +242,23 @@ void remove_leftover_new_files(const std::filesystem::path& host) {
     again.insert(again.end(), live.begin(), live.end());
 }
 
+std::filesystem::path write_target(const std::filesystem::path& host) {
+    // Linux follows at most 40 links in one name; a longer chain is a loop.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path at = host;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+        if (ec) return host;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return host;
+}
+
 AtomicFile::AtomicFile(const std::filesystem::path& host)
-    : host_(host), tmp_(new_file_beside(host)) {
+    : host_(write_target(host)), tmp_(new_file_beside(host_)) {
     // The new file lies beside the target, so that the rename stays on one file system.
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     status_ = fd_ >= 0 ? kIoOk : errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
@@ -266,6 +281,10 @@ bool AtomicFile::write(std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     return status_ == kIoOk;
+}
+
+void AtomicFile::set_mode(mode_t mode) {
+    if (fd_ >= 0) ::fchmod(fd_, mode);
 }
 
 int AtomicFile::commit(Durability durability) {

@@ -216,9 +216,10 @@ int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
                            : kIoFileNotFound;
             }
             if (options.replacing && options.status != OpenStatus::Old) {
-                // The new file beside the named one; the named file is not opened.
-                u->target = path;
-                path = new_file_beside(path);
+                // The new file beside the named one (beside the file it leads to, for a
+                // symbolic link, which stays a link); the named file is not opened.
+                u->target = write_target(path);
+                path = new_file_beside(u->target);
                 u->f = std::fopen(path.c_str(), "w+b");
                 created = true;
             } else {

@@ -406,17 +406,29 @@ TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
 
 // The listing, its plot metafiles (and their picture) and the hand-over are made again from the
 // position's data, or live only for the chain: VRAKO3 puts each in place by a rename without
-// waiting for the disk (no fsync), where it waited four times before.
+// waiting for the disk (no fsync), where it waited four times before. The screen settings
+// "bconf", which every program start reads, are the one file it waits for: each change of them
+// reaches the disk before it takes the name.
 TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaitingForTheDisk) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
     PrepareVrako3Listing("-vrako3-disk");
     if (HasFatalFailure()) return;
     traced = "fsync,fdatasync,sync_file_range,rename,renameat,renameat2";
+    straceFlags = " -y";
     ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
     const std::string trace = Read(root / "trace.txt");
     for (const char* name : {"dat0001.003\"", "dat0001.101\"", "dat0001.102\"", "VRAKO/arbi\""})
         EXPECT_NE(trace.find(name), std::string::npos) << name << " is put in place by a rename";
-    EXPECT_EQ(trace.find("sync"), std::string::npos) << trace;
+    int bconfSyncs = 0, bconfRenames = 0;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("rename") != std::string::npos && line.find("VRAKO/bconf\"") != std::string::npos)
+            ++bconfRenames;
+        if (line.find("sync") == std::string::npos) continue;
+        EXPECT_NE(line.find("/VRAKO/bconf.new"), std::string::npos) << line;
+        ++bconfSyncs;
+    }
+    EXPECT_EQ(bconfSyncs, bconfRenames) << trace;
 }
 
 TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {
