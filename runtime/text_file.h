@@ -41,6 +41,19 @@ int write_text_file(const std::filesystem::path& host, const std::vector<std::st
 // a crash of the program itself leaves the old file or the new one whole either way.
 enum class Durability { Durable, Scratch };
 
+// The last write of a file that failed in this process: the file that was to be written (the
+// target of a new file, not the new file) and the system's error number. Noted by the atomic
+// writer and by the close of a unit that was written; read by the callers that tell the user.
+struct WriteFailure {
+    std::filesystem::path file;
+    int error = 0;  // errno; 0 when nothing failed
+};
+void note_write_failure(const std::filesystem::path& file, int error);
+WriteFailure last_write_failure();
+// The system's reason for a failed write, in words for the user (UTF-8): "Datenträger voll" for
+// a full disk or quota, and the like; the C library's text for a reason without words of ours.
+std::string write_failure_reason(int error);
+
 // The file that a write of host replaces: host itself, or, when host is a symbolic link, the file
 // the link leads to (through links to links, each relative to its own folder). The new file is
 // written in that file's folder and renamed over it, so the link stays a link and the file it
@@ -72,6 +85,7 @@ private:
     std::filesystem::path host_, tmp_;
     int fd_ = -1;
     int status_;
+    void fail(int error);  // the write failed: status and the failure noted
 };
 
 // Calls `each` with the name of every entry of the folder but "." and ".." (in the order the
