@@ -178,6 +178,16 @@ TEST_F(Names, ExistsSizeTimeCopy) {
     EXPECT_FALSE(fs::exists(dir_ / "c" / "korvane" / "w1" / "bconf.bak"));
 }
 
+// A host path named for the user's messages by the drive that holds it (the drive of the
+// longest folder when drives nest); a path outside every drive stays as it is.
+TEST_F(Names, SystemNameOfAHostPath) {
+    rt::set_drive_map({{'C', dir_ / "c"}, {'D', dir_ / "c" / "korvane" / "w1"}});
+    EXPECT_EQ(rt::system_name(dir_ / "c" / "korvane" / "bconf"), "C:\\korvane\\bconf");
+    EXPECT_EQ(rt::system_name(dir_ / "c" / "korvane" / "w1" / "d1" / "dat0001.003"),
+              "D:\\d1\\dat0001.003");
+    EXPECT_EQ(rt::system_name(dir_ / "elsewhere" / "f"), (dir_ / "elsewhere" / "f").string());
+}
+
 TEST_F(Names, ProfileGetAndWrite) {
     const fs::path ini = dir_ / "settings" / "korvanqx.ini";
     put(ini, "; settings\r\n[Screen]\r\nClass = 2\r\nName=abc\r\n\r\n[Other]\nClass=9\n");
