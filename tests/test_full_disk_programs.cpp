@@ -28,98 +28,62 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The bytes of every regular file of a folder.
-std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
-    return files;
-}
-
-// The folder made to hold exactly these files again.
-void RestoreFolder(const fs::path& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && !files.count(e.path().filename().string()))
-            fs::remove(e.path());
-    for (const auto& [name, bytes] : files) Write(folder / name, bytes);
-}
-
-class FullDiskPrograms : public ::testing::Test {
+class FullDiskPrograms : public SuiteFolderTest {
 protected:
-    fs::path mountPoint, root, programs, data, work;
+    fs::path mountPoint;
     bool mounted = false;
 
     void TearDown() override {
-        if (mounted) {
-            // The viewer's stand-in that a whole run started may still work in the folder.
-            bool unmounted = false;
-            for (int k = 0; k < 200 && !unmounted; ++k) {
-                unmounted = Shell("umount '" + mountPoint.string() + "' 2> /dev/null") == 0;
-                if (!unmounted) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (!unmounted) Shell("umount -l '" + mountPoint.string() + "'");
-            std::error_code ec;
-            fs::remove_all(mountPoint, ec);
-        } else if (!root.empty()) {
-            RemoveSuiteFolder(root);
+        if (!mounted) {
+            if (!root.empty()) RemoveSuiteFolder(root);
+            return;
         }
+        // The viewer's stand-in that a whole run started may still work in the folder.
+        bool unmounted = false;
+        for (int k = 0; k < 200 && !unmounted; ++k) {
+            unmounted = Shell("umount '" + mountPoint.string() + "' 2> /dev/null") == 0;
+            if (!unmounted) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!unmounted) Shell("umount -l '" + mountPoint.string() + "'");
+        std::error_code ec;
+        fs::remove_all(mountPoint, ec);
     }
 
-    // The suite folder under base, with the example position calculated and listed once.
-    void Prepare(const fs::path& base) {
-        root = base / "suite";
-        fs::remove_all(root);
-        programs = root / "bin";
-        fs::create_directories(programs);
-        for (const char* program : {"VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"})
-            fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
-        ASSERT_EQ(
-            Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
-                  "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
-            0)
-            << Read(root / "setup.out");
-        data = root / "c" / "KORVANE" / "W1" / "D1";
-        work = root / "c" / "KORVANE" / "VRAKO";
-        Write(root / "run.script", "clock 2026-01-01 12:00:00\n");
+    // The suite folder in base, with the example position calculated and listed once, then an
+    // earlier listing of other text, so that a listing put in place shows.
+    void Prepare(const fs::path& base = {}) {
+        MakeSuiteFolder("fulldisk", {"VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"}, base);
+        if (HasFatalFailure()) return;
         fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
                       work / "sberr.msk", fs::copy_options::overwrite_existing);
         Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
         Write(work / "stap", BatchListBytes("K.731"));
-        ASSERT_EQ(Run("VRAKO2"), 0) << Err() << Log();
+        ASSERT_EQ(RunProgram("VRAKO2", kScript), 0) << Err() << Log();
         // The chain ends with the viewer's stand-in, which writes beside the listing.
-        for (int k = 0; k < 600 && Read(root / "standins.log").find("Nvedit32") == std::string::npos;
-             ++k)
+        for (int k = 0; k < 600 && Read(log).find("Nvedit32") == std::string::npos; ++k)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_TRUE(fs::exists(work / "ARB8"));
         ASSERT_TRUE(fs::exists(data / "dat0001.003"));
-        // An earlier listing of other text, so that a listing put in place shows.
         Write(data / "dat0001.003", "the earlier listing\r\n");
     }
 
-    int Run(const std::string& program, const std::string& limit = "") {
-        return Shell("cd '" + work.string() + "' && " + limit + "KORVANE_SETTINGS='" +
-                     root.string() + "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" +
-                     root.string() + "/run.script' KORVANE_OUTPUT='" + root.string() +
-                     "' KORVANE_STANDIN_LOG='" + root.string() + "/standins.log' '" +
-                     programs.string() + "/" + program + "' > '" + root.string() +
-                     "/out.txt' 2> '" + root.string() + "/err.txt'");
-    }
+    static constexpr const char* kScript = "clock 2026-01-01 12:00:00\n";
     std::string Log() { return Read(root / "run.log"); }
     std::string Err() { return Read(root / "err.txt"); }
 
-    // VRAKO3 on the calculated position, from the files as they were before; "" when the run
+// VRAKO3 on the calculated position, from the files as they were before; "" when the run
     // listed whole, else the file its message names.
     std::string ListAgain(const std::map<std::string, std::string>& dataBefore,
                           const std::map<std::string, std::string>& workBefore,
                           const std::string& reason, const std::function<void()>& squeeze,
                           const std::string& limit = "") {
         fs::remove(root / "filler");
-        RestoreFolder(data, dataBefore);
-        RestoreFolder(work, workBefore);
+        Restore(data, dataBefore);
+        Restore(work, workBefore);
         fs::remove(root / "run.log");
-        fs::remove(root / "standins.log");
+        fs::remove(log);
         squeeze();
-        const int code = Run("VRAKO3", limit);
+        const int code = RunProgram("VRAKO3", kScript, limit);
         fs::remove(root / "filler");
         const std::string log = Log();
         const std::string told = "message box: Fehler | Die Datei ";
@@ -144,7 +108,7 @@ protected:
             for (const auto& e : fs::directory_iterator(folder))
                 EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
                     << e.path();
-        EXPECT_EQ(Read(root / "standins.log").find("Nvedit32"), std::string::npos)
+        EXPECT_EQ(Read(log).find("Nvedit32"), std::string::npos)
             << "nothing goes to the viewer";
         return log.substr(at + told.size(), end - at - told.size());
     }
@@ -162,7 +126,7 @@ TEST_F(FullDiskPrograms, AFullDiskIsToldAndTheListingKept) {
     mounted = true;
     Prepare(mountPoint);
     if (HasFatalFailure()) return;
-    const auto dataBefore = FolderFiles(data), workBefore = FolderFiles(work);
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
 
     std::vector<std::string> failed;
     bool whole = false;
@@ -192,15 +156,13 @@ TEST_F(FullDiskPrograms, AFullDiskIsToldAndTheListingKept) {
 // Every file the program writes limited to 8 kilobytes: the listing's picture (a PNG of about
 // 12 kilobytes) cannot be written whole.
 TEST_F(FullDiskPrograms, AFileAboveTheSizeLimitIsToldAndTheListingKept) {
-    Prepare(fs::temp_directory_path() / ("korvane-sizelimit-" + std::to_string(::getpid())));
+    Prepare();
     if (HasFatalFailure()) return;
-    const auto dataBefore = FolderFiles(data), workBefore = FolderFiles(work);
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
     // The shell ignores the signal of a file above the limit, so the write fails with EFBIG.
     const std::string file = ListAgain(dataBefore, workBefore, "Datei zu groß", [] {},
-                                       "trap '' XFSZ && prlimit --fsize=8192 env ");
+                                       "trap '' XFSZ && prlimit --fsize=8192 env");
     EXPECT_TRUE(file.ends_with(".png")) << file;
-    RemoveSuiteFolder(root);
-    root.clear();
 }
 
 }  // namespace

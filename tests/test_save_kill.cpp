@@ -187,22 +187,6 @@ void SaveKill::KillTheSave() {
 }
 
 
-// The bytes of every regular file of a folder, temporary files of a write included.
-std::map<std::string, std::string> RawFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
-    return files;
-}
-
-// The folder made to hold exactly these files again.
-void Restore(const fs::path& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && !files.count(e.path().filename().string()))
-            fs::remove(e.path());
-    for (const auto& [name, bytes] : files) Write(folder / name, bytes);
-}
-
 class ListingKill : public ::testing::Test {
 protected:
     fs::path root, data, work;
