@@ -1,6 +1,6 @@
-// The work store and its element readers: a store file read by Datget, every element found by
-// the key search and read by the calculation's element reader, then the packed input element
-// unpacked by the work-file reader.
+// The work store and its element readers: a store file read by Datget and checked whole, every
+// element found by the key search and read by the calculation's element reader, then the packed
+// input element unpacked by the work-file reader.
 #include "fuzz_support.h"
 #include "lib/project/record_store.h"
 #include "lib/project/zeid.h"
@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!fuzz::OpenUnformatted(1, file)) return;
         Datget(kWorkCells, A.data(), 0, D, st, U, 1);
         rt::close_unit(1);
+        StoreIsWhole(kWorkCells, A.data(), D);
         for (int from = 1, k = 0; k < 1000; ++k) {
             int key[kKeyChars] = {-1, -1, -1, -1, -1, -1, -1, -1};
             int P = 0, at = 0, ilen, cnt, high, next = 0;

@@ -300,6 +300,30 @@ void clear_drive_map() {
     driveMapSet = false;
 }
 
+std::string system_name(const fs::path& host) {
+    std::error_code ec;
+    const fs::path file = fs::absolute(host, ec).lexically_normal();
+    std::string best;
+    std::size_t bestLength = 0;
+    for (char d = 'A'; d <= 'Z'; ++d) {
+        const auto folder = drive_folder(d);
+        if (!folder) continue;
+        const fs::path root = fs::absolute(*folder, ec).lexically_normal();
+        const fs::path inside = file.lexically_relative(root);
+        if (inside.empty() || *inside.begin() == "..") continue;
+        const std::size_t length = root.native().size();
+        if (length <= bestLength) continue;
+        bestLength = length;
+        best = std::string(1, d) + ":\\";
+        for (const fs::path& part : inside) {
+            if (part == ".") continue;
+            if (best.back() != '\\') best += '\\';
+            best += part.string();
+        }
+    }
+    return best.empty() ? host.string() : best;
+}
+
 std::optional<fs::path> drive_folder(char d) {
     if (!std::isalpha(static_cast<unsigned char>(d))) return std::nullopt;
     const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));

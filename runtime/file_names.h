@@ -43,6 +43,10 @@ std::optional<fs::path> drive_folder(char d);
 // A system name that starts with "\" and no drive letter lies on it.
 std::optional<fs::path> current_drive_folder();
 
+// The system name of a host path (the drive letter whose folder holds it, "\" separators) for
+// the user's messages; the host path itself outside every drive.
+std::string system_name(const fs::path& host);
+
 // Resolves a system name to a host path (see above). kIoOk, kIoBadName (empty), kIoNoDrive.
 int host_path(std::string_view name, fs::path& out);
 // A name resolved as host_path does, with the status of what is there (following a link), taken

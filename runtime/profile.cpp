@@ -1,10 +1,14 @@
 // Profile (ini) files: read and change "key=value" lines of "[Section]"s, keeping all other lines.
 #include "runtime/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -220,12 +224,40 @@ KeyIndex index_of(const std::vector<std::string>& lines) {
     return index;
 }
 
+// An exclusive lock on the folder of a settings file for one change, read to rename: two
+// programs (or threads) that change one file at the same moment would each rename their own
+// reading of it into place, and the keys the other one wrote in between would be lost. The
+// folder is locked rather than the file, which every change replaces by a new one.
+class ChangeLock {
+public:
+    explicit ChangeLock(const fs::path& file) {
+        const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~ChangeLock() {
+        if (fd_ >= 0) ::close(fd_);  // the close lets the lock go
+    }
+    ChangeLock(const ChangeLock&) = delete;
+    ChangeLock& operator=(const ChangeLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 int change(std::string_view file, std::string_view section, std::string_view key,
            const std::string* value) {
     if (strip_blanks(section).empty() || strip_blanks(key).empty()) return kIoBadName;
     fs::path path;
     int st = profile_path(file, path);
     if (st != kIoOk) return st;
+    // A settings file that is a symbolic link: the file it leads to is read, changed and
+    // replaced (the link stays), under the lock of that file's folder.
+    // (A folder that is not there yet is made below for the first key, without a lock.)
+    const fs::path named = path;
+    path = write_target(named);
+    const ChangeLock lock(path);
     std::vector<std::string> lines;
     st = read_text_file(path, lines);
     if (st == kIoFileNotFound) {
@@ -257,8 +289,10 @@ int change(std::string_view file, std::string_view section, std::string_view key
             lines.push_back(entry);
         }
     }
+    forget_profile(named);
     forget_profile(path);
     const int written = write_text_file(path, lines);
+    forget_profile(named);
     forget_profile(path);
     return written;
 }

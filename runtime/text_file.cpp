@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -242,11 +243,70 @@ void remove_leftover_new_files(const std::filesystem::path& host) {
     again.insert(again.end(), live.begin(), live.end());
 }
 
+namespace {
+std::mutex failureMutex;
+WriteFailure lastFailure;
+}  // namespace
+
+void note_write_failure(const std::filesystem::path& file, int error) {
+    std::lock_guard<std::mutex> lock(failureMutex);
+    lastFailure = {file, error != 0 ? error : EIO};
+}
+
+WriteFailure last_write_failure() {
+    std::lock_guard<std::mutex> lock(failureMutex);
+    return lastFailure;
+}
+
+std::string write_failure_reason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return "Datenträger voll";
+        case EFBIG:
+            return "Datei zu groß";
+        case EROFS:
+            return "Datenträger schreibgeschützt";
+        case EACCES:
+        case EPERM:
+            return "Zugriff verweigert";
+        case EIO:
+            return "Ein-/Ausgabefehler des Datenträgers";
+        default:
+            return std::strerror(error);
+    }
+}
+
+std::filesystem::path write_target(const std::filesystem::path& host) {
+    // Linux follows at most 40 links in one name; a longer chain is a loop.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path at = host;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(at, ec);
+        if (ec) return host;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return host;
+}
+
 AtomicFile::AtomicFile(const std::filesystem::path& host)
-    : host_(host), tmp_(new_file_beside(host)) {
+    : host_(write_target(host)), tmp_(new_file_beside(host_)) {
     // The new file lies beside the target, so that the rename stays on one file system.
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    status_ = fd_ >= 0 ? kIoOk : errno == EACCES || errno == EROFS ? kIoCannotWrite : kIoWriteError;
+    status_ = kIoOk;
+    if (fd_ < 0) {
+        const int error = errno;
+        fail(error);
+        if (error == EACCES || error == EROFS) status_ = kIoCannotWrite;
+    }
+}
+
+void AtomicFile::fail(int error) {
+    status_ = kIoWriteError;
+    note_write_failure(host_, error);
 }
 
 AtomicFile::~AtomicFile() {
@@ -260,7 +320,7 @@ bool AtomicFile::write(std::string_view bytes) {
     while (status_ == kIoOk && done < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno != EINTR) status_ = kIoWriteError;
+            if (errno != EINTR) fail(errno);
             continue;
         }
         done += static_cast<std::size_t>(n);
@@ -268,14 +328,21 @@ bool AtomicFile::write(std::string_view bytes) {
     return status_ == kIoOk;
 }
 
+void AtomicFile::set_mode(mode_t mode) {
+    if (fd_ >= 0) ::fchmod(fd_, mode);
+}
+
 int AtomicFile::commit(Durability durability) {
     if (status_ != kIoOk) return status_;
     const int fd = std::exchange(fd_, -1);
-    const bool synced = durability == Durability::Scratch || ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed || ::rename(tmp_.c_str(), host_.c_str()) != 0) {
+    int error = 0;
+    if (durability == Durability::Durable && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(tmp_.c_str(), host_.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(tmp_.c_str());
-        return status_ = kIoWriteError;
+        fail(error);
+        return status_;
     }
     remove_leftover_new_files(host_);
     return kIoOk;

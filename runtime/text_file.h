@@ -41,12 +41,32 @@ int write_text_file(const std::filesystem::path& host, const std::vector<std::st
 // a crash of the program itself leaves the old file or the new one whole either way.
 enum class Durability { Durable, Scratch };
 
-// Writes bytes atomically (a new file beside the target, then renamed over it).
+// The last write of a file that failed in this process: the file that was to be written (the
+// target of a new file, not the new file) and the system's error number. Noted by the atomic
+// writer and by the close of a unit that was written; read by the callers that tell the user.
+struct WriteFailure {
+    std::filesystem::path file;
+    int error = 0;  // errno; 0 when nothing failed
+};
+void note_write_failure(const std::filesystem::path& file, int error);
+WriteFailure last_write_failure();
+// The system's reason for a failed write, in words for the user (UTF-8): "Datenträger voll" for
+// a full disk or quota, and the like; the C library's text for a reason without words of ours.
+std::string write_failure_reason(int error);
+
+// The file that a write of host replaces: host itself, or, when host is a symbolic link, the file
+// the link leads to (through links to links, each relative to its own folder). The new file is
+// written in that file's folder and renamed over it, so the link stays a link and the file it
+// names gets the new bytes. host itself after too many links (a loop).
+std::filesystem::path write_target(const std::filesystem::path& host);
+
+// Writes bytes atomically (a new file beside the target, then renamed over it). A target that is
+// a symbolic link is followed (write_target).
 int write_file_atomic(const std::filesystem::path& host, std::string_view bytes,
                       Durability durability = Durability::Durable);
 
 // A file written atomically piece by piece, for a file too large to be held whole: the pieces go
-// into the new file beside the target, and `commit` renames it over the target. A file not
+// into the new file beside the target (write_target), and `commit` renames it over the target. A file not
 // committed (or whose writing failed) is removed and leaves the target as it was.
 class AtomicFile {
 public:
@@ -56,6 +76,8 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
     // False once a write failed (the new file could not be made or written).
     bool write(std::string_view bytes);
+    // The permission bits the file gets (those of a new file by default).
+    void set_mode(mode_t mode);
     // An I/O status: kIoOk when the target now holds what was written.
     int commit(Durability durability = Durability::Durable);
 
@@ -63,6 +85,7 @@ private:
     std::filesystem::path host_, tmp_;
     int fd_ = -1;
     int status_;
+    void fail(int error);  // the write failed: status and the failure noted
 };
 
 // Calls `each` with the name of every entry of the folder but "." and ".." (in the order the

@@ -34,6 +34,7 @@ struct Unit {
     fs::path target;         // a replacing unit: the named file that the new file is put over
     Durability durability = Durability::Durable;  // of a replacing unit's new file
     char* buffer = nullptr;  // the stream's buffer (give_buffer), freed by close_stream
+    int error = 0;           // errno of the first write that failed (0: none)
 };
 
 constexpr int kCtrlZChar = 26;  // the end of a DOS text file
@@ -82,7 +83,28 @@ int close_stream(Unit& u) {
 }
 
 bool write_all(Unit& u, const void* data, std::size_t n) {
-    return n == 0 || std::fwrite(data, 1, n, u.f) == n;
+    if (n == 0 || std::fwrite(data, 1, n, u.f) == n) return true;
+    if (u.error == 0) u.error = errno != 0 ? errno : EIO;
+    return false;
+}
+
+// A flush after a write: false (and the reason noted) when the bytes could not be written.
+bool flush_write(Unit& u) {
+    if (std::fflush(u.f) == 0) return true;
+    if (u.error == 0) u.error = errno != 0 ? errno : EIO;
+    return false;
+}
+
+// The unit's bytes handed to the system: false when they, or any write before, could not be
+// written (the reason in u.error). newFile: the unit's own new file, which is only written, so
+// that the stream's error mark can only be a write the stream made on its own (its buffer full)
+// that failed.
+bool flush_checked(Unit& u, bool newFile) {
+    errno = 0;
+    const bool flushed = std::fflush(u.f) == 0;
+    if (!flushed && u.error == 0) u.error = errno != 0 ? errno : EIO;
+    if (newFile && std::ferror(u.f) && u.error == 0) u.error = EIO;
+    return u.error == 0;
 }
 
 int close_locked(int unit, bool keep) {
@@ -91,22 +113,31 @@ int close_locked(int unit, bool keep) {
     Unit& u = *it->second;
     if (!u.target.empty()) {
         // A replacing unit: the whole new file on the disk first, then in place in one step.
-        bool ok = std::fflush(u.f) == 0 &&
-                  (!keep || u.durability == Durability::Scratch || ::fsync(::fileno(u.f)) == 0);
-        ok = close_stream(u) == 0 && ok;
-        int status = ok ? kIoOk : kIoWriteError;
+        // Any write that failed keeps the named file as it was and is noted with its reason.
+        bool ok = flush_checked(u, true);
+        if (ok && keep && u.durability == Durability::Durable && ::fsync(::fileno(u.f)) != 0)
+            u.error = errno, ok = false;
+        if (close_stream(u) != 0 && ok) u.error = errno, ok = false;
+        if (ok && keep && ::rename(u.path.c_str(), u.target.c_str()) != 0)
+            u.error = errno, ok = false;
+        int status = kIoOk;
         std::error_code ec;
-        if (keep && ok && ::rename(u.path.c_str(), u.target.c_str()) == 0) {
+        if (keep && ok) {
             remove_leftover_new_files(u.target);
         } else {
-            if (keep) status = kIoWriteError;
+            if (keep) {
+                status = kIoWriteError;
+                note_write_failure(u.target, u.error);
+            }
             fs::remove(u.path, ec);
         }
         units.erase(it);
         return status;
     }
-    const bool ok = close_stream(u) == 0;
+    bool ok = u.writable && !u.scratch ? flush_checked(u, false) : true;
+    if (close_stream(u) != 0 && ok) u.error = errno, ok = false;
     int status = ok ? kIoOk : kIoWriteError;
+    if (!ok && keep && !u.path.empty()) note_write_failure(u.path, u.error);
     if (!keep && !u.scratch && !u.path.empty()) {
         std::error_code ec;
         fs::remove(u.path, ec);
@@ -121,7 +152,7 @@ int prepare_unformatted(Unit& u, bool created) {
     if (created || size == 0) {
         if (!u.writable) return kIoOk;  // an empty read-only file: nothing to read
         const std::uint8_t empty[2] = {kUnformattedMark, kUnformattedEnd};
-        if (!seek(u, 0) || !write_all(u, empty, 2) || std::fflush(u.f) != 0) return kIoWriteError;
+        if (!seek(u, 0) || !write_all(u, empty, 2) || !flush_write(u)) return kIoWriteError;
         seek(u, 1);
         return kIoOk;
     }
@@ -216,9 +247,10 @@ int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
                            : kIoFileNotFound;
             }
             if (options.replacing && options.status != OpenStatus::Old) {
-                // The new file beside the named one; the named file is not opened.
-                u->target = path;
-                path = new_file_beside(path);
+                // The new file beside the named one (beside the file it leads to, for a
+                // symbolic link, which stays a link); the named file is not opened.
+                u->target = write_target(path);
+                path = new_file_beside(u->target);
                 u->f = std::fopen(path.c_str(), "w+b");
                 created = true;
             } else {
@@ -477,7 +509,7 @@ int write_direct(int unit, int record, std::string_view text) {
         const std::string gap(static_cast<std::size_t>(offset - size), ' ');
         if (!seek(*u, size) || !write_all(*u, gap.data(), gap.size())) return kIoWriteError;
     }
-    if (!seek(*u, offset) || !write_all(*u, rec.data(), rec.size()) || std::fflush(u->f) != 0) {
+    if (!seek(*u, offset) || !write_all(*u, rec.data(), rec.size()) || !flush_write(*u)) {
         return kIoWriteError;
     }
     return kIoOk;

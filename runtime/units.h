@@ -75,7 +75,9 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options);
 // at the name opens it without resolving it again.
 int open_unit(int unit, const ResolvedName& name, const OpenOptions& options);
 // Closes the unit; keep = false deletes the file (a replacing unit: its new file, the named file
-// stays). A unit that is not open is no error.
+// stays). A unit that is not open is no error. kIoWriteError when a write of the unit or its
+// close failed (a replacing unit's named file then stays as it was); the failure is noted
+// (last_write_failure, text_file.h).
 int close_unit(int unit, bool keep = true);
 void close_all_units();
 // How the new file of a replacing unit is put in place when the unit is closed with keep
@@ -87,7 +89,7 @@ int set_unit_durability(int unit, Durability durability);
 void discard_replacing_units();
 bool is_unit_open(int unit);
 // The host path of the file open on the unit (empty when none or scratch; a replacing unit:
-// the named file).
+// the named file, or the file it leads to when it is a symbolic link).
 std::filesystem::path unit_path(int unit);
 // The size in bytes of the file open on the unit (what was written included), from the open
 // file; -1 when the unit is not open.

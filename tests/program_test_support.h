@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,23 @@ inline void RemoveSuiteFolder(const std::filesystem::path& root) {
         ::usleep(100000);
     }
     std::filesystem::remove_all(root);
+}
+
+// The bytes of every regular file of a folder, temporary files of a write included.
+inline std::map<std::string, std::string> RawFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
+    return files;
+}
+
+// The folder made to hold exactly these files again.
+inline void Restore(const std::filesystem::path& folder,
+                    const std::map<std::string, std::string>& files) {
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file() && !files.count(e.path().filename().string()))
+            std::filesystem::remove(e.path());
+    for (const auto& [name, bytes] : files) Write(folder / name, bytes);
 }
 
 inline std::string Fixed(const std::string& text, std::size_t n) {
@@ -98,9 +116,11 @@ class SuiteFolderTest : public ::testing::Test {
 protected:
     std::filesystem::path root, programs, data, work, log;
 
-    void MakeSuiteFolder(const std::string& tag, const std::vector<std::string>& linked) {
+    // The suite folder in base (the folder for temporary files when not given).
+    void MakeSuiteFolder(const std::string& tag, const std::vector<std::string>& linked,
+                         const std::filesystem::path& base = {}) {
         namespace fs = std::filesystem;
-        root = fs::temp_directory_path() /
+        root = (base.empty() ? fs::temp_directory_path() : base) /
                ("korvane-" + tag + "-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
@@ -122,9 +142,11 @@ protected:
 
     // Runs the program headless in the work folder on the script; the screens and the front
     // end's log go to the suite folder, the output to out.txt, the error stream to err.txt.
-    int RunProgram(const std::string& program, const std::string& script) {
+    // prefix: a shell command line's start that the program's environment follows ("env" last).
+    int RunProgram(const std::string& program, const std::string& script,
+                   const std::string& prefix = "") {
         Write(root / "run.script", script);
-        return Shell("cd '" + work.string() + "' && KORVANE_SETTINGS='" + root.string() +
+        return Shell("cd '" + work.string() + "' && " + prefix + " KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
                      log.string() + "' '" + (programs / program).string() + "' > '" +

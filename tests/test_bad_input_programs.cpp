@@ -5,9 +5,9 @@
 //   so, naming "arbi" and the folder, end with exit 1 and write nothing there;
 // - VRAKO3 on a position whose work file is damaged says so, naming the file, and ends with
 //   exit 1 instead of listing it;
-// - VRAKO3 on results that are missing, empty or cut says so, naming the file, lets the position
-//   go and ends with exit 1, leaving the position's earlier listing and its plan entry as they
-//   were;
+// - VRAKO3 on results that are missing, empty, cut or hold a damaged element says so, naming the
+//   file, lets the position go and ends with exit 1, leaving the position's earlier listing and
+//   its plan entry as they were;
 // - VRAKO3 that ends because a file it needs cannot be opened or is write-protected says so,
 //   lets the position go and ends with exit 1, leaving the earlier listing and the plan as they
 //   were;
@@ -20,13 +20,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "program_test_support.h"
 #include "runtime/profile.h"
+#include "runtime/unformatted.h"
 
 namespace fs = std::filesystem;
 
@@ -185,12 +189,40 @@ TEST_F(BadInputPrograms, MissingOrDamagedResultsAreToldAndTheListingKept) {
         {"missing", false, 0, "Die Ergebnisse der Berechnung fehlen"},
         {"empty", true, 0, "Die Ergebnisse der Berechnung sind beschädigt"},
         {"cut to 100 bytes", true, 100, "Die Ergebnisse der Berechnung sind beschädigt"},
+        {"an element's key reaching behind the element", true, std::string::npos,
+         "Die Ergebnisse der Berechnung sind beschädigt"},
     };
+    // The results with the info word of their second element changed (4 bytes): its key
+    // length of 200 cells reaches far behind the element's end.
+    std::string damaged;
+    {
+        std::vector<rt::Record> records;
+        ASSERT_EQ(rt::decode_unformatted(std::vector<std::uint8_t>(results.begin(), results.end()),
+                                         records),
+                  rt::kIoOk);
+        ASSERT_EQ(records.size(), 2u);
+        rt::Record& cells = records[1];
+        const auto half = [&](std::size_t cell, int k) {  // 16-bit integer k (0, 1) of a cell
+            const std::size_t at = (cell - 1) * 4 + 2 * static_cast<std::size_t>(k);
+            return static_cast<int>(cells.at(at) | (cells.at(at + 1) << 8));
+        };
+        ASSERT_EQ(half(1, 0), 19) << "an element at cell 1";
+        const std::size_t second = 1 + 4 + 2 * half(2, 1) + half(3, 0);  // P + 4 + 2X + L
+        ASSERT_EQ(half(second, 0), 19) << "the second element follows the first";
+        const std::size_t info = second + 4 + 2 * half(second + 1, 1);
+        ASSERT_LT(half(second + 2, 0), 200) << "the element is shorter than the key";
+        for (std::uint8_t& b : std::span(cells).subspan((info - 1) * 4, 4)) b = 0;
+        cells[(info - 1) * 4] = 200;
+        const std::vector<std::uint8_t> bytes = rt::encode_unformatted(records);
+        damaged.assign(bytes.begin(), bytes.end());
+        ASSERT_EQ(damaged.size(), results.size());
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(root / "run.log");
         fs::remove(Work() / "ARB8");
-        if (c.present) Write(Work() / "ARB8", results.substr(0, c.bytes));
+        if (c.present)
+            Write(Work() / "ARB8", c.bytes == std::string::npos ? damaged : results.substr(0, c.bytes));
         Write(Work() / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
         EXPECT_EQ(Run("VRAKO3"), 1) << Err() << Log();
         EXPECT_NE(Log().find(std::string("message box: Fehler | ") + c.told), std::string::npos)

@@ -637,6 +637,41 @@ TEST_F(Gremul2Program, HeaderMaskTellsThatTheColumnInputIsNotHere) {
 // gremul2 runs the kernel without waiting for the user (its messages are boxes the user answers):
 // a close box or the menu's End command sent as it starts ends no step early; the program ends
 // with its own exit code after the whole run, not by force.
+// The listing masks cut or missing: the example column is not listed. The mask reader's message
+// stands once (the one wait, which the first close request ends), then the run ends with exit 1:
+// the earlier listing stays, no new file is left, the position is let go, nothing goes to the
+// viewer.
+TEST_F(Gremul2Program, MissingListingMasksEndTheRunAfterOneMessage) {
+    const std::string masks = Read(work / "sstaus.msk");
+    ASSERT_GT(masks.size(), 3000u);
+    const struct {
+        const char* name;
+        std::size_t bytes;  // npos: no file
+    } cases[] = {{"cut to 3000 bytes", 3000}, {"cut to 100 bytes", 100}, {"missing", std::string::npos}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.bytes == std::string::npos)
+            fs::remove(work / "sstaus.msk");
+        else
+            Write(work / "sstaus.msk", masks.substr(0, c.bytes));
+        Write(data / "dat0002.003", "the earlier listing\r\n");
+        const int code = RunGremul2();
+        const std::string log = Read(root / "run.log");
+        EXPECT_EQ(code, 1) << Err() << log;
+        EXPECT_NE(log.find("close request 1"), std::string::npos) << "one wait" << log;
+        EXPECT_EQ(log.find("close request 2"), std::string::npos) << "one wait only" << log;
+        EXPECT_EQ(log.find("ended by force"), std::string::npos) << log;
+        EXPECT_EQ(Read(data / "dat0002.003"), "the earlier listing\r\n");
+        EXPECT_FALSE(fs::exists(data / "pos0002.lck")) << "the position is let go";
+        for (const auto& e : fs::directory_iterator(data))
+            EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
+                << e.path().filename();
+        EXPECT_EQ(Read(root / "standins.log").find("Nvedit32"), std::string::npos);
+    }
+}
+
 TEST_F(Gremul2Program, CloseBoxAndEndCommandLeaveTheRunWhole) {
     const struct {
         const char* script;

@@ -187,22 +187,6 @@ void SaveKill::KillTheSave() {
 }
 
 
-// The bytes of every regular file of a folder, temporary files of a write included.
-std::map<std::string, std::string> RawFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
-    return files;
-}
-
-// The folder made to hold exactly these files again.
-void Restore(const fs::path& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file() && !files.count(e.path().filename().string()))
-            fs::remove(e.path());
-    for (const auto& [name, bytes] : files) Write(folder / name, bytes);
-}
-
 class ListingKill : public ::testing::Test {
 protected:
     fs::path root, data, work;
@@ -406,17 +390,29 @@ TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
 
 // The listing, its plot metafiles (and their picture) and the hand-over are made again from the
 // position's data, or live only for the chain: VRAKO3 puts each in place by a rename without
-// waiting for the disk (no fsync), where it waited four times before.
+// waiting for the disk (no fsync), where it waited four times before. The screen settings
+// "bconf", which every program start reads, are the one file it waits for: each change of them
+// reaches the disk before it takes the name.
 TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaitingForTheDisk) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
     PrepareVrako3Listing("-vrako3-disk");
     if (HasFatalFailure()) return;
     traced = "fsync,fdatasync,sync_file_range,rename,renameat,renameat2";
+    straceFlags = " -y";
     ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
     const std::string trace = Read(root / "trace.txt");
     for (const char* name : {"dat0001.003\"", "dat0001.101\"", "dat0001.102\"", "VRAKO/arbi\""})
         EXPECT_NE(trace.find(name), std::string::npos) << name << " is put in place by a rename";
-    EXPECT_EQ(trace.find("sync"), std::string::npos) << trace;
+    int bconfSyncs = 0, bconfRenames = 0;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("rename") != std::string::npos && line.find("VRAKO/bconf\"") != std::string::npos)
+            ++bconfRenames;
+        if (line.find("sync") == std::string::npos) continue;
+        EXPECT_NE(line.find("/VRAKO/bconf.new"), std::string::npos) << line;
+        ++bconfSyncs;
+    }
+    EXPECT_EQ(bconfSyncs, bconfRenames) << trace;
 }
 
 TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {

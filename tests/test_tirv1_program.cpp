@@ -440,37 +440,52 @@ TEST_F(Tirv1Program, WorkFileBeyondTheModelsBoundsIsRefused) {
     EXPECT_EQ(Screen("lines").find("FELS"), std::string::npos) << Screen("lines");
 }
 
-// A stored slope whose grid of centres claims more inner lines than its three-digit fields can
-// give (a hundred million, the largest integer) is refused with the work file's message when it
-// is listed, instead of drawing lines without end into the listing's picture.
-TEST_F(Tirv1Program, GridBeyondItsFieldsIsRefusedWhenListed) {
+// A stored slope that cannot be read is not listed: one whose grid of centres claims more inner
+// lines than its three-digit fields can give (a hundred million, the largest integer), which
+// would draw lines without end into the listing's picture, and one cut to 300 bytes. tirv1 says
+// so with the work file's name, keeps the earlier listing, lets the position go and ends with
+// exit 1, without the text viewer.
+TEST_F(Tirv1Program, UnreadableStoredSlopeIsToldAndNotListed) {
     std::vector<std::string> script = WholeInput();
     script.push_back("key Esc");
     ASSERT_EQ(Run(script), 0) << Err() << Log();
-    const std::vector<rt::Record> stored = Records(Read(data / "dat0003.001"));
+    const std::string whole = Read(data / "dat0003.001");
+    const std::vector<rt::Record> stored = Records(whole);
     // Titles 3, line count, name, the points of two lines (5 + 3 records), soil, 10 switches:
     // the grid record (five reals, the two line counts) follows.
     const std::size_t grid = 3 + 1 + 1 + 5 + 3 + 1 + 10;
     ASSERT_GT(stored.size(), grid);
     ASSERT_EQ(stored[grid].size(), 28u);
+    ASSERT_GT(whole.size(), 300u);
+    std::vector<std::pair<std::string, std::string>> cases;
     for (std::int32_t lines : {100000000, 2147483647}) {
-        SCOPED_TRACE(lines);
         std::vector<rt::Record> r = stored;
         std::memcpy(r[grid].data() + 20, &lines, 4);
         const std::vector<std::uint8_t> bytes = rt::encode_unformatted(r);
-        Write(data / "dat0003.001", std::string(bytes.begin(), bytes.end()));
-        ASSERT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter", "screen refused",
-                       "key Space", "key Enter", "key Enter"}),
-                  0)
-            << Err() << Log();
-        EXPECT_NE(Screen("refused").find("Die Arbeitsdatei ARB1 ist nicht lesbar"),
-                  std::string::npos)
-            << Screen("refused");
-        EXPECT_LT(fs::file_size(data / "dat0003.003"), 100000u);
-        // The listing goes on to the text viewer, which is started without waiting for it:
-        // its record is awaited, so that it is not written after the folder is removed.
-        StandinLog(root / "standins.log", "Nvedit32");
+        cases.emplace_back("grid of " + std::to_string(lines) + " lines",
+                           std::string(bytes.begin(), bytes.end()));
+    }
+    cases.emplace_back("cut to 300 bytes", whole.substr(0, 300));
+    const std::string earlier = "the earlier listing\r\n";
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Write(data / "dat0003.001", bytes);
+        Write(data / "dat0003.003", earlier);
+        fs::remove(root / "run.log");
         fs::remove(root / "standins.log");
+        EXPECT_EQ(Run({"type 4", "key Enter", "type HANG1", "key Enter"}), 1) << Err() << Log();
+        EXPECT_NE(Log().find("message box: Fehler | Die Eingabe der Position ist beschädigt: "),
+                  std::string::npos)
+            << Log();
+        EXPECT_NE(Log().find("ARB1. Die Position wird nicht gelistet."), std::string::npos)
+            << Log();
+        EXPECT_EQ(Read(data / "dat0003.003"), earlier) << "the earlier listing stays";
+        EXPECT_EQ(Read(root / "standins.log").find("Nvedit32"), std::string::npos)
+            << "nothing is handed to the viewer";
+        EXPECT_FALSE(fs::exists(data / "pos0003.lck")) << "the position is let go";
+        for (const auto& e : fs::directory_iterator(data))
+            EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
+                << e.path().filename();
     }
 }
 

@@ -344,7 +344,14 @@ void DrawElement(int type, const int* p, char texts[24][80], int nTexts, int n) 
 
 }  // namespace
 
+namespace {
+bool maskWasRead = false;  // by the last rdmsk
+}  // namespace
+
+bool MaskWasRead() { return maskWasRead; }
+
 void rdmsk(const char* name, int n) {
+    maskWasRead = false;
     const int wanted = n < 0 ? -n : n;
     const std::string file = FileName12(name);
     Reader reader;
@@ -456,6 +463,7 @@ void rdmsk(const char* name, int n) {
     if (mask->end == ParsedMask::End::NotFound) return notFound();
     if (mask->end == ParsedMask::End::ReadError) return readError();
     rt::close_unit(kUnit);
+    maskWasRead = true;
 }
 
 void msktxt(char* text, int i) {

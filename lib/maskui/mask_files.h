@@ -22,6 +22,9 @@ extern Rdpull rdpullDefinitions;
 // Reads mask n of the file (12 characters, blank-padded) and draws it; a negative n shows its
 // framed texts as message boxes.
 void rdmsk(const char* name, int n);
+// True when the last rdmsk found its mask and read it whole; false when it showed its message
+// instead (the file cannot be opened, the mask is not in it, a read error, a faulty element).
+bool MaskWasRead();
 // Kept text slot i (1 to 24) into text (80 characters); blanks for any other i.
 void msktxt(char* text, int i);
 // Kept parameter i (1 to 15); 0 for any other i.

@@ -7,8 +7,10 @@
 #include "lib/maskui/metafile_preview.h"
 #include "platform/window/front_end.h"
 #include "platform/window/program_window.h"
+#include "lib/project/file_opener.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
+#include "runtime/text_file.h"
 
 namespace maskui {
 
@@ -38,6 +40,10 @@ bool WriteMetafilePng(const std::string& hostPath) {
         if (DrawMetafileScreen(hostPath) == 0) written = surface.writePng(hostPath + ".png");
     }
     surface.putImage(0, 0, saved);
+    // A picture that could not be written (a full disk) ends the program with its message: the
+    // earlier picture stays, and the listing is not handed on as if it were whole.
+    if (!written && rt::last_write_failure().file == rt::write_target(hostPath + ".png"))
+        EndAfterWriteFailure();
     return written;
 }
 

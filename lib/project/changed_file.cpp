@@ -51,6 +51,6 @@ int WriteFileIfChanged(const rt::fs::path& host, std::string_view bytes,
     file.write(bytes);
     // The new file gets the permission bits of the old one, as a rewrite in place kept them (a
     // folder shared by an office keeps its group's write bit).
-    if (S_ISREG(st.st_mode)) ::chmod(rt::new_file_beside(host).c_str(), st.st_mode & 07777);
+    if (S_ISREG(st.st_mode)) file.set_mode(st.st_mode & 07777);
     return file.commit(durability);
 }

@@ -9,6 +9,7 @@
 
 // Leaves the file as it is when it holds exactly these bytes; otherwise writes them atomically
 // (a new file renamed over it, so that a program ended in the middle leaves the old file whole),
-// with the old file's permission bits. An I/O status.
+// with the old file's permission bits. A file that is a symbolic link stays one: the file it
+// leads to is the one replaced (rt::write_target). An I/O status.
 int WriteFileIfChanged(const rt::fs::path& host, std::string_view bytes,
                        rt::Durability durability);

@@ -5,15 +5,18 @@
 // not be opened ends with a nonzero exit code.
 #include "lib/project/file_opener.h"
 
+#include <atomic>
 #include <string>
 
 #include "lib/project/allgpf.h"
 #include "lib/project/chain.h"
 #include "platform/services/messages.h"
 #include "runtime/file_names.h"
+#include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 #include "runtime/io_status.h"
 #include "runtime/program_end.h"
+#include "runtime/text_file.h"
 #include "runtime/units.h"
 
 namespace {
@@ -151,8 +154,22 @@ void Openan(int unit, int& status, int nameLength, std::string_view name, int mo
 }
 
 void CloseUnit(int unit, int& status) {
-    rt::close_unit(unit);
     status = 0;
+    if (rt::close_unit(unit) == rt::kIoWriteError) EndAfterWriteFailure();
+}
+
+void EndAfterWriteFailure() {
+    // The end closes the units that are still open; a second failure among them is not told
+    // again.
+    static std::atomic<bool> ending{false};
+    if (!ending.exchange(true)) {
+        const rt::WriteFailure failure = rt::last_write_failure();
+        Error_Message(rt::oem("Die Datei ") + rt::system_name(failure.file) +
+                      rt::oem(" kann nicht geschrieben werden: ") +
+                      rt::oem(rt::write_failure_reason(failure.error)) + ".");
+    }
+    Chaiet("ENDE ", kOpenFailureExitCode);
+    rt::end_program(kOpenFailureExitCode);  // Chaiet ends the program on "ENDE "; never reached
 }
 
 void CloseUnitAlt(int unit, int& status, int /*spare*/) { CloseUnit(unit, status); }

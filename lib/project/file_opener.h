@@ -39,6 +39,13 @@ inline constexpr int kOpenFailureExitCode = 1;
 void Openan(int unit, int& status, int nameLength, std::string_view name, int mode, int form,
             int access, int recordLength, int pathIndex, int spare);
 
-// Closes the unit (a unit that is not open is no error); status 0.
+// Closes the unit (a unit that is not open is no error); status 0. A unit whose file could not
+// be written whole (a full disk, a write the system refused) ends the program through
+// EndAfterWriteFailure: the named file keeps what it held and the new one is removed.
 void CloseUnit(int unit, int& status);
+// The end of a program after a file could not be written: the message names the file and the
+// system's reason (rt::last_write_failure; "Datenträger voll" for a full disk), and the program
+// ends with exit 1, so that the files it was replacing stay as they were and its position is
+// let go.
+[[noreturn]] void EndAfterWriteFailure();
 void CloseUnitAlt(int unit, int& status, int spare);

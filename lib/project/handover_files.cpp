@@ -114,9 +114,9 @@ void WriteBatchControl(BatchControl& v, int unit) {
     CloseUnit(unit, status);
     // Every end from the header mask writes the batch control, mostly with the bytes it holds.
     // When they change, the file is replaced whole, so that a program ended in the middle never
-    // leaves the next program half of a batch control. The next program of the chain reads it
-    // at once; its bytes are not made to wait for the disk (see WriteConfigLines).
-    if (!host.empty()) WriteFileIfChanged(host, bytes, rt::Durability::Scratch);
+    // leaves the next program half of a batch control. Every program start reads it and ends
+    // without it, so its bytes reach the disk before it takes the name (see WriteConfigLines).
+    if (!host.empty()) WriteFileIfChanged(host, bytes, rt::Durability::Durable);
 }
 
 void ReadBatchControl(BatchControl& v, int unit) {

@@ -91,10 +91,13 @@ void Datu(int p, int k, int direction, int& status) {
         // written in place while the program works on it: the project file is the one that must
         // survive a crash of the system (the copy back below waits for the disk).
         copyf(project, local, status, rt::Durability::Scratch);
+        if (status == rt::kIoWriteError) EndAfterWriteFailure();
         return;
     }
-    // 3., 4. Back into the project.
+    // 3., 4. Back into the project. A copy that cannot be written whole (a full disk) ends the
+    // program with its message; the file it was to replace stays as it was.
     copyf(local, project, status);
+    if (status == rt::kIoWriteError) EndAfterWriteFailure();
 }
 
 void Sdatena(int& status) { Datu(compos.number, 1, 2, status); }
@@ -123,7 +126,10 @@ int WriteTextFileReplacing(int unit, int& status, std::string_view name, int pat
     const auto write = [&](const rt::fs::path& host) {
         std::string bytes;
         for (const std::string& line : lines) bytes.append(line).append("\r\n");
-        return rt::write_file_atomic(host, bytes, durability);
+        const int written = rt::write_file_atomic(host, bytes, durability);
+        // Not written whole (a full disk): the file stays as it was, and the program ends.
+        if (written == rt::kIoWriteError) EndAfterWriteFailure();
+        return written;
     };
     // A file that is not there yet is not opened (which would create it empty): it appears
     // whole when the new file is renamed to its name, or not at all.

@@ -258,6 +258,25 @@ void Datget(int n, float* A, int /*unused*/, float* D, int& status, int& U, int 
     D[6] = static_cast<float>(cells);
 }
 
+bool StoreIsWhole(int n, const float* A, const float* D) {
+    const int used = std::min(UsedLength(D), n);
+    int at = Round(D[4]) + 1;
+    while (at >= 1 && at <= used) {
+        ElementView v;
+        if (!ReadElement(n, A, at, v) || v.last > used) return false;
+        // The sub-records, each a length word and its data cells, fill the element to its end.
+        int w = v.I + v.K + 1;
+        while (w <= v.last) {
+            int number = 0, cells = 0, chars = 0;
+            Zkgwsl(w, A, number, cells, chars);
+            if (w + cells > v.last) return false;
+            w += cells + 1;
+        }
+        at = v.last + 1;
+    }
+    return at == used + 1;
+}
+
 void Datput(int n, const float* A, int /*unused*/, const float* D, int& status, int /*unused2*/,
             int unit) {
     status = 0;

@@ -78,6 +78,12 @@ void Tbinit(int n, float* A, int unused, float* D, int& status, int& U);
 // status is set to 1 and carries no further information.
 void Datget(int n, float* A, int unused, float* D, int& status, int& U, int unit);
 
+// True when the used part of the store, cells D(5) + 1 to D(7), holds whole elements one after
+// the other: each with its key and every sub-record inside it, the last one ending at D(7). A
+// store read from a file that is not so was damaged: a search stops at the damaged element and
+// never finds what lies behind it.
+bool StoreIsWhole(int n, const float* A, const float* D);
+
 // Writes the used part D(7) (rounded) of the store as a store file on unit; nothing when it is
 // 0 or less. status 0 written or nothing to write; 1 refused (used length above 32767, which
 // the 16-bit count cannot hold, or a used length beyond n) or the write failed. The sixth

@@ -64,11 +64,10 @@ void WriteConfigLines(int unit, int pathIndex) {
         bytes += "\r\n";
     }
     // The programs write the settings at every start and for every picture, mostly with the
-    // bytes the file holds. When they change, the file is replaced whole. Each picture sets its
-    // cell window here just before it is drawn, so the bytes are not made to wait for the disk:
-    // a crash of the program leaves the old or the new file, as a crash of the system does on
-    // file systems that write a file renamed over another before the rename.
-    WriteFileIfChanged(host, bytes, rt::Durability::Scratch);
+    // bytes the file holds. When they change, the file is replaced whole, its bytes on the disk
+    // before it takes the name: every program start reads it, and a crash of the system must
+    // leave the old file or the new one, never an empty one.
+    WriteFileIfChanged(host, bytes, rt::Durability::Durable);
 }
 
 void Lbconf(int& status, int unit, int) {

@@ -859,7 +859,8 @@ bool LoadResultStore(int& status) {
 
 void ReadResultsOrEnd() {
     int status = -1;
-    if (LoadResultStore(status)) return;
+    // Every element whole: a damaged one would hide the results behind it from the listing.
+    if (LoadResultStore(status) && StoreIsWhole(kResultStoreWords, stbres.A, stbres.D)) return;
     const std::string name = PathEntryFile(comfilgr.folder[3], "ARB8");
     Error_Message(Text(status == 1 ? "Die Ergebnisse der Berechnung fehlen: "
                                    : "Die Ergebnisse der Berechnung sind beschädigt: ") +

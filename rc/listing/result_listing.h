@@ -9,8 +9,8 @@ void Stbvs1(int& status);
 // (cut, empty, or of another layout). status as the file opener takes it: -1 on entry lets a
 // missing file pass with status 1 (and false).
 bool LoadResultStore(int& status);
-// The results into `stbres` before a listing is begun; results that are missing or cannot be
-// read are told with the file's name, the position is let go and the program ends with exit 1,
+// The results into `stbres` before a listing is begun; results that are missing, cannot be read
+// or hold a damaged element are told with the file's name, the position is let go and the program ends with exit 1,
 // so that the position's earlier listing and its mark in the plan stay as they were.
 void ReadResultsOrEnd();
 // The tables of the first half from the results already in the store.

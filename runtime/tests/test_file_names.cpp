@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "runtime/file_names.h"
 #include "runtime/profile.h"
 #include "runtime/text_file.h"
+#include "runtime/units.h"
 
 namespace {
 
@@ -240,6 +244,16 @@ TEST_F(Names, ExistsSizeTimeCopy) {
     EXPECT_FALSE(fs::exists(dir_ / "c" / "korvane" / "w1" / "bconf.bak"));
 }
 
+// A host path named for the user's messages by the drive that holds it (the drive of the
+// longest folder when drives nest); a path outside every drive stays as it is.
+TEST_F(Names, SystemNameOfAHostPath) {
+    rt::set_drive_map({{'C', dir_ / "c"}, {'D', dir_ / "c" / "korvane" / "w1"}});
+    EXPECT_EQ(rt::system_name(dir_ / "c" / "korvane" / "bconf"), "C:\\korvane\\bconf");
+    EXPECT_EQ(rt::system_name(dir_ / "c" / "korvane" / "w1" / "d1" / "dat0001.003"),
+              "D:\\d1\\dat0001.003");
+    EXPECT_EQ(rt::system_name(dir_ / "elsewhere" / "f"), (dir_ / "elsewhere" / "f").string());
+}
+
 TEST_F(Names, ProfileGetAndWrite) {
     const fs::path ini = dir_ / "settings" / "korvanqx.ini";
     put(ini, "; settings\r\n[Screen]\r\nClass = 2\r\nName=abc\r\n\r\n[Other]\nClass=9\n");
@@ -397,6 +411,114 @@ TEST_F(Names, ASettingsFileBehindALinkIsReadAsItIsNow) {
     fs::remove(ini);
     fs::create_symlink(dir_ / "nothing.ini", ini);  // a link that leads nowhere
     EXPECT_EQ(rt::profile_get_int("korvane.ini", "Graphic", "Res", -1), -1);
+}
+
+// A file written whole and renamed into place that is a symbolic link stays a link: the file it
+// leads to (through a relative or an absolute link, a link to a link, or a link to a file not
+// there yet) gets the new bytes, written in that file's own folder, and no new file is left in
+// either folder. Every way of writing a whole file does so.
+TEST_F(Names, AFileWrittenWholeThroughALinkKeepsTheLink) {
+    const struct {
+        const char* name;
+        std::function<int(const fs::path&)> write;  // writes "new" (a line, for text files)
+        std::string written;
+    } ways[] = {
+        {"atomic write", [](const fs::path& p) { return rt::write_file_atomic(p, "new"); }, "new"},
+        {"text file", [](const fs::path& p) { return rt::write_text_file(p, {"new"}); },
+         "new\r\n"},
+        {"replacing unit",
+         [](const fs::path& p) {
+             rt::OpenOptions o;
+             o.status = rt::OpenStatus::Unknown;
+             o.replacing = true;
+             if (const int st = rt::open_unit(7, p.string(), o); st != rt::kIoOk) return st;
+             rt::write_line(7, "new");
+             return rt::close_unit(7);
+         },
+         "new\r\n"},
+        {"settings", [](const fs::path& p) {
+             return rt::profile_write_string(p.string(), "S", "k", "new");
+         },
+         "[S]\r\nk=new\r\n"},
+    };
+    const fs::path links = dir_ / "links", files = dir_ / "files";
+    for (const auto& way : ways) {
+        const struct {
+            const char* name;
+            fs::path link;    // what the link (links/f) names
+            fs::path middle;  // a second link on the way (empty: none)
+            bool there;       // the file is there before the write
+        } kinds[] = {
+            {"absolute link", files / "f", {}, true},
+            {"relative link", "../files/f", {}, true},
+            {"link to a link", "../links/g", "../files/f", true},
+            {"link to a file not there yet", "../files/f", {}, false},
+        };
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(way.name) + ", " + kind.name);
+            fs::remove_all(links);
+            fs::remove_all(files);
+            fs::create_directories(links);
+            fs::create_directories(files);
+            if (kind.there) put(files / "f", "[S]\r\nk=old\r\n");
+            fs::create_symlink(kind.link, links / "f");
+            if (!kind.middle.empty()) fs::create_symlink(kind.middle, links / "g");
+            ASSERT_EQ(way.write(links / "f"), rt::kIoOk);
+            EXPECT_TRUE(fs::is_symlink(links / "f"));
+            EXPECT_EQ(fs::read_symlink(links / "f"), kind.link);
+            EXPECT_EQ(bytes(files / "f"), way.written);
+            int entries = 0;
+            for (const fs::path& folder : {links, files})
+                for (const auto& e : fs::directory_iterator(folder)) {
+                    ++entries;
+                    EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
+                        << e.path();
+                }
+            EXPECT_EQ(entries, kind.middle.empty() ? 2 : 3);
+        }
+    }
+}
+
+// Two programs that change one settings file at the same moment, each 200 keys of its own, keep
+// all 400: a change reads, changes and renames the file under an exclusive lock.
+TEST_F(Names, TwoProgramsChangingOneSettingsFileKeepEveryKey) {
+    const std::string ini = (dir_ / "settings" / "shared.ini").string();
+    put(ini, "[S]\r\n");
+    constexpr int kKeys = 200;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(go[1]);
+            char c;
+            if (::read(go[0], &c, 1) != 1) _exit(2);  // both start when the pipe is closed
+            int failed = 0;
+            for (int k = 0; k < kKeys; ++k)
+                failed += rt::profile_write_string(ini, "S",
+                                                   "W" + std::to_string(w) + "K" + std::to_string(k),
+                                                   std::to_string(k)) != rt::kIoOk;
+            _exit(failed == 0 ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    ::close(go[0]);
+    const char start[2] = {'x', 'x'};
+    ASSERT_EQ(::write(go[1], start, 2), 2);
+    ::close(go[1]);
+    for (const pid_t child : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    int kept = 0;
+    for (int w = 0; w < 2; ++w)
+        for (int k = 0; k < kKeys; ++k)
+            kept += rt::profile_get_string(ini, "S", "W" + std::to_string(w) + "K" + std::to_string(k),
+                                           "") == std::to_string(k);
+    EXPECT_EQ(kept, 2 * kKeys);
 }
 
 // Which line a lookup finds: the first section of its name, the first line of its key there,

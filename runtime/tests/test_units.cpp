@@ -1,9 +1,12 @@
 // Units: opening by status, form and access, records of every form, names through the drive map.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -356,6 +359,66 @@ TEST_F(Units, ReplacingUnitPutsItsFileInPlaceOnlyAtItsClose) {
     rt::close_unit(7);
     EXPECT_EQ(bytes(listing), "");
     rt::set_end_program_throws(false);
+}
+
+// A write that fails (here: above a file-size limit, in a child process of its own) leaves the
+// named file as it was and no new file beside it, returns kIoWriteError and notes the file and
+// the system's error, for every way of writing a whole file: a replacing unit (the failure met
+// by one of the stream's own flushes or by the close), an atomic write, a piece-by-piece file.
+TEST_F(Units, AFailedWriteKeepsTheFileAndNotesTheReason) {
+    const fs::path listing = dir_ / "dat0001.003";
+    const struct {
+        const char* name;
+        std::size_t bytes;  // written, in one go or in lines of 100
+        int way;            // 0 replacing unit, 1 atomic write, 2 piece by piece
+    } cases[] = {
+        {"replacing unit, full at a flush of its own", 20000, 0},
+        {"replacing unit, full at its close", 3000, 0},
+        {"atomic write", 3000, 1},
+        {"piece by piece", 3000, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(listing, "old listing\r\n");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{2048, 2048};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+            const std::string line(98, 'x');
+            int status = rt::kIoOk;
+            if (c.way == 0) {
+                rt::OpenOptions o =
+                    opts(rt::OpenStatus::Unknown, rt::Form::Formatted, rt::Access::Sequential);
+                o.replacing = true;
+                if (rt::open_unit(7, listing.string(), o) != rt::kIoOk) _exit(11);
+                for (std::size_t n = 0; n < c.bytes; n += 100) rt::write_line(7, line);
+                status = rt::close_unit(7);
+            } else if (c.way == 1) {
+                status = rt::write_file_atomic(listing, std::string(c.bytes, 'x'));
+            } else {
+                rt::AtomicFile file(listing);
+                for (std::size_t n = 0; n < c.bytes; n += 100) file.write(line + "\r\n");
+                status = file.commit();
+            }
+            const rt::WriteFailure failure = rt::last_write_failure();
+            if (status != rt::kIoWriteError) _exit(12);
+            if (failure.file != listing) _exit(13);
+            if (failure.error != EFBIG) _exit(14);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "10 limit, 11 open, 12 status, 13 file, 14 error";
+        EXPECT_EQ(bytes(listing), "old listing\r\n");
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file();
+        EXPECT_EQ(files, 1) << "no new file is left beside the listing";
+    }
+    EXPECT_EQ(rt::write_failure_reason(ENOSPC), "Datenträger voll");
+    EXPECT_EQ(rt::write_failure_reason(EFBIG), "Datei zu groß");
 }
 
 // The new files that killed writes left beside a file go with the next write of that file; a

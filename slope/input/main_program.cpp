@@ -20,12 +20,15 @@
 #include "lib/project/file_opener.h"
 #include "lib/projectui/header_mask.h"
 #include "lib/project/listing_control.h"
+#include "lib/project/path_table.h"
 #include "lib/project/position_files.h"
 #include "lib/projectui/position_save.h"
 #include "lib/projectui/program_start.h"
+#include "platform/services/messages.h"
 #include "lib/project/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/program_end.h"
 #include "runtime/units.h"
 #include "slope/input/input_driver.h"
 #include "slope/input/mask_cycle.h"
@@ -77,8 +80,27 @@ void SlopeLibraryStart() {
     tirvcm.LineName[0][3] = '\0';
 }
 
+// The stored model for the listing. A work file that is missing or cannot be read is told with
+// its name and ends the program (exit 1, the position let go) before the listing is opened, so
+// that the position's earlier listing stays as it was.
+void ReadWorkFileOrEnd() {
+    int status = 0;
+    slope_input::OpenWorkFile(kOpenOld, status);
+    const bool opened = status == 0;
+    const int read = opened ? Datinp(commal.unitWork) : kArb1Damaged;
+    CloseUnit(commal.unitWork, status);
+    if (read == kArb1Read) return;
+    Error_Message(rt::oem(opened ? "Die Eingabe der Position ist beschädigt: "
+                                 : "Die Eingabe der Position fehlt: ") +
+                  PathEntryFile(comfilgr.folder[3], "ARB1") +
+                  rt::oem(". Die Position wird nicht gelistet."));
+    Endmsk();
+    rt::end_program(kOpenFailureExitCode);
+}
+
 // Action state 5: the input listing into the position's listing file (index 3).
 void ListInput(int& status) {
+    ReadWorkFileOrEnd();
     int printUnit = 0, unused = 0;
     Zeilzn(12, 1, printUnit, 0, " ");
     Zeilzn(5, -1, printUnit, 0, " ");

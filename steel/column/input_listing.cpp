@@ -21,7 +21,7 @@
 
 namespace {
 
-void Mask(int n) { rdmsk(kSstListingTexts, n); }
+void Mask(int n) { column::ReadListingMask(n); }
 void Empty() { Txtsch(0); }
 void Block(int lines) { project::ControlLine(9, lines); }
 // A format line of the current mask filled from column 1 and printed.

@@ -74,7 +74,7 @@ void WritePlatePart(int32_t unit, int32_t e) {
 void Vmx_arb1(int32_t unit) {
     int status = 0;
     OpenProfileTable(kOpenOld, status);
-    rdmsk(Vmx_data.listingFile, 9);
+    column::ReadListingMask(Vmx_data.listingFile, 9);
     const VmxSlot& slot = *VmxSlotOf(1);
     switch (slot.kind[0]) {
         case 'W':
@@ -105,7 +105,7 @@ void Sst_data() {
     InitImportedLoadTable(1, 1, 19, 3);
     Openan(u, status, 4, "ARB1", kOpenUnknown, kFormFormatted, kAccessSequential, 0, 4, 0);
     rt::end_file_unit(u);
-    rdmsk(kSstListingTexts, 10);
+    column::ReadListingMask(10);
     Comment(u, 1);
     Data(u, 2, {sstein.RW(1) * 1000, GradeThicknessLimit(sstein.IW(1)), sstein.RW(25) * 1000});
     Data(u, 3,
@@ -128,7 +128,7 @@ void Sst_data() {
     Vmx_arb1(u);
 
     // 3. Single loads, by action in table order, then the load cases.
-    rdmsk(kSstListingTexts, 20);
+    column::ReadListingMask(20);
     Comment(u, 1);
     const SstLoads& ld = sstein.loads;
     // The count line says how many load blocks follow: the loads of the table's actions.
@@ -187,7 +187,7 @@ void Sst_data() {
     }
 
     // 4. The column base: its values, or four lines of zeros.
-    rdmsk(kSstListingTexts, 30);
+    column::ReadListingMask(30);
     Comment(u, 6);
     if (sstein.IW(15) == 1) {
         Data(u, 1, {sstein.RW(14) * 1000});

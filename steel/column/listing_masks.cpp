@@ -2,12 +2,22 @@
 #include "steel/column/listing_masks.h"
 
 #include "lib/maskui/mask_files.h"
+#include "lib/maskui/window_setup.h"
+#include "lib/project/file_opener.h"
 #include "lib/project/print_line.h"
 #include "runtime/fixed_text.h"
+#include "runtime/program_end.h"
 
 namespace column {
 
-void ReadListingMask(int n) { rdmsk(kSstListingTexts, n); }
+void ReadListingMask(int n) { ReadListingMask(kSstListingTexts, n); }
+
+void ReadListingMask(const char* file, int n) {
+    rdmsk(file, n);
+    if (MaskWasRead()) return;
+    Endmsk();
+    rt::end_program(kOpenFailureExitCode);
+}
 
 std::string MaskText(int k) {
     char text[80];

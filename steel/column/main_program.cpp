@@ -167,7 +167,7 @@ void Gremul2() {
     rt::set_unit_durability(printUnit, rt::Durability::Scratch);
 
     // 9.-11. The progress window, the input and its listing, the kernel text.
-    rdmsk(kSstListingTexts, 1);
+    column::ReadListingMask(1);
     const std::string blank(25, ' ');
     berwin(column::MaskText(1).substr(0, 25), blank);
     Sst_i(status, 2);

@@ -100,7 +100,7 @@ void Qswa_vmx(int32_t /*a*/, int32_t /*b*/) {
         return k == 2 ? (std::fabs(v) < 1e-6f ? 0.0f : v) : clean(v, kDimension[k]);
     };
 
-    rdmsk(Vmx_data.listingFile, 20);
+    column::ReadListingMask(Vmx_data.listingFile, 20);
     Txtsch(0);
     project::ControlLine(9, 3);
     Txtsch(1);

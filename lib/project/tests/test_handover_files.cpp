@@ -287,6 +287,49 @@ TEST_F(Handover, TheSameBatchControlOrSettingsLeaveTheFileAsItIs) {
     }
 }
 
+// "stapcom" and "bconf" that are symbolic links to files of another folder stay links: the file
+// each leads to is replaced, in its own folder, with its permission bits.
+TEST_F(Handover, BatchControlAndSettingsBehindALinkKeepTheLink) {
+    BatchControl control;
+    control.positionNumber = 7;
+    for (int l = 1; l <= kConfigLines; ++l) Uwbcx(l, 0, "");
+    Uwbcx(kBconfScreenWindow, 12, "0 749 959 0 ");
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared);
+    const struct {
+        const char* name;
+        fs::path link;
+        std::function<void()> write;
+        const char* holds;  // a line the new file holds
+    } cases[] = {
+        {"stapcom", root / "c" / "KORVANE" / "stapcom",
+         [&] {
+             Open("stapcom", kOpenOld, 1);
+             WriteBatchControl(control, 1);
+         },
+         "\r\n7             \r\n"},
+        {"bconf", work / "bconf", [] { WriteConfigLines(1, 0); }, "\r\n0 749 959 0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = shared / c.name;
+        WriteFile(target, "older bytes\r\n");
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::group_write);
+        fs::remove(c.link);
+        fs::create_symlink(fs::relative(target, c.link.parent_path()), c.link);
+        c.write();
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_NE(ReadFile(target).find(c.holds), std::string::npos) << ReadFile(target);
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+        for (const fs::path& folder : {shared, c.link.parent_path()})
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
+    }
+}
+
 TEST_F(Handover, ProgramNameTable) {
     std::string table(58 * 667, '\0');
     std::string record =

@@ -146,6 +146,51 @@ TEST(RecordStore, LongerSubRecordMovesElementBehindTheNext) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s.A[data - 1 + i], 101.0f + static_cast<float>(i));
 }
 
+// A store is whole while its used part is whole elements one after the other; each of these
+// changes of one cell (or of the used length) leaves an element that a search stops at.
+TEST(RecordStore, StoreIsWholeFindsEachDamagedElement) {
+    const int key2[8] = {0, 0, 0, 1, 0, 41, 0, 0};
+    // Element 1 at cell 1: info word 5, key 6 and 7, length word 8, data 9 to 18. Element 2 at
+    // cell 19: info word 23, length word 26, data 27 to 31.
+    const auto made = [&] {
+        Store s(200);
+        s.add(kKey40, 10);
+        s.add(key2, 5, 50.0f);
+        return s;
+    };
+    {
+        Store s = made();
+        EXPECT_TRUE(StoreIsWhole(s.n(), s.A.data(), s.D));
+        // Grown, moved and appended to, it stays whole.
+        int P1 = 1, mode = 0, data = 0;
+        ASSERT_EQ(s.put(P1, kKey40, 1, 12, 100.0f, mode, data), 0);
+        ASSERT_EQ(s.put(P1, kKey40, 7, 3, 70.0f, mode, data), 0);
+        EXPECT_TRUE(StoreIsWhole(s.n(), s.A.data(), s.D));
+        Store empty(20);
+        EXPECT_TRUE(StoreIsWhole(empty.n(), empty.A.data(), empty.D));
+    }
+    const struct {
+        const char* name;
+        int cell;            // the cell changed (0: none)
+        std::uint32_t bits;  // its new bits
+        int used;            // the used length (0: as made)
+    } cases[] = {
+        {"the second key runs behind its element", 23, 20u, 0},
+        {"the first sub-record runs behind its element", 8, (1u << 16) | 11u, 0},
+        {"the second element is no element", 19, 0u, 0},
+        {"the used length ends inside the second element", 0, 0u, 30},
+        {"the used length runs on behind the last element", 0, 0u, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s = made();
+        ASSERT_EQ(s.used(), 31);
+        if (c.cell > 0) SetCellBits(s.A[c.cell - 1], c.bits);
+        if (c.used > 0) s.D[6] = static_cast<float>(c.used);
+        EXPECT_FALSE(StoreIsWhole(s.n(), s.A.data(), s.D));
+    }
+}
+
 TEST(RecordStore, AppendSubRecords) {
     Store s(200);
     const int key2[8] = {0, 0, 0, 1, 0, 41, 0, 0};

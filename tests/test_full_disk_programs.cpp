@@ -1,0 +1,168 @@
+// VRAKO3 on a disk that fills while it lists: the example position calculated once, then listed
+// again with only a few kilobytes left on the drive's file system (a small tmpfs of its own,
+// where the test runs as root), or with a limit on the size of any file it writes (RLIMIT_FSIZE,
+// which also serves where no file system can be mounted). A write that fails is told with the
+// file's name and the system's reason ("Datenträger voll" for a full disk, "Datei zu groß" for a
+// file above the limit), and the program ends with exit 1: the earlier listing and the plan stay
+// as they were, no new file is left beside them, the position is let go and nothing goes to the
+// viewer. A run that had room enough lists whole and ends with exit 0.
+//
+// By hand: suite-setup DIR --programs BIN on a small file system, calculate position 1 with
+// VRAKO2 (arbi and stap as below), fill the file system up to a few kilobytes, then in
+// DIR/c/KORVANE/VRAKO: KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/VRAKO3
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FullDiskPrograms : public SuiteFolderTest {
+protected:
+    fs::path mountPoint;
+    bool mounted = false;
+
+    void TearDown() override {
+        if (!mounted) {
+            if (!root.empty()) RemoveSuiteFolder(root);
+            return;
+        }
+        // The viewer's stand-in that a whole run started may still work in the folder.
+        bool unmounted = false;
+        for (int k = 0; k < 200 && !unmounted; ++k) {
+            unmounted = Shell("umount '" + mountPoint.string() + "' 2> /dev/null") == 0;
+            if (!unmounted) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!unmounted) Shell("umount -l '" + mountPoint.string() + "'");
+        std::error_code ec;
+        fs::remove_all(mountPoint, ec);
+    }
+
+    // The suite folder in base, with the example position calculated and listed once, then an
+    // earlier listing of other text, so that a listing put in place shows.
+    void Prepare(const fs::path& base = {}) {
+        MakeSuiteFolder("fulldisk", {"VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"}, base);
+        if (HasFatalFailure()) return;
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "data" / "masks" / "sberr.msk",
+                      work / "sberr.msk", fs::copy_options::overwrite_existing);
+        Write(work / "arbi", HandOverText("K.731", "QUERSCHNITTE", "VRAKO1", "    4"));
+        Write(work / "stap", BatchListBytes("K.731"));
+        ASSERT_EQ(RunProgram("VRAKO2", kScript), 0) << Err() << Log();
+        // The chain ends with the viewer's stand-in, which writes beside the listing.
+        for (int k = 0; k < 600 && Read(log).find("Nvedit32") == std::string::npos; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(fs::exists(work / "ARB8"));
+        ASSERT_TRUE(fs::exists(data / "dat0001.003"));
+        Write(data / "dat0001.003", "the earlier listing\r\n");
+    }
+
+    static constexpr const char* kScript = "clock 2026-01-01 12:00:00\n";
+    std::string Log() { return Read(root / "run.log"); }
+    std::string Err() { return Read(root / "err.txt"); }
+
+// VRAKO3 on the calculated position, from the files as they were before; "" when the run
+    // listed whole, else the file its message names.
+    std::string ListAgain(const std::map<std::string, std::string>& dataBefore,
+                          const std::map<std::string, std::string>& workBefore,
+                          const std::string& reason, const std::function<void()>& squeeze,
+                          const std::string& limit = "") {
+        fs::remove(root / "filler");
+        Restore(data, dataBefore);
+        Restore(work, workBefore);
+        fs::remove(root / "run.log");
+        fs::remove(log);
+        squeeze();
+        const int code = RunProgram("VRAKO3", kScript, limit);
+        fs::remove(root / "filler");
+        const std::string log = Log();
+        const std::string told = "message box: Fehler | Die Datei ";
+        const std::size_t at = log.find(told);
+        if (code == 0) {
+            EXPECT_EQ(at, std::string::npos) << log;
+            EXPECT_NE(Read(data / "dat0001.003"), dataBefore.at("dat0001.003"));
+            return "";
+        }
+        EXPECT_EQ(code, 1) << Err() << log;
+        EXPECT_NE(at, std::string::npos) << log;
+        if (at == std::string::npos) return "?";
+        const std::size_t end = log.find(" kann nicht geschrieben werden: ", at);
+        EXPECT_NE(end, std::string::npos) << log;
+        if (end == std::string::npos) return "?";
+        EXPECT_EQ(log.find(" kann nicht geschrieben werden: " + reason + ". |", end), end) << log;
+        EXPECT_EQ(Read(data / "dat0001.003"), dataBefore.at("dat0001.003"))
+            << "the earlier listing stays";
+        EXPECT_EQ(Read(data / "PLANN"), dataBefore.at("PLANN"));
+        EXPECT_FALSE(fs::exists(data / "pos0001.lck")) << "the position is let go";
+        for (const fs::path& folder : {data, work})
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos)
+                    << e.path();
+        EXPECT_EQ(Read(log).find("Nvedit32"), std::string::npos)
+            << "nothing goes to the viewer";
+        return log.substr(at + told.size(), end - at - told.size());
+    }
+};
+
+// A drive of its own, filled up to 8 to 36 kilobytes: every amount that cannot hold the run's
+// files ends it with the name of the file that did not fit, the listing's picture (a PNG)
+// among them.
+TEST_F(FullDiskPrograms, AFullDiskIsToldAndTheListingKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a file system of its own needs root";
+    mountPoint = fs::temp_directory_path() / ("korvane-fulldisk-" + std::to_string(::getpid()));
+    fs::create_directories(mountPoint);
+    if (Shell("mount -t tmpfs -o size=4m tmpfs '" + mountPoint.string() + "' 2> /dev/null") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    mounted = true;
+    Prepare(mountPoint);
+    if (HasFatalFailure()) return;
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
+
+    std::vector<std::string> failed;
+    bool whole = false;
+    for (int kilobytes = 8; kilobytes <= 36 && !whole; kilobytes += 4) {
+        SCOPED_TRACE(std::to_string(kilobytes) + " KB free");
+        const std::string file = ListAgain(dataBefore, workBefore, "Datenträger voll", [&] {
+            // The free room of the file system, less what is to stay free, taken by one file.
+            const fs::space_info space = fs::space(mountPoint);
+            const std::uintmax_t keep = static_cast<std::uintmax_t>(kilobytes) * 1024;
+            ASSERT_GT(space.available, keep);
+            ASSERT_EQ(Shell("fallocate -l " + std::to_string(space.available - keep) + " '" +
+                            (root / "filler").string() + "'"),
+                          0);
+        });
+        if (file.empty())
+            whole = true;
+        else
+            failed.push_back(file);
+    }
+    EXPECT_TRUE(whole) << "a run with room enough lists whole";
+    ASSERT_FALSE(failed.empty());
+    bool picture = false;
+    for (const std::string& f : failed) picture = picture || f.ends_with(".png");
+    EXPECT_TRUE(picture) << "the picture's PNG is among the files that did not fit";
+}
+
+// Every file the program writes limited to 8 kilobytes: the listing's picture (a PNG of about
+// 12 kilobytes) cannot be written whole.
+TEST_F(FullDiskPrograms, AFileAboveTheSizeLimitIsToldAndTheListingKept) {
+    Prepare();
+    if (HasFatalFailure()) return;
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
+    // The shell ignores the signal of a file above the limit, so the write fails with EFBIG.
+    const std::string file = ListAgain(dataBefore, workBefore, "Datei zu groß", [] {},
+                                       "trap '' XFSZ && prlimit --fsize=8192 env");
+    EXPECT_TRUE(file.ends_with(".png")) << file;
+}
+
+}  // namespace
