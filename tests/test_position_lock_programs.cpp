@@ -109,6 +109,7 @@ TEST_F(PositionLock, SameUserIsRefusedWhileARunningProgramHoldsThePosition) {
     waitpid(holder, nullptr, 0);
 
     EXPECT_TRUE(Refused(0)) << Log(0);
+    EXPECT_EQ(Read(root / "out0" / "code"), "2\n");
     EXPECT_NE(Standins(0).find("STAPEL"), std::string::npos);
     EXPECT_FALSE(Calculated(0));
     EXPECT_NE(Read(data / "pos0001.lck").find("process=" + std::to_string(holder)),
@@ -136,7 +137,9 @@ TEST_F(PositionLock, OfTwoProgramsStartedAtOnceOneCalculatesAndOneIsRefused) {
     EXPECT_EQ(refused, 1) << Log(0) << "\n---\n" << Log(1);
     EXPECT_EQ(calculated, 1);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Read(root / ("out" + std::to_string(i)) / "code"), "0\n") << i;
+        // A refused program ends with a code other than 0.
+        EXPECT_EQ(Read(root / ("out" + std::to_string(i)) / "code"), Refused(i) ? "2\n" : "0\n")
+            << i;
         if (Refused(i)) {
             EXPECT_FALSE(Calculated(i)) << i;
             EXPECT_NE(Standins(i).find("STAPEL"), std::string::npos) << i;
