@@ -22,6 +22,7 @@
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/profile.h"
+#include "runtime/text_file.h"
 
 extern char** environ;
 
@@ -226,7 +227,7 @@ namespace services {
 bool RegisterViewerWindow() {
     const long pid = static_cast<long>(::getpid());
     const std::filesystem::path file = ViewerRegistration();
-    const std::filesystem::path temporary = file.string() + "." + std::to_string(pid);
+    const std::filesystem::path temporary = rt::new_file_beside(file);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << pid << " " << services::ProcessStartTime(pid) << "\n";
@@ -235,6 +236,7 @@ bool RegisterViewerWindow() {
     std::error_code ec;
     std::filesystem::rename(temporary, file, ec);
     if (ec) std::filesystem::remove(temporary, ec);
+    if (!ec) rt::remove_leftover_new_files(file);
     return !ec;
 }
 
@@ -246,9 +248,9 @@ void UnregisterViewerWindow() {
 
 std::vector<std::string> TakeViewerQueue() {
     // The queue is taken whole under a name of its own, so that a file added meanwhile starts
-    // a new queue and is not lost.
-    const std::filesystem::path taken =
-        ViewerQueue().string() + "." + std::to_string(static_cast<long>(::getpid()));
+    // a new queue and is not lost; what a viewer killed meanwhile had taken goes.
+    rt::remove_leftover_new_files(ViewerQueue());
+    const std::filesystem::path taken = rt::new_file_beside(ViewerQueue());
     std::error_code ec;
     std::filesystem::rename(ViewerQueue(), taken, ec);
     if (ec) return {};
