@@ -91,6 +91,21 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return Read(log);
     }
+    // VRAKO2 in both work folders: both wait at a gate, then go at the same moment, and each
+    // lingers at its end.
+    void RunBothAtOnce() {
+        const std::string gate = (root / "gate").string();
+        ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+        std::thread first([&] { Shell(Command(0, gate, true)); });
+        std::thread second([&] { Shell(Command(1, gate, true)); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const int fd = open(gate.c_str(), O_WRONLY);
+        if (fd >= 0 && write(fd, "go\ngo\n", 6) != 6) ADD_FAILURE() << "the gate";
+        if (fd >= 0) close(fd);
+        first.join();
+        second.join();
+        ASSERT_GE(fd, 0);
+    }
     bool Refused(int i) { return Log(i).find(kLocked) != std::string::npos; }
     bool Calculated(int i) { return fs::exists(work[i] / "ARB8.LST"); }
 };
@@ -126,18 +141,7 @@ TEST_F(PositionLock, SameUserIsRefusedWhileARunningProgramHoldsThePosition) {
 
 TEST_F(PositionLock, OfTwoProgramsStartedAtOnceOneCalculatesAndOneIsRefused) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
-    const std::string gate = (root / "gate").string();
-    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    // Both wait at the gate, then go at the same moment.
-    std::thread first([&] { Shell(Command(0, gate, true)); });
-    std::thread second([&] { Shell(Command(1, gate, true)); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const int fd = open(gate.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, "go\ngo\n", 6), 6);
-    close(fd);
-    first.join();
-    second.join();
+    RunBothAtOnce();
 
     const int refused = int(Refused(0)) + int(Refused(1));
     const int calculated = int(Calculated(0)) + int(Calculated(1));
@@ -167,17 +171,7 @@ TEST_F(PositionLock, AfterACrashOfTwoProgramsStartedAtOnceOneCalculates) {
     // one of the two only.
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
     Write(data / "pos0001.lck", EndedProgramsLock());
-    const std::string gate = (root / "gate").string();
-    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-    std::thread first([&] { Shell(Command(0, gate, true)); });
-    std::thread second([&] { Shell(Command(1, gate, true)); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const int fd = open(gate.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, "go\ngo\n", 6), 6);
-    close(fd);
-    first.join();
-    second.join();
+    RunBothAtOnce();
     EXPECT_EQ(int(Calculated(0)) + int(Calculated(1)), 1) << Log(0) << "\n---\n" << Log(1);
     EXPECT_EQ(int(Refused(0)) + int(Refused(1)), 1);
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -219,38 +220,57 @@ TEST_F(Locks, RefusesBadPositionsAndFolders) {
     EXPECT_NE(LockPosition(1, "A", "Q:\\KORVANE\\W1\\D1\\"), 0) << "a drive without a folder";
 }
 
+// Racing programs: each a child that calls lock(i) when the gate opens, all at the same moment,
+// and holds what it got until every one has answered.
+struct Race {
+    int winners = 0, refused = 0, failed = 0;
+    std::vector<pid_t> racers;
+};
+
+Race RaceFor(int racers, const std::function<int(int)>& lock) {
+    Race race;
+    int gate[2], results[2], hold[2];
+    if (pipe(gate) != 0 || pipe(results) != 0 || pipe(hold) != 0) return race;
+    for (int i = 0; i < racers; ++i) {
+        const pid_t pid = fork();
+        if (pid < 0) break;
+        if (pid == 0) {
+            close(gate[1]);
+            close(results[0]);
+            close(hold[1]);
+            char ch;
+            while (read(gate[0], &ch, 1) > 0) {}  // all go when the gate opens
+            const int rc = lock(i);
+            const char answer = rc == 0 ? 'W' : rc == 1 ? 'R' : 'E';
+            if (write(results[1], &answer, 1) != 1) _exit(3);
+            while (read(hold[0], &ch, 1) > 0) {}  // a winner holds it until all have looked
+            _exit(0);
+        }
+        race.racers.push_back(pid);
+    }
+    close(gate[0]);
+    close(results[1]);
+    close(hold[0]);
+    close(gate[1]);
+    char answer;
+    for (std::size_t i = 0; i < race.racers.size() && read(results[0], &answer, 1) == 1; ++i)
+        (answer == 'W' ? race.winners : answer == 'R' ? race.refused : race.failed)++;
+    close(hold[1]);
+    close(results[0]);
+    for (pid_t pid : race.racers) waitpid(pid, nullptr, 0);
+    return race;
+}
+
 TEST_F(Locks, ExactlyOneOfRacingProgramsGetsTheLock) {
     constexpr int kRounds = 10;
     constexpr int kRacers = 8;
     for (int round = 0; round < kRounds; ++round) {
         fs::remove(DataHost() / "pos0042.lck");
-        int gate[2];
-        ASSERT_EQ(pipe(gate), 0);
-        std::vector<pid_t> racers;
-        for (int i = 0; i < kRacers; ++i) {
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                close(gate[1]);
-                char c;
-                while (read(gate[0], &c, 1) > 0) {}  // wait until the gate opens
-                _exit(LockPosition(42, "U" + std::to_string(i), kDataFolder));
-            }
-            racers.push_back(pid);
-        }
-        close(gate[0]);
-        close(gate[1]);  // open the gate: every racer goes at once
-        int winners = 0;
-        int losers = 0;
-        for (pid_t pid : racers) {
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
-            ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == 0) ++winners;
-            if (WEXITSTATUS(status) == 1) ++losers;
-        }
-        EXPECT_EQ(winners, 1) << "round " << round;
-        EXPECT_EQ(losers, kRacers - 1) << "round " << round;
+        const Race race = RaceFor(kRacers, [](int i) {
+            return LockPosition(42, "U" + std::to_string(i), kDataFolder);
+        });
+        EXPECT_EQ(race.winners, 1) << "round " << round;
+        EXPECT_EQ(race.refused, kRacers - 1) << "round " << round;
         services::LockHolder holder;
         ASSERT_TRUE(services::ReadLockHolder(42, kDataFolder, holder));
         EXPECT_EQ(holder.user.front(), 'U');
@@ -286,46 +306,15 @@ TEST_F(Locks, OfHundredsRacingForAnEndedOrCrashedLockExactlyOneTakesItOver) {
         if (c.beforeTheStart)
             fs::last_write_time(lock, fs::file_time_type::clock::from_sys(
                                           std::chrono::sys_seconds(std::chrono::seconds(start - 60))));
-        int gate[2], results[2], hold[2];
-        ASSERT_EQ(pipe(gate), 0);
-        ASSERT_EQ(pipe(results), 0);
-        ASSERT_EQ(pipe(hold), 0);
-        std::vector<pid_t> racers;
-        for (int i = 0; i < kRacers; ++i) {
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                close(gate[1]);
-                close(results[0]);
-                close(hold[1]);
-                char ch;
-                while (read(gate[0], &ch, 1) > 0) {}  // all go when the gate opens
-                const int rc = LockPosition(44, "A", kDataFolder);
-                const char answer = rc == 0 ? 'W' : rc == 1 ? 'R' : 'E';
-                if (write(results[1], &answer, 1) != 1) _exit(3);
-                while (read(hold[0], &ch, 1) > 0) {}  // a winner holds it until all have looked
-                _exit(0);
-            }
-            racers.push_back(pid);
-        }
-        close(gate[0]);
-        close(results[1]);
-        close(hold[0]);
-        close(gate[1]);
-        int winners = 0, refused = 0, failed = 0;
-        char answer;
-        for (int i = 0; i < kRacers && read(results[0], &answer, 1) == 1; ++i)
-            (answer == 'W' ? winners : answer == 'R' ? refused : failed)++;
-        close(hold[1]);
-        close(results[0]);
-        for (pid_t pid : racers) waitpid(pid, nullptr, 0);
-        EXPECT_EQ(winners, 1) << c.what;
-        EXPECT_EQ(refused, kRacers - 1) << c.what;
-        EXPECT_EQ(failed, 0) << c.what;
+        const Race race = RaceFor(kRacers, [](int) { return LockPosition(44, "A", kDataFolder); });
+        EXPECT_EQ(race.winners, 1) << c.what;
+        EXPECT_EQ(race.refused, kRacers - 1) << c.what;
+        EXPECT_EQ(race.failed, 0) << c.what;
         services::LockHolder holder;
         ASSERT_TRUE(services::ReadLockHolder(44, kDataFolder, holder)) << c.what;
         EXPECT_EQ(holder.user, "A");
-        EXPECT_NE(std::find(racers.begin(), racers.end(), holder.process), racers.end());
+        EXPECT_NE(std::find(race.racers.begin(), race.racers.end(), holder.process),
+                  race.racers.end());
         fs::remove(lock);
         for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
     }
