@@ -64,7 +64,16 @@ protected:
         Write(root / "run.script", "");
     }
 
-    void TearDown() override { RemoveSuiteFolder(root); }
+    void TearDown() override {
+        // A program still waiting at a gate (a test that stopped early) goes on and ends.
+        for (const char* gate : {"gate", "successor-gate"}) {
+            const int fd = open((root / gate).c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) continue;
+            if (write(fd, "go\ngo\n", 6) != 6) ADD_FAILURE() << gate;
+            close(fd);
+        }
+        RemoveSuiteFolder(root);
+    }
 
     // The shell command that runs VRAKO2 in work folder i (its log in out<i>), after waiting
     // for the gate (a named pipe) when there is one. linger keeps the program alive for 5 s
