@@ -31,7 +31,7 @@ void remove_end_hook(int id) {
     std::erase_if(hooks, [id](const auto& h) { return h.first == id; });
 }
 
-void end_program(int exitCode) {
+void finish_program(int exitCode) {
     std::vector<std::pair<int, std::function<void()>>> toRun;
     {
         std::lock_guard<std::mutex> lock(hooksMutex);
@@ -46,6 +46,10 @@ void end_program(int exitCode) {
     // the failure is not put in place); a run that ends normally keeps what it wrote.
     if (exitCode != 0) discard_replacing_units();
     close_all_units();
+}
+
+void end_program(int exitCode) {
+    finish_program(exitCode);
     if (throwsOnEnd.load()) throw ProgramEnded{exitCode};
     std::exit(exitCode);
 }

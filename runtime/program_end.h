@@ -19,6 +19,11 @@ void remove_end_hook(int id);
 
 [[noreturn]] void end_program(int exitCode);
 
+// The end of a program that did not come through end_program (its main routine returned, it was
+// ended by force, an error ended it): the same hooks and the same closing of the units, without
+// leaving the process; the caller then leaves it with the code.
+void finish_program(int exitCode);
+
 // While the end hooks run: the exit code the program ends with (0 at other times).
 int ending_exit_code();
 

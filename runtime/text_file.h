@@ -98,7 +98,9 @@ bool for_each_entry(const std::filesystem::path& folder,
                     const std::function<void(std::string_view)>& each, struct stat* opened);
 
 // The name of the new file that a write of host by this process puts beside it: host's name
-// with ".new" and the process id.
+// with ".new" and the process id. Every file that the suite writes beside another for a while
+// (new files, lock files before they are linked, a queue being taken) is named so, so that the
+// leftover cleaning below knows each of them.
 std::filesystem::path new_file_beside(const std::filesystem::path& host);
 // Removes the new files of host that writes of ended processes left beside it (".new" and the
 // id of a process that no longer runs): a program killed while it wrote. A live process's new

@@ -116,7 +116,7 @@ TEST_F(Vrako2Program, PositionHeldByAnotherUserIsNotCalculated) {
                   data / "dat0001.001", fs::copy_options::overwrite_existing);
     Write(data / "pos0001.lck", "user=somebody else\r\nhost=elsewhere\r\nprocess=1\r\n");
 
-    ASSERT_EQ(RunVrako2(), 0) << Err();
+    ASSERT_EQ(RunVrako2(), 2) << "a refused program ends with a code other than 0\n" << Err();
 
     EXPECT_NE(WaitForLog("STAPEL").find("STAPEL"), std::string::npos);
     EXPECT_FALSE(fs::exists(work / "arb1"));

@@ -25,6 +25,7 @@
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
+#include "runtime/text_file.h"
 
 namespace {
 
@@ -119,17 +120,9 @@ void SetPictureWindow(int pc, int pr, int pw, int ph) {
     for (int value : {pc, pr + ph - 1, pc + pw - 1, pr, grid[0], grid[1]}) Lmwbco(line, pos, value);
     old.assign(line, 80);
 
-    std::filesystem::path fresh = path;
-    fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        for (const std::string& l : lines) out << rt::trimmed(l) << "\r\n";
-        if (!out.flush()) return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(fresh, path, ec);
-    if (ec) std::filesystem::remove(fresh, ec);
+    std::string bytes;
+    for (const std::string& l : lines) bytes += std::string(rt::trimmed(l)) + "\r\n";
+    rt::write_file_atomic(path, bytes);
 }
 
 }  // namespace

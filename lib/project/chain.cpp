@@ -160,10 +160,10 @@ void RunNextAction(std::string_view text, int length) {
     services.start(Words(command), false);
 }
 
-void Chai30(std::string_view text) {
+void Chai30(std::string_view text, int exitCode) {
     SetClockMode2();
     RunNextAction(text, 30);
-    rt::end_program(0);
+    rt::end_program(exitCode);
 }
 
 void Chaiet(std::string_view text, int exitCode) {

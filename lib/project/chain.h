@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// Interprets the 30-character next-action text and ends the process. Never returns.
-[[noreturn]] void Chai30(std::string_view text);
+// Interprets the 30-character next-action text and ends the process (with the exit code: not 0
+// for a program that was refused its work). Never returns.
+[[noreturn]] void Chai30(std::string_view text, int exitCode = 0);
 
 // Performs the action of the text (length 30). Ends the process itself for "ENDE", "START"
 // and a leading blank; otherwise returns after the start request.

@@ -36,6 +36,10 @@ std::string PathEntry(int k) {
 
 std::string DataFolderZ() { return PathEntry(2) + '\0'; }
 
+// The exit code of a follow-on program that was refused its position (the batch program goes
+// on with the next one).
+constexpr int kRefusedExitCode = 2;
+
 std::string Integer5(int value) { return rt::fixed(rt::format_one("I5", value), 5); }
 
 // An integer field; a field that is no number reads as 0.
@@ -194,16 +198,22 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
         if (locked == 1) {
             Message_LockPosition(project::ReportFrameWindow());
             project::ReportEndScreen();
-            Chai30(rt::fixed("STAPEL", 30));
+            Chai30(rt::fixed("STAPEL", 30), kRefusedExitCode);
         }
         // The lock itself decides: of two programs that asked at the same moment only one gets
-        // it, and a live program of the same user keeps its position.
+        // it, and a live program of the same user keeps its position. A lock that cannot be
+        // written (a full disk, a drive that is not there) is told as what it is.
         std::string user;
         get_name(user);
-        if (LockPosition(number, rt::fixed(user, 50), DataFolderZ()) != 0) {
-            Message_LockPosition(project::ReportFrameWindow());
+        if (const int rc = LockPosition(number, rt::fixed(user, 50), DataFolderZ()); rc != 0) {
+            if (rc == 1) {
+                Message_LockPosition(project::ReportFrameWindow());
+            } else {
+                const services::LockFailure failure = services::LastLockFailure();
+                Message_LockPositionFailed(failure.file, failure.ioStatus, failure.error);
+            }
             project::ReportEndScreen();
-            Chai30(rt::fixed("STAPEL", 30));
+            Chai30(rt::fixed("STAPEL", 30), kRefusedExitCode);
         }
     }
 

@@ -38,6 +38,7 @@
 #include "platform/services/services.h"
 #include "platform/window/program_window.h"
 #include "runtime/file_names.h"
+#include "runtime/text_file.h"
 
 namespace fs = std::filesystem;
 
@@ -65,19 +66,10 @@ bool WriteBatchList(const char* name, const char* code, int number) {
     if (rt::host_path(std::string(allgpf.pathText[3], static_cast<std::size_t>(n)) + "STAP",
                       host) != 0)
         return false;
-    const fs::path temporary = host.parent_path() / (host.filename().string() + ".new");
     std::string bytes = BatchEntry(name, code, number);
     for (int k = 2; k <= kBatchListEntries; ++k) bytes += EmptyEntry();
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, host, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
+    // The batch list lives only for the chain of programs: not waited for on the disk.
+    return rt::write_file_atomic(host, bytes, rt::Durability::Scratch) == rt::kIoOk;
 }
 
 void ErrorBox(const char* text, int n) {

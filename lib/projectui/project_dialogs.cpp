@@ -21,6 +21,7 @@
 #include "platform/window/program_window.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
+#include "runtime/text_file.h"
 
 namespace fs = std::filesystem;
 namespace kw = korvane::window;
@@ -163,24 +164,9 @@ int StoreProjectChoice(const char* driveText, const char* /*name*/, int n) {
     }
     in.close();
     lines[0] = folder;
-    const fs::path temporary = names.parent_path() / (names.filename().string() + ".new");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) out << line << "\r\n";
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return 0;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, names, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        return 0;
-    }
-    return 1;
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return rt::write_file_atomic(names, bytes) == rt::kIoOk ? 1 : 0;
 }
 
 bool DriveReady(char letter) {

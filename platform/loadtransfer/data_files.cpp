@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "runtime/file_names.h"
 #include "runtime/text_file.h"
@@ -29,8 +28,7 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& line
 }
 
 int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::filesystem::path fresh = file;
-    fresh += ".new" + std::to_string(::getpid());
+    const std::filesystem::path fresh = rt::new_file_beside(file);
     {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
         if (!out) return -4;

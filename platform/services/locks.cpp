@@ -1,7 +1,15 @@
 // Position lock files. Creating a lock: the holder's lines are written to a file of this process's
 // own, which is then hard-linked to the lock's name; the link fails when the lock exists, so
 // exactly one of several racing programs gets it, and the lock is complete from its first moment.
-// Taking over a lock of the same user, and releasing it, rename or remove the whole file.
+//
+// Every change of an existing lock (taking it over, clearing what a crash left, passing it to the
+// next program, releasing it) is one exclusive step: the program opens the lock's file as it is,
+// locks that file (flock), makes sure it is still the lock's file (not replaced or removed while
+// it waited), reads the holder from it, and only then replaces the lock by a whole new file
+// (rename) or removes it. A program waiting for the step finds the lock's file replaced when it
+// gets its turn, and looks again at the new one. The system releases the step of a program that
+// dies in it.
+//
 // The lines are not forced to the disk before the link: a system crash can leave the link with
 // an empty file. A lock without a holder that was written before the system last started is
 // what such a crash leaves, and no program holds it.
@@ -9,6 +17,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,12 +31,14 @@
 #include <sstream>
 #include <string>
 
+#include "platform/services/programs.h"
 #include "platform/services/settings.h"
 #include "platform/services/user.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/io_status.h"
 #include "runtime/program_end.h"
+#include "runtime/text_file.h"
 
 namespace {
 
@@ -37,14 +48,35 @@ std::string LockName(int position) {
     return name;
 }
 
-int LockPath(int position, std::string_view dataFolder, std::filesystem::path& path) {
-    if (position < 1 || position > 9999) return rt::kIoBadName;
-    std::filesystem::path folder;
-    const std::string_view folderName = services::CallerText(dataFolder);
-    if (folderName.empty()) return rt::kIoBadName;
-    if (int rc = rt::host_path(folderName, folder); rc != rt::kIoOk) return rc;
-    return rt::host_path_in_folder(folder, LockName(position), path);
+// --- Failures -------------------------------------------------------------------------------
+
+thread_local services::LockFailure lastFailure;
+thread_local std::string lockShownName;  // the lock's name as the program names it
+
+// Records why the lock could not be written or read; returns the I/O status.
+int Fail(int ioStatus, int error) {
+    lastFailure = {lockShownName, ioStatus, error};
+    return ioStatus;
 }
+int FailWith(int error) {
+    return Fail(error == EACCES || error == EPERM || error == EROFS ? rt::kIoCannotWrite
+                                                                    : rt::kIoWriteError,
+                error);
+}
+
+int LockPath(int position, std::string_view dataFolder, std::filesystem::path& path) {
+    const std::string_view folderName = services::CallerText(dataFolder);
+    lockShownName = std::string(folderName) + LockName(position);
+    if (position < 1 || position > 9999) return Fail(rt::kIoBadName, 0);
+    std::filesystem::path folder;
+    if (folderName.empty()) return Fail(rt::kIoBadName, 0);
+    if (int rc = rt::host_path(folderName, folder); rc != rt::kIoOk) return Fail(rc, 0);
+    if (int rc = rt::host_path_in_folder(folder, LockName(position), path); rc != rt::kIoOk)
+        return Fail(rc, 0);
+    return rt::kIoOk;
+}
+
+// --- The holder -----------------------------------------------------------------------------
 
 std::string HostName() {
     char host[HOST_NAME_MAX + 1] = {};
@@ -58,11 +90,10 @@ std::string CurrentUser() {
     return std::string(rt::trimmed(name));
 }
 
-bool ReadHolder(const std::filesystem::path& path, services::LockHolder& holder) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+bool ParseHolder(const std::string& text, services::LockHolder& holder) {
     holder = {};
     bool any = false;
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -77,35 +108,92 @@ bool ReadHolder(const std::filesystem::path& path, services::LockHolder& holder)
             holder.host = value;
         } else if (key == "process") {
             holder.process = std::strtol(value.c_str(), nullptr, 10);
+        } else if (key == "started") {
+            holder.started = std::strtoull(value.c_str(), nullptr, 10);
+        } else if (key == "successor") {
+            holder.successor = std::strtol(value.c_str(), nullptr, 10);
+        } else if (key == "successor-started") {
+            holder.successorStarted = std::strtoull(value.c_str(), nullptr, 10);
         }
     }
     return any;
 }
 
-// Writes the holder's lines into a new file of this process beside the lock.
-int WriteOwnFile(const std::filesystem::path& lock, std::string_view user,
-                 std::filesystem::path& own) {
-    own = lock;
-    own += "." + std::to_string(getpid()) + ".new";
-    const int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST) {  // left over from a process of the same number that crashed
-            ::unlink(own.c_str());
-            return WriteOwnFile(lock, user, own);
-        }
-        return rt::kIoCannotWrite;
-    }
+bool ReadHolder(const std::filesystem::path& path, services::LockHolder& holder) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
     std::ostringstream text;
-    text << "user=" << user << "\r\nhost=" << HostName() << "\r\nprocess=" << getpid() << "\r\n";
-    const std::string data = text.str();
-    const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
+    text << in.rdbuf();
+    return ParseHolder(text.str(), holder);
+}
+
+// The holder from the open lock file.
+bool ReadHolder(int fd, services::LockHolder& holder) {
+    std::string text;
+    char buffer[512];
+    for (off_t at = 0; text.size() < 4096;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+    return ParseHolder(text, holder);
+}
+
+std::string HolderText(const services::LockHolder& holder) {
+    std::ostringstream text;
+    text << "user=" << holder.user << "\r\nhost=" << holder.host << "\r\nprocess=" << holder.process
+         << "\r\n";
+    if (holder.started != 0) text << "started=" << holder.started << "\r\n";
+    if (holder.successor != 0) {
+        text << "successor=" << holder.successor << "\r\n";
+        if (holder.successorStarted != 0)
+            text << "successor-started=" << holder.successorStarted << "\r\n";
+    }
+    return text.str();
+}
+
+services::LockHolder ThisProgram(std::string_view user) {
+    services::LockHolder holder;
+    holder.user = std::string(user);
+    holder.host = HostName();
+    holder.process = getpid();
+    holder.started = services::ProcessStartTime(getpid());
+    return holder;
+}
+
+// Writes the lines into a new file of this process beside the lock; every write and the close
+// are checked.
+int WriteOwnFile(const std::filesystem::path& lock, const std::string& data,
+                 std::filesystem::path& own) {
+    own = rt::new_file_beside(lock);
+    int fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {  // left over from a process of the same number that crashed
         ::unlink(own.c_str());
-        return rt::kIoWriteError;
+        fd = ::open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) return FailWith(errno);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(own.c_str());
+        return FailWith(error);
     }
     return rt::kIoOk;
 }
+
+// --- Processes ------------------------------------------------------------------------------
 
 // When this system last started, in seconds since the epoch (btime of /proc/stat); 0 unknown.
 long long StartOfTheSystem() {
@@ -125,35 +213,9 @@ long long StartOfTheSystem() {
 }
 
 // A file last written before this system started (whole seconds before it).
-bool FromBeforeTheStart(const std::filesystem::path& file) {
-    struct stat st {};
+bool FromBeforeTheStart(const struct stat& st) {
     const long long start = StartOfTheSystem();
-    return start > 0 && ::stat(file.c_str(), &st) == 0 && st.st_mtim.tv_sec < start;
-}
-
-// A lock without a holder's lines (empty, or its lines lost) from before the system started.
-bool LeftByACrash(const std::filesystem::path& lock) {
-    services::LockHolder holder;
-    return FromBeforeTheStart(lock) && !ReadHolder(lock, holder);
-}
-
-// Replaces a lock that a crash left with this program's own file; 0 when this program now holds
-// it. Of several programs, only the one that makes the clearing file (by the same hard link)
-// looks at the lock again and replaces it; the others leave it. A clearing file from before the
-// start is itself left by a crash: it goes, and the lock stays refused this time.
-int ClearLeftLock(const std::filesystem::path& lock, const std::filesystem::path& own) {
-    std::filesystem::path clearing = lock;
-    clearing += ".clear";
-    if (::link(own.c_str(), clearing.c_str()) != 0) {
-        if (errno == EEXIST && FromBeforeTheStart(clearing)) ::unlink(clearing.c_str());
-        ::unlink(own.c_str());
-        return 1;
-    }
-    int rc = 1;
-    if (LeftByACrash(lock) && ::rename(own.c_str(), lock.c_str()) == 0) rc = 0;
-    ::unlink(clearing.c_str());
-    if (rc != 0) ::unlink(own.c_str());
-    return rc;
+    return start > 0 && st.st_mtim.tv_sec < start;
 }
 
 // The state letter and the parent of a process, from /proc; false when it cannot be read.
@@ -173,13 +235,18 @@ bool ProcessStat(long process, char& state, long& parent) {
 }
 
 // A program that has ended but whose parent has not collected it yet (a zombie, which a
-// container's first process may never collect) has ended all the same.
-bool ProcessAlive(long process) {
+// container's first process may never collect) has ended all the same. A start time, when the
+// lock recorded one, tells the program from a later process that got the same number.
+bool ProcessAlive(long process, unsigned long long started) {
     if (process <= 0 || process > INT_MAX) return false;
     if (::kill(static_cast<pid_t>(process), 0) != 0 && errno != EPERM) return false;
     char state = 0;
     long parent = 0;
     if (ProcessStat(process, state, parent) && (state == 'Z' || state == 'X')) return false;
+    if (started != 0) {
+        const unsigned long long now = services::ProcessStartTime(process);
+        if (now != 0 && now != started) return false;
+    }
     return true;
 }
 
@@ -190,30 +257,90 @@ long ParentOf(long process) {
     return ProcessStat(process, state, parent) ? parent : 0;
 }
 
-// A lock of the same user may be taken over from a program that has ended, or from a program of
-// the chain that started this one (its parent, or a program further up that started the one in
-// between): the next program of a chain takes the position over. A live program on this host
-// outside the chain, or any holder on another host (whose programs cannot be asked), keeps it.
-bool MayTakeOver(const services::LockHolder& holder) {
-    if (holder.host != HostName()) return false;
-    if (holder.process == getpid()) return true;
-    if (!ProcessAlive(holder.process)) return true;
+// This program, or a program of the chain that started it (its parent, or a program further
+// up that started the one in between).
+bool ThisOrAncestor(long process) {
+    if (process == getpid()) return true;
     long at = getppid();
     for (int depth = 0; depth < 64 && at > 1; ++depth) {
-        if (at == holder.process) return true;
+        if (at == process) return true;
         at = ParentOf(at);
     }
     return false;
 }
 
+// A lock of the same user may be taken over from a program that has ended, or from a program of
+// the chain that started this one: the next program of a chain takes the position over. A lock
+// passed to a successor is the successor's while it runs (and the programs it starts): another
+// program waits until the successor has ended. A live program on this host outside the chain,
+// or any holder on another host (whose programs cannot be asked), keeps it.
+bool MayTakeOver(const services::LockHolder& holder) {
+    if (holder.host != HostName()) return false;
+    if (holder.successor != 0) {
+        if (ThisOrAncestor(holder.successor)) return true;
+        if (ProcessAlive(holder.successor, holder.successorStarted)) return false;
+        // The successor ended without taking it over: the program before decides.
+    }
+    if (holder.process == getpid()) return true;
+    if (!ProcessAlive(holder.process, holder.started)) return true;
+    return ThisOrAncestor(holder.process);
+}
+
+// The holder is this very program, and has not passed the lock on.
+bool HeldHere(const services::LockHolder& holder) {
+    return holder.host == HostName() && holder.process == getpid() && holder.successor == 0;
+}
+
+// --- The exclusive step ---------------------------------------------------------------------
+
+constexpr int kLockGone = -2;
+
+// The step on the lock as it is now: fd holds its file, locked for this program, and st the
+// file's status. 0 when entered, kLockGone when there is no lock, else an I/O status.
+class Step {
+public:
+    ~Step() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int enter(const std::filesystem::path& lock) {
+        for (int attempt = 0; attempt < 10000; ++attempt) {
+            fd_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd_ < 0) return errno == ENOENT ? kLockGone : Fail(rt::kIoReadError, errno);
+            int rc;
+            while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {}
+            if (rc != 0) return Fail(rt::kIoReadError, errno);
+            struct stat now {};
+            if (::fstat(fd_, &st) != 0) return Fail(rt::kIoReadError, errno);
+            const bool there = ::stat(lock.c_str(), &now) == 0;
+            const int error = there ? 0 : errno;
+            if (there && now.st_dev == st.st_dev && now.st_ino == st.st_ino) return 0;
+            ::close(fd_);  // replaced or removed while this program waited: look again
+            fd_ = -1;
+            if (error == ENOENT) return kLockGone;
+        }
+        return Fail(rt::kIoReadError, EAGAIN);
+    }
+    int fd() const { return fd_; }
+    struct stat st {};
+
+private:
+    int fd_ = -1;
+};
+
+// --- Locks held until the end ---------------------------------------------------------------
+
 // The locks this program holds, each with the end hook that releases it when the program fails
-// (ends with a code other than 0: a file it cannot open, input it cannot read), so that a
-// failed program never leaves its position locked behind it. A normal end keeps the lock: a
-// program of the chain that ends without its hand-over leaves the position to the next one,
-// which takes the lock over.
+// (ends with a code other than 0: a file it cannot open, input it cannot read, an end by force),
+// so that a failed program never leaves its position locked behind it. A normal end keeps the
+// lock: the next program of the chain takes it over.
+struct Held {
+    int position;
+    std::string folder;
+    int hook;
+};
 std::mutex heldMutex;
-std::map<std::string, int>& HeldLocks() {
-    static std::map<std::string, int> held;
+std::map<std::string, Held>& HeldLocks() {
+    static std::map<std::string, Held> held;
     return held;
 }
 
@@ -221,10 +348,10 @@ void HoldUntilEnd(const std::filesystem::path& lock, int position, std::string_v
     std::lock_guard<std::mutex> guard(heldMutex);
     if (HeldLocks().contains(lock.string())) return;
     const std::string folder(dataFolder);
-    HeldLocks()[lock.string()] =
-        rt::add_end_hook([position, folder] {
-            if (rt::ending_exit_code() != 0) UnLockPosition(position, folder);
-        });
+    const int hook = rt::add_end_hook([position, folder] {
+        if (rt::ending_exit_code() != 0) UnLockPosition(position, folder);
+    });
+    HeldLocks()[lock.string()] = {position, folder, hook};
 }
 
 void ForgetHeld(const std::filesystem::path& lock) {
@@ -233,57 +360,65 @@ void ForgetHeld(const std::filesystem::path& lock) {
         std::lock_guard<std::mutex> guard(heldMutex);
         const auto at = HeldLocks().find(lock.string());
         if (at == HeldLocks().end()) return;
-        hook = at->second;
+        hook = at->second.hook;
         HeldLocks().erase(at);
     }
     rt::remove_end_hook(hook);
 }
 
+// --- Taking a lock --------------------------------------------------------------------------
+
 // LockPosition's own work; 0 when this program now holds the lock.
 int TakeLock(const std::filesystem::path& lock, std::string_view userName) {
     const std::string user(services::CallerText(userName));
+    // Own files of programs that were killed before they linked them.
+    rt::remove_leftover_new_files(lock);
 
     std::filesystem::path own;
-    if (int rc = WriteOwnFile(lock, user, own); rc != rt::kIoOk) return rc;
+    if (int rc = WriteOwnFile(lock, HolderText(ThisProgram(user)), own); rc != rt::kIoOk)
+        return rc;
+    struct OwnFile {
+        const std::filesystem::path& path;
+        ~OwnFile() { ::unlink(path.c_str()); }  // gone once linked or renamed; else removed
+    } ownFile{own};
 
-    if (::link(own.c_str(), lock.c_str()) == 0) {
-        ::unlink(own.c_str());
-        return 0;
-    }
-    if (errno != EEXIST) {
-        // A file system without hard links: an exclusive create of the lock itself, then its lines.
-        ::unlink(own.c_str());
-        const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno != EEXIST) return rt::kIoCannotWrite;
-        } else {
-            ::close(fd);
-            std::filesystem::path second;
-            if (int rc = WriteOwnFile(lock, user, second); rc != rt::kIoOk) {
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        // A free position: the link creates the lock whole, or fails when it exists.
+        if (::link(own.c_str(), lock.c_str()) == 0) return 0;
+        if (errno != EEXIST) {
+            // A file system without hard links: an exclusive create of the lock itself, which the
+            // program then replaces by its own file within the step (its empty file is a lock
+            // held by nobody that other programs are refused on meanwhile).
+            const int linkError = errno;
+            const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0 && errno != EEXIST)
+                return FailWith(errno == EPERM || errno == EACCES ? errno : linkError);
+            if (fd >= 0) {
+                Step step;
+                const int entered = step.enter(lock);
+                ::close(fd);
+                if (entered == kLockGone) continue;
+                if (entered != 0) return entered;
+                if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
+                const int error = errno;
                 ::unlink(lock.c_str());
-                return rc;
+                return FailWith(error);
             }
-            if (::rename(second.c_str(), lock.c_str()) != 0) {
-                ::unlink(second.c_str());
-                ::unlink(lock.c_str());
-                return rt::kIoCannotWrite;
-            }
-            return 0;
         }
-        if (int rc = WriteOwnFile(lock, user, own); rc != rt::kIoOk) return rc;
-    }
 
-    // The lock exists: the same user takes it over, anybody else leaves it.
-    services::LockHolder holder;
-    const bool held = ReadHolder(lock, holder);
-    if (held && rt::equal_fixed(holder.user, user) && MayTakeOver(holder)) {
+        // The lock exists: within the step, the same user takes it over, anybody else leaves it.
+        Step step;
+        const int entered = step.enter(lock);
+        if (entered == kLockGone) continue;  // released meanwhile: try to create it again
+        if (entered != 0) return entered;
+        services::LockHolder holder;
+        const bool held = ReadHolder(step.fd(), holder);
+        const bool mine = held && rt::equal_fixed(holder.user, user) && MayTakeOver(holder);
+        if (!mine && (held || !FromBeforeTheStart(step.st))) return 1;
         if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
-        ::unlink(own.c_str());
-        return rt::kIoCannotWrite;
+        return FailWith(errno);
     }
-    if (!held && LeftByACrash(lock)) return ClearLeftLock(lock, own);
-    ::unlink(own.c_str());
-    return 1;
+    return Fail(rt::kIoWriteError, EAGAIN);
 }
 
 }  // namespace
@@ -294,6 +429,37 @@ bool ReadLockHolder(int position, std::string_view dataFolder, LockHolder& holde
     std::filesystem::path path;
     if (LockPath(position, dataFolder, path) != rt::kIoOk) return false;
     return ReadHolder(path, holder);
+}
+
+LockFailure LastLockFailure() { return lastFailure; }
+
+void PassLocksTo(long process) {
+    std::map<std::string, Held> held;
+    {
+        std::lock_guard<std::mutex> guard(heldMutex);
+        held = HeldLocks();
+    }
+    const unsigned long long started = ProcessStartTime(process);
+    for (const auto& [name, lock] : held) {
+        const std::filesystem::path path(name);
+        Step step;
+        if (step.enter(path) == 0) {
+            LockHolder holder;
+            if (ReadHolder(step.fd(), holder) && HeldHere(holder)) {
+                holder.successor = process;
+                holder.successorStarted = started;
+                std::filesystem::path own;
+                // A lock that cannot be passed stays this program's: once it has ended, the
+                // rules for an ended holder give it to the same user.
+                if (WriteOwnFile(path, HolderText(holder), own) != rt::kIoOk) continue;
+                if (::rename(own.c_str(), path.c_str()) != 0) {
+                    ::unlink(own.c_str());
+                    continue;
+                }
+            }
+        }
+        ForgetHeld(path);
+    }
 }
 
 }  // namespace services
@@ -316,18 +482,20 @@ int LockPosition(int position, std::string_view userName, std::string_view dataF
 int UnLockPosition(int position, std::string_view dataFolder) {
     std::filesystem::path lock;
     if (int rc = LockPath(position, dataFolder, lock); rc != rt::kIoOk) return rc;
-    services::LockHolder holder;
-    if (!ReadHolder(lock, holder)) {
-        std::error_code ec;
-        if (std::filesystem::exists(lock, ec)) return 1;
+    Step step;
+    const int entered = step.enter(lock);
+    if (entered == kLockGone) {
         ForgetHeld(lock);
         return 0;
     }
-    if (holder.host != HostName() || holder.process != getpid()) {
-        ForgetHeld(lock);  // taken over by the next program of the chain
+    if (entered != 0) return entered;
+    services::LockHolder holder;
+    if (!ReadHolder(step.fd(), holder)) return 1;
+    if (!HeldHere(holder)) {
+        ForgetHeld(lock);  // taken over by, or passed to, the next program of the chain
         return 1;
     }
-    if (::unlink(lock.c_str()) != 0 && errno != ENOENT) return rt::kIoCannotWrite;
+    if (::unlink(lock.c_str()) != 0 && errno != ENOENT) return FailWith(errno);
     ForgetHeld(lock);
     return 0;
 }

@@ -6,9 +6,14 @@
 // last started, holds nothing, and the next program to lock the position clears it.
 //
 // A lock held by the same user is that user's to take over when the program that holds it has
-// ended or started this one in the chain (the next program of a chain takes the position over
-// from the one before it); a live program of the same user outside the chain keeps it. A program
-// releases only the lock that it holds itself.
+// ended or started this one in the chain; a live program of the same user outside the chain
+// keeps it. Clearing a crash's lock and taking over an ended program's lock are one exclusive
+// step: of programs that try at once one gets the lock, the others find it held and are refused.
+// A program that starts the next program of its chain while it still holds a lock passes the
+// lock to that program: the lock names it as the successor, and from then on only the successor
+// (or a program that the successor starts) takes it over, also after the program before has
+// ended. A successor that ends without taking the lock (or never really started) leaves it to
+// the rules for an ended holder. A program releases only the lock that it holds itself.
 #pragma once
 
 #include <string>
@@ -19,7 +24,7 @@ void IsPositionLocked(int position, int& locked, std::string_view dataFolder);
 
 // Locks the position for the user. Returns 0 when the user now holds the lock, 1 when another
 // user or a live program of the same user outside the chain holds it (nothing changes), or an
-// I/O status when the lock file cannot be written.
+// I/O status when the lock file cannot be written or read (`services::LastLockFailure` says why).
 int LockPosition(int position, std::string_view userName, std::string_view dataFolder);
 
 // Releases the position's lock when this program holds it. Returns 0 when released or there
@@ -32,9 +37,26 @@ struct LockHolder {
     std::string user;  // 850, without trailing blanks
     std::string host;
     long process = 0;
+    unsigned long long started = 0;  // the process's start time (0: not recorded)
+    long successor = 0;              // the next program of the chain it was passed to (0: none)
+    unsigned long long successorStarted = 0;
 };
 
 // The holder of the position's lock; false when there is no readable lock.
 bool ReadLockHolder(int position, std::string_view dataFolder, LockHolder& holder);
+
+// Passes every lock this program holds to the program it has just started as the next of its
+// chain (process number). Called by the start of the next program.
+void PassLocksTo(long process);
+
+// Why the last LockPosition or UnLockPosition that returned an I/O status failed: the lock
+// file's name as the program names it (850), the I/O status and the system's error number (0
+// when the name itself was refused, such as a drive that is not mapped).
+struct LockFailure {
+    std::string file;
+    int ioStatus = 0;
+    int error = 0;
+};
+LockFailure LastLockFailure();
 
 }  // namespace services

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/io_status.h"
 
 namespace {
 
@@ -61,6 +64,41 @@ void mesbox(std::string_view text) {
 void Message_LockPosition(int /*frame*/) {
     Show(rt::oem("Die Position wird von einem anderen Benutzer bearbeitet."), "Position gesperrt",
          korvane::window::MessageBoxIcon::Warning);
+}
+
+std::string services::SystemReason(int error, int ioStatus) {
+    switch (error) {
+        case 0:
+            if (ioStatus == rt::kIoNoDrive) return "Laufwerk nicht zugeordnet";
+            if (ioStatus == rt::kIoBadName) return rt::oem("Name nicht zulässig");
+            return "E/A-Status " + std::to_string(ioStatus);
+        case ENOSPC:
+            return rt::oem("Datenträger voll");
+        case EDQUOT:
+            return rt::oem("Speicherplatz des Benutzers erschöpft");
+        case EACCES:
+        case EPERM:
+            return "Zugriff verweigert";
+        case EROFS:
+            return rt::oem("Datenträger schreibgeschützt");
+        case ENOENT:
+        case ENOTDIR:
+            return "Ordner nicht vorhanden";
+        case EIO:
+            return rt::oem("Ein-/Ausgabefehler des Datenträgers");
+        case ENOLCK:
+            return rt::oem("Sperren auf diesem Datenträger nicht möglich");
+        default:
+            return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
+    }
+}
+
+void Message_LockPositionFailed(std::string_view file, int ioStatus, int error) {
+    std::string text = rt::oem("Die Sperrdatei der Position\n");
+    text += services::CallerText(file);
+    text += rt::oem("\nkann nicht geschrieben werden: ") + services::SystemReason(error, ioStatus) +
+            rt::oem(".\nDie Position wird nicht bearbeitet.");
+    Show(std::move(text), "Fehler beim Sperren", korvane::window::MessageBoxIcon::Error);
 }
 
 void Message_Temporary_Speichern(int /*frame*/) {

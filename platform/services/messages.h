@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/window/front_end.h"
@@ -14,6 +15,9 @@ void Error_Message(std::string_view text);
 void mesbox(std::string_view text);
 // Another user holds the position.
 void Message_LockPosition(int frame);
+// The position's lock file could not be written or read (a full disk, a drive that is not
+// mapped): names the file (850) and the system's reason. The caller then ends.
+void Message_LockPositionFailed(std::string_view file, int ioStatus, int error);
 // The position holds only a temporary save.
 void Message_Temporary_Speichern(int frame);
 
@@ -30,6 +34,10 @@ int Create_Listen_der_Eingabe_Dialog(std::string_view catalogueDigits, int frame
 void Center_Window(int window);
 
 namespace services {
+
+// The system's reason for a failed file operation, as the user reads it (850): the error number
+// of the system (0: the I/O status alone says why, such as a drive that is not mapped).
+std::string SystemReason(int error, int ioStatus);
 
 // Tests: sees every message box request of this library before it is shown.
 void SetMessageObserver(std::function<void(const korvane::window::MessageBoxRequest&)> observer);

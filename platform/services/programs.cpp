@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/locks.h"
 #include "platform/services/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/profile.h"
+#include "runtime/text_file.h"
 
 extern char** environ;
 
@@ -61,8 +63,9 @@ void Refuse(const char* call, std::string_view command, const char* why) {
 }
 
 // Starts the program named by the first word with the other words as its arguments (850 texts,
-// each one argument as it stands); pid receives its process. 0 when started.
-int Start(const char* call, const std::vector<std::string>& words, pid_t& pid) {
+// each one argument as it stands); pid receives its process. 0 when started. The next program
+// of the chain (next) gets the position locks this program still holds.
+int Start(const char* call, const std::vector<std::string>& words, pid_t& pid, bool next) {
     std::string command;
     for (const std::string& w : words) command += (command.empty() ? "" : " ") + w;
     if (words.empty()) {
@@ -113,6 +116,7 @@ int Start(const char* call, const std::vector<std::string>& words, pid_t& pid) {
         Refuse(call, command, "the system refused to start it");
         return 1;
     }
+    if (next) services::PassLocksTo(pid);
     return 0;
 }
 
@@ -147,6 +151,19 @@ std::filesystem::path FindSuiteProgram(std::string_view name) {
 
 }  // namespace services
 
+unsigned long long services::ProcessStartTime(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold blanks: the fields are counted after its end.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int k = 3; k <= 22 && fields >> field; ++k)
+        if (k == 22) return std::strtoull(field.c_str(), nullptr, 10);
+    return 0;
+}
+
 int Run_Next_Program(std::string_view commandLine) {
     return Run_Next_Program(SplitWords(services::CallerText(commandLine)));
 }
@@ -157,17 +174,18 @@ int Run_Next_Windows_Program(std::string_view commandLine) {
 
 int Run_Next_Program(const std::vector<std::string>& arguments) {
     pid_t pid = 0;
-    return Start("Run_Next_Program", arguments, pid);
+    return Start("Run_Next_Program", arguments, pid, true);
 }
 
 int Run_Next_Windows_Program(const std::vector<std::string>& arguments) {
     pid_t pid = 0;
-    return Start("Run_Next_Windows_Program", arguments, pid);
+    return Start("Run_Next_Windows_Program", arguments, pid, true);
 }
 
 int Run_Marsenta_Rechenkern(std::string_view commandLine) {
     pid_t pid = 0;
-    if (Start("Run_Marsenta_Rechenkern", SplitWords(services::CallerText(commandLine)), pid) != 0)
+    if (Start("Run_Marsenta_Rechenkern", SplitWords(services::CallerText(commandLine)), pid,
+              false) != 0)
         return -1;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -181,21 +199,6 @@ namespace {
 std::filesystem::path ViewerRegistration() { return rt::settings_folder() / "viewer.window"; }
 std::filesystem::path ViewerQueue() { return rt::settings_folder() / "viewer.queue"; }
 
-// The start time of a running process (field 22 of /proc/PID/stat, in clock ticks since the
-// system started); 0 when there is no such process. With the process number it names one
-// process: a number given again to a later process comes with another start time.
-unsigned long long ProcessStartTime(long pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name in parentheses may hold blanks: the fields are counted after its end.
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream fields(stat.substr(close + 1));
-    std::string field;
-    for (int k = 3; k <= 22 && fields >> field; ++k)
-        if (k == 22) return std::strtoull(field.c_str(), nullptr, 10);
-    return 0;
-}
 
 // The registered viewer's process number when that very process still runs, else 0.
 long RegisteredViewer() {
@@ -203,7 +206,7 @@ long RegisteredViewer() {
     long pid = 0;
     unsigned long long start = 0;
     if (!(in >> pid >> start) || pid <= 0 || start == 0) return 0;
-    return ProcessStartTime(pid) == start ? pid : 0;
+    return services::ProcessStartTime(pid) == start ? pid : 0;
 }
 
 }  // namespace
@@ -229,15 +232,16 @@ namespace services {
 bool RegisterViewerWindow() {
     const long pid = static_cast<long>(::getpid());
     const std::filesystem::path file = ViewerRegistration();
-    const std::filesystem::path temporary = file.string() + "." + std::to_string(pid);
+    const std::filesystem::path temporary = rt::new_file_beside(file);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << pid << " " << ProcessStartTime(pid) << "\n";
+        out << pid << " " << services::ProcessStartTime(pid) << "\n";
         if (!out) return false;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, file, ec);
     if (ec) std::filesystem::remove(temporary, ec);
+    if (!ec) rt::remove_leftover_new_files(file);
     return !ec;
 }
 
@@ -249,9 +253,9 @@ void UnregisterViewerWindow() {
 
 std::vector<std::string> TakeViewerQueue() {
     // The queue is taken whole under a name of its own, so that a file added meanwhile starts
-    // a new queue and is not lost.
-    const std::filesystem::path taken =
-        ViewerQueue().string() + "." + std::to_string(static_cast<long>(::getpid()));
+    // a new queue and is not lost; what a viewer killed meanwhile had taken goes.
+    rt::remove_leftover_new_files(ViewerQueue());
+    const std::filesystem::path taken = rt::new_file_beside(ViewerQueue());
     std::error_code ec;
     std::filesystem::rename(ViewerQueue(), taken, ec);
     if (ec) return {};

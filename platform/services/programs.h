@@ -38,6 +38,10 @@ void Aktualisieren_KorvaneQXManager();
 
 namespace services {
 
+// The start time of a running process (field 22 of /proc/PID/stat, in clock ticks since the
+// system started); 0 when there is no such process. With the process number it names one
+// process: a number given again to a later process comes with another start time.
+unsigned long long ProcessStartTime(long pid);
 // The folder of the suite's programs: the setting "ProgramFolder", else the running program's.
 std::filesystem::path ProgramFolder();
 // The host path of the named program of the suite in the program folder; empty when the name is

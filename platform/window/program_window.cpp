@@ -3,12 +3,92 @@
 // surface and the calls that wait for the window thread.
 #include "platform/window/program_window.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/window/headless.h"
 #include "runtime/program_end.h"
 
 namespace korvane::window {
+
+namespace {
+
+// The signals that end a program from outside (the system shutting down, the terminal closed,
+// an interrupt). Their handler only writes the signal's number into a pipe; a watcher thread
+// ends the program by force from there, so that it leaves through its end hooks (locks
+// released, new files removed) like every other end.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// How long the watcher lets the program reach its next wait, where the end by force unwinds it,
+// before it runs the end hooks itself and ends the process.
+constexpr auto kSignalEndGrace = std::chrono::seconds(2);
+
+int signalPipe[2] = {-1, -1};  // made once a process, never closed (a late signal finds it)
+
+void OnEndSignal(int signal) {
+    const int saved = errno;
+    const unsigned char number = static_cast<unsigned char>(signal);
+    if (::write(signalPipe[1], &number, 1) < 0) {
+        // Nothing can be done in a signal handler; the signal is lost.
+    }
+    errno = saved;
+}
+
+// While a program runs: the handlers in place and the watcher running. `end` ends the program
+// by force with the code and returns once the program has ended, or false when it did not end
+// within the grace time.
+class EndSignals {
+public:
+    explicit EndSignals(std::function<bool(int)> end) : end_(std::move(end)) {
+        if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC) != 0) return;
+        struct sigaction action {};
+        action.sa_handler = OnEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t k = 0; k < std::size(kEndSignals); ++k) {
+            struct sigaction old {};
+            if (::sigaction(kEndSignals[k], nullptr, &old) != 0) continue;
+            if (old.sa_handler == SIG_IGN) continue;  // a signal the program was told to ignore
+            if (::sigaction(kEndSignals[k], &action, &old_[k]) == 0) installed_[k] = true;
+        }
+        watcher_ = std::thread([this] { watch(); });
+    }
+    ~EndSignals() {
+        for (std::size_t k = 0; k < std::size(kEndSignals); ++k)
+            if (installed_[k]) ::sigaction(kEndSignals[k], &old_[k], nullptr);
+        if (!watcher_.joinable()) return;
+        const unsigned char stop = 0;
+        if (::write(signalPipe[1], &stop, 1) == 1) watcher_.join();
+        else watcher_.detach();
+    }
+
+private:
+    void watch() {
+        for (;;) {
+            unsigned char number = 0;
+            const ssize_t n = ::read(signalPipe[0], &number, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || number == 0) return;
+            const int code = 128 + number;
+            std::fprintf(stderr, "program ended by signal %d\n", number);
+            if (end_(code)) continue;
+            // The program does not come to a wait (a long calculation): its end hooks run here.
+            rt::finish_program(code);
+            std::_Exit(code);
+        }
+    }
+
+    std::function<bool(int)> end_;
+    struct sigaction old_[std::size(kEndSignals)] {};
+    bool installed_[std::size(kEndSignals)] = {};
+    std::thread watcher_;
+};
+
+}  // namespace
 
 ProgramWindow::ProgramWindow() = default;
 
@@ -309,19 +389,40 @@ int ProgramWindow::run(const std::function<int()>& programMain,
     const bool endThrew = rt::end_program_throws();
     rt::set_end_program_throws(true);
 
+    // A signal from outside ends the program by force, as an ignored close request does.
+    EndSignals endSignals([this](int code) {
+        events_.hardEnd(code);
+        wakeFrontEnd();
+        const auto until = std::chrono::steady_clock::now() + kSignalEndGrace;
+        while (!programEnded() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return programEnded();
+    });
+
     std::thread worker([&] {
         int code;
+        bool ended = false;  // through the run time's program end, which ran the end hooks
         try {
             code = programMain();
         } catch (const ProgramHardEnd& end) {
             code = end.exitCode;
         } catch (const rt::ProgramEnded& end) {
             code = end.code;
+            ended = true;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "program ended by an error: %s\n", e.what());
             code = 1;
         } catch (...) {
             code = 1;
+        }
+        // Every other end (the main routine returned, an end by force, an error) runs the end
+        // hooks too: the locks the program holds, the new files it was writing.
+        if (!ended) {
+            try {
+                rt::finish_program(code);
+            } catch (...) {
+                std::fprintf(stderr, "program end: an end hook failed\n");
+            }
         }
         {
             std::lock_guard lock(mutex_);

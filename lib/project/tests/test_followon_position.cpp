@@ -190,16 +190,20 @@ TEST_F(Followon, FollowOnProgramLocksWhenItReadsAndReleasesWhenItWrites) {
 TEST_F(Followon, PositionHeldByAnotherUserHandsOverToTheBatchProgram) {
     const Arbi a = Sample();
     Write(a, 0, "C:\\D1\\");
-    SetUser("bernd");
-    ASSERT_EQ(LockPosition(12, "bernd", data.string() + "/"), 0);
+    // A program of bernd's on another host holds it.
+    WriteFile(data / "pos0012.lck", "user=bernd\r\nhost=elsewhere\r\nprocess=1\r\n");
     SetUser("anna");
     programFlags.followOn = 1;
     bool worked = false;
+    int code = 0;
     try {
         Read();
         worked = true;
-    } catch (const rt::ProgramEnded&) {}
+    } catch (const rt::ProgramEnded& end) {
+        code = end.code;
+    }
     EXPECT_FALSE(worked);
+    EXPECT_NE(code, 0) << "a refused program ends with a code other than 0";
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0][0], "STAPEL");
     EXPECT_EQ(messages.size(), 1u);

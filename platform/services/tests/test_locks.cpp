@@ -1,15 +1,24 @@
 // Position locks: users see each other's locks, a program releases only its own lock, the same
 // user takes a lock over, and of several programs racing for one lock exactly one gets it.
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/services/locks.h"
+#include "platform/services/messages.h"
+#include "runtime/codepage.h"
+#include "runtime/io_status.h"
 #include "runtime/program_end.h"
 #include "services_fixture.h"
 
@@ -202,16 +211,6 @@ TEST_F(Locks, ALockWithoutAHolderFromBeforeTheSystemStartedIsNoLock) {
         }
         for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
     }
-    // A clearing file that a crash left goes, and the lock is refused that once.
-    WriteFile(DataHost() / "pos0031.lck", "");
-    WriteFile(DataHost() / "pos0031.lck.clear", "");
-    for (const char* name : {"pos0031.lck", "pos0031.lck.clear"})
-        fs::last_write_time(DataHost() / name, fs::file_time_type::clock::from_sys(
-                                                   std::chrono::sys_seconds(before)));
-    EXPECT_EQ(LockPosition(31, "A", kDataFolder), 1);
-    EXPECT_FALSE(fs::exists(DataHost() / "pos0031.lck.clear"));
-    EXPECT_EQ(LockPosition(31, "A", kDataFolder), 0);
-    EXPECT_EQ(UnLockPosition(31, kDataFolder), 0);
 }
 
 TEST_F(Locks, RefusesBadPositionsAndFolders) {
@@ -221,42 +220,222 @@ TEST_F(Locks, RefusesBadPositionsAndFolders) {
     EXPECT_NE(LockPosition(1, "A", "Q:\\KORVANE\\W1\\D1\\"), 0) << "a drive without a folder";
 }
 
+// Racing programs: each a child that calls lock(i) when the gate opens, all at the same moment,
+// and holds what it got until every one has answered.
+struct Race {
+    int winners = 0, refused = 0, failed = 0;
+    std::vector<pid_t> racers;
+};
+
+Race RaceFor(int racers, const std::function<int(int)>& lock) {
+    Race race;
+    int gate[2], results[2], hold[2];
+    if (pipe(gate) != 0 || pipe(results) != 0 || pipe(hold) != 0) return race;
+    for (int i = 0; i < racers; ++i) {
+        const pid_t pid = fork();
+        if (pid < 0) break;
+        if (pid == 0) {
+            close(gate[1]);
+            close(results[0]);
+            close(hold[1]);
+            char ch;
+            while (read(gate[0], &ch, 1) > 0) {}  // all go when the gate opens
+            const int rc = lock(i);
+            const char answer = rc == 0 ? 'W' : rc == 1 ? 'R' : 'E';
+            if (write(results[1], &answer, 1) != 1) _exit(3);
+            while (read(hold[0], &ch, 1) > 0) {}  // a winner holds it until all have looked
+            _exit(0);
+        }
+        race.racers.push_back(pid);
+    }
+    close(gate[0]);
+    close(results[1]);
+    close(hold[0]);
+    close(gate[1]);
+    char answer;
+    for (std::size_t i = 0; i < race.racers.size() && read(results[0], &answer, 1) == 1; ++i)
+        (answer == 'W' ? race.winners : answer == 'R' ? race.refused : race.failed)++;
+    close(hold[1]);
+    close(results[0]);
+    for (pid_t pid : race.racers) waitpid(pid, nullptr, 0);
+    return race;
+}
+
 TEST_F(Locks, ExactlyOneOfRacingProgramsGetsTheLock) {
     constexpr int kRounds = 10;
     constexpr int kRacers = 8;
     for (int round = 0; round < kRounds; ++round) {
         fs::remove(DataHost() / "pos0042.lck");
-        int gate[2];
-        ASSERT_EQ(pipe(gate), 0);
-        std::vector<pid_t> racers;
-        for (int i = 0; i < kRacers; ++i) {
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                close(gate[1]);
-                char c;
-                while (read(gate[0], &c, 1) > 0) {}  // wait until the gate opens
-                _exit(LockPosition(42, "U" + std::to_string(i), kDataFolder));
-            }
-            racers.push_back(pid);
-        }
-        close(gate[0]);
-        close(gate[1]);  // open the gate: every racer goes at once
-        int winners = 0;
-        int losers = 0;
-        for (pid_t pid : racers) {
-            int status = 0;
-            ASSERT_EQ(waitpid(pid, &status, 0), pid);
-            ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == 0) ++winners;
-            if (WEXITSTATUS(status) == 1) ++losers;
-        }
-        EXPECT_EQ(winners, 1) << "round " << round;
-        EXPECT_EQ(losers, kRacers - 1) << "round " << round;
+        const Race race = RaceFor(kRacers, [](int i) {
+            return LockPosition(42, "U" + std::to_string(i), kDataFolder);
+        });
+        EXPECT_EQ(race.winners, 1) << "round " << round;
+        EXPECT_EQ(race.refused, kRacers - 1) << "round " << round;
         services::LockHolder holder;
         ASSERT_TRUE(services::ReadLockHolder(42, kDataFolder, holder));
         EXPECT_EQ(holder.user.front(), 'U');
     }
+}
+
+// The lock of a program of user A that has ended on this host.
+std::string EndedHoldersLock() {
+    return "user=A\r\nhost=" + ThisHost() + "\r\nprocess=" + std::to_string(EndedProcess()) +
+           "\r\n";
+}
+
+TEST_F(Locks, OfHundredsRacingForAnEndedOrCrashedLockExactlyOneTakesItOver) {
+    // Taking over the lock of a program that has ended, and clearing what a system crash left,
+    // is one exclusive step: the winner holds the lock while the others look, and each of them
+    // finds it held by a live program outside its chain.
+    constexpr int kRacers = 200;
+    const long long start = SystemStart();
+    ASSERT_GT(start, 0);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool beforeTheStart;
+    };
+    const Case cases[] = {
+        {"an ended program's lock", EndedHoldersLock(), false},
+        {"an empty lock from before the system started", "", true},
+    };
+    SetService("UserName", "A");
+    for (const Case& c : cases) {
+        const fs::path lock = DataHost() / "pos0044.lck";
+        WriteFile(lock, c.text);
+        if (c.beforeTheStart)
+            fs::last_write_time(lock, fs::file_time_type::clock::from_sys(
+                                          std::chrono::sys_seconds(std::chrono::seconds(start - 60))));
+        const Race race = RaceFor(kRacers, [](int) { return LockPosition(44, "A", kDataFolder); });
+        EXPECT_EQ(race.winners, 1) << c.what;
+        EXPECT_EQ(race.refused, kRacers - 1) << c.what;
+        EXPECT_EQ(race.failed, 0) << c.what;
+        services::LockHolder holder;
+        ASSERT_TRUE(services::ReadLockHolder(44, kDataFolder, holder)) << c.what;
+        EXPECT_EQ(holder.user, "A");
+        EXPECT_NE(std::find(race.racers.begin(), race.racers.end(), holder.process),
+                  race.racers.end());
+        fs::remove(lock);
+        for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
+    }
+}
+
+// A program (a child of the test) that locks position 5 as user A, starts its successor and
+// passes the lock to it, then ends. The successor waits at its gate: 'L' makes it lock the
+// position and write the result ('W' or 'R') to its pipe, anything else ends it without.
+struct Chain {
+    pid_t successor = 0;
+    int gate = -1, result = -1;
+};
+
+Chain EndedProgramPassingItsLock(const char* folder) {
+    int gate[2], result[2], reported[2];
+    if (pipe(gate) != 0 || pipe(result) != 0 || pipe(reported) != 0) return {};
+    const pid_t before = fork();
+    if (before == 0) {
+        if (LockPosition(5, "A", folder) != 0) _exit(1);
+        const pid_t successor = fork();
+        if (successor == 0) {
+            close(gate[1]);
+            char ch = 0;
+            if (read(gate[0], &ch, 1) == 1 && ch == 'L') {
+                const char answer = LockPosition(5, "A", folder) == 0 ? 'W' : 'R';
+                if (write(result[1], &answer, 1) != 1) _exit(3);
+            }
+            _exit(0);
+        }
+        services::PassLocksTo(successor);
+        if (write(reported[1], &successor, sizeof successor) != sizeof successor) _exit(3);
+        _exit(0);  // the end of the program before: the successor is still to come
+    }
+    close(gate[0]);
+    close(result[1]);
+    close(reported[1]);
+    Chain chain;
+    if (read(reported[0], &chain.successor, sizeof chain.successor) != sizeof chain.successor)
+        chain.successor = 0;
+    close(reported[0]);
+    waitpid(before, nullptr, 0);
+    chain.gate = gate[1];
+    chain.result = result[0];
+    return chain;
+}
+
+// LockPosition of position 5 as user A in a program outside the chain: its result.
+int LockFromOutside(const char* folder) {
+    const pid_t other = fork();
+    if (other == 0) _exit(LockPosition(5, "A", folder));
+    int status = 0;
+    waitpid(other, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Locks, APassedLockIsTheSuccessorsUntilItEnds) {
+    // The successors end in this test's process, so that it sees their end.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    SetService("UserName", "A");
+    const std::string folder = kDataFolder;
+
+    // The gap between the end of the program before and the successor's take-over: another
+    // program of the same user is refused; the successor gets it.
+    Chain chain = EndedProgramPassingItsLock(folder.c_str());
+    ASSERT_GT(chain.successor, 0);
+    services::LockHolder holder;
+    ASSERT_TRUE(services::ReadLockHolder(5, folder, holder));
+    EXPECT_EQ(holder.successor, chain.successor);
+    EXPECT_EQ(LockFromOutside(folder.c_str()), 1) << "taken in the gap";
+    ASSERT_EQ(write(chain.gate, "L", 1), 1);
+    char answer = 0;
+    EXPECT_EQ(read(chain.result, &answer, 1), 1);
+    EXPECT_EQ(answer, 'W') << "the successor takes it over";
+    close(chain.gate);
+    close(chain.result);
+    waitpid(chain.successor, nullptr, 0);
+    ASSERT_TRUE(services::ReadLockHolder(5, folder, holder));
+    EXPECT_EQ(holder.process, chain.successor);
+    EXPECT_EQ(holder.successor, 0);
+    fs::remove(DataHost() / "pos0005.lck");
+
+    // A successor that ends without taking it: the lock is the ended program's again, which the
+    // same user takes over.
+    chain = EndedProgramPassingItsLock(folder.c_str());
+    ASSERT_GT(chain.successor, 0);
+    EXPECT_EQ(LockFromOutside(folder.c_str()), 1) << "taken in the gap";
+    close(chain.gate);
+    close(chain.result);
+    waitpid(chain.successor, nullptr, 0);
+    EXPECT_EQ(LockFromOutside(folder.c_str()), 0) << "the reservation has lapsed";
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+TEST_F(Locks, ALockThatCannotBeWrittenIsAnIoFailureWithTheReason) {
+    // A drive that is not mapped: the name is refused.
+    EXPECT_EQ(LockPosition(1, "A", std::string("D:\\esc\\") + '\0'), rt::kIoNoDrive);
+    services::LockFailure failure = services::LastLockFailure();
+    EXPECT_EQ(failure.file, "D:\\esc\\pos0001.lck");
+    EXPECT_EQ(failure.error, 0);
+    EXPECT_EQ(services::SystemReason(failure.error, failure.ioStatus), "Laufwerk nicht zugeordnet");
+
+    // A full disk: the data folder on a small file system that is full.
+    if (geteuid() != 0) GTEST_SKIP() << "a full file system needs root here";
+    ASSERT_EQ(mount("tmpfs", DataHost().c_str(), "tmpfs", 0, "size=16k"), 0) << errno;
+    {
+        std::ofstream fill(DataHost() / "fill", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int k = 0; k < 16 && fill; ++k) fill << block;
+    }
+    SetService("UserName", "A");
+    const int rc = LockPosition(1, "A", kDataFolder);
+    failure = services::LastLockFailure();
+    bool left = false;
+    for (const auto& entry : fs::directory_iterator(DataHost()))
+        left = left || entry.path().filename() != "fill";
+    umount2(DataHost().c_str(), MNT_DETACH);
+    EXPECT_EQ(rc, rt::kIoWriteError);
+    EXPECT_EQ(failure.file, std::string(kDataFolder) + "pos0001.lck");
+    EXPECT_EQ(failure.error, ENOSPC);
+    EXPECT_EQ(services::SystemReason(failure.error, failure.ioStatus), rt::oem("Datenträger voll"));
+    EXPECT_FALSE(left) << "nothing of the lock is left behind";
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// Every end of a program run in the program window goes through the end hooks of the run time:
+// an end by force after ignored close requests, an error on the worker thread, a main routine
+// that returns, and a signal from outside (SIGTERM, SIGHUP) whether the program waits for input
+// or calculates. The hooks see the end's code, and the new file of a listing the program was
+// writing goes while the old listing stays.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/window/headless.h"
+#include "platform/window/program_window.h"
+#include "runtime/program_end.h"
+#include "runtime/units.h"
+
+namespace fs = std::filesystem;
+using namespace korvane::window;
+
+namespace {
+
+class ProgramEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("korvane-end-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        listing = dir / "dat0002.003";
+        std::ofstream(listing, std::ios::binary) << "old listing\r\n";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The files of the folder but the listing.
+    std::vector<std::string> Others() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path() != listing) names.push_back(e.path().filename().string());
+        return names;
+    }
+    std::string Listing() const {
+        std::ifstream in(listing, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path dir, listing;
+};
+
+// The start of every program of the tests: a new listing begun on a replacing unit.
+void BeginListing(const fs::path& listing) {
+    rt::OpenOptions o;
+    o.status = rt::OpenStatus::Unknown;
+    o.replacing = true;
+    ASSERT_EQ(rt::open_unit(7, listing.string(), o), rt::kIoOk);
+    ASSERT_EQ(rt::write_line(7, "half a new listing"), rt::kIoOk);
+}
+
+// Waits for events for ever, answering nothing (a program that ignores close requests).
+[[noreturn]] void WaitForEver() {
+    for (;;) programWindow().events().wait();
+}
+
+TEST_F(ProgramEnd, EveryEndOfTheWorkerRunsTheEndHooks) {
+    struct Case {
+        const char* what;
+        std::function<void()> then;
+        int code;
+    };
+    const Case cases[] = {
+        {"close requests ignored", [] { WaitForEver(); }, kHardEndExitCode},
+        {"an error on the worker thread", [] { throw std::runtime_error("broken"); }, 1},
+        {"SIGTERM while it waits",
+         [] {
+             ::raise(SIGTERM);
+             WaitForEver();
+         },
+         128 + SIGTERM},
+        {"SIGHUP while it waits",
+         [] {
+             ::raise(SIGHUP);
+             WaitForEver();
+         },
+         128 + SIGHUP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<int> seen{-1};
+        const int hook = rt::add_end_hook([&seen] { seen = rt::ending_exit_code(); });
+        auto fe = std::make_unique<HeadlessFrontEnd>(std::vector<std::string>{}, dir / "out");
+        fe->setEndTimeout(200);
+        const int code = programWindow().run(
+            [&] {
+                BeginListing(listing);
+                c.then();
+                return 0;
+            },
+            std::move(fe));
+        rt::remove_end_hook(hook);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(seen.load(), c.code) << "the end hooks ran with the end's code";
+        EXPECT_EQ(Listing(), "old listing\r\n");
+        EXPECT_FALSE(rt::is_unit_open(7));
+        for (const std::string& name : Others())
+            if (name != "out") ADD_FAILURE() << name << " is left behind";
+    }
+}
+
+TEST_F(ProgramEnd, ASignalEndsACalculatingProgramThroughItsEndHooks) {
+    // The program never waits (a long calculation): the signal's end runs the hooks itself and
+    // ends the process with the signal's code.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const fs::path mark = dir / "hooks.ran";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        rt::add_end_hook([&] { std::ofstream(mark) << rt::ending_exit_code(); });
+        auto fe = std::make_unique<HeadlessFrontEnd>(std::vector<std::string>{}, dir / "out");
+        programWindow().run(
+            [&] {
+                BeginListing(listing);
+                if (write(ready[1], "r", 1) != 1) _exit(3);
+                std::atomic<unsigned long> turns{0};
+                for (;;) turns.fetch_add(1, std::memory_order_relaxed);
+                return 0;
+            },
+            std::move(fe));
+        _exit(0);
+    }
+    close(ready[1]);
+    char ch;
+    ASSERT_EQ(read(ready[0], &ch, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without the hooks";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    std::ifstream in(mark);
+    int code = 0;
+    EXPECT_TRUE(in >> code) << "the end hooks ran";
+    EXPECT_EQ(code, 128 + SIGTERM);
+    EXPECT_EQ(Listing(), "old listing\r\n");
+    for (const std::string& name : Others())
+        if (name != "out" && name != "hooks.ran") ADD_FAILURE() << name << " is left behind";
+}
+
+}  // namespace
