@@ -118,6 +118,8 @@ public:
         if (notice_) gtk_widget_destroy(notice_);
         if (frame_) gtk_widget_destroy(frame_);
         frame_ = nullptr;
+        if (image_) cairo_surface_destroy(image_);
+        image_ = nullptr;
         while (gtk_events_pending()) gtk_main_iteration();
         window_ = nullptr;
     }
@@ -420,7 +422,7 @@ private:
         }
         if (const std::uint64_t g = s.generation(); g != surfaceGeneration_) {
             surfaceGeneration_ = g;
-            gtk_widget_queue_draw(area_);
+            ShowChanges(s);
         }
         const bool visible = w.frameVisible();
         if (visible != gtk_widget_get_visible(frame_)) {
@@ -442,6 +444,42 @@ private:
             gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), Utf8(clip).c_str(),
                                    -1);
         }
+    }
+
+    // Brings the window's image of the surface up to date: the pixels changed since the last
+    // time are converted to the image's colours (all of them for a new image) and only their
+    // rectangle is drawn again. An idle window converts only the clock's cells at a tick.
+    void ShowChanges(Surface& s) {
+        CellRect rect;
+        std::vector<std::uint8_t> changed;
+        const bool any = s.takeChanges(rect, changed);
+        if (!image_ || imageWidth_ != width_ || imageHeight_ != height_) {
+            if (image_) cairo_surface_destroy(image_);
+            image_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width_),
+                                                std::max(1, height_));
+            imageWidth_ = width_;
+            imageHeight_ = height_;
+            rect = CellRect{0, 0, width_ - 1, height_ - 1};
+            changed = s.pixels();
+            if (changed.size() != static_cast<std::size_t>(width_) * height_) return;
+        } else if (!any) {
+            return;
+        }
+        const int w = rect.x2 - rect.x1 + 1, h = rect.y2 - rect.y1 + 1;
+        if (w <= 0 || h <= 0 || rect.x2 >= imageWidth_ || rect.y2 >= imageHeight_) return;
+        cairo_surface_flush(image_);
+        unsigned char* data = cairo_image_surface_get_data(image_);
+        const int stride = cairo_image_surface_get_stride(image_);
+        for (int y = 0; y < h; ++y) {
+            auto* line = reinterpret_cast<std::uint32_t*>(data + (rect.y1 + y) * stride) + rect.x1;
+            const std::uint8_t* from = changed.data() + static_cast<std::size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                const Rgb c = kPalette[from[x] & 15];
+                line[x] = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+            }
+        }
+        cairo_surface_mark_dirty_rectangle(image_, rect.x1, rect.y1, w, h);
+        gtk_widget_queue_draw_area(area_, rect.x1, rect.y1, w, h);
     }
 
     void StopTimer() {
@@ -522,33 +560,12 @@ private:
         return G_SOURCE_CONTINUE;
     }
 
+    // Paints the window's image of the surface; GTK limits it to the part to be drawn.
     static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
-        Surface& s = fe->window_->surface();
-        int w = 0, h = 0;
-        std::vector<std::uint8_t> pixels;
-        {
-            std::lock_guard<std::recursive_mutex> guard(s.lock());
-            w = s.width();
-            h = s.height();
-            pixels = s.pixels();
-        }
-        if (w <= 0 || h <= 0) return TRUE;
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-        cairo_surface_flush(image);
-        unsigned char* data = cairo_image_surface_get_data(image);
-        const int stride = cairo_image_surface_get_stride(image);
-        for (int y = 0; y < h; ++y) {
-            auto* line = reinterpret_cast<std::uint32_t*>(data + y * stride);
-            for (int x = 0; x < w; ++x) {
-                const Rgb c = kPalette[pixels[static_cast<std::size_t>(y * w + x)] & 15];
-                line[x] = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
-            }
-        }
-        cairo_surface_mark_dirty(image);
-        cairo_set_source_surface(cr, image, 0, 0);
+        if (!fe->image_) return TRUE;
+        cairo_set_source_surface(cr, fe->image_, 0, 0);
         cairo_paint(cr);
-        cairo_surface_destroy(image);
         return TRUE;
     }
 
@@ -649,6 +666,9 @@ private:
     int width_ = -1, height_ = -1;
     std::uint64_t menuGeneration_ = ~std::uint64_t{0};
     std::uint64_t surfaceGeneration_ = ~std::uint64_t{0};
+    // The surface in the window's colours, kept between draws.
+    cairo_surface_t* image_ = nullptr;
+    int imageWidth_ = 0, imageHeight_ = 0;
     std::string clipboardSeen_;
     bool inCall_ = false;
 };

@@ -43,26 +43,38 @@ std::string FindProgram(const char* name) {
 
 class InteractiveWindow : public StartFixture {
 protected:
-    pid_t xvfb = 0;
+    // One virtual display for every test of the process: GTK keeps the display it opened first.
+    static inline pid_t xvfb = 0;
+    static inline std::string display;
+
+    static void TearDownTestSuite() {
+        if (xvfb > 0) {
+            ::kill(xvfb, SIGTERM);
+            ::waitpid(xvfb, nullptr, 0);
+        }
+        xvfb = 0;
+    }
 
     void SetUp() override {
         const std::string server = FindProgram("Xvfb");
         if (server.empty()) GTEST_SKIP() << "Xvfb is not installed";
         StartFixture::SetUp();
-        int display = 90 + ::getpid() % 100;
-        while (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
-        const std::string name = ":" + std::to_string(display);
-        xvfb = ::fork();
         if (xvfb == 0) {
-            ::execl(server.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
+            int number = 90 + ::getpid() % 100;
+            while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+            display = ":" + std::to_string(number);
+            xvfb = ::fork();
+            if (xvfb == 0) {
+                ::execl(server.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1024x768x24",
+                        "-nolisten", "tcp", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            const fs::path socket = "/tmp/.X11-unix/X" + display.substr(1);
+            for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
         }
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
-        ::setenv("DISPLAY", name.c_str(), 1);
+        ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("KORVANE_FRONTEND", "gtk", 1);
         // Simulated input is sent as core X events, which GDK reads only in its core-device mode.
         ::setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
@@ -72,8 +84,6 @@ protected:
 
     void TearDown() override {
         if (xvfb > 0) {
-            ::kill(xvfb, SIGTERM);
-            ::waitpid(xvfb, nullptr, 0);
             ResetChainServices();
             StartFixture::TearDown();
         }
@@ -344,6 +354,89 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     EXPECT_EQ(differing, 0);
     g_object_unref(pixels);
     EXPECT_GE(grey, 640 * 350 - ink);  // all of the drawing area but the text's pixels
+}
+
+// The pixels of the frame's top window as the screen shows them (window thread only).
+GdkPixbuf* FrameShot() {
+    GtkWidget* frame = Frame();
+    if (!frame) return nullptr;
+    GdkWindow* top = gtk_widget_get_window(frame);
+    return gdk_pixbuf_get_from_window(top, 0, 0, gdk_window_get_width(top),
+                                      gdk_window_get_height(top));
+}
+
+// Lets the window thread run its loop for a while, so that it shows what was drawn.
+void LetTheWindowShow(kw::ProgramWindow& w) {
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        w.callOnWindowThread([] {
+            while (gtk_events_pending()) gtk_main_iteration();
+        });
+    }
+}
+
+// A redraw of the window converts only what changed: once the window shows the surface, a small
+// box drawn on it costs the front end the box's pixels (not the window's), and the window then
+// shows the box where the surface has it, with the pixels around it as they were.
+TEST_F(InteractiveWindow, ARedrawConvertsOnlyWhatChanged) {
+    std::uint64_t before = 0, after = 0;
+    int areaX = -1, areaY = -1;
+    int red = 0, grey = 0, others = 0;
+    auto frontEnd = kw::createFrontEnd("gtk");
+    ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
+    const int code = kw::programWindow().run([&]() -> int {
+        kw::ProgramWindow& w = kw::programWindow();
+        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        bool shown = false;
+        for (int i = 0; i < 400 && !shown; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            w.callOnWindowThread([&] {
+                while (gtk_events_pending()) gtk_main_iteration();
+                GtkWidget* frame = Frame();
+                if (!frame || !gtk_widget_get_mapped(frame)) return;
+                std::vector<GtkWidget*> areas;
+                Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
+                shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
+                        gtk_widget_get_allocated_width(areas[0]) > 1;
+                if (shown) gtk_widget_translate_coordinates(areas[0], frame, 0, 0, &areaX, &areaY);
+            });
+        }
+        LetTheWindowShow(w);
+        kw::Surface& s = w.surface();
+        before = s.changedPixelsTaken();
+        s.fillRect(100, 100, 109, 109, 12);
+        LetTheWindowShow(w);
+        after = s.changedPixelsTaken();
+        w.callOnWindowThread([&] {
+            GdkPixbuf* shot = FrameShot();
+            if (!shot) return;
+            const int stride = gdk_pixbuf_get_rowstride(shot),
+                      channels = gdk_pixbuf_get_n_channels(shot);
+            const guchar* data = gdk_pixbuf_get_pixels(shot);
+            for (int y = 90; y < 120; ++y)
+                for (int x = 90; x < 120; ++x) {
+                    const guchar* p = data + (areaY + y) * stride + (areaX + x) * channels;
+                    const bool inside = x >= 100 && x <= 109 && y >= 100 && y <= 109;
+                    if (inside && p[0] == 255 && p[1] == 0 && p[2] == 0)
+                        ++red;
+                    else if (!inside && p[0] == 192 && p[1] == 192 && p[2] == 192)
+                        ++grey;
+                    else
+                        ++others;
+                }
+            g_object_unref(shot);
+        });
+        Endmsk();
+        Chai30("ENDE                          ");
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(areaX, 0);
+    // The window converted the surface once when it was shown, then the box alone.
+    EXPECT_GE(before, 640u * 350u);
+    EXPECT_EQ(after - before, 100u);
+    EXPECT_EQ(red, 100);
+    EXPECT_EQ(grey, 30 * 30 - 100);
+    EXPECT_EQ(others, 0);
 }
 
 }  // namespace
