@@ -102,6 +102,14 @@ std::string KeyName(guint keyval, bool& isCharacter) {
     return utf8;
 }
 
+// n palette indexes as the pixels of a cairo RGB24 image row.
+void ToImageRow(const std::uint8_t* from, std::uint32_t* to, int n) {
+    for (int x = 0; x < n; ++x) {
+        const Rgb c = kPalette[from[x] & 15];
+        to[x] = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+    }
+}
+
 class GtkFrontEnd : public FrontEnd {
 public:
     const char* name() const override { return "gtk"; }
@@ -223,14 +231,25 @@ public:
                         break;
                 }
             }
-            // Texts for items the template does not place (the lines a help dialog paints
-            // itself): shown in the order of their item numbers, in the screen's fixed pitch.
+            // A dialog that paints its own face (the help with its lines and picture): the
+            // painted content, above the room of its own buttons, stands in the dialog.
+            if (request.face.width > 0 && request.faceContentHeight > 0) {
+                GtkWidget* face = gtk_drawing_area_new();
+                gtk_widget_set_size_request(face, request.face.width, request.faceContentHeight);
+                g_object_set_data(G_OBJECT(face), "korvane-face",
+                                  const_cast<Image*>(&request.face));
+                g_signal_connect(face, "draw", G_CALLBACK(&GtkFrontEnd::OnDrawFace), nullptr);
+                gtk_grid_attach(GTK_GRID(grid), face, 0, row++, 2, 1);
+            }
+            // Texts for items the template does not place (the lines of a help dialog that did
+            // not paint them): shown in the order of their item numbers, in the screen's fixed
+            // pitch.
             std::string painted;
             for (const auto& [id, text] : request.values) {
                 const bool placed =
                     std::any_of(tpl->items.begin(), tpl->items.end(),
                                 [id = id](const resources::DialogItem& i) { return i.id == id; });
-                if (placed) continue;
+                if (placed || request.face.width > 0) continue;
                 std::string line = Utf8(text);
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 painted += (painted.empty() ? "" : "\n") + line;
@@ -302,6 +321,8 @@ public:
     }
 
     void wake() override { g_main_context_wakeup(nullptr); }
+
+    bool hasDialogWindows() const override { return true; }
 
     void showNotice(const std::string& title, const std::string& text) override {
         if (notice_) {
@@ -471,12 +492,9 @@ private:
         unsigned char* data = cairo_image_surface_get_data(image_);
         const int stride = cairo_image_surface_get_stride(image_);
         for (int y = 0; y < h; ++y) {
-            auto* line = reinterpret_cast<std::uint32_t*>(data + (rect.y1 + y) * stride) + rect.x1;
-            const std::uint8_t* from = changed.data() + static_cast<std::size_t>(y) * w;
-            for (int x = 0; x < w; ++x) {
-                const Rgb c = kPalette[from[x] & 15];
-                line[x] = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
-            }
+            ToImageRow(changed.data() + static_cast<std::size_t>(y) * w,
+                       reinterpret_cast<std::uint32_t*>(data + (rect.y1 + y) * stride) + rect.x1,
+                       w);
         }
         cairo_surface_mark_dirty_rectangle(image_, rect.x1, rect.y1, w, h);
         gtk_widget_queue_draw_area(area_, rect.x1, rect.y1, w, h);
@@ -566,6 +584,28 @@ private:
         if (!fe->image_) return TRUE;
         cairo_set_source_surface(cr, fe->image_, 0, 0);
         cairo_paint(cr);
+        return TRUE;
+    }
+
+    // The painted face of a dialog, as far as its area reaches (its content above the buttons).
+    static gboolean OnDrawFace(GtkWidget* widget, cairo_t* cr, gpointer) {
+        const auto* face =
+            static_cast<const Image*>(g_object_get_data(G_OBJECT(widget), "korvane-face"));
+        if (!face || face->width <= 0 || face->height <= 0) return TRUE;
+        const int w = face->width,
+                  h = std::min(face->height, gtk_widget_get_allocated_height(widget));
+        if (h <= 0) return TRUE;
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_surface_flush(image);
+        unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < h; ++y)
+            ToImageRow(face->pixels.data() + static_cast<std::size_t>(y) * w,
+                       reinterpret_cast<std::uint32_t*>(data + y * stride), w);
+        cairo_surface_mark_dirty(image);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(image);
         return TRUE;
     }
 

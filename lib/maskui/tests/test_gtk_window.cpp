@@ -3,6 +3,7 @@
 // event queue, a screenshot, and the end through the chain. Skipped when Xvfb is not installed.
 #include "lib/project/tests/start_fixture.h"
 
+#include "lib/maskui/help_dialog.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
 #include "platform/resources/resources.h"
@@ -437,6 +438,70 @@ TEST_F(InteractiveWindow, ARedrawConvertsOnlyWhatChanged) {
     EXPECT_EQ(red, 100);
     EXPECT_EQ(grey, 30 * 30 - 100);
     EXPECT_EQ(others, 0);
+}
+
+// Help in the window is one help, in its dialog: the dialog window shows the painted help
+// lines above its own OK button, and the program window's surface keeps the mask under it
+// (no second copy of the lines with a second OK button in the bottom rows).
+TEST_F(InteractiveWindow, HelpStandsInItsDialogAloneAndNotOnTheMask) {
+    static int faces = 0, buttons = 0, faceHeight = 0, faceWidth = 0;
+    static std::vector<std::string> duringDialog;
+    faces = buttons = faceHeight = faceWidth = 0;
+    duringDialog.clear();
+    int result = 0;
+    std::vector<std::string> before, after;
+    auto frontEnd = kw::createFrontEnd("gtk");
+    ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
+    const int code = kw::programWindow().run([&]() -> int {
+        kw::ProgramWindow& w = kw::programWindow();
+        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        LetTheWindowShow(w);
+        before = w.surface().screenText();
+        // The dialog is looked at and its OK pressed from a timer on the window thread.
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    duringDialog = kw::programWindow().surface().screenText();
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> areas, found;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_DRAWING_AREA, areas);
+                            for (GtkWidget* a : areas) {
+                                ++faces;
+                                faceWidth = gtk_widget_get_allocated_width(a);
+                                faceHeight = gtk_widget_get_allocated_height(a);
+                            }
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_BUTTON, found);
+                            buttons += static_cast<int>(found.size());
+                            gtk_dialog_response(GTK_DIALOG(l->data), kHelpButton);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        SetHelpTextLine("Erste Zeile der Hilfe", 0);
+        SetHelpTextLine("Zweite Zeile der Hilfe", 1);
+        result = ShowHelpDialog(2, 21, 78, 2, 0, 0, 0, 0, "", 0);
+        after = w.surface().screenText();
+        Endmsk();
+        Chai30("ENDE                          ");
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(result, kHelpButton);
+    // The dialog: its painted lines (78 cells of 8 pixels wide, two rows of 14) and one button.
+    EXPECT_EQ(faces, 1);
+    EXPECT_EQ(faceWidth, 78 * 8 + 1);
+    EXPECT_GE(faceHeight, 2 * 14);
+    EXPECT_EQ(buttons, 1);
+    // The mask under it as it was, while the dialog stood and after it.
+    ASSERT_EQ(duringDialog.size(), 25u);
+    EXPECT_EQ(duringDialog, before);
+    EXPECT_EQ(after, before);
+    for (const std::string& line : duringDialog)
+        EXPECT_EQ(line.find("Zeile der Hilfe"), std::string::npos) << line;
 }
 
 }  // namespace
