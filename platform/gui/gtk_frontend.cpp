@@ -191,18 +191,54 @@ public:
         int row = 0;
         bool anyButton = false;
         if (tpl) {
+            // The items stand as the template lays them out: its rows from the top (items less
+            // than half a line apart share a row), in each row from the left, so that a label
+            // stands beside its value; an item alone in its row takes the whole width.
+            std::vector<std::vector<const resources::DialogItem*>> rows;
+            {
+                std::vector<const resources::DialogItem*> shown;
+                for (const resources::DialogItem& item : tpl->items)
+                    if (item.kind == resources::ItemKind::Label ||
+                        item.kind == resources::ItemKind::Edit ||
+                        item.kind == resources::ItemKind::ComboBox ||
+                        item.kind == resources::ItemKind::ListBox)
+                        shown.push_back(&item);
+                std::stable_sort(shown.begin(), shown.end(),
+                                 [](const auto* a, const auto* b) { return a->y < b->y; });
+                for (const resources::DialogItem* item : shown) {
+                    if (rows.empty() || item->y - rows.back().front()->y > 4) rows.emplace_back();
+                    rows.back().push_back(item);
+                }
+                for (auto& r : rows)
+                    std::stable_sort(r.begin(), r.end(),
+                                     [](const auto* a, const auto* b) { return a->x < b->x; });
+            }
+            int columns = 2;
+            for (const auto& r : rows) columns = std::max(columns, static_cast<int>(r.size()));
+            auto attach = [&](const resources::DialogItem& item, GtkWidget* widget) {
+                for (std::size_t r = 0; r < rows.size(); ++r)
+                    for (std::size_t c = 0; c < rows[r].size(); ++c)
+                        if (rows[r][c] == &item) {
+                            const bool alone = rows[r].size() == 1;
+                            gtk_grid_attach(GTK_GRID(grid), widget, alone ? 0 : static_cast<int>(c),
+                                            static_cast<int>(r), alone ? columns : 1, 1);
+                        }
+            };
+            row = static_cast<int>(rows.size());
             for (const resources::DialogItem& item : tpl->items) {
                 auto value = request.values.find(item.id);
                 const std::string text = value != request.values.end() ? value->second : item.text;
                 switch (item.kind) {
-                    case resources::ItemKind::Label:
-                        gtk_grid_attach(GTK_GRID(grid), gtk_label_new(Utf8(text).c_str()), 0, row++,
-                                        2, 1);
+                    case resources::ItemKind::Label: {
+                        GtkWidget* label = gtk_label_new(Utf8(text).c_str());
+                        gtk_widget_set_halign(label, GTK_ALIGN_START);
+                        attach(item, label);
                         break;
+                    }
                     case resources::ItemKind::Edit: {
                         GtkWidget* entry = gtk_entry_new();
                         gtk_entry_set_text(GTK_ENTRY(entry), Utf8(text).c_str());
-                        gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                        attach(item, entry);
                         edits[item.id] = entry;
                         break;
                     }
@@ -214,7 +250,7 @@ public:
                                 gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo),
                                                                Utf8(entry).c_str());
                         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
-                        gtk_grid_attach(GTK_GRID(grid), combo, 0, row++, 2, 1);
+                        attach(item, combo);
                         combos[item.id] = combo;
                         break;
                     }

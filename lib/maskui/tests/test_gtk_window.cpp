@@ -16,6 +16,7 @@
 #include <gtk/gtktestutils.h>
 
 #include <chrono>
+#include <map>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -502,6 +503,64 @@ TEST_F(InteractiveWindow, HelpStandsInItsDialogAloneAndNotOnTheMask) {
     EXPECT_EQ(after, before);
     for (const std::string& line : duringDialog)
         EXPECT_EQ(line.find("Zeile der Hilfe"), std::string::npos) << line;
+}
+
+// The current project's dialog lines its labels up with their values: "Laufwerk:" beside the
+// drive and "Projekt:" beside the project's name, each pair on one line, the values one under
+// the other.
+TEST_F(InteractiveWindow, CurrentProjectDialogStandsItsValuesBesideTheirLabels) {
+    struct Placed {
+        int x = -1, y = -1;
+    };
+    static std::map<std::string, Placed> placed;
+    placed.clear();
+    auto frontEnd = kw::createFrontEnd("gtk");
+    ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
+    const int code = kw::programWindow().run([&]() -> int {
+        kw::ProgramWindow& w = kw::programWindow();
+        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        LetTheWindowShow(w);
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> labels;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_LABEL, labels);
+                            for (GtkWidget* label : labels) {
+                                int x = 0, y = 0;
+                                gtk_widget_translate_coordinates(label, GTK_WIDGET(l->data), 0, 0,
+                                                                 &x, &y);
+                                placed[gtk_label_get_text(GTK_LABEL(label))] = {x, y};
+                            }
+                            gtk_dialog_response(GTK_DIALOG(l->data), 2);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        kw::DialogRequest request;
+        request.templateId = korvane::resources::kCurrentProjectDialog;
+        request.values[1010] = "C:";
+        request.values[1009] = "BEISPIELPROJEKT";
+        w.dialog(request);
+        Endmsk();
+        Chai30("ENDE                          ");
+    });
+    EXPECT_EQ(code, 0);
+    for (const char* text : {"Laufwerk:", "C:", "Projekt:", "BEISPIELPROJEKT"})
+        ASSERT_EQ(placed.count(text), 1u) << text;
+    const Placed drive = placed["Laufwerk:"], driveValue = placed["C:"];
+    const Placed project = placed["Projekt:"], name = placed["BEISPIELPROJEKT"];
+    EXPECT_EQ(driveValue.y, drive.y);
+    EXPECT_EQ(name.y, project.y);
+    EXPECT_GT(project.y, drive.y);
+    EXPECT_GT(driveValue.x, drive.x);
+    EXPECT_EQ(project.x, drive.x);
+    EXPECT_EQ(name.x, driveValue.x);
 }
 
 }  // namespace
