@@ -16,6 +16,7 @@
 #include <gtk/gtktestutils.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <csignal>
 #include <sys/wait.h>
@@ -117,6 +118,25 @@ void Collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& out) {
     }
 }
 
+// Waits until the frame is shown and its drawing area laid out (a loaded machine may take a
+// while); the area's place in the frame goes to x and y when they are given.
+void WaitForTheFrame(kw::ProgramWindow& w, int* x = nullptr, int* y = nullptr) {
+    bool shown = false;
+    for (int i = 0; i < 400 && !shown; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        w.callOnWindowThread([&] {
+            while (gtk_events_pending()) gtk_main_iteration();
+            GtkWidget* frame = Frame();
+            if (!frame || !gtk_widget_get_mapped(frame)) return;
+            std::vector<GtkWidget*> areas;
+            Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
+            shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
+                    gtk_widget_get_allocated_width(areas[0]) > 1;
+            if (shown && x && y) gtk_widget_translate_coordinates(areas[0], frame, 0, 0, x, y);
+        });
+    }
+}
+
 TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     std::string title, menuLabels;
     int areaWidth = 0, areaHeight = 0;
@@ -159,20 +179,7 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
                 for (int x = textCells.x1; x <= textCells.x2; ++x)
                     surfacePixels.push_back(s.getPixel(x, y));
         }
-        // The frame is shown and its drawing area laid out; a loaded machine may take a while.
-        bool shown = false;
-        for (int i = 0; i < 400 && !shown; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            w.callOnWindowThread([&] {
-                while (gtk_events_pending()) gtk_main_iteration();
-                GtkWidget* frame = Frame();
-                if (!frame || !gtk_widget_get_mapped(frame)) return;
-                std::vector<GtkWidget*> areas;
-                Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
-                shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
-                        gtk_widget_get_allocated_width(areas[0]) > 1;
-            });
-        }
+        WaitForTheFrame(w);
         w.callOnWindowThread([&] {
             while (gtk_events_pending()) gtk_main_iteration();
             GtkWidget* frame = Frame();
@@ -358,6 +365,19 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     EXPECT_GE(grey, 640 * 350 - ink);  // all of the drawing area but the text's pixels
 }
 
+// Runs body in the program window of the interactive front end, set up as a program sets it up
+// and ended through the chain; the program's exit code.
+int RunInTheWindow(const std::function<void(kw::ProgramWindow&)>& body) {
+    return kw::programWindow().run([&]() -> int {
+        kw::ProgramWindow& w = kw::programWindow();
+        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        body(w);
+        Endmsk();
+        Chai30("ENDE                          ");
+        return 0;
+    });
+}
+
 // The pixels of the frame's top window as the screen shows them (window thread only).
 GdkPixbuf* FrameShot() {
     GtkWidget* frame = Frame();
@@ -384,25 +404,9 @@ TEST_F(InteractiveWindow, ARedrawConvertsOnlyWhatChanged) {
     std::uint64_t before = 0, after = 0;
     int areaX = -1, areaY = -1;
     int red = 0, grey = 0, others = 0;
-    auto frontEnd = kw::createFrontEnd("gtk");
-    ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
-    const int code = kw::programWindow().run([&]() -> int {
-        kw::ProgramWindow& w = kw::programWindow();
-        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
-        bool shown = false;
-        for (int i = 0; i < 400 && !shown; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            w.callOnWindowThread([&] {
-                while (gtk_events_pending()) gtk_main_iteration();
-                GtkWidget* frame = Frame();
-                if (!frame || !gtk_widget_get_mapped(frame)) return;
-                std::vector<GtkWidget*> areas;
-                Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
-                shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
-                        gtk_widget_get_allocated_width(areas[0]) > 1;
-                if (shown) gtk_widget_translate_coordinates(areas[0], frame, 0, 0, &areaX, &areaY);
-            });
-        }
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
+        WaitForTheFrame(w, &areaX, &areaY);
         LetTheWindowShow(w);
         kw::Surface& s = w.surface();
         before = s.changedPixelsTaken();
@@ -428,8 +432,6 @@ TEST_F(InteractiveWindow, ARedrawConvertsOnlyWhatChanged) {
                 }
             g_object_unref(shot);
         });
-        Endmsk();
-        Chai30("ENDE                          ");
     });
     EXPECT_EQ(code, 0);
     ASSERT_GE(areaX, 0);
@@ -451,11 +453,8 @@ TEST_F(InteractiveWindow, HelpStandsInItsDialogAloneAndNotOnTheMask) {
     duringDialog.clear();
     int result = 0;
     std::vector<std::string> before, after;
-    auto frontEnd = kw::createFrontEnd("gtk");
-    ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
-    const int code = kw::programWindow().run([&]() -> int {
-        kw::ProgramWindow& w = kw::programWindow();
-        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
         LetTheWindowShow(w);
         before = w.surface().screenText();
         // The dialog is looked at and its OK pressed from a timer on the window thread.
@@ -487,8 +486,6 @@ TEST_F(InteractiveWindow, HelpStandsInItsDialogAloneAndNotOnTheMask) {
         SetHelpTextLine("Zweite Zeile der Hilfe", 1);
         result = ShowHelpDialog(2, 21, 78, 2, 0, 0, 0, 0, "", 0);
         after = w.surface().screenText();
-        Endmsk();
-        Chai30("ENDE                          ");
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(result, kHelpButton);
@@ -514,11 +511,8 @@ TEST_F(InteractiveWindow, CurrentProjectDialogStandsItsValuesBesideTheirLabels) 
     };
     static std::map<std::string, Placed> placed;
     placed.clear();
-    auto frontEnd = kw::createFrontEnd("gtk");
-    ASSERT_NE(frontEnd, nullptr) << "no interactive front end";
-    const int code = kw::programWindow().run([&]() -> int {
-        kw::ProgramWindow& w = kw::programWindow();
-        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
         LetTheWindowShow(w);
         w.callOnWindowThread([] {
             g_timeout_add(
@@ -547,8 +541,6 @@ TEST_F(InteractiveWindow, CurrentProjectDialogStandsItsValuesBesideTheirLabels) 
         request.values[1010] = "C:";
         request.values[1009] = "BEISPIELPROJEKT";
         w.dialog(request);
-        Endmsk();
-        Chai30("ENDE                          ");
     });
     EXPECT_EQ(code, 0);
     for (const char* text : {"Laufwerk:", "C:", "Projekt:", "BEISPIELPROJEKT"})
