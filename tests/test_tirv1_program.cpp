@@ -260,12 +260,11 @@ std::vector<rt::Record> Records(const std::string& bytes) {
 
 TEST_F(Tirv1Program, WholeJobFromTheHeaderMask) {
     std::vector<std::string> script = WholeInput();
-    // The batch list of the header mask hands the position to the calculation: it opens at its
-    // page-end question, so the typed name goes back to the name field, and Enter then answers
-    // the question.
-    script.insert(script.end(),
-                  {"type 3", "key Enter", "screen batch", "type HANG1", "key Enter", "key Enter"});
+    // The batch list of the header mask hands the position to the calculation: it opens on the
+    // saved position at its page-end question, where a "J" typed and Enter start it.
+    script.insert(script.end(), {"type 3", "key Enter", "screen batch", "type J", "key Enter"});
     ASSERT_EQ(Run(script), 0) << Err() << Log();
+    EXPECT_EQ(Log().find("Position nicht gefunden"), std::string::npos) << Log();
 
     // The screens on the way.
     EXPECT_NE(Screen("menu").find("DIREKTANSPRUNG DER EINGABEZIELE"), std::string::npos);
@@ -662,10 +661,12 @@ TEST_F(Tirv1Program, MessageBoxesAndTheCountersHaveTextThatReadsOnItsGround) {
 }
 
 // A character typed at the page-end question (the pressed page-forward button after a page's
-// last field) is no answer: the page goes back to its last field, which takes the character and
-// every one typed after it as typed there; the question's button shows none of them. On the grid
-// page of HANG1 the condition value 1 becomes 25 and the page is asked to end again.
-TEST_F(Tirv1Program, CharactersTypedAtThePageEndQuestionGoToTheLastField) {
+// last field) goes into the question's own one-character field in row 25, column 76 (under the
+// pressed button, not drawn), and nowhere else; Enter there answers the question and the page ends. No field of the page changes: on the
+// grid page of HANG1 the condition value stays 1.00 while "25" is typed at the question, and on
+// the ground line's point page, left with PgDn from the x of point 1, a "7" and Enter end the
+// page and the ground line is saved with the points typed in the input.
+TEST_F(Tirv1Program, CharacterTypedAtThePageEndQuestionChangesNoFieldOfThePage) {
     ASSERT_EQ(Run(WholeInput()), 0) << Err() << Log();
     ASSERT_EQ(Run({"key Esc"}), 0) << Err() << Log();
     // Item 10, the method kept, the eight fields of the grid passed with Enter: the question.
@@ -674,27 +675,39 @@ TEST_F(Tirv1Program, CharactersTypedAtThePageEndQuestionGoToTheLastField) {
                                       "key Enter", "key Enter"};
     for (int k = 0; k < 8; ++k) lines.push_back("key Enter");
     lines.insert(lines.end(), {"screen asked", "type 25", "screen typed", "key Enter",
-                               "screen again"});
+                               "screen ended"});
     ASSERT_EQ(Run(Reopened(lines)), 0) << Err() << Log();
     const std::vector<std::string> asked = TextLines(Screen("asked"));
     const std::vector<std::string> typed = TextLines(Screen("typed"));
-    const std::vector<std::string> again = TextLines(Screen("again"));
     ASSERT_EQ(asked.size(), 25u) << Screen("asked");
     ASSERT_EQ(typed.size(), 25u) << Screen("typed");
-    ASSERT_EQ(again.size(), 25u) << Screen("again");
-    // The status line keeps its page buttons.
-    EXPECT_EQ(typed[24], asked[24]);
-    EXPECT_EQ(again[24], asked[24]);
-    // The condition value's line: 1.00 before, the typed 25 in the field, 25.00 taken.
-    const auto [row, column] = Where(Screen("asked"), "1.00");
-    ASSERT_GT(row, 0) << Screen("asked");
-    const std::size_t at = static_cast<std::size_t>(column - 1);
-    EXPECT_EQ(typed[static_cast<std::size_t>(row - 1)].substr(0, at),
-              asked[static_cast<std::size_t>(row - 1)].substr(0, at));
-    EXPECT_NE(typed[static_cast<std::size_t>(row - 1)].find("25"), std::string::npos)
-        << Screen("typed");
-    EXPECT_NE(again[static_cast<std::size_t>(row - 1)].find("25.00"), std::string::npos)
-        << Screen("again");
+    // The screen as it was: the question's field lies on the status line, where no field text
+    // is drawn, under the pressed page-forward button.
+    for (std::size_t row = 0; row < 25; ++row) EXPECT_EQ(typed[row], asked[row]) << row + 1;
+    ASSERT_GT(Where(Screen("asked"), "1.00").first, 0) << Screen("asked");
+    // Enter answered the question: the grid page is gone.
+    EXPECT_EQ(Screen("ended").find("1.00"), std::string::npos) << Screen("ended");
+
+    // The ground line: item 1, the line list ended, line 0 chosen; the input row is point 1 with
+    // its x. The page end, "7" and Enter; line 1's page ended too, and item 13 saves.
+    ASSERT_EQ(Run({"type 2", "key Enter", "type HANG1", "key Enter", "key Enter", "key PgDn",
+                   "key PgDn", "key PgDn", "type 1", "key Enter", "key PgDn", "key Enter",
+                   "key Enter", "screen points", "key PgDn", "type 7", "key Enter",
+                   "screen after", "key PgDn", "key Enter", "type 13", "key Enter",
+                   "screen saved", "key Esc"}),
+              0)
+        << Err() << Log();
+    EXPECT_NE(Screen("saved").find("PROJEKT UND AKTION"), std::string::npos) << Screen("saved");
+    const std::vector<rt::Record> r = Records(Read(data / "dat0003.001"));
+    const std::vector<std::pair<float, float>> ground = {{0, 0}, {20, 0}, {40, -10}, {50, -10}};
+    ASSERT_GT(r.size(), 5 + ground.size());
+    rt::RecordReader count(r[5]);
+    ASSERT_EQ(count.i32(), static_cast<int>(ground.size()));
+    for (std::size_t j = 0; j < ground.size(); ++j) {
+        rt::RecordReader point(r[6 + j]);
+        EXPECT_FLOAT_EQ(point.f32(), ground[j].first) << "point " << j + 1;
+        EXPECT_FLOAT_EQ(point.f32(), ground[j].second) << "point " << j + 1;
+    }
 }
 
 // A menu number of two digits is read whole, with Enter: 13 ends the input as "Ende der

@@ -15,11 +15,6 @@ struct FieldEditState {
     int mouseButton = 0;  // 0 none, 1 left, 2 right: as read for the last event
     int previousButton = 0;
     int eventRead = 0;  // an event was read during the current field edit
-    // The page-end question is being asked (set by Endc around its one-character field).
-    int pageEndQuestion = 0;
-    // A character typed at the page-end question, handed back to be read again by the field
-    // the page goes back to (0: none waits).
-    int keptCharacter = 0, keptScan = 0;
     // The copy buffer: a field's shown text, its length and whether it came from a text field.
     char copyText[80] = {};
     int copyLength = 0, copyIsText = 0;

@@ -377,15 +377,6 @@ event:
 
         // 11. A typed character.
         {
-            if (fieldEdit.pageEndQuestion == 1 && fieldEdit.character >= 32 &&
-                fieldEdit.character != 127) {
-                // The page-end question takes no text: a typed character goes back to the page,
-                // to the field it returns to (end code 2), which reads it as typed there.
-                fieldEdit.keptCharacter = fieldEdit.character;
-                fieldEdit.keptScan = fieldEdit.scanCode;
-                mskcom.endCode = 2;
-                goto leave;
-            }
             const char c = static_cast<char>(fieldEdit.character);
             if (fieldEdit.textFlag == 0) {
                 if (c == ' ') {
@@ -465,14 +456,8 @@ void Reakbd(int& key, char* text, int length) {
         Lmtime();
         // 3. One event.
         int scan = 0, character = 0, code = 0;
-        if (fieldEdit.keptCharacter != 0) {
-            // The character typed at the page-end question, read by this field as typed here.
-            scan = fieldEdit.keptScan;
-            character = fieldEdit.keptCharacter;
-            code = kEventCharacter;
-            fieldEdit.keptCharacter = 0;
-        } else if (!(mpull.thumbDrag != 1 && multiple && mpull.choiceState == 2 &&
-                     mpull.scrollState > 0)) {
+        if (!(mpull.thumbDrag != 1 && multiple && mpull.choiceState == 2 &&
+              mpull.scrollState > 0)) {
             PollWindowEvent(scan, character, code, buffer);
             switch (code) {
                 case kEventTimer:

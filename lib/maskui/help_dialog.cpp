@@ -148,15 +148,13 @@ int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, i
     HelpDialogProc(d, kHelpPaint, 0);
 
     if (!d.ended) {
-        // The painted dialog stands over the mask while the front end waits for its button;
-        // the screen under it comes back afterwards.
-        kw::Surface& screen = kw::programWindow().surface();
-        const int x2 = d.left + d.image.width() - 1, y2 = d.top + d.image.height() - 1;
-        const kw::Image under = screen.getImage(d.left, d.top, x2, y2);
-        screen.putImage(d.left, d.top,
-                        d.image.getImage(0, 0, d.image.width() - 1, d.image.height() - 1));
-
+        // The painted dialog goes to the front end, which shows it in a dialog window of its
+        // own, or over the mask while it waits for the button (the screen under it comes back).
         kw::DialogRequest request;
+        request.face = d.image.getImage(0, 0, d.image.width() - 1, d.image.height() - 1);
+        request.faceX = d.left;
+        request.faceY = d.top;
+        request.faceContentHeight = std::clamp(d.buttonY, 0, d.image.height());
         request.templateId = d.templateId;
         for (int i = 0; i < h.count; ++i)
             request.values[1100 + i] =
@@ -164,8 +162,6 @@ int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, i
         if (!h.name.empty()) request.values[1030] = h.name;
         const kw::DialogResult answer = kw::programWindow().dialog(request);
         HelpDialogProc(d, kHelpCommand, answer.result == 0 ? kHelpCancel : kHelpButton);
-
-        screen.putImage(d.left, d.top, under);
     }
     const int result = d.result;
     lastDialog = std::move(dialog);

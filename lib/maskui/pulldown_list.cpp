@@ -106,6 +106,19 @@ void TakeMatch(int found) {
 
 }  // namespace
 
+namespace {
+
+// The key part of item's label: its first position h and length len; false when it has none.
+bool KeyPart(int item, int& h, int& len) {
+    const int keyPlace =
+        fieldEdit.textFlag == 1 ? static_cast<int>(mpull.codes[item - 1]) : mpull.marks[item - 1];
+    h = keyPlace / 100;
+    len = keyPlace % 100;
+    return h > 0 && len > 0 && h - 1 + len <= kPullLabelLength;
+}
+
+}  // namespace
+
 void DrawListItem(int item, int pressed) {
     if (item < 1 || item > mpull.visible || item > kPullItems) return;
     const int row = mpull.itemRows[item - 1], col = mpull.itemCols[item - 1];
@@ -116,9 +129,16 @@ void DrawListItem(int item, int pressed) {
         DrawGreyedButton(row, col, mpull.labels[item - 1], width, width);
         return;
     }
-    if (pressed)
-        Lmknoe(row, col, mpull.labels[item - 1], width, width);
-    else
+    if (pressed) {
+        // The key part is left to Lmknos, which draws it inside the item in the key colour:
+        // drawn here too, shifted as a pressed label is, a key in the last column would stand
+        // half outside the item.
+        char label[kPullLabelLength];
+        std::memcpy(label, mpull.labels[item - 1], kPullLabelLength);
+        int h = 0, len = 0;
+        if (KeyPart(item, h, len)) std::memset(label + h - 1, ' ', static_cast<std::size_t>(len));
+        Lmknoe(row, col, label, width, width);
+    } else
         Lmknoa(row, col, mpull.labels[item - 1], width, width);
     Lmknos(item, pressed ? 0 : 1);
 }
@@ -402,10 +422,8 @@ void Lmpuls(const char* text, int length, int item, int& found) {
 
 void Lmknos(int item, int raised) {
     if (item < 1 || item > mpull.visible || item > kPullItems) return;
-    const int keyPlace =
-        fieldEdit.textFlag == 1 ? static_cast<int>(mpull.codes[item - 1]) : mpull.marks[item - 1];
-    const int h = keyPlace / 100, len = keyPlace % 100;
-    if (h <= 0 || len <= 0 || h - 1 + len > kPullLabelLength) return;
+    int h = 0, len = 0;
+    if (!KeyPart(item, h, len)) return;
     const int row = mpull.itemRows[item - 1], col = mpull.itemCols[item - 1] + h - 1;
     int x1, x2, y1, y2;
     Lmxypi(col, len, x1, x2, row, y1, y2);
@@ -421,7 +439,13 @@ void Lmknos(int item, int raised) {
         Lmline(x1, y1 + 1, x2, y1 + 1, 10, 1);
         Lmline(x1, y2 - 2, x2, y2 - 2, 9, 1);
     } else {
-        WriteItemText(static_cast<std::int16_t>(y1 + 4), static_cast<std::int16_t>(x1 + 3), key,
+        // Pressed, the key stands 3 pixels right of its cells, but never beyond the item's inner
+        // edge: a key in the item's last column would be cut by the item's and the list's frame.
+        int ix1, ix2, iy1, iy2;
+        Lmxypi(mpull.itemCols[item - 1], std::clamp(mpull.width, 1, kPullLabelLength), ix1, ix2,
+               row, iy1, iy2);
+        const int x = std::max(x1, std::min(x1 + 3, ix2 - 1 - (x2 - x1)));
+        WriteItemText(static_cast<std::int16_t>(y1 + 4), static_cast<std::int16_t>(x), key,
                       static_cast<std::int16_t>(len));
         Lmline(x1, y1 + 1, x2, y1 + 1, 9, 1);
     }

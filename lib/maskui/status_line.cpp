@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "lib/maskui/buttons.h"
-#include "lib/maskui/field_edit_state.h"
 #include "lib/maskui/status_line.h"
 #include "lib/maskui/kor_mqw.h"
 #include "lib/maskui/mask_elements.h"
@@ -80,19 +79,12 @@ void Endc(int& first, int& code) {
             return;
         }
     }
-    // 3. The page-end question on the page-forward button. A character typed at it is no
-    // answer: the question ends with code 2 (back to the page) and hands the character to the
-    // field the page goes back to. A character that no field took (the caller asked again at
-    // once) is refused with a beep.
-    if (fieldEdit.keptCharacter != 0) {
-        fieldEdit.keptCharacter = 0;
-        Belmsk(1);
-    }
+    // 3. The page-end question on the page-forward button: a one-character field of its own,
+    // whose end code is the answer. A character typed there stays in that field; no field of
+    // the page is touched.
     Lmknop(76, 25, 5, kStatusTexts + 25, 3, 1);
     char answer[2] = " ";
-    fieldEdit.pageEndQuestion = 1;
     EditTextField(25, 76, 1, answer, " ", code, 2, " ");
-    fieldEdit.pageEndQuestion = 0;
     if (code == 1) maske.driverState = 1;
     Lmknop(76, 25, 5, kStatusTexts + 25, 3, 0);
     DrawStatusLineRules();

@@ -494,7 +494,9 @@ int LoadTransferChoiceProc(int& loadNumber) {
             }
             continue;
         }
-        return result.result == 1021 || result.result == 0 ? 0 : 1;
+        // "Lösen" removes the binding; OK and the close box (which the front ends report as
+        // 0, a dialog ended without a button) keep it.
+        return result.result == 1021 ? 0 : 1;
     }
 }
 

@@ -102,6 +102,14 @@ std::string KeyName(guint keyval, bool& isCharacter) {
     return utf8;
 }
 
+// n palette indexes as the pixels of a cairo RGB24 image row.
+void ToImageRow(const std::uint8_t* from, std::uint32_t* to, int n) {
+    for (int x = 0; x < n; ++x) {
+        const Rgb c = kPalette[from[x] & 15];
+        to[x] = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+    }
+}
+
 class GtkFrontEnd : public FrontEnd {
 public:
     const char* name() const override { return "gtk"; }
@@ -118,6 +126,8 @@ public:
         if (notice_) gtk_widget_destroy(notice_);
         if (frame_) gtk_widget_destroy(frame_);
         frame_ = nullptr;
+        if (image_) cairo_surface_destroy(image_);
+        image_ = nullptr;
         while (gtk_events_pending()) gtk_main_iteration();
         window_ = nullptr;
     }
@@ -181,18 +191,54 @@ public:
         int row = 0;
         bool anyButton = false;
         if (tpl) {
+            // The items stand as the template lays them out: its rows from the top (items less
+            // than half a line apart share a row), in each row from the left, so that a label
+            // stands beside its value; an item alone in its row takes the whole width.
+            std::vector<std::vector<const resources::DialogItem*>> rows;
+            {
+                std::vector<const resources::DialogItem*> shown;
+                for (const resources::DialogItem& item : tpl->items)
+                    if (item.kind == resources::ItemKind::Label ||
+                        item.kind == resources::ItemKind::Edit ||
+                        item.kind == resources::ItemKind::ComboBox ||
+                        item.kind == resources::ItemKind::ListBox)
+                        shown.push_back(&item);
+                std::stable_sort(shown.begin(), shown.end(),
+                                 [](const auto* a, const auto* b) { return a->y < b->y; });
+                for (const resources::DialogItem* item : shown) {
+                    if (rows.empty() || item->y - rows.back().front()->y > 4) rows.emplace_back();
+                    rows.back().push_back(item);
+                }
+                for (auto& r : rows)
+                    std::stable_sort(r.begin(), r.end(),
+                                     [](const auto* a, const auto* b) { return a->x < b->x; });
+            }
+            int columns = 2;
+            for (const auto& r : rows) columns = std::max(columns, static_cast<int>(r.size()));
+            auto attach = [&](const resources::DialogItem& item, GtkWidget* widget) {
+                for (std::size_t r = 0; r < rows.size(); ++r)
+                    for (std::size_t c = 0; c < rows[r].size(); ++c)
+                        if (rows[r][c] == &item) {
+                            const bool alone = rows[r].size() == 1;
+                            gtk_grid_attach(GTK_GRID(grid), widget, alone ? 0 : static_cast<int>(c),
+                                            static_cast<int>(r), alone ? columns : 1, 1);
+                        }
+            };
+            row = static_cast<int>(rows.size());
             for (const resources::DialogItem& item : tpl->items) {
                 auto value = request.values.find(item.id);
                 const std::string text = value != request.values.end() ? value->second : item.text;
                 switch (item.kind) {
-                    case resources::ItemKind::Label:
-                        gtk_grid_attach(GTK_GRID(grid), gtk_label_new(Utf8(text).c_str()), 0, row++,
-                                        2, 1);
+                    case resources::ItemKind::Label: {
+                        GtkWidget* label = gtk_label_new(Utf8(text).c_str());
+                        gtk_widget_set_halign(label, GTK_ALIGN_START);
+                        attach(item, label);
                         break;
+                    }
                     case resources::ItemKind::Edit: {
                         GtkWidget* entry = gtk_entry_new();
                         gtk_entry_set_text(GTK_ENTRY(entry), Utf8(text).c_str());
-                        gtk_grid_attach(GTK_GRID(grid), entry, 0, row++, 2, 1);
+                        attach(item, entry);
                         edits[item.id] = entry;
                         break;
                     }
@@ -204,7 +250,7 @@ public:
                                 gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo),
                                                                Utf8(entry).c_str());
                         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
-                        gtk_grid_attach(GTK_GRID(grid), combo, 0, row++, 2, 1);
+                        attach(item, combo);
                         combos[item.id] = combo;
                         break;
                     }
@@ -221,14 +267,25 @@ public:
                         break;
                 }
             }
-            // Texts for items the template does not place (the lines a help dialog paints
-            // itself): shown in the order of their item numbers, in the screen's fixed pitch.
+            // A dialog that paints its own face (the help with its lines and picture): the
+            // painted content, above the room of its own buttons, stands in the dialog.
+            if (request.face.width > 0 && request.faceContentHeight > 0) {
+                GtkWidget* face = gtk_drawing_area_new();
+                gtk_widget_set_size_request(face, request.face.width, request.faceContentHeight);
+                g_object_set_data(G_OBJECT(face), "korvane-face",
+                                  const_cast<Image*>(&request.face));
+                g_signal_connect(face, "draw", G_CALLBACK(&GtkFrontEnd::OnDrawFace), nullptr);
+                gtk_grid_attach(GTK_GRID(grid), face, 0, row++, 2, 1);
+            }
+            // Texts for items the template does not place (the lines of a help dialog that did
+            // not paint them): shown in the order of their item numbers, in the screen's fixed
+            // pitch.
             std::string painted;
             for (const auto& [id, text] : request.values) {
                 const bool placed =
                     std::any_of(tpl->items.begin(), tpl->items.end(),
                                 [id = id](const resources::DialogItem& i) { return i.id == id; });
-                if (placed) continue;
+                if (placed || request.face.width > 0) continue;
                 std::string line = Utf8(text);
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 painted += (painted.empty() ? "" : "\n") + line;
@@ -300,6 +357,8 @@ public:
     }
 
     void wake() override { g_main_context_wakeup(nullptr); }
+
+    bool hasDialogWindows() const override { return true; }
 
     void showNotice(const std::string& title, const std::string& text) override {
         if (notice_) {
@@ -420,7 +479,7 @@ private:
         }
         if (const std::uint64_t g = s.generation(); g != surfaceGeneration_) {
             surfaceGeneration_ = g;
-            gtk_widget_queue_draw(area_);
+            ShowChanges(s);
         }
         const bool visible = w.frameVisible();
         if (visible != gtk_widget_get_visible(frame_)) {
@@ -442,6 +501,39 @@ private:
             gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), Utf8(clip).c_str(),
                                    -1);
         }
+    }
+
+    // Brings the window's image of the surface up to date: the pixels changed since the last
+    // time are converted to the image's colours (all of them for a new image) and only their
+    // rectangle is drawn again. An idle window converts only the clock's cells at a tick.
+    void ShowChanges(Surface& s) {
+        CellRect rect;
+        std::vector<std::uint8_t> changed;
+        const bool any = s.takeChanges(rect, changed);
+        if (!image_ || imageWidth_ != width_ || imageHeight_ != height_) {
+            if (image_) cairo_surface_destroy(image_);
+            image_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width_),
+                                                std::max(1, height_));
+            imageWidth_ = width_;
+            imageHeight_ = height_;
+            rect = CellRect{0, 0, width_ - 1, height_ - 1};
+            changed = s.pixels();
+            if (changed.size() != static_cast<std::size_t>(width_) * height_) return;
+        } else if (!any) {
+            return;
+        }
+        const int w = rect.x2 - rect.x1 + 1, h = rect.y2 - rect.y1 + 1;
+        if (w <= 0 || h <= 0 || rect.x2 >= imageWidth_ || rect.y2 >= imageHeight_) return;
+        cairo_surface_flush(image_);
+        unsigned char* data = cairo_image_surface_get_data(image_);
+        const int stride = cairo_image_surface_get_stride(image_);
+        for (int y = 0; y < h; ++y) {
+            ToImageRow(changed.data() + static_cast<std::size_t>(y) * w,
+                       reinterpret_cast<std::uint32_t*>(data + (rect.y1 + y) * stride) + rect.x1,
+                       w);
+        }
+        cairo_surface_mark_dirty_rectangle(image_, rect.x1, rect.y1, w, h);
+        gtk_widget_queue_draw_area(area_, rect.x1, rect.y1, w, h);
     }
 
     void StopTimer() {
@@ -522,29 +614,30 @@ private:
         return G_SOURCE_CONTINUE;
     }
 
+    // Paints the window's image of the surface; GTK limits it to the part to be drawn.
     static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
         auto* fe = static_cast<GtkFrontEnd*>(self);
-        Surface& s = fe->window_->surface();
-        int w = 0, h = 0;
-        std::vector<std::uint8_t> pixels;
-        {
-            std::lock_guard<std::recursive_mutex> guard(s.lock());
-            w = s.width();
-            h = s.height();
-            pixels = s.pixels();
-        }
-        if (w <= 0 || h <= 0) return TRUE;
+        if (!fe->image_) return TRUE;
+        cairo_set_source_surface(cr, fe->image_, 0, 0);
+        cairo_paint(cr);
+        return TRUE;
+    }
+
+    // The painted face of a dialog, as far as its area reaches (its content above the buttons).
+    static gboolean OnDrawFace(GtkWidget* widget, cairo_t* cr, gpointer) {
+        const auto* face =
+            static_cast<const Image*>(g_object_get_data(G_OBJECT(widget), "korvane-face"));
+        if (!face || face->width <= 0 || face->height <= 0) return TRUE;
+        const int w = face->width,
+                  h = std::min(face->height, gtk_widget_get_allocated_height(widget));
+        if (h <= 0) return TRUE;
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_surface_flush(image);
         unsigned char* data = cairo_image_surface_get_data(image);
         const int stride = cairo_image_surface_get_stride(image);
-        for (int y = 0; y < h; ++y) {
-            auto* line = reinterpret_cast<std::uint32_t*>(data + y * stride);
-            for (int x = 0; x < w; ++x) {
-                const Rgb c = kPalette[pixels[static_cast<std::size_t>(y * w + x)] & 15];
-                line[x] = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
-            }
-        }
+        for (int y = 0; y < h; ++y)
+            ToImageRow(face->pixels.data() + static_cast<std::size_t>(y) * w,
+                       reinterpret_cast<std::uint32_t*>(data + y * stride), w);
         cairo_surface_mark_dirty(image);
         cairo_set_source_surface(cr, image, 0, 0);
         cairo_paint(cr);
@@ -649,6 +742,9 @@ private:
     int width_ = -1, height_ = -1;
     std::uint64_t menuGeneration_ = ~std::uint64_t{0};
     std::uint64_t surfaceGeneration_ = ~std::uint64_t{0};
+    // The surface in the window's colours, kept between draws.
+    cairo_surface_t* image_ = nullptr;
+    int imageWidth_ = 0, imageHeight_ = 0;
     std::string clipboardSeen_;
     bool inCall_ = false;
 };

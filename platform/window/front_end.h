@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/surface.h"
+
 namespace korvane::window {
 
 class ProgramWindow;
@@ -41,6 +43,13 @@ struct DialogRequest {
     std::map<int, std::vector<std::string>> lists;  // item number -> entries of a list or combo box
     std::map<int, std::string> labels;  // a dialog without a template: item number -> its label
     int parameter = 0;                  // the dialog procedure's parameter
+    // A dialog that paints its own face (the help): the face as its procedure painted it, its
+    // place over the program window (surface pixels) and the height of its painted content,
+    // above the room of its buttons. A front end with dialog windows of its own shows that
+    // content in the dialog, beside its own buttons; for one without, the program window shows
+    // the whole face on the surface while the dialog waits and puts back what was under it.
+    Image face;
+    int faceX = 0, faceY = 0, faceContentHeight = 0;
 };
 
 struct DialogResult {
@@ -61,6 +70,8 @@ public:
     // Called on the window thread (from run's loop, through ProgramWindow::runPendingCalls).
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     virtual DialogResult dialog(const DialogRequest& request) = 0;
+    // True when message boxes and dialogs are windows of their own (not drawn on the surface).
+    virtual bool hasDialogWindows() const { return false; }
     // A help file to be shown: its host path; the text is in code page 850.
     virtual void showHelp(const std::string& file) = 0;
 

@@ -292,7 +292,17 @@ DialogResult ProgramWindow::dialog(const DialogRequest& request) {
     result.values = request.values;
     callOnWindowThread([&] {
         FrontEnd* fe = frontEnd_ ? frontEnd_ : &standbyFrontEnd();
+        // A painted face stands on the surface only where the dialog has no window of its own.
+        const bool onSurface = request.face.width > 0 && !fe->hasDialogWindows();
+        Image under;
+        if (onSurface) {
+            under = surface_.getImage(request.faceX, request.faceY,
+                                      request.faceX + request.face.width - 1,
+                                      request.faceY + request.face.height - 1);
+            surface_.putImage(request.faceX, request.faceY, request.face);
+        }
         result = fe->dialog(request);
+        if (onSurface) surface_.putImage(request.faceX, request.faceY, under);
     });
     return result;
 }

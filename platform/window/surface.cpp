@@ -224,6 +224,8 @@ void Surface::resize(int xpixels, int ypixels, int colour) {
         for (auto& c : row) c = Cell{' ', 0, colourByte(colour)};
     font_.reset();
     pen_ = {};
+    changedX2_ = changedY2_ = -1;
+    touch(0, 0, width_ - 1, height_ - 1);
     ++generation_;
 }
 
@@ -501,6 +503,7 @@ void Surface::drawLine(int x1, int y1, int x2, int y2) {
             styleBit_ = (styleBit_ + std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 1) & 15;
         keep(call);
     }
+    touch(x1, y1, x2, y2);
     ++generation_;
 }
 
@@ -528,6 +531,7 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, int colour) {
     } else if (fx1 <= fx2 && fy1 <= fy2) {
         keep(Drawn(Drawn::Fill, colour, {fx1, fy1, fx2, fy2}));
     }
+    if (fx1 <= fx2 && fy1 <= fy2) touch(fx1, fy1, fx2, fy2);
     // Cells whose centre the fill covers become blanks on the fill colour.
     for (int r = 1; r <= kRows; ++r) {
         const int cy = (cellY1_[r] + cellY2_[r]) / 2;
@@ -623,6 +627,7 @@ void Surface::ellipse(int x1, int y1, int x2, int y2, bool filled) {
         call.filled = filled;
         keep(call);
     }
+    touch(x1, y1, x2, y2);
     ++generation_;
 }
 
@@ -651,6 +656,7 @@ void Surface::arc(int x1, int y1, int x2, int y2, int xs, int ys, int xe, int ye
         paintArc(call.a, colour_);
     else
         keep(call);
+    touch(x1, y1, x2, y2);
     ++generation_;
 }
 
@@ -699,6 +705,14 @@ void Surface::fillPolygon(const std::vector<Point>& points) {
         keep(Drawn(Drawn::Polygon, colour_, {}), points.data(), points.size() * sizeof(Point));
     }
     styleBit_ = 0;
+    long long xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;
+    for (const Point& p : points) {
+        xmin = std::min<long long>(xmin, p.x);
+        xmax = std::max<long long>(xmax, p.x);
+        ymin = std::min<long long>(ymin, p.y);
+        ymax = std::max<long long>(ymax, p.y);
+    }
+    touch(xmin, ymin, xmax, ymax);
     // One change for each edge and one for the inside.
     generation_ += points.size() + 1;
 }
@@ -717,6 +731,7 @@ void Surface::setPixel(int x, int y, int colour) {
         plot(x, y, colour);
     else if (x >= 0 && y >= 0 && x < width_ && y < height_)
         keep(Drawn(Drawn::Pixel, colour, {x, y}));
+    touch(x, y, x, y);
     ++generation_;
 }
 
@@ -801,6 +816,9 @@ void Surface::outText(int x, int y, std::string_view oem) {
                            textBackground_ >= 0 ? colourByte(textBackground_) : old.bg});
         }
     }
+    if (!oem.empty())
+        touch(x, y, static_cast<long long>(x) + static_cast<long long>(oem.size()) * cw - 1,
+              static_cast<long long>(y) + ch - 1);
     ++generation_;
 }
 
@@ -926,6 +944,8 @@ void Surface::putImage(int x, int y, const Image& image, PutAction action) {
             if (cellAtGrid(static_cast<int>(cx), static_cast<int>(cy), row, col))
                 shadowPut(row, col, ic.cell);
         }
+    touch(x, y, static_cast<long long>(x) + image.width - 1,
+          static_cast<long long>(y) + image.height - 1);
     ++generation_;
 }
 
@@ -953,6 +973,50 @@ std::vector<std::uint8_t> Surface::pixels() const {
     std::lock_guard lock(mutex_);
     layPixels();
     return std::vector<std::uint8_t>(pixels_.data(), pixels_.data() + pixels_.size());
+}
+
+void Surface::touch(long long x1, long long y1, long long x2, long long y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max<long long>(x1, 0);
+    y1 = std::max<long long>(y1, 0);
+    x2 = std::min<long long>(x2, width_ - 1);
+    y2 = std::min<long long>(y2, height_ - 1);
+    if (x1 > x2 || y1 > y2) return;
+    if (changedX2_ < changedX1_) {
+        changedX1_ = static_cast<int>(x1);
+        changedY1_ = static_cast<int>(y1);
+        changedX2_ = static_cast<int>(x2);
+        changedY2_ = static_cast<int>(y2);
+        return;
+    }
+    changedX1_ = std::min(changedX1_, static_cast<int>(x1));
+    changedY1_ = std::min(changedY1_, static_cast<int>(y1));
+    changedX2_ = std::max(changedX2_, static_cast<int>(x2));
+    changedY2_ = std::max(changedY2_, static_cast<int>(y2));
+}
+
+bool Surface::takeChanges(CellRect& rect, std::vector<std::uint8_t>& changed) {
+    std::lock_guard lock(mutex_);
+    if (changedX2_ < changedX1_ || changedY2_ < changedY1_) return false;
+    rect = CellRect{changedX1_, changedY1_, changedX2_, changedY2_};
+    changedX2_ = changedY2_ = -1;
+    layPixels();
+    const std::size_t w = static_cast<std::size_t>(rect.x2 - rect.x1 + 1);
+    const std::size_t h = static_cast<std::size_t>(rect.y2 - rect.y1 + 1);
+    changed.resize(w * h);
+    for (std::size_t y = 0; y < h; ++y)
+        std::memcpy(&changed[y * w],
+                    &pixels_[(static_cast<std::size_t>(rect.y1) + y) * width_ +
+                             static_cast<std::size_t>(rect.x1)],
+                    w);
+    changedPixelsTaken_ += w * h;
+    return true;
+}
+
+std::uint64_t Surface::changedPixelsTaken() const {
+    std::lock_guard lock(mutex_);
+    return changedPixelsTaken_;
 }
 
 bool Surface::writePng(const std::filesystem::path& file) const {

@@ -165,6 +165,13 @@ public:
     std::vector<std::string> screenText() const;
     // A copy of the pixel indexes, row by row (width x height).
     std::vector<std::uint8_t> pixels() const;
+    // The pixels changed since the last call (since the surface was made, the first time): the
+    // smallest rectangle that holds every change, inclusive corners, and its pixel indexes row
+    // by row; false when nothing changed. A front end that shows the surface converts only these
+    // for display, so that a tick of the clock costs the clock's cells and not the window.
+    bool takeChanges(CellRect& rect, std::vector<std::uint8_t>& changed);
+    // Pixels handed out by takeChanges so far: what the front end had to convert.
+    std::uint64_t changedPixelsTaken() const;
     // Writes the surface as a PNG file of its size; false when it cannot be written.
     bool writePng(const std::filesystem::path& file) const;
 
@@ -185,6 +192,9 @@ private:
     };
 
     void layPixels() const;
+    // Adds the rectangle (inclusive corners, either order; clipped to the surface) to the
+    // pixels changed since the last takeChanges.
+    void touch(long long x1, long long y1, long long x2, long long y2);
     // Keeps a drawing call for the pixels not yet laid; too many kept calls lay them.
     void keep(Drawn call, const void* data = nullptr, std::size_t size = 0);
     void replay(const Drawn& call) const;
@@ -222,6 +232,9 @@ private:
     mutable std::vector<std::shared_ptr<const ScreenFont>> keptFonts_;
     std::uint8_t clearColour_ = 7;
     std::uint64_t generation_ = 0;
+    // The rectangle of the pixels changed since the last takeChanges (empty: x2 < x1).
+    int changedX1_ = 0, changedY1_ = 0, changedX2_ = -1, changedY2_ = -1;
+    std::uint64_t changedPixelsTaken_ = 0;
     int areaX_ = 0, areaY_ = 0, areaW_ = 0, areaH_ = 0;
     int colour_ = 15, textColour_ = 0, textBackground_ = -1;
     std::uint16_t lineStyle_ = 0xFFFF;

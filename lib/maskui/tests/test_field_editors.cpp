@@ -118,7 +118,9 @@ TEST_F(FieldEditors, OnlyAFieldAllowedToBindTakesALoad) {
 
 TEST_F(FieldEditors, ChoiceOfABoundFieldIsTitledByItsKindAndNumber) {
     // The bound-load choice names the binding: "Übernommene Last Nr. n" for a transferred load,
-    // "Übernommener Wert Nr. n" for a typed value; OK keeps the binding, "Lösen" (1021) removes it.
+    // "Übernommener Wert Nr. n" for a typed value. OK and the close box (the front end's result
+    // 0, which the headless script gives with "cancel") keep the binding, "Lösen" (1021) removes
+    // it.
     struct Case {
         int number;
         const char* answer;
@@ -128,6 +130,8 @@ TEST_F(FieldEditors, ChoiceOfABoundFieldIsTitledByItsKindAndNumber) {
         {3, "1", "dialog 122 Übernommene Last Nr. 3 |", 1},
         {-12, "1", "dialog 122 Übernommener Wert Nr. 12 |", 1},
         {5, "1021", "dialog 122 Übernommene Last Nr. 5 |", 0},
+        {7, "cancel", "dialog 122 Übernommene Last Nr. 7 |", 1},
+        {-4, "0", "dialog 122 Übernommener Wert Nr. 4 |", 1},
     };
     for (const Case& c : cases) {
         int result = -1;

@@ -3,6 +3,7 @@
 // event queue, a screenshot, and the end through the chain. Skipped when Xvfb is not installed.
 #include "lib/project/tests/start_fixture.h"
 
+#include "lib/maskui/help_dialog.h"
 #include "lib/maskui/window_setup.h"
 #include "lib/project/chain.h"
 #include "platform/resources/resources.h"
@@ -15,6 +16,8 @@
 #include <gtk/gtktestutils.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -43,26 +46,38 @@ std::string FindProgram(const char* name) {
 
 class InteractiveWindow : public StartFixture {
 protected:
-    pid_t xvfb = 0;
+    // One virtual display for every test of the process: GTK keeps the display it opened first.
+    static inline pid_t xvfb = 0;
+    static inline std::string display;
+
+    static void TearDownTestSuite() {
+        if (xvfb > 0) {
+            ::kill(xvfb, SIGTERM);
+            ::waitpid(xvfb, nullptr, 0);
+        }
+        xvfb = 0;
+    }
 
     void SetUp() override {
         const std::string server = FindProgram("Xvfb");
         if (server.empty()) GTEST_SKIP() << "Xvfb is not installed";
         StartFixture::SetUp();
-        int display = 90 + ::getpid() % 100;
-        while (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
-        const std::string name = ":" + std::to_string(display);
-        xvfb = ::fork();
         if (xvfb == 0) {
-            ::execl(server.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
+            int number = 90 + ::getpid() % 100;
+            while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
+            display = ":" + std::to_string(number);
+            xvfb = ::fork();
+            if (xvfb == 0) {
+                ::execl(server.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1024x768x24",
+                        "-nolisten", "tcp", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            const fs::path socket = "/tmp/.X11-unix/X" + display.substr(1);
+            for (int i = 0; i < 100 && !fs::exists(socket); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
         }
-        const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
-        ::setenv("DISPLAY", name.c_str(), 1);
+        ::setenv("DISPLAY", display.c_str(), 1);
         ::setenv("KORVANE_FRONTEND", "gtk", 1);
         // Simulated input is sent as core X events, which GDK reads only in its core-device mode.
         ::setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
@@ -72,8 +87,6 @@ protected:
 
     void TearDown() override {
         if (xvfb > 0) {
-            ::kill(xvfb, SIGTERM);
-            ::waitpid(xvfb, nullptr, 0);
             ResetChainServices();
             StartFixture::TearDown();
         }
@@ -102,6 +115,25 @@ void Collect(GtkWidget* widget, GType type, std::vector<GtkWidget*>& out) {
         GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
         for (GList* l = children; l; l = l->next) Collect(GTK_WIDGET(l->data), type, out);
         g_list_free(children);
+    }
+}
+
+// Waits until the frame is shown and its drawing area laid out (a loaded machine may take a
+// while); the area's place in the frame goes to x and y when they are given.
+void WaitForTheFrame(kw::ProgramWindow& w, int* x = nullptr, int* y = nullptr) {
+    bool shown = false;
+    for (int i = 0; i < 400 && !shown; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        w.callOnWindowThread([&] {
+            while (gtk_events_pending()) gtk_main_iteration();
+            GtkWidget* frame = Frame();
+            if (!frame || !gtk_widget_get_mapped(frame)) return;
+            std::vector<GtkWidget*> areas;
+            Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
+            shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
+                    gtk_widget_get_allocated_width(areas[0]) > 1;
+            if (shown && x && y) gtk_widget_translate_coordinates(areas[0], frame, 0, 0, x, y);
+        });
     }
 }
 
@@ -147,20 +179,7 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
                 for (int x = textCells.x1; x <= textCells.x2; ++x)
                     surfacePixels.push_back(s.getPixel(x, y));
         }
-        // The frame is shown and its drawing area laid out; a loaded machine may take a while.
-        bool shown = false;
-        for (int i = 0; i < 400 && !shown; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            w.callOnWindowThread([&] {
-                while (gtk_events_pending()) gtk_main_iteration();
-                GtkWidget* frame = Frame();
-                if (!frame || !gtk_widget_get_mapped(frame)) return;
-                std::vector<GtkWidget*> areas;
-                Collect(frame, GTK_TYPE_DRAWING_AREA, areas);
-                shown = !areas.empty() && gtk_widget_get_mapped(areas[0]) &&
-                        gtk_widget_get_allocated_width(areas[0]) > 1;
-            });
-        }
+        WaitForTheFrame(w);
         w.callOnWindowThread([&] {
             while (gtk_events_pending()) gtk_main_iteration();
             GtkWidget* frame = Frame();
@@ -344,6 +363,196 @@ TEST_F(InteractiveWindow, FrameMenuSurfaceInputAndEnd) {
     EXPECT_EQ(differing, 0);
     g_object_unref(pixels);
     EXPECT_GE(grey, 640 * 350 - ink);  // all of the drawing area but the text's pixels
+}
+
+// Runs body in the program window of the interactive front end, set up as a program sets it up
+// and ended through the chain; the program's exit code.
+int RunInTheWindow(const std::function<void(kw::ProgramWindow&)>& body) {
+    return kw::programWindow().run([&]() -> int {
+        kw::ProgramWindow& w = kw::programWindow();
+        iniqwwin("QUERSCHNITTE  V4.50", "K.731");
+        body(w);
+        Endmsk();
+        Chai30("ENDE                          ");
+        return 0;
+    });
+}
+
+// The pixels of the frame's top window as the screen shows them (window thread only).
+GdkPixbuf* FrameShot() {
+    GtkWidget* frame = Frame();
+    if (!frame) return nullptr;
+    GdkWindow* top = gtk_widget_get_window(frame);
+    return gdk_pixbuf_get_from_window(top, 0, 0, gdk_window_get_width(top),
+                                      gdk_window_get_height(top));
+}
+
+// Lets the window thread run its loop for a while, so that it shows what was drawn.
+void LetTheWindowShow(kw::ProgramWindow& w) {
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        w.callOnWindowThread([] {
+            while (gtk_events_pending()) gtk_main_iteration();
+        });
+    }
+}
+
+// A redraw of the window converts only what changed: once the window shows the surface, a small
+// box drawn on it costs the front end the box's pixels (not the window's), and the window then
+// shows the box where the surface has it, with the pixels around it as they were.
+TEST_F(InteractiveWindow, ARedrawConvertsOnlyWhatChanged) {
+    std::uint64_t before = 0, after = 0;
+    int areaX = -1, areaY = -1;
+    int red = 0, grey = 0, others = 0;
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
+        WaitForTheFrame(w, &areaX, &areaY);
+        LetTheWindowShow(w);
+        kw::Surface& s = w.surface();
+        before = s.changedPixelsTaken();
+        s.fillRect(100, 100, 109, 109, 12);
+        LetTheWindowShow(w);
+        after = s.changedPixelsTaken();
+        w.callOnWindowThread([&] {
+            GdkPixbuf* shot = FrameShot();
+            if (!shot) return;
+            const int stride = gdk_pixbuf_get_rowstride(shot),
+                      channels = gdk_pixbuf_get_n_channels(shot);
+            const guchar* data = gdk_pixbuf_get_pixels(shot);
+            for (int y = 90; y < 120; ++y)
+                for (int x = 90; x < 120; ++x) {
+                    const guchar* p = data + (areaY + y) * stride + (areaX + x) * channels;
+                    const bool inside = x >= 100 && x <= 109 && y >= 100 && y <= 109;
+                    if (inside && p[0] == 255 && p[1] == 0 && p[2] == 0)
+                        ++red;
+                    else if (!inside && p[0] == 192 && p[1] == 192 && p[2] == 192)
+                        ++grey;
+                    else
+                        ++others;
+                }
+            g_object_unref(shot);
+        });
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(areaX, 0);
+    // The window converted the surface once when it was shown, then the box alone.
+    EXPECT_GE(before, 640u * 350u);
+    EXPECT_EQ(after - before, 100u);
+    EXPECT_EQ(red, 100);
+    EXPECT_EQ(grey, 30 * 30 - 100);
+    EXPECT_EQ(others, 0);
+}
+
+// Help in the window is one help, in its dialog: the dialog window shows the painted help
+// lines above its own OK button, and the program window's surface keeps the mask under it
+// (no second copy of the lines with a second OK button in the bottom rows).
+TEST_F(InteractiveWindow, HelpStandsInItsDialogAloneAndNotOnTheMask) {
+    static int faces = 0, buttons = 0, faceHeight = 0, faceWidth = 0;
+    static std::vector<std::string> duringDialog;
+    faces = buttons = faceHeight = faceWidth = 0;
+    duringDialog.clear();
+    int result = 0;
+    std::vector<std::string> before, after;
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
+        LetTheWindowShow(w);
+        before = w.surface().screenText();
+        // The dialog is looked at and its OK pressed from a timer on the window thread.
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    duringDialog = kw::programWindow().surface().screenText();
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> areas, found;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_DRAWING_AREA, areas);
+                            for (GtkWidget* a : areas) {
+                                ++faces;
+                                faceWidth = gtk_widget_get_allocated_width(a);
+                                faceHeight = gtk_widget_get_allocated_height(a);
+                            }
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_BUTTON, found);
+                            buttons += static_cast<int>(found.size());
+                            gtk_dialog_response(GTK_DIALOG(l->data), kHelpButton);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        SetHelpTextLine("Erste Zeile der Hilfe", 0);
+        SetHelpTextLine("Zweite Zeile der Hilfe", 1);
+        result = ShowHelpDialog(2, 21, 78, 2, 0, 0, 0, 0, "", 0);
+        after = w.surface().screenText();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(result, kHelpButton);
+    // The dialog: its painted lines (78 cells of 8 pixels wide, two rows of 14) and one button.
+    EXPECT_EQ(faces, 1);
+    EXPECT_EQ(faceWidth, 78 * 8 + 1);
+    EXPECT_GE(faceHeight, 2 * 14);
+    EXPECT_EQ(buttons, 1);
+    // The mask under it as it was, while the dialog stood and after it.
+    ASSERT_EQ(duringDialog.size(), 25u);
+    EXPECT_EQ(duringDialog, before);
+    EXPECT_EQ(after, before);
+    for (const std::string& line : duringDialog)
+        EXPECT_EQ(line.find("Zeile der Hilfe"), std::string::npos) << line;
+}
+
+// The current project's dialog lines its labels up with their values: "Laufwerk:" beside the
+// drive and "Projekt:" beside the project's name, each pair on one line, the values one under
+// the other.
+TEST_F(InteractiveWindow, CurrentProjectDialogStandsItsValuesBesideTheirLabels) {
+    struct Placed {
+        int x = -1, y = -1;
+    };
+    static std::map<std::string, Placed> placed;
+    placed.clear();
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
+        LetTheWindowShow(w);
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> labels;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_LABEL, labels);
+                            for (GtkWidget* label : labels) {
+                                int x = 0, y = 0;
+                                gtk_widget_translate_coordinates(label, GTK_WIDGET(l->data), 0, 0,
+                                                                 &x, &y);
+                                placed[gtk_label_get_text(GTK_LABEL(label))] = {x, y};
+                            }
+                            gtk_dialog_response(GTK_DIALOG(l->data), 2);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        kw::DialogRequest request;
+        request.templateId = korvane::resources::kCurrentProjectDialog;
+        request.values[1010] = "C:";
+        request.values[1009] = "BEISPIELPROJEKT";
+        w.dialog(request);
+    });
+    EXPECT_EQ(code, 0);
+    for (const char* text : {"Laufwerk:", "C:", "Projekt:", "BEISPIELPROJEKT"})
+        ASSERT_EQ(placed.count(text), 1u) << text;
+    const Placed drive = placed["Laufwerk:"], driveValue = placed["C:"];
+    const Placed project = placed["Projekt:"], name = placed["BEISPIELPROJEKT"];
+    EXPECT_EQ(driveValue.y, drive.y);
+    EXPECT_EQ(name.y, project.y);
+    EXPECT_GT(project.y, drive.y);
+    EXPECT_GT(driveValue.x, drive.x);
+    EXPECT_EQ(project.x, drive.x);
+    EXPECT_EQ(name.x, driveValue.x);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "lib/maskui/tests/fields_fixture.h"
 
 #include "lib/maskui/field_editors.h"
+#include "platform/window/program_window.h"
+#include "lib/maskui/pulldown_list.h"
+#include "lib/maskui/buttons.h"
 #include "lib/maskui/mskcom.h"
 #include "lib/maskui/screen_areas.h"
 #include "lib/maskui/screen_grid.h"
@@ -31,6 +34,53 @@ protected:
         }
     }
 };
+
+// A chosen (pressed) item shows its key part whole, inside the item, in the light form of the
+// key colour (dark red 4 becomes red 12), which reads on the pressed item's black: also when the
+// key stands in the item's last column, where the pressed label's shift of 3 pixels would put
+// it half outside the item (nothing of that item is then drawn outside its cells).
+TEST_F(PulldownList, AChosenItemShowsItsWholeKeyInsideTheItemInALightColour) {
+    const struct {
+        const char* label;
+        int keyAt;  // the key's column in the label
+    } cases[] = {{"Neue   1", 8}, {" N keine", 2}};
+    for (const auto& [label, keyAt] : cases) {
+        SCOPED_TRACE(label);
+        auto& s = korvane::window::programWindow().surface();
+        s.fillRect(0, 0, s.width() - 1, s.height() - 1, 7);
+        FillList({label}, 1, 1);
+        mpull.codes[0] = static_cast<float>(100 * keyAt + 1);
+        mpull.itemRows[0] = 7;
+        mpull.itemCols[0] = 10;
+        fieldEdit.textFlag = 1;
+        ASSERT_EQ(MaskColour(kButtonKeyColour), 4);
+        DrawListItem(1, 1);
+        int x1, x2, y1, y2;
+        Lmxypi(10, 8, x1, x2, 7, y1, y2);
+        int keyInside = 0, outside = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                const int c = s.getPixel(x, y);
+                const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
+                if (!inside && c != 7) ++outside;
+                if (inside && c == 12) ++keyInside;
+                EXPECT_NE(c, 4) << x << ", " << y;  // no dark red on the black
+            }
+        if (keyAt == 8) {
+            EXPECT_EQ(outside, 0);
+        }
+        // The key glyph whole: as many pixels as the same character drawn alone.
+        s.fillRect(0, 0, s.width() - 1, s.height() - 1, 7);
+        s.setTextColour(12);
+        s.setTextBackground(-1);
+        s.outText(100, 100, std::string(1, label[keyAt - 1]));
+        int glyph = 0;
+        for (int y = 100; y < 100 + s.cellHeight(); ++y)
+            for (int x = 100; x < 100 + s.cellWidth(); ++x) glyph += s.getPixel(x, y) == 12;
+        EXPECT_GT(glyph, 0);
+        EXPECT_EQ(keyInside, glyph);
+    }
+}
 
 TEST_F(PulldownList, ThumbIsAThirdOfTheTrackButAtLeastOneCell) {
     int offset = -1, length = -1;

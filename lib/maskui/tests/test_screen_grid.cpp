@@ -183,6 +183,32 @@ TEST_F(MaskScreenGrid, ProgramTypeFilter) {
     }
 }
 
+// A tick of the status-line clock changes the clock's box and nothing else of the window: what
+// the front end converts for the tick is a small part of a 960 x 750 window, not the window.
+TEST_F(MaskScreenGrid, ClockTickChangesOnlyTheClocksCells) {
+    Screen(960, 750, 3);
+    korvane::window::setFixedClock(korvane::window::ClockTime{2024, 5, 6, 10, 20, 30, 0});
+    maske.statusLineState = -1;
+    Eas();
+    auto& s = korvane::window::programWindow().surface();
+    korvane::window::CellRect rect;
+    std::vector<std::uint8_t> changed;
+    ASSERT_TRUE(s.takeChanges(rect, changed));
+    korvane::window::setFixedClock(korvane::window::ClockTime{2024, 5, 6, 10, 20, 31, 0});
+    Lmtime();
+    korvane::window::setFixedClock(std::nullopt);
+    ASSERT_TRUE(s.takeChanges(rect, changed));
+    EXPECT_EQ(Row(25).substr(0, 12), "  10:20:31  ");
+    // Within the clock's cells, columns 1 to 13 of row 25 (the box reaches 2 pixels right).
+    const korvane::window::CellRect clock = s.cellRect(25, 1, 13);
+    EXPECT_GE(rect.x1, clock.x1);
+    EXPECT_LE(rect.x2, clock.x2);
+    EXPECT_GE(rect.y1, clock.y1);
+    EXPECT_LE(rect.y2, clock.y2);
+    EXPECT_LT(changed.size(), 960u * 750u / 100u);
+    EXPECT_FALSE(s.takeChanges(rect, changed));
+}
+
 TEST_F(MaskScreenGrid, PageEndOfTheDisplayPassStartsTheEditPass) {
     int first = 1, code = 0;
     maske.inputRow = 7;

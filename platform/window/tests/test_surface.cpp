@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -139,6 +140,75 @@ TEST(Surface, StyledLineFollowsTheMaskFromItsTopBit) {
     EXPECT_EQ(s.getPixel(110, 120), 4);
     EXPECT_EQ(countColour(s, 4, 100, 100, 110, 120), 21);
     EXPECT_EQ(s.position().x, 110);
+}
+
+// The changes a front end takes to show: every pixel drawn since it last took them, in the
+// smallest rectangle around them, with the pixels as the surface holds them; nothing drawn
+// since, nothing to take; a drawing wholly outside the surface changes nothing.
+TEST(Surface, ChangesHoldWhatWasDrawnSinceTheyWereLastTaken) {
+    Surface s(640, 350);
+    CellRect rect;
+    std::vector<std::uint8_t> changed;
+    ASSERT_TRUE(s.takeChanges(rect, changed));  // a new surface: the whole of it
+    EXPECT_EQ(rect.x1, 0);
+    EXPECT_EQ(rect.y1, 0);
+    EXPECT_EQ(rect.x2, 639);
+    EXPECT_EQ(rect.y2, 349);
+    EXPECT_EQ(changed.size(), 640u * 350u);
+    EXPECT_FALSE(s.takeChanges(rect, changed));
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        CellRect expected;
+    } cases[] = {
+        {"fill, corners swapped", [&] { s.fillRect(30, 40, 10, 20, 4); }, {10, 20, 30, 40}},
+        {"fill and a line",
+         [&] {
+             s.fillRect(10, 20, 30, 40, 4);
+             s.setColour(12);
+             s.line(100, 5, 90, 50);
+         },
+         {10, 5, 100, 50}},
+        {"text of two characters",
+         [&] {
+             s.setTextColour(0);
+             s.outText(200, 100, "AB");
+         },
+         {200, 100, 200 + 2 * s.cellWidth() - 1, 100 + s.cellHeight() - 1}},
+        {"an image cut at the edge",
+         [&] { s.putImage(630, 340, s.getImage(0, 0, 19, 19)); },
+         {630, 340, 639, 349}},
+        {"a pixel", [&] { s.setPixel(5, 6, 14); }, {5, 6, 5, 6}},
+        {"an ellipse", [&] { s.ellipse(300, 200, 320, 210, false); }, {300, 200, 320, 210}},
+        {"a filled polygon", [&] { s.fillPolygon({{50, 60}, {70, 90}, {40, 80}}); },
+         {40, 60, 70, 90}},
+    };
+    std::uint64_t taken = s.changedPixelsTaken();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.draw();
+        ASSERT_TRUE(s.takeChanges(rect, changed));
+        EXPECT_EQ(rect.x1, c.expected.x1);
+        EXPECT_EQ(rect.y1, c.expected.y1);
+        EXPECT_EQ(rect.x2, c.expected.x2);
+        EXPECT_EQ(rect.y2, c.expected.y2);
+        const int w = rect.x2 - rect.x1 + 1, h = rect.y2 - rect.y1 + 1;
+        ASSERT_EQ(changed.size(), static_cast<std::size_t>(w * h));
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += changed[static_cast<std::size_t>(y * w + x)] !=
+                             s.getPixel(rect.x1 + x, rect.y1 + y);
+        EXPECT_EQ(differing, 0);
+        taken += static_cast<std::uint64_t>(w * h);
+        EXPECT_EQ(s.changedPixelsTaken(), taken);
+        EXPECT_FALSE(s.takeChanges(rect, changed));
+    }
+    s.fillRect(700, 400, 800, 500, 3);
+    s.setColour(3);
+    s.line(-50, -10, -5, -1);
+    s.outText(-100, 10, "AB");
+    EXPECT_FALSE(s.takeChanges(rect, changed));
 }
 
 TEST(Surface, PolygonEllipseAndArc) {
