@@ -272,6 +272,11 @@ std::string write_failure_reason(int error) {
             return "Zugriff verweigert";
         case EIO:
             return "Ein-/Ausgabefehler des Datenträgers";
+        case ENOENT:
+        case ENOTDIR:
+            return "Ordner nicht vorhanden";
+        case ENOLCK:
+            return "Sperren auf diesem Datenträger nicht möglich";
         default:
             return std::strerror(error);
     }

@@ -50,8 +50,9 @@ struct WriteFailure {
 };
 void note_write_failure(const std::filesystem::path& file, int error);
 WriteFailure last_write_failure();
-// The system's reason for a failed write, in words for the user (UTF-8): "Datenträger voll" for
-// a full disk or quota, and the like; the C library's text for a reason without words of ours.
+// The system's reason for a failed write or lock, in words for the user (UTF-8): "Datenträger
+// voll" for a full disk or quota, and the like; the C library's text for a reason without words
+// of ours.
 std::string write_failure_reason(int error);
 
 // The file that a write of host replaces: host itself, or, when host is a symbolic link, the file

@@ -16,6 +16,7 @@
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 #include "runtime/io_status.h"
+#include "runtime/text_file.h"
 
 namespace {
 
@@ -67,30 +68,10 @@ void Message_LockPosition(int /*frame*/) {
 }
 
 std::string services::SystemReason(int error, int ioStatus) {
-    switch (error) {
-        case 0:
-            if (ioStatus == rt::kIoNoDrive) return "Laufwerk nicht zugeordnet";
-            if (ioStatus == rt::kIoBadName) return rt::oem("Name nicht zulässig");
-            return "E/A-Status " + std::to_string(ioStatus);
-        case ENOSPC:
-            return rt::oem("Datenträger voll");
-        case EDQUOT:
-            return rt::oem("Speicherplatz des Benutzers erschöpft");
-        case EACCES:
-        case EPERM:
-            return "Zugriff verweigert";
-        case EROFS:
-            return rt::oem("Datenträger schreibgeschützt");
-        case ENOENT:
-        case ENOTDIR:
-            return "Ordner nicht vorhanden";
-        case EIO:
-            return rt::oem("Ein-/Ausgabefehler des Datenträgers");
-        case ENOLCK:
-            return rt::oem("Sperren auf diesem Datenträger nicht möglich");
-        default:
-            return "Systemfehler " + std::to_string(error) + " (" + std::strerror(error) + ")";
-    }
+    if (error != 0) return rt::oem(rt::write_failure_reason(error));
+    if (ioStatus == rt::kIoNoDrive) return "Laufwerk nicht zugeordnet";
+    if (ioStatus == rt::kIoBadName) return rt::oem("Name nicht zulässig");
+    return "E/A-Status " + std::to_string(ioStatus);
 }
 
 void Message_LockPositionFailed(std::string_view file, int ioStatus, int error) {

@@ -4,8 +4,6 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -269,13 +267,8 @@ bool WritePdf(const std::vector<Page>& pages, const std::filesystem::path& file,
         if (reason) *reason = "the pages could not be drawn";
         return false;
     }
-    errno = 0;
     if (rt::write_file_atomic(file, bytes, rt::Durability::Scratch) != rt::kIoOk) {
-        const int error = errno;
-        if (reason)
-            *reason = error == ENOSPC ? "Datenträger voll"
-                      : error != 0    ? std::string(std::strerror(error))
-                                      : "the file could not be written";
+        if (reason) *reason = rt::write_failure_reason(rt::last_write_failure().error);
         return false;
     }
     return true;
