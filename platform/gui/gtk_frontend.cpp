@@ -16,6 +16,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -245,11 +246,26 @@ public:
                     case resources::ItemKind::ComboBox:
                     case resources::ItemKind::ListBox: {
                         GtkWidget* combo = gtk_combo_box_text_new();
+                        int entries = 0;
                         if (auto list = request.lists.find(item.id); list != request.lists.end())
-                            for (const std::string& entry : list->second)
+                            for (const std::string& entry : list->second) {
                                 gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo),
                                                                Utf8(entry).c_str());
-                        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+                                ++entries;
+                            }
+                        // The entry the request chooses (its index); none when the request
+                        // gives one that is no entry; the first when it gives none.
+                        int active = 0;
+                        if (value != request.values.end()) {
+                            const std::string& chosen = value->second;
+                            const bool digits =
+                                !chosen.empty() && chosen.size() < 6 &&
+                                std::all_of(chosen.begin(), chosen.end(), [](char c) {
+                                    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                                });
+                            active = digits && std::stoi(chosen) < entries ? std::stoi(chosen) : -1;
+                        }
+                        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), active);
                         attach(item, combo);
                         combos[item.id] = combo;
                         break;

@@ -555,4 +555,51 @@ TEST_F(InteractiveWindow, CurrentProjectDialogStandsItsValuesBesideTheirLabels) 
     EXPECT_EQ(name.x, driveValue.x);
 }
 
+// The project choice opens on the drive and project the request chooses, as the headless front
+// end takes them: the second project of the list stands chosen, and OK gives it back; a choice
+// that is no entry of its list leaves the box without a chosen entry.
+TEST_F(InteractiveWindow, ComboBoxesOpenOnTheEntryTheRequestChooses) {
+    static std::map<int, int> shown;
+    shown.clear();
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    kw::DialogResult result;
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
+        LetTheWindowShow(w);
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            std::vector<GtkWidget*> combos;
+                            Collect(GTK_WIDGET(l->data), GTK_TYPE_COMBO_BOX, combos);
+                            // Each box by the number of its entries: 2 drives, 3 projects.
+                            for (GtkWidget* combo : combos)
+                                shown[gtk_tree_model_iter_n_children(
+                                    gtk_combo_box_get_model(GTK_COMBO_BOX(combo)), nullptr)] =
+                                    gtk_combo_box_get_active(GTK_COMBO_BOX(combo));
+                            gtk_dialog_response(GTK_DIALOG(l->data), 1);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        kw::DialogRequest request;
+        request.templateId = korvane::resources::kSelectProjectDialog;
+        request.lists[1010] = {"[-C-]", "[-D-]"};
+        request.lists[1011] = {"ERSTES PROJEKT", "ZWEITES PROJEKT", "DRITTES PROJEKT"};
+        request.values[1010] = "7";
+        request.values[1011] = "1";
+        result = w.dialog(request);
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[2], -1);
+    EXPECT_EQ(shown[3], 1);
+    EXPECT_EQ(result.result, 1);
+    EXPECT_EQ(result.values[1011], "1");
+}
+
 }  // namespace
