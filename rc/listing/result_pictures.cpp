@@ -212,7 +212,9 @@ void CornerPointTable(int n, float* A, int unused, float* D, int klen, int* key,
                 else
                     eps = eps2;  // no distance to scale by: the plane is uniform
                 if (eps2 * 1e-6f > std::fabs(eps2 - eps1)) eps = eps2;
-                const float sigma = eps * E[0];
+                // The concrete stress of the corner with the grade's modulus; concrete in
+                // tension is cracked and carries none, as in the calculation's concrete law.
+                const float sigma = eps > 0 ? 0.0f : eps * E[0];
                 if (q > 1) BlankWorkLine();
                 PutField(11, "(I4)", {q});
                 PutField(18, fmt, {y / K});

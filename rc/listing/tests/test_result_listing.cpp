@@ -1,9 +1,11 @@
 // The first half of the result listing from results put into the store: the section values in
 // both length units, the design lines of bars with computed and with minimum reinforcement, rows
-// without forces, the area class in cm2, and the two numberings of reinforcement kinds.
+// without forces, the area class in cm2, the two numberings of reinforcement kinds, and the corner
+// points' strains and concrete stresses.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "rc/listing/check_listing.h"
@@ -427,6 +429,75 @@ TEST_F(ResultListing, LineReinforcementAlongAnEdgeInsetByItsCover) {
         const float y = std::stof(l[k + e].substr(29, 6)), z = std::stof(l[k + e].substr(36, 6));
         EXPECT_TRUE(std::fabs(y - 5) < 0.05f || std::fabs(y - 25) < 0.05f) << l[k + e];
         EXPECT_TRUE(std::fabs(z - 5) < 0.05f || std::fabs(z - 45) < 0.05f) << l[k + e];
+    }
+}
+
+// The corner points of the 30/50 rectangle under My, B 25 (E = 30000 MN/m2), the zero line
+// parallel to y (PHI = 90 degrees) and the top edge (z = +25 cm from S) compressed:
+// - a design row with -3.5 per mille at the top and the zero line 5 cm above S: x = 20 cm, the
+//   bottom edge 30 cm below the zero line at 3.5 x 30 / 20 = 5.25 per mille;
+// - a service-stress row with -0.6 per mille at the top and the zero line 10 cm above S: x = 15
+//   cm, the bottom at 0.6 x 35 / 15 = 1.4 per mille.
+// A compressed corner's concrete stress is its strain times E: -3.5 x 30 = -105.00 and -0.6 x
+// 30 = -18.00 MN/m2. Concrete in tension carries no stress under the concrete law of the
+// calculation: the bottom corners list their strain and a concrete stress of 0.00, not 157.50
+// and 42.00 MN/m2.
+TEST_F(ResultListing, CornerPointsInTensionCarryNoConcreteStress) {
+    struct Case {
+        int mode, type, combination, offset;
+        std::int32_t option;
+        float top, bottom, dn;
+        const char* topStress;
+    };
+    const Case cases[] = {
+        {2, 16, 9, 11, 0x10000000, -3.5f, 5.25f, 0.05f, "-105.00"},
+        {16, 19, 13, 9, 0x10080000, -0.6f, 1.4f, 0.10f, " -18.00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sbcom.lengthUnit = 1;
+        sbcom.unitFactor = 0.01f;
+        sbcom.concreteGrade = 2;
+        SetSection(1, 2, {0.3f, 0.5f});
+        SetCut(1, 1, 1, 1);
+        sbcom.cutModes[0] = c.mode;
+        sbcom.row(1).setModeWord(c.mode);
+        sbcom.row(1).R(4) = 150;
+        std::vector<float> words(24, 0.0f);
+        words[static_cast<std::size_t>(c.offset - 4)] = c.top;     // EPS-1, the smallest strain
+        words[static_cast<std::size_t>(c.offset - 3)] = c.bottom;  // EPS-2, the largest
+        words[static_cast<std::size_t>(c.offset - 1)] = c.dn;
+        words[static_cast<std::size_t>(c.offset)] = 1.5707963f;
+        if (c.type == 16) words[20] = 1.75f;
+        AddResult(c.type, c.combination, 1, words);
+        AddElement({0, 0, 0, 1, 0, 3, 0, 0}, RectangleValues());
+        sbcom.optionWord = c.option;
+        Stbvs2();
+        const std::vector<std::string> l = Lines();
+        std::size_t k = Find(l, " 1   1   1   1");
+        ASSERT_LT(k + 3, l.size()) << Listing();
+        int top = 0, bottom = 0;
+        for (int p = 1; p <= 4; ++p, ++k) {
+            ASSERT_GE(l[k].size(), 51u) << l[k];
+            EXPECT_EQ(std::stoi(l[k].substr(10, 4)), p) << l[k];
+            const float z = std::stof(l[k].substr(26, 6));
+            const float eps = std::stof(l[k].substr(35, 6));
+            const std::string sigma = l[k].substr(44, 7);
+            if (z > 0) {
+                ++top;
+                EXPECT_NEAR(z, 25.0f, 0.05f) << l[k];
+                EXPECT_NEAR(eps, c.top, 0.0015f) << l[k];
+                EXPECT_EQ(sigma, c.topStress) << l[k];
+            } else {
+                ++bottom;
+                EXPECT_NEAR(z, -25.0f, 0.05f) << l[k];
+                EXPECT_NEAR(eps, c.bottom, 0.0015f) << l[k];
+                EXPECT_EQ(sigma, "   0.00") << l[k];
+            }
+        }
+        EXPECT_EQ(top, 2) << Listing();
+        EXPECT_EQ(bottom, 2) << Listing();
+        TearDown();
     }
 }
 
