@@ -733,7 +733,7 @@ int EditRow(int b, int row, bool upwards) {
             mpull.row = std::min(row, 23 - mpull.visible + 1);
             const int type = TypeOfEntry(b);
             // Every item of both lists has its key letter in its second column, where the
-            // lists' code specification takes it from: the letters stand one below the other.
+            // lists' item codes take it from: the letters stand one below the other.
             if (f == kKind) {
                 for (int k = 1; k <= 8 && k <= mpull.visible; ++k)
                     if (!KindAllowedOn(k, type)) {
