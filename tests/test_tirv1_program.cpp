@@ -1377,20 +1377,66 @@ TEST_F(Tirv1Tables, RefusedValueIsNotShownAsTaken) {
                {Typed(loads.rows[0]), Typed(loads.rows[1])});
 }
 
+// A new position HANG3 up to the point page of its ground line, the points' x and y typed, the
+// screen taken, and left without saving.
+std::vector<std::string> GroundPointPage(const std::vector<const char*>& values,
+                                         const std::string& screen) {
+    std::vector<std::string> s = {"key Enter", "type HANG3", "key Enter", "key PgDn",  "key PgDn",
+                                  "key PgDn",  "key Enter",  "key PgDn",  "key Enter", "key Enter"};
+    for (const char* v : values) s.insert(s.end(), {std::string("type ") + v, "key Enter"});
+    s.insert(s.end(), {"screen " + screen, "key Esc", "answer no", "key Esc"});
+    return s;
+}
+
 // A ground line higher than wide, (0,0) (10,20) (10,40), on its point page: the picture keeps its
 // highest point and that point's number (in the highlight colour, red) out of the picture's top
 // rows, which hold its title and the button "<" (row 2, columns 77 to 79).
 TEST_F(Tirv1Program, PictureKeepsItsPointsClearOfTitleAndButton) {
-    std::vector<std::string> s = {"key Enter", "type HANG3", "key Enter", "key PgDn", "key PgDn",
-                                  "key PgDn",  "key Enter",  "key PgDn",  "key Enter", "key Enter"};
-    for (const char* v : {"0", "0", "10", "20", "10", "40"})
-        s.insert(s.end(), {std::string("type ") + v, "key Enter"});
-    s.insert(s.end(), {"screen high", "key Esc", "answer no", "key Esc"});
-    ASSERT_EQ(Run(s), 0) << Err() << Log();
+    ASSERT_EQ(Run(GroundPointPage({"0", "0", "10", "20", "10", "40"}, "high")), 0)
+        << Err() << Log();
     const Png png = ScreenPng("high");
     ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
     EXPECT_GT(png.Count(0xFF0000u, 4, 13, 42, 39), 50);
     EXPECT_EQ(png.Count(0xFF0000u, 1, 3, 42, 39), 0);
+}
+
+// A ground line (0,13) (20,13) (40,23) on its point page: the lowest tick of the y axis (5.0)
+// comes where the unit "[m]" stands in the picture's lower left corner. The unit stands clear:
+// in the picture's first three columns (its frame left out), the lit rows from the unit's foot
+// upward end within one text row, before any label, tick or the axis begins; before, the label
+// 5.0 was written over the unit and the axis ran down from the tick left out across it.
+TEST_F(Tirv1Program, UnitTextStandsClearOfTheAxisLabels) {
+    ASSERT_EQ(Run(GroundPointPage({"0", "13", "20", "13", "40", "23"}, "unit")), 0)
+        << Err() << Log();
+    const Png png = ScreenPng("unit");
+    ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+    const std::uint32_t white = 0xFFFFFFu;
+    auto lit = [&](int x, int y) { return png.At(x, y) != white; };
+    // The picture's inside from its frame: on a middle row right of column 40 the first of four
+    // white pixels, and up the column after them the lowest of four white pixels.
+    const int middle = 8 * png.CellHeight();
+    auto white4 = [&](int x, int y, int dx, int dy) {
+        for (int i = 0; i < 4; ++i)
+            if (lit(x + i * dx, y + i * dy)) return false;
+        return true;
+    };
+    int x1 = 40 * png.CellWidth();
+    while (x1 < 50 * png.CellWidth() && !white4(x1, middle, 1, 0)) ++x1;
+    int y2 = 14 * png.CellHeight();
+    while (y2 > middle && !white4(x1 + 1, y2, 0, -1)) --y2;
+    // The band: the picture's first three columns from the top of row 3 to the frame.
+    const int x2 = x1 + 3 * png.CellWidth() - 1, y1 = 2 * png.CellHeight();
+    auto litRow = [&](int y) {
+        for (int x = x1; x <= x2; ++x)
+            if (lit(x, y)) return true;
+        return false;
+    };
+    int foot = y2;
+    while (foot > y1 && !litRow(foot)) --foot;
+    ASSERT_GT(foot, y1 + png.CellHeight()) << "no unit text in the picture's corner";
+    int top = foot;
+    while (top > y1 && litRow(top - 1)) --top;
+    EXPECT_LT(foot - top + 1, png.CellHeight()) << "lit rows " << top << " to " << foot;
 }
 
 // The column headings of the vertical segments, of the slip-circle list, of the soil and of the

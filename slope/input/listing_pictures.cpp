@@ -47,12 +47,14 @@ void Pschim(int kind, int titleColour, int axesColour, int lineColour) {
     gracom.HighlightLine = -1;
     Ppschi(lineColour);
     Grapen(1);
+    // The axes leave out a tick whose label would cover the unit text in the corner.
+    const WorldBox unit = GratxiBox(gracom.wx1 + ux, gracom.wy1 + uy, 469, 1);
     float ax = xmin, ay = ymin;
-    graaxe(2, ax, xmax, ay, ymax, ux, uy, axesColour);
+    graaxe(2, ax, xmax, ay, ymax, ux, uy, axesColour, &unit);
     if (kind < 4) {
         ax = xmin;
         ay = ymin;
-        graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, axesColour);
+        graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, axesColour, &unit);
     }
     Gratxi(0, 0, gracom.wx1 + ux, gracom.wy1 + uy, 2, 469, axesColour, 1, 1);
 }

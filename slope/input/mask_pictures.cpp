@@ -63,11 +63,13 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
     if (!keepHighlight) gracom.HighlightLine = -1;
     beforeAxes();
 
+    // The axes leave out a tick whose label would cover the unit text in the corner.
+    const WorldBox unit = GratxiBox(gracom.wx1 + ux, gracom.wy1 + uy, kUnitText, 1);
     float ax = xmin, ay = ymin;
-    graaxe(2, ax, xmax, ay, ymax, ux, uy, Pen(2));
+    graaxe(2, ax, xmax, ay, ymax, ux, uy, Pen(2), &unit);
     ax = xmin;
     ay = ymin;
-    graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, Pen(2));
+    graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, Pen(2), &unit);
     Gratxi(0, 0, gracom.wx1 + ux, gracom.wy1 + uy, 2, kUnitText, Pen(2), 1, 1);
 }
 

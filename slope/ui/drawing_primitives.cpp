@@ -9,6 +9,7 @@
 #include "lib/maskui/maske.h"
 #include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/metcom.h"
+#include "lib/maskui/ogracom.h"
 #include "runtime/format.h"
 #include "slope/ui/gracom.h"
 #include "slope/ui/text_pool.h"
@@ -264,6 +265,71 @@ void Gratxi(int px, int py, float x, float y, int placement, int n, int colour, 
     Gratxt(px, py, x, y, placement,
            std::string_view(text, static_cast<std::size_t>(std::max(length, 0))), colour, size,
            direction);
+}
+
+WorldBox GratxtBox(float x, float y, std::string_view text, int direction) {
+    // The glyphs' reach in glyph units (60 to a character's width and height): along the line
+    // from the start to the last advance, across from the lowest to the highest stroke.
+    const int n = Strlen(text);
+    const std::size_t count =
+        std::min<std::size_t>(text.size(), n > 0 ? static_cast<std::size_t>(n) : 0);
+    float along1 = 0, along2 = 0, across1 = 0, across2 = 0;
+    float advance = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int c = static_cast<unsigned char>(text[i]);
+        if (c < 1 || c > kFontCodes || ogracom.last[c - 1] < 1) {
+            along2 = std::max(along2, advance + 60);
+            across2 = std::max(across2, 60.0f);
+            advance += 60;
+            continue;
+        }
+        int lastX = 0;
+        for (int k = std::max<int>(ogracom.first[c - 1], 1);
+             k <= ogracom.last[c - 1] && k <= kFontStrokes; ++k) {
+            const int word = ogracom.strokes[k - 1];
+            const float gx = advance + static_cast<float>(StrokeX(word));
+            const float gy = static_cast<float>(StrokeY(word));
+            along1 = std::min(along1, gx);
+            along2 = std::max(along2, gx);
+            across1 = std::min(across1, gy);
+            across2 = std::max(across2, gy);
+            lastX = StrokeX(word);
+        }
+        advance += static_cast<float>(lastX);
+    }
+    // Glyph units to page units at the character size of Gratxt on the screen, page to world
+    // units. A picture file's texts are shown no larger than the screen's, so the screen's size
+    // serves for the listing pictures too.
+    constexpr float kScreenCharScale = 2.6f;
+    const float scale = metcom.direct == 1 ? metcom.charScale : kScreenCharScale;
+    const float ga = 0.9f * scale / 60, gc = 1.3f * scale / 60;
+    const float wx = (gracom.wx2 - gracom.wx1) / (PageX2() - PageX1());
+    const float wy = (gracom.wy2 - gracom.wy1) / (PageY2() - PageY1());
+    const float a1 = along1 * ga, a2 = along2 * ga, c1 = across1 * gc, c2 = across2 * gc;
+    WorldBox box;
+    switch (direction) {
+        case 2:  // turned by 90 degrees: along upward, across to the left
+            box = {x - c2 * wx, y + a1 * wy, x - c1 * wx, y + a2 * wy};
+            break;
+        case 3:
+            box = {x - a2 * wx, y - c2 * wy, x - a1 * wx, y - c1 * wy};
+            break;
+        case 4:
+            box = {x + c1 * wx, y - a2 * wy, x + c2 * wx, y - a1 * wy};
+            break;
+        default:
+            box = {x + a1 * wx, y + c1 * wy, x + a2 * wx, y + c2 * wy};
+            break;
+    }
+    return box;
+}
+
+WorldBox GratxiBox(float x, float y, int n, int direction) {
+    char text[kTextRecordLength + 176] = {};
+    int length = 0;
+    FetchText(n, text, length);
+    return GratxtBox(x, y, std::string_view(text, static_cast<std::size_t>(std::max(length, 0))),
+                     direction);
 }
 
 std::string LabelText(std::string_view format, float value) {

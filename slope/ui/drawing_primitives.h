@@ -44,6 +44,20 @@ void Gratxt(int px, int py, float x, float y, int placement, std::string_view te
 void Gratxi(int px, int py, float x, float y, int placement, int n, int colour, int size,
             int direction);
 
+// The box a text takes in world coordinates when it is written with Gratxt at the world point
+// (x, y) in the direction (1 to 4): the reach of its glyphs as the stroke font draws them at the
+// character size of the texts, the whole character cell where no font is read.
+struct WorldBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // Whether the two boxes share a point.
+    bool Meets(const WorldBox& other) const {
+        return x1 <= other.x2 && other.x1 <= x2 && y1 <= other.y2 && other.y1 <= y2;
+    }
+};
+WorldBox GratxtBox(float x, float y, std::string_view text, int direction);
+// The same for text number n of the text pool.
+WorldBox GratxiBox(float x, float y, int n, int direction);
+
 // A value written with the format (such as "(F12.1)"), without its leading blanks: the labels of
 // the axes and the loads.
 std::string LabelText(std::string_view format, float value);

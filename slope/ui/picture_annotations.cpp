@@ -64,7 +64,7 @@ void Gramst(float& x1, float& x2, float& y1, float& y2) {
 }
 
 void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,
-            int colour) {
+            int colour, const WorldBox* clear) {
     Grapen(1);
     if (xmax == xmin) xmax = xmin + 1;
     if (ymax == ymin) ymax = ymin + 1;
@@ -88,14 +88,24 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
     if (xmax > xmin && mode <= 2) {
         Gramov(xs, xAxis - s);
         const int count = static_cast<int>((xe - xs + dx) / dx);
+        int first = 0;  // the first tick that may be drawn
         for (int i = 0; i < count; ++i) {
             const float x = xs + static_cast<float>(i) * dx;
-            if (mode == 2 && x - gracom.wx1 < 2.0f * dx / 3.0f) continue;
+            const float labelY = mode == 2 ? xAxis + s : gracom.wy1 + s;
+            const std::string label = LabelText("(F12.1)", x);
+            if ((mode == 2 && x - gracom.wx1 < 2.0f * dx / 3.0f) ||
+                (clear != nullptr && GratxtBox(x + r, labelY, label, 2).Meets(*clear))) {
+                // The axis begins at the next tick; it does not run from a tick left out.
+                if (i == first) {
+                    ++first;
+                    Gramov(x + dx, xAxis - s);
+                }
+                continue;
+            }
             if (x + r > gracom.wx2) continue;
             Graplt(x, xAxis, colour);
             Graplt(x, xAxis - s, colour);
-            WorldText(x + r, mode == 2 ? xAxis + s : gracom.wy1 + s, LabelText("(F12.1)", x),
-                      colour, 2);
+            WorldText(x + r, labelY, label, colour, 2);
             Gramov(x, xAxis);
         }
     }
@@ -103,17 +113,26 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
     if (ymax > ymin && mode != 2) {
         Gramov(yAxis - r, ys);
         const int count = static_cast<int>((ye - ys + dy) / dy);
+        int first = 0;  // the first tick that may be drawn
         for (int i = 0; i < count; ++i) {
             const float y = ys + static_cast<float>(i) * dy;
-            if (mode == 3 && y - gracom.wy1 < dy / 3.0f) continue;
-            if (y + s > gracom.wy2 || y > gracom.wy2) continue;
-            Graplt(yAxis, y, colour);
-            Graplt(yAxis - r, y, colour);
             const std::string label = LabelText("(F12.1)", std::fabs(y));
             const float L = static_cast<float>(label.size());
             float x = yAxis - r - L * 2 * r;
             if (gracom.pictureColumn < 25) x = yAxis - r - L * r;
             if (mode == 3) x = 3 * r + gracom.wx1;
+            if ((mode == 3 && y - gracom.wy1 < dy / 3.0f) ||
+                (clear != nullptr && GratxtBox(x, y - s, label, 1).Meets(*clear))) {
+                // The axis begins at the next tick; it does not run from a tick left out.
+                if (i == first) {
+                    ++first;
+                    Gramov(yAxis - r, y + dy);
+                }
+                continue;
+            }
+            if (y + s > gracom.wy2 || y > gracom.wy2) continue;
+            Graplt(yAxis, y, colour);
+            Graplt(yAxis - r, y, colour);
             WorldText(x, y - s, label, colour, 1);
             Gramov(yAxis, y);
         }
