@@ -308,9 +308,14 @@ bool EventQueue::waitUntilProgramWaits(std::chrono::milliseconds timeout) {
 void EventQueue::hardEnd(int exitCode) {
     {
         std::lock_guard lock(mutex_);
-        hardEnd_ = exitCode;
+        if (!hardEnd_) hardEnd_ = exitCode;
     }
     changed_.notify_all();
+}
+
+bool EventQueue::endingByForce() const {
+    std::lock_guard lock(mutex_);
+    return hardEnd_.has_value();
 }
 
 void EventQueue::notifyAll() { changed_.notify_all(); }

@@ -109,8 +109,11 @@ public:
     // Also returns (false) early after wakeFrontEnd().
     bool waitUntilProgramWaits(std::chrono::milliseconds timeout);
 
-    // Makes every present and later wait() throw ProgramHardEnd{exitCode}.
+    // Makes every present and later wait() throw ProgramHardEnd{exitCode}. An end by force
+    // already under way keeps its code (a signal's end is not turned into a later one's).
     void hardEnd(int exitCode);
+    // True once hardEnd() was called.
+    bool endingByForce() const;
     // Wakes the threads that wait on this queue (used when other state changed).
     void notifyAll();
     // Wakes waitUntilProgramWaits() early (a call waits for the window thread, the program ended).

@@ -67,6 +67,14 @@ void BeginListing(const fs::path& listing) {
     for (;;) programWindow().events().wait();
 }
 
+// Raises the signal and goes on calculating until its end by force is under way, then waits:
+// the signal, not the close requests the front end sends to a waiting program, ends it.
+[[noreturn]] void RaiseThenWait(int signal) {
+    ::raise(signal);
+    for (int k = 0; k < 30000 && !programWindow().events().endingByForce(); ++k) ::usleep(1000);
+    WaitForEver();
+}
+
 TEST_F(ProgramEnd, EveryEndOfTheWorkerRunsTheEndHooks) {
     struct Case {
         const char* what;
@@ -76,18 +84,8 @@ TEST_F(ProgramEnd, EveryEndOfTheWorkerRunsTheEndHooks) {
     const Case cases[] = {
         {"close requests ignored", [] { WaitForEver(); }, kHardEndExitCode},
         {"an error on the worker thread", [] { throw std::runtime_error("broken"); }, 1},
-        {"SIGTERM while it waits",
-         [] {
-             ::raise(SIGTERM);
-             WaitForEver();
-         },
-         128 + SIGTERM},
-        {"SIGHUP while it waits",
-         [] {
-             ::raise(SIGHUP);
-             WaitForEver();
-         },
-         128 + SIGHUP},
+        {"SIGTERM while it waits", [] { RaiseThenWait(SIGTERM); }, 128 + SIGTERM},
+        {"SIGHUP while it waits", [] { RaiseThenWait(SIGHUP); }, 128 + SIGHUP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
