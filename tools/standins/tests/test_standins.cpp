@@ -332,20 +332,25 @@ TEST_F(Standins, ViewerWindowShowsANewListingFromItsTop) {
     rt::set_settings_folder(root);
     for (int i = 0; i < 200 && !fs::exists(root / "viewer.window"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_TRUE(TopBarShown(name)) << "the first listing does not open at its top";
+    // What the window shows, looked at until it shows it (at most 10 s on a loaded machine).
+    auto showsTopBar = [&](bool wanted) {
+        for (int i = 0; i < 40; ++i) {
+            if (TopBarShown(name) == wanted) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return false;
+    };
+    EXPECT_TRUE(showsTopBar(true)) << "the first listing does not open at its top";
 
     const std::string scroll = "DISPLAY=" + name +
                                " xdotool mousemove 300 400 click --repeat 25 --delay 30 5";
     EXPECT_EQ(std::system(scroll.c_str()), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    ASSERT_FALSE(TopBarShown(name)) << "the first listing did not scroll";
+    ASSERT_TRUE(showsTopBar(false)) << "the first listing did not scroll";
 
     EXPECT_EQ(Run_MDI_Window(std::string("C:\\Haus\\STUETZE 1") + '\0'), 1);
     for (int i = 0; i < 200 && Recorded().find("STUETZE 1, Zeile 1") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    EXPECT_TRUE(TopBarShown(name)) << "the new listing opens where the one before was scrolled";
+    EXPECT_TRUE(showsTopBar(true)) << "the new listing opens where the one before was scrolled";
     ::kill(child, SIGTERM);
     ::waitpid(child, nullptr, 0);
     rt::set_settings_folder({});
