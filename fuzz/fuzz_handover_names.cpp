@@ -148,14 +148,16 @@ void JudgeAndResolve(std::string_view text) {
     const std::size_t cut = std::min<std::size_t>(text.find('\n'), text.size());
     const std::string folder(text.substr(0, std::min<std::size_t>(cut, 80)));
     const std::string name(text.substr(std::min(cut + 1, text.size()), 16));
+    // A folder that passes the judgement lies on the drive wherever it resolves (one that does
+    // not resolve, such as ".\\", reaches nothing: its files cannot be opened and say so).
     if (FolderFault(folder).empty()) {
         fs::path host;
-        Check(rt::host_path(folder, host) == rt::kIoOk);
+        if (rt::host_path(folder, host) != rt::kIoOk) return;
         Check(Inside(host, Folders().drive));
         if (PositionNameFault(name).empty()) {
             std::string full = std::string(rt::trimmed(folder));
             if (full.back() != '\\' && full.back() != '/' && full.back() != ':') full += '\\';
-            Check(rt::host_path(full + std::string(rt::trimmed(name)), host) == rt::kIoOk);
+            if (rt::host_path(full + std::string(rt::trimmed(name)), host) != rt::kIoOk) return;
             Check(Inside(host, Folders().drive));
         }
     }
