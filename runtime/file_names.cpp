@@ -300,30 +300,6 @@ void clear_drive_map() {
     driveMapSet = false;
 }
 
-std::string system_name(const fs::path& host) {
-    std::error_code ec;
-    const fs::path file = fs::absolute(host, ec).lexically_normal();
-    std::string best;
-    std::size_t bestLength = 0;
-    for (char d = 'A'; d <= 'Z'; ++d) {
-        const auto folder = drive_folder(d);
-        if (!folder) continue;
-        const fs::path root = fs::absolute(*folder, ec).lexically_normal();
-        const fs::path inside = file.lexically_relative(root);
-        if (inside.empty() || *inside.begin() == "..") continue;
-        const std::size_t length = root.native().size();
-        if (length <= bestLength) continue;
-        bestLength = length;
-        best = std::string(1, d) + ":\\";
-        for (const fs::path& part : inside) {
-            if (part == ".") continue;
-            if (best.back() != '\\') best += '\\';
-            best += part.string();
-        }
-    }
-    return best.empty() ? host.string() : best;
-}
-
 std::optional<fs::path> drive_folder(char d) {
     if (!std::isalpha(static_cast<unsigned char>(d))) return std::nullopt;
     const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
@@ -363,7 +339,58 @@ std::array<std::optional<fs::path>, 26> drive_folders() {
     return folders;
 }
 
+// The drive whose folder holds path (of several, the one with the longest folder) and path below
+// that folder; the drive folders are compared as `normal` gives them, path as it is given.
+struct DriveHolding {
+    std::size_t drive;  // 0 for A
+    fs::path folder;    // as the drive map gives it
+    fs::path below;
+};
+std::optional<DriveHolding> drive_holding(const fs::path& path,
+                                          fs::path (*normal)(const fs::path&)) {
+    const auto folders = drive_folders();
+    std::optional<DriveHolding> best;
+    std::size_t bestLength = 0;
+    for (std::size_t d = 0; d < folders.size(); ++d) {
+        if (!folders[d]) continue;
+        const fs::path root = normal(*folders[d]);
+        fs::path below = path.lexically_relative(root);
+        if (below.empty() || *below.begin() == "..") continue;
+        if (best && root.native().size() <= bestLength) continue;
+        bestLength = root.native().size();
+        best = DriveHolding{d, *folders[d], std::move(below)};
+    }
+    return best;
+}
+
+// A folder as the system finds it (links resolved), and as a host path names it.
+fs::path canonical_folder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::weakly_canonical(folder, ec);
+}
+fs::path lexical_folder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::absolute(folder, ec).lexically_normal();
+}
+
+fs::path current_folder() {
+    std::error_code ec;
+    return canonical_folder(fs::current_path(ec));
+}
+
 }  // namespace
+
+std::string system_name(const fs::path& host) {
+    const auto holding = drive_holding(lexical_folder(host), lexical_folder);
+    if (!holding) return host.string();
+    std::string name = std::string(1, static_cast<char>('A' + holding->drive)) + ":\\";
+    for (const fs::path& part : holding->below) {
+        if (part == ".") continue;
+        if (name.back() != '\\') name += '\\';
+        name += part.string();
+    }
+    return name;
+}
 
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850) {
     std::optional<struct stat> look;
@@ -372,23 +399,9 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850
 
 // The folder of the drive that holds the current folder (the longest match), else drive C's.
 std::optional<fs::path> current_drive_folder() {
-    std::error_code ec;
-    const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
-    const auto folders = drive_folders();
-    std::optional<fs::path> best;
-    std::size_t bestLength = 0;
-    for (const auto& folder : folders) {
-        if (!folder) continue;
-        const fs::path root = fs::weakly_canonical(*folder, ec);
-        const auto [rootEnd, cwdEnd] =
-            std::mismatch(root.begin(), root.end(), cwd.begin(), cwd.end());
-        const std::size_t length = root.native().size();
-        if (rootEnd == root.end() && length > bestLength) {
-            best = folder;
-            bestLength = length;
-        }
-    }
-    return best ? best : folders['C' - 'A'];
+    if (auto holding = drive_holding(current_folder(), canonical_folder))
+        return std::move(holding->folder);
+    return drive_folder('C');
 }
 
 namespace {
@@ -479,23 +492,12 @@ namespace {
 // The number of components of the current folder below the root of the drive that holds it,
 // or nothing when no drive's folder holds it.
 std::optional<std::size_t> current_folder_depth() {
-    std::error_code ec;
-    const fs::path cwd = fs::weakly_canonical(fs::current_path(ec), ec);
-    std::optional<std::size_t> depth;
-    std::size_t bestLength = 0;
-    for (const auto& folder : drive_folders()) {
-        if (!folder) continue;
-        const fs::path root = fs::weakly_canonical(*folder, ec);
-        const fs::path below = cwd.lexically_relative(root);
-        if (below.empty() || *below.begin() == "..") continue;
-        if (depth && root.native().size() < bestLength) continue;
-        bestLength = root.native().size();
-        std::size_t parts = 0;
-        for (const auto& part : below)
-            if (!part.empty() && part != ".") ++parts;
-        depth = parts;
-    }
-    return depth;
+    const auto holding = drive_holding(current_folder(), canonical_folder);
+    if (!holding) return std::nullopt;
+    std::size_t parts = 0;
+    for (const auto& part : holding->below)
+        if (!part.empty() && part != ".") ++parts;
+    return parts;
 }
 
 }  // namespace
