@@ -92,10 +92,9 @@ void SetPointCheckStates(const ColumnInput& in, CaseWork& work, ColumnResult& r)
     if (kind == 1 || kind == 20 || kind == 21 || kind == 40 || kind == 41 || tc == 11 || tc == 21)
         mark = true;
     else if (kind == 2 || kind == 22 || kind == 23 || kind == 42 || kind == 43)
-        // Channels and the like buckle laterally under the strong-axis moment with an axial
-        // force (N + My, kinds 3 and 2) as under the moment alone.
-        mark =
-            strong == 2 || strong == 0 || (strong == 1 && weak == 0) || (strong == 3 && weak == 2);
+        // Channels and the like buckle laterally wherever the strong-axis moment acts with an
+        // axial force (kind 3), with or without a weak-axis moment, as under the moment alone.
+        mark = strong == 2 || strong == 0 || strong == 3 || (strong == 1 && weak == 0);
     else if (kind == 3 || kind == 6 || kind == 7 || kind == 24 || kind == 44)
         mark = c.kindY == 2 && c.kindZ == 2;
     if (mark) c.ltMarker = 1;
