@@ -64,7 +64,12 @@ int AssignBucklingCurves(const ColumnInput& in, ColumnResult& r, KernelError& er
             kind = 24;
             break;
         case 21:
-            if (kind != 40 && kind != 41) kind = 40;
+            // A monosymmetric I of plates stays monosymmetric: its critical moment takes the
+            // monosymmetry of its flanges under this type code too.
+            if (kind == 21)
+                kind = 41;
+            else if (kind != 40 && kind != 41)
+                kind = 40;
             break;
         case 22:
             kind = 42;
