@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -942,4 +943,151 @@ TEST_F(Gremul2Program, MonosymmetricIListsTheCriticalMomentOfItsCompressedFlange
     EXPECT_EQ(heading_check::ValueUnder(lines[head], "Mki,d", lines[row]), "742.89") << lines[row];
     EXPECT_EQ(heading_check::ValueUnder(lines[head], "kap-M", lines[row]), "0.856") << lines[row];
     EXPECT_EQ(heading_check::ValueUnder(lines[head], "n", lines[row]), "2.00") << lines[row];
+}
+
+namespace {
+
+// A pinned rolled channel U 260 of St 37 (flanges sloped 8 %, t at b / 2 from the tip, radii 14
+// and 7 mm), 4.5 m long, under N, My and Mz at its head (one permanent action with the factor 1),
+// listed in m, cm and kN without explanations.
+arb1_fixture::Column U260Column(float n, float my, float mz) {
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.RW(7) = 4.5f;
+    c.IW(24) = 0;
+    arb1_fixture::ProfileRecord& p = c.profiles[0];
+    p.series = "U";
+    p.name = "U 260";
+    p.typeWords[2] = 2;  // a channel
+    const float v[] = {0.00483f, 0,      0,       0,     0.0000482f, 0.00000317f, 0,      0,
+                       0,        0,      0.0236f, 0.13f, 0.09f,      0.26f,       0.010f, 0.014f,
+                       0.014f,   0.007f, 0.045f,  8};
+    for (float& x : p.values) x = 0;
+    for (std::size_t k = 0; k < sizeof v / sizeof v[0]; ++k) p.values[k] = v[k];
+    c.profileName = "U 260";
+    c.loads[0].axial = n;
+    arb1_fixture::Load y, z;
+    y.direction = 'Y';  // its moment is My
+    y.fourth = my;
+    z.direction = 'Z';  // its moment is Mz
+    z.fourth = mz;
+    c.loads.push_back(y);
+    c.loads.push_back(z);
+    c.IW(9) = 3;
+    return c;
+}
+
+// The number that stands under the label of the head in the first row after it that begins with
+// the row's text; NaN when there is none.
+double NumberUnder(const std::vector<std::string>& lines, const char* headText, const char* label,
+                   const char* rowText) {
+    const long head = LineWith(lines, {headText});
+    if (head < 0) return std::nan("");
+    for (long k = head + 1; k < static_cast<long>(lines.size()); ++k)
+        if (lines[k].rfind(rowText, 0) == 0)
+            return std::atof(heading_check::ValueUnder(lines[head], label, lines[k]).c_str());
+    return std::nan("");
+}
+
+}  // namespace
+
+// A channel under N, My and Mz at its head, as a user runs it from the batch list: the listing
+// shows the lateral-torsional check with both moments (El. 323, "N + My + Mz") beside the
+// flexural check (El. 321) it had alone. By hand (steel/column/kernel/tests/
+// lateral_torsional_by_hand.py): N 250, My 30, Mz 5 kNm: 1.5175 (flexural 1.398); N 100, My 25,
+// Mz 1: 0.7359 (0.702).
+TEST_F(Gremul2Program, ChannelUnderBothMomentsListsItsLateralTorsionalCheck) {
+    const struct {
+        float n, my, mz;
+        double el323, el321;
+    } cases[] = {{250, 30, 5, 1.5175, 1.398}, {100, 25, 1, 0.7359, 0.702}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        TearDown();
+        SetUp();
+        WriteHandOver();
+        WriteBatchList();
+        Write(data / "dat0001.001", arb1_fixture::Bytes(U260Column(c.n, c.my, c.mz)));
+        ASSERT_EQ(RunGremul2(), 0) << Err();
+        const std::string listing = Read(data / "dat0001.003");
+        const auto lines = ListingLines(listing);
+        EXPECT_NEAR(NumberUnder(lines, "N-Anteil", "U", "   1 N + My + Mz"), c.el323, 1e-3)
+            << listing;
+        EXPECT_NEAR(NumberUnder(lines, "       By        Bz", "U", "   1 N+My+Mz"), c.el321, 1e-3)
+            << listing;
+    }
+}
+
+namespace {
+
+// A pinned welded I of St 37, 6 m long, flanges 250 x 16 (at -z, above) and 160 x 12 (at +z),
+// web 360 x 8, under N 300 kN at the head and a transverse force of plane 2 at midspan at the
+// face of the letter (the input's force; -60 kN gives a positive stored My, which compresses
+// the +z flange), listed in m, cm and kN without explanations.
+arb1_fixture::Column WeldedIWithMidspanForce(char letter, float force) {
+    arb1_fixture::Column c = arb1_fixture::ExampleColumn();
+    c.IW(24) = 0;
+    c.kind = 'S';
+    c.plateName = "Schweiss-I";
+    arb1_fixture::Plate top, web, bottom;
+    top.z = -0.188f, top.b = 0.25f, top.t = 0.016f;
+    web.b = 0.36f, web.t = 0.008f, web.direction = 'Z';
+    bottom.z = 0.186f, bottom.b = 0.16f, bottom.t = 0.012f;
+    c.plates = {top, web, bottom};
+    c.RW(7) = 6;
+    c.loads[0].axial = 300;
+    arb1_fixture::Load f;
+    f.direction = 'Z';  // a force across z: plane 2, My
+    f.position = letter;
+    f.a = 3;
+    f.transverse = force;
+    c.loads.push_back(f);
+    c.IW(9) = 2;
+    return c;
+}
+
+}  // namespace
+
+// A transverse force on the compressed flange of a monosymmetric I destabilises, as a user runs
+// it from the batch list: the force pointing from the +z face ("U") towards the shear centre
+// gives Mki,d = 134.23 kNm, kappa-M 0.446 and El. 320 1.136; at the -z face ("O"), pointing
+// away, 270.17, 0.709, 0.875. The listing shows what Mki,d was made of: Nki,z,d 1305.6 kN of the
+// weak axis, zp -0.319 or +0.069 m, beta-y -0.223 m (the smaller flange compressed). By hand
+// (steel/column/kernel/tests/lateral_torsional_by_hand.py).
+TEST_F(Gremul2Program, TransverseForceOnTheCompressedFlangeDestabilises) {
+    const struct {
+        char letter;
+        const char *mki, *kapM, *util, *zp;
+    } cases[] = {{'U', "134.23", "0.446", "1.136>", "-0.319"},
+                 {'O', "270.17", "0.709", "0.875<", "0.069"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter);
+        TearDown();
+        SetUp();
+        WriteHandOver();
+        WriteBatchList();
+        Write(data / "dat0001.001", arb1_fixture::Bytes(WeldedIWithMidspanForce(c.letter, -60)));
+        ASSERT_EQ(RunGremul2(), 0) << Err();
+        const std::string listing = Read(data / "dat0001.003");
+        const auto lines = ListingLines(listing);
+        using heading_check::ValueUnder;
+        const long first = LineWith(lines, {"Mki,d", "kap-M"});
+        ASSERT_GE(first, 0) << listing;
+        const long row1 = LineWith(lines, {"   1  "}, first + 2);
+        ASSERT_GE(row1, 0) << listing;
+        EXPECT_EQ(ValueUnder(lines[first], "Mki,d", lines[row1]), c.mki) << listing;
+        EXPECT_EQ(ValueUnder(lines[first], "kap-M", lines[row1]), c.kapM) << listing;
+        const long made = LineWith(lines, {"  LF        Nki,d       zp   beta-y"});
+        ASSERT_GE(made, 0) << listing;
+        const long row2 = LineWith(lines, {"   1  "}, made + 2);
+        ASSERT_GE(row2, 0) << listing;
+        EXPECT_EQ(ValueUnder(lines[made], "Nki,d", lines[row2]), "1305.6") << listing;
+        EXPECT_EQ(ValueUnder(lines[made], "zp", lines[row2]), c.zp) << listing;
+        EXPECT_EQ(ValueUnder(lines[made], "beta-y", lines[row2]), "-0.223") << listing;
+        EXPECT_EQ(ValueUnder(lines[made], "Mki,d", lines[row2]), c.mki) << listing;
+        const long third = LineWith(lines, {"N-Anteil", "My-Anteil"});
+        ASSERT_GE(third, 0) << listing;
+        const long row3 = LineWith(lines, {"   1 N + My"}, third + 1);
+        ASSERT_GE(row3, 0) << listing;
+        EXPECT_EQ(ValueUnder(lines[third], "U", lines[row3]), c.util) << listing;
+    }
 }

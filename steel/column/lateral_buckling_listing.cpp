@@ -1,7 +1,9 @@
 // The lateral-torsional buckling check of the steel column's result listing: the member values of
 // the check, then up to three tables per listed load case (the values of the check, the moment
 // factors, the terms with the utilisation). Which of the first two tables appear depends on the
-// kinds of check of the listed cases.
+// kinds of check of the listed cases. Where a critical moment was made of more than zeta, c and
+// the listed Nki,d (a load position, the monosymmetry term, another critical force), a table of
+// what each case's Mki,d was made of follows the first table.
 #include "steel/column/lateral_buckling_listing.h"
 
 #include "lib/project/print_line.h"
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "lib/maskui/mask_text_print.h"
 #include "steel/column/buckling_listing.h"
@@ -22,10 +25,61 @@ constexpr int kBlockXWord = 17;
 constexpr int kBlockDWord = 21;
 constexpr int kBlockEWord = 22;
 constexpr int kLtEntryWord = 33;
-constexpr int kCaseWordsD = 23;
+constexpr int kCaseWordsD = 26;
+// Block D words of what the critical moment was made of: its critical force, the case's load
+// position zp and the monosymmetry term beta-y (0 without it).
+constexpr int kMkiForceWord = 24, kZpWord = 25, kBetaYWord = 26;
 
 float X(int j) { return RarrayReal(RarrayBlock(kBlockXWord) + j); }
 int32_t D(int32_t c) { return RarrayBlock(kBlockDWord) + kCaseWordsD * (c - 1); }
+
+// A case whose row of the first table holds a critical moment (kinds 1 and 2 blank it, kinds 7
+// and 8 have no values).
+bool HasCriticalMoment(int32_t kind) {
+    return kind <= 6 && std::abs(kind) != 1 && std::abs(kind) != 2;
+}
+
+// The table of what each listed case's Mki,d was made of (mask 144): the formula and the
+// meaning of its values, then per case Nki,d, zp, beta-y, zeta and Mki,d (forces in the unit of
+// IW(4)); beta-y is blank where the critical moment has no monosymmetry term. Cases without a
+// critical moment list their kind of check. rowText holds each case's kind text, or is empty
+// for a case the tables pass over.
+void CriticalMomentTable(int32_t first, const std::vector<int32_t>& kinds,
+                         const std::vector<std::string>& rowText, const std::string& textFormat) {
+    const int32_t iw4 = sstein.IW(4);
+    const float rw8 = sstein.RW(8);
+    bool beta = false;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (!rowText[i].empty() && HasCriticalMoment(kinds[i]) &&
+            RarrayReal(D(first + static_cast<int32_t>(i)) + kBetaYWord) != 0)
+            beta = true;
+    column::ReadListingMask(144);
+    Txtsch(0);
+    project::ControlLine(9, beta ? 8 : 7);
+    PrintMaskTexts(8, beta ? 11 : 10);
+    Txtsch(0);
+    project::ControlLine(13, 0);
+    Txtsch(1);
+    Txtsch(iw4 + 1);
+    Txtsch(0);
+    project::ControlLine(14, 0);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (rowText[i].empty()) continue;
+        const int32_t c = first + static_cast<int32_t>(i);
+        const int32_t d = D(c);
+        if (!HasCriticalMoment(kinds[i])) {
+            project::PutFormatted(sstein.printLine, 1, textFormat, {c, rowText[i]});
+        } else {
+            const float betaY = RarrayReal(d + kBetaYWord);
+            project::PutFormatted(sstein.printLine, 1, column::MaskText(iw4 + 4),
+                                  {c, RarrayReal(d + kMkiForceWord) * rw8, RarrayReal(d + kZpWord),
+                                   betaY, RarrayReal(d + 11), RarrayReal(d + 12) * rw8});
+            if (betaY == 0) project::BlankColumns(sstein.printLine, 27, 35);
+        }
+        project::PrintLine(sstein.printLine);
+    }
+    project::ControlLine(15, 0);
+}
 
 }  // namespace
 
@@ -155,6 +209,32 @@ void Sst_a_dn() {
             project::PrintLine(sstein.printLine);
         }
         project::ControlLine(15, 0);
+
+        // What the critical moments were made of, where zeta, c and the listed Nki,d do not
+        // give them alone.
+        std::vector<int32_t> kinds;
+        std::vector<std::string> rowText;
+        bool more = false;
+        for (int32_t c = first; c <= last; ++c) {
+            const int32_t d = D(c);
+            int32_t k = 1;
+            const int32_t kind = kindOf(c, k);
+            kinds.push_back(kind);
+            // The kind texts of the kinds 1 and 2 hold the text of the other axis from column
+            // 20 on.
+            std::string text = RarrayWord(d + 1) == 0 ? std::string() : kindText(kind, k);
+            if (std::abs(kind) <= 2 && text.size() > 19)
+                text.replace(19, std::string::npos, text.size() - 19, ' ');
+            rowText.push_back(text);
+            if (RarrayWord(d + 1) != 0 && HasCriticalMoment(kind) &&
+                (RarrayReal(d + kZpWord) != 0 || RarrayReal(d + kBetaYWord) != 0 ||
+                 RarrayReal(d + kMkiForceWord) != X(21)))
+                more = true;
+        }
+        if (more) {
+            CriticalMomentTable(first, kinds, rowText, column::MaskText(24));
+            column::ReadListingMask(143);
+        }
     }
 
     // 8. Second table: the moment factors.

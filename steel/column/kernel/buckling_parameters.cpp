@@ -88,10 +88,8 @@ int ComputeBucklingParameters(const ColumnInput& in, CaseWork& work, ColumnResul
     r.kappa = BucklingReductionFactor(r.lambdaRel, CurveImperfection(curve));
     r.nki = static_cast<float>(kPi * kPi * in.e * d(80) / (1.1 * lam * lam));
     r.const15 = 1.5f;
-    char pos = in.loadCount > 0 ? in.loads[0].positionLetter : ' ';
-    double zs = d(24), ys = d(16);
+    // The load position depends on the loads of a case and their directions: it is found per
+    // load case (CaseLoadPosition); the member keeps that of the governing case.
     r.zp = 0;
-    if (pos == 'O') r.zp = static_cast<float>(sw ? d(480) - ys : d(496) - zs);
-    if (pos == 'U') r.zp = static_cast<float>(sw ? d(488) - ys : d(504) - zs);
     return 0;
 }

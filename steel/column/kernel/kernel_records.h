@@ -108,6 +108,9 @@ struct LtValues {
     float ky = 0, kz = 0, betaMy = 0, betaMz = 0, ay = 0, az = 0, mki = 0;
     float axialTerm = 0, myTerm = 0, mzTerm = 0, util = 0;
     std::int16_t over = 0;
+    // What Mki,d was made of besides zeta and c: the critical force, the load position zp and
+    // the monosymmetry term beta-y (0 for a section without it).
+    float mkiForce = 0, zp = 0, betaY = 0;
 };
 
 // Segment values of a located point: per moment (My, Mz, secondary 2, secondary 1) the range,
@@ -170,6 +173,7 @@ struct CaseWork {
     int flagY = 0, flagZ = 0, flagLT = 0;
     float maxY = 0, maxZ = 0, maxLT = 0;
     SegmentMoments segment;
+    float loadPosition = 0;  // zp of the current load case
     float maxBase = 0, alphaL = 0;
     // Base pass values.
     float passBolt = 0, passPressure = 0;

@@ -25,9 +25,10 @@ int Rows(const ColumnResult& r) { return std::max(r.count1, r.count2) + 2; }
 // of the strong axis compresses the first flange when it is negative about y (positive about z
 // with the axes swapped), as the listing's moments of opposite sign say. Which flange is
 // compressed follows from the moments along the point's segment; a segment whose moment changes
-// sign, or holds none, takes the smaller of the two moments. False without the plates' values.
+// sign, or holds none, takes the smaller of the two moments. Also gives the beta and Nki,d of
+// the moment taken. False without the plates' values.
 bool MonosymmetricMki(const ColumnInput& in, const CaseWork& work, const ColumnResult& r,
-                      double zeta, float& mki) {
+                      double zeta, double zp, float& mki, float& betaOut, float& nkiOut) {
     auto d = [&](int off) { return SectionDouble(r.section, off); };
     const double b1 = d(432), b2 = d(440), t1 = d(448), t2 = d(456), hw = d(464);
     if (!(b1 > 0 && b2 > 0 && t1 > 0 && t2 > 0 && hw > 0)) return false;
@@ -39,10 +40,10 @@ bool MonosymmetricMki(const ColumnInput& in, const CaseWork& work, const ColumnR
     const double hs = hw + t1 / 2 + t2 / 2;
     const double shape = 1 - (iWeak / iStrong) * (iWeak / iStrong);
     const double nki = 9.869605 * in.e * iWeak / (1.1 * sk * sk);
-    const double cc = r.c, zp = r.zp;
+    const double cc = r.c;
+    auto betaOf = [&](double ic) { return 0.9 * hs * (2 * ic / (i1 + i2) - 1) * shape; };
     auto moment = [&](double ic) {
-        const double beta = 0.9 * hs * (2 * ic / (i1 + i2) - 1) * shape;
-        const double e = zp + beta;
+        const double e = zp + betaOf(ic);
         return zeta * nki * (std::sqrt(cc * cc + 0.25 * e * e) + 0.5 * e);
     };
     // The strong-axis moment along the segment, signed so that above 0 compresses flange 1.
@@ -51,8 +52,52 @@ bool MonosymmetricMki(const ColumnInput& in, const CaseWork& work, const ColumnR
     const double a = sign * work.segment.hi[g], b = sign * work.segment.lo[g];
     const bool first = std::max(a, b) > 0, second = std::min(a, b) < 0;
     const double m1 = moment(i1), m2 = moment(i2);
-    mki = static_cast<float>(first && !second ? m1 : second && !first ? m2 : std::min(m1, m2));
+    const bool takeFirst = first && !second ? true : second && !first ? false : m1 <= m2;
+    mki = static_cast<float>(takeFirst ? m1 : m2);
+    betaOut = static_cast<float>(betaOf(takeFirst ? i1 : i2));
+    nkiOut = static_cast<float>(nki);
     return true;
+}
+
+// The load position zp of a load case for its critical moment. Every transverse load of the
+// strong axis's plane (plane 2; plane 1 with the axes swapped) in an action that the case takes
+// stands at the face its letter names ("O" the face at the smaller coordinate, "U" the other;
+// any other letter the shear centre). A load that points from its face towards the shear centre
+// destabilises: its zp is minus the face's distance from the shear centre; one that points away
+// stabilises: plus the distance. A positive force points towards the larger coordinate (it gives
+// a negative stored My in plane 2, a positive Mz in plane 1, and compresses the face it stands
+// on when it points inwards on a member pinned at both ends). Of several loads the case takes
+// the smallest zp, the most destabilising; 0 without a transverse load.
+float CaseLoadPosition(const ColumnInput& in, const CaseWork& work, const ColumnResult& r) {
+    const bool sw = r.swapped != 0;
+    auto d = [&](int off) { return SectionDouble(r.section, off); };
+    const double centre = sw ? d(16) : d(24);
+    const double low = (sw ? d(480) : d(496)) - centre, high = (sw ? d(488) : d(504)) - centre;
+    const LoadCase& lc = in.cases[work.caseIndex];
+    bool any = false;
+    double zp = 0;
+    for (int k = 0; k < work.actionCount && k < 21; ++k) {
+        if (((static_cast<std::uint32_t>(lc.mask) >> k) & 1u) == 0 ||
+            work.actions[k].firstLoad < 0 || r.gamma[k] * r.psi[k] <= 0)
+            continue;
+        const int num = in.loads[work.actions[k].firstLoad].action;
+        for (int l = 0; l < in.loadCount; ++l) {
+            const SingleLoad& ld = in.loads[l];
+            if (ld.action != num) continue;
+            double total = sw ? ld.force1 : ld.force2;
+            if (ld.l > 1e-6f)
+                total +=
+                    0.5 * (sw ? ld.line1Start + ld.line1End : ld.line2Start + ld.line2End) * ld.l;
+            if (total == 0) continue;
+            const double face = ld.positionLetter == 'O'   ? low
+                                : ld.positionLetter == 'U' ? high
+                                                           : 0.0;
+            const double at = total > 0 ? face : -face;
+            zp = any ? std::min(zp, at) : at;
+            any = true;
+        }
+    }
+    return static_cast<float>(zp);
 }
 }  // namespace
 
@@ -197,12 +242,17 @@ void CheckLateralTorsionalBuckling(const ColumnInput& in, CaseWork& work, Column
         double z = zeta[sp];
         if (lc.zeta >= 1e-5f) z = lc.zeta;
         lt.zeta = static_cast<float>(z);
-        const double zp = r.zp, cc = r.c;
+        const double zp = work.loadPosition, cc = r.c;
         const int kind = SectionKind(r.section);
-        const bool mono = (kind == 21 || kind == 41) && MonosymmetricMki(in, work, r, z, lt.mki);
-        if (!mono)
+        lt.zp = work.loadPosition;
+        const bool mono = (kind == 21 || kind == 41) &&
+                          MonosymmetricMki(in, work, r, z, zp, lt.mki, lt.betaY, lt.mkiForce);
+        if (!mono) {
             lt.mki =
                 static_cast<float>(z * r.nki * (std::sqrt(0.25 * zp * zp + cc * cc) + 0.5 * zp));
+            lt.betaY = 0;
+            lt.mkiForce = r.nki;
+        }
         const double mpl = sw ? p[kMplz] : p[kMply];
         const double lamM = std::sqrt(mpl / lt.mki);
         lt.lamM = static_cast<float>(lamM);
@@ -286,6 +336,7 @@ int CheckCaseStability(const std::string& name, const ColumnInput& in, CaseWork&
             row[scol] = interp(sslot);
         }
     }
+    work.loadPosition = CaseLoadPosition(in, work, r);
     float gov = 0;
     bool any = false;
     for (int i = 0; i < work.pointCount; ++i) {
@@ -309,7 +360,7 @@ int CheckCaseStability(const std::string& name, const ColumnInput& in, CaseWork&
         }
     }
     if (gov > 1) work.flagLT = 1;
-    if (gov >= work.maxLT) work.maxLT = gov, r.gl = work.caseIndex;
+    if (gov >= work.maxLT) work.maxLT = gov, r.gl = work.caseIndex, r.zp = work.loadPosition;
     if (!any) r.ltPoint = r.swapped ? r.govY : r.govZ;
     if (any && r.ltPoint.ampY > 1e-6f && r.ltPoint.ampZ > 1e-6f) {
         for (int plane = 0; plane < 2; ++plane) {

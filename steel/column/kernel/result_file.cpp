@@ -91,7 +91,7 @@ int WriteResultFile(const std::string& name, const ColumnInput& input, const Cas
                                      (static_cast<std::uint32_t>(xb[3]) << 24));
     const long n = input.caseCount;
     const long m = work.baseMode == 2 ? 0 : n;
-    const long A = X + 112, B = A + 460 * n, C = B + 184 * n, D = C + 12, E = D + 92 * n;
+    const long A = X + 112, B = A + 460 * n, C = B + 184 * n, D = C + 12, E = D + 104 * n;
     const long F = E + 8, G = F + 20 * m, H = G + 88 * m, I = H + 8;
     if (kind == 2 && work.baseMode != 2) {
         Words wf, wg;
@@ -127,16 +127,18 @@ int WriteResultFile(const std::string& name, const ColumnInput& input, const Cas
               l.kcY, l.kn, p.ampY, p.ampZ, l.axialTerm, l.myTerm, l.mzTerm, l.util})
             wd.Real(v);
         wd.Short(l.over);
+        // What the critical moment was made of.
+        for (float v : {l.mkiForce, l.zp, l.betaY}) wd.Real(v);
         ok = Put(f, A + 460L * work.caseIndex, wa) && ok;
         ok = Put(f, B + 184L * work.caseIndex, wb) && ok;
-        ok = Put(f, D + 92L * work.caseIndex, wd) && ok;
+        ok = Put(f, D + 104L * work.caseIndex, wd) && ok;
     } else if (kind == 1) {
         Words counts, dir, x, c, e, h, ia;
         counts.Int(static_cast<std::int32_t>(n));
         counts.Int(static_cast<std::int32_t>(m));
         for (long v : {A, B, C, D, E, F, G, H, A + 460L * result.g1, B + 184L * result.g1,
                        A + 460L * result.g2, B + 184L * result.g2, F + 20L * result.gb,
-                       G + 88L * result.gb, A + 460L * result.gl, D + 92L * result.gl, I})
+                       G + 88L * result.gb, A + 460L * result.gl, D + 104L * result.gl, I})
             dir.Int(static_cast<std::int32_t>(v));
         const ColumnResult& r = result;
         for (float v : {r.length, r.segLT, r.seg1, r.seg2, r.betaY, r.betaZ, r.betaWeak, r.betaLT})

@@ -23,7 +23,7 @@ protected:
         SetWord(21, 4 * 1200);
         SetWord(22, 4 * 1300);
         SetWord(1302, gl);
-        SetWord(33, 4 * (1200 + 23 * gl));
+        SetWord(33, 4 * (1200 + 26 * gl));
         sstein.IW(45) = cases;
         for (int c = 1; c <= cases; ++c) {
             SetWord(900 + 46 * (c - 1) + 1, 2);
@@ -32,7 +32,7 @@ protected:
         }
     }
     void SetCase(int c, int s1, int s2, float u) {
-        const int d = 1200 + 23 * (c - 1);
+        const int d = 1200 + 26 * (c - 1);
         SetWord(d + 1, 1);
         SetWord(d + 2, s1);
         SetWord(d + 3, s2);
@@ -53,7 +53,7 @@ TEST_F(LateralBucklingListing, NothingWithoutAResult) {
     ResultListingFixture::TearDown();
     ResultListingFixture::SetUp();
     MakeResults(2, 1);
-    SetWord(1200 + 23 + 1, 0);  // the governing case holds no result
+    SetWord(1200 + 26 + 1, 0);  // the governing case holds no result
     Sst_a_dn();
     EXPECT_TRUE(Listing().empty());
 }
@@ -224,3 +224,112 @@ TEST_F(LateralBucklingListing, MemberValuesNameTheirFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+class CriticalMomentListing : public LateralBucklingListing {
+protected:
+    // Case c's critical moment: zeta (word 11), Mki,d (12), and what it was made of, its
+    // critical force (24), load position zp (25) and monosymmetry term beta-y (26).
+    void SetMoment(int c, float zeta, float mki, float force, float zp, float betaY) {
+        const int d = 1200 + 26 * (c - 1);
+        SetReal(d + 11, zeta);
+        SetReal(d + 12, mki);
+        SetReal(d + 24, force);
+        SetReal(d + 25, zp);
+        SetReal(d + 26, betaY);
+    }
+    std::vector<std::string> lines;
+    std::size_t Find(const std::string& text, std::size_t from = 0) const {
+        for (std::size_t k = from; k < lines.size(); ++k)
+            if (lines[k].find(text) != std::string::npos) return k;
+        return lines.size();
+    }
+    std::string At(std::size_t k) const { return k < lines.size() ? lines[k] : "(none)"; }
+};
+
+}  // namespace
+
+// A critical moment made of more than zeta, c and the listed Nki,d is followed in a table of its
+// own below the first: per case the critical force it took (here Nki,z,d 1305.6 kN of the weak
+// axis beside the listed flexural-torsional 1030.3), the load position zp and the monosymmetry
+// term beta-y, with zeta and Mki,d, under the formula they make and what each value means; a
+// case without the term leaves beta-y blank, a case without a critical moment names its kind.
+TEST_F(CriticalMomentListing, ListsWhatTheCriticalMomentWasMadeOf) {
+    MakeResults(3, 0);
+    SetReal(200 + 21, 1030.3f);  // Nki,d of the member values
+    SetCase(1, 3, 2, 1.136f);    // N + My
+    SetMoment(1, 1.35f, 134.23f, 1305.6f, -0.3186f, -0.2231f);
+    SetCase(2, 3, 2, 0.5f);  // N + My, a doubly symmetric critical moment
+    SetMoment(2, 1.77f, 248.34f, 1030.3f, 0.195f, 0);
+    SetCase(3, 2, 2, 0.4f);  // N only
+    Sst_a_dn();
+    lines = Listing();
+    const std::size_t head = Find("  LF        Nki,d");
+    ASSERT_LT(head, lines.size()) << Join(lines);
+    const std::string row1 = At(Find("   1 ", head)), row2 = At(Find("   2 ", head)),
+                      row3 = At(Find("   3 ", head));
+    using heading_check::ValueUnder;
+    const struct {
+        std::size_t head;
+        const char* label;
+        const std::string& row;
+        const char* value;
+        int nth = 0;
+    } c[] = {
+        {head, "LF", row1, "1"},
+        {head, "Nki,d", row1, "1305.6"},
+        {head + 1, "(kN)", row1, "1305.6"},
+        {head, "zp", row1, "-0.319"},
+        {head + 1, "(m)", row1, "-0.319", 1},
+        {head, "beta-y", row1, "-0.223"},
+        {head + 1, "(m)", row1, "-0.223", 2},
+        {head, "zeta", row1, "1.350"},
+        {head, "Mki,d", row1, "134.23"},
+        {head + 1, "(kNm)", row1, "134.23"},
+        {head, "Nki,d", row2, "1030.3"},
+        {head, "zp", row2, "0.195"},
+        {head, "Mki,d", row2, "248.34"},
+    };
+    for (const auto& k : c)
+        EXPECT_EQ(ValueUnder(At(k.head), k.label, k.row, k.nth), k.value) << k.label << "\n"
+                                                                          << k.row;
+    EXPECT_EQ(ValueUnder(At(head), "beta-y", row2), "(nothing under \"beta-y\")") << row2;
+    EXPECT_EQ(row3, "   3 N");
+    // The formula and the meaning of its values stand whole above the table.
+    for (const char* note : {"Mki,d = zeta Nki,d (sqrt(c^2 + e^2 / 4) + e / 2), e = zp + beta-y",
+                             "Nki,d   Verzweigungslast, mit der Mki,d gebildet ist",
+                             "zp      Lastangriff, < 0: Last wirkt zum Schubmittelpunkt hin",
+                             "beta-y  Beiwert der Einfachsymmetrie, < 0: kleiner Gurt gedrueckt"})
+        EXPECT_LT(Find(note), head) << note << "\n" << Join(lines);
+}
+
+// The forces of the table in the listing's force unit: MN with the factor 0.001.
+TEST_F(CriticalMomentListing, ForcesInTheListingsUnit) {
+    MakeResults(1, 0);
+    sstein.IW(4) = 2;
+    sstein.RW(8) = 0.001f;
+    SetCase(1, 3, 2, 1.136f);
+    SetMoment(1, 1.35f, 134.23f, 1305.6f, -0.3186f, -0.2231f);
+    Sst_a_dn();
+    lines = Listing();
+    const std::size_t head = Find("  LF        Nki,d");
+    const std::string row = At(Find("   1 ", head));
+    EXPECT_EQ(heading_check::ValueUnder(At(head), "Nki,d", row), "1.3056") << row;
+    EXPECT_EQ(heading_check::ValueUnder(At(head + 1), "(MN)", row), "1.3056") << row;
+    EXPECT_EQ(heading_check::ValueUnder(At(head), "Mki,d", row), "0.1342") << row;
+    EXPECT_EQ(heading_check::ValueUnder(At(head + 1), "(MNm)", row), "0.1342") << row;
+}
+
+// A critical moment of zeta, c and the listed Nki,d alone (load at the shear centre, no
+// monosymmetry) is followed in the member values and the first table: no table of its own.
+TEST_F(CriticalMomentListing, NoTableWhereTheMemberValuesGiveTheMoment) {
+    MakeResults(1, 0);
+    SetReal(200 + 21, 633.15f);
+    SetCase(1, 3, 2, 0.858f);
+    SetMoment(1, 1.77f, 248.34f, 633.15f, 0, 0);
+    Sst_a_dn();
+    lines = Listing();
+    EXPECT_EQ(Find("Nki,d       zp"), lines.size()) << Join(lines);
+    EXPECT_EQ(Tables(), 4);
+}

@@ -76,11 +76,11 @@ TEST(ColumnKernel, PinnedColumnFlexuralBuckling) {
     const std::int32_t n = Word(b, 20), m = Word(b, 24), X = Word(b, 64), S = Word(b, 56);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(m, 0);
-    // Directory and size.
-    const std::int32_t A = X + 112, B = A + 460, C = B + 184, D = C + 12, E = D + 92, F = E + 8;
+    // Directory and size: per load case 460 bytes of block A, 184 of block B, 104 of block D.
+    const std::int32_t A = X + 112, B = A + 460, C = B + 184, D = C + 12, E = D + 104, F = E + 8;
     EXPECT_EQ(Word(b, 68), A);
     EXPECT_EQ(Word(b, 68 + 4 * 16), F + 8);
-    EXPECT_EQ(b.size(), static_cast<std::size_t>(X + 112 + 736 + 28 + 56));
+    EXPECT_EQ(b.size(), static_cast<std::size_t>(X + 112 + 748 + 28 + 56));
     // Section values from the section part; effective length factor 1 both ways.
     const double area = Real(b, S + 4 * 10), iz = Real(b, S + 4 * 17);
     EXPECT_NEAR(area, 78.08e-4, 0.01e-4);
@@ -347,7 +347,11 @@ struct EccentricHead {
     double n, mHead, mFoot;  // kN, kNm: stored My is +mHead at x = 0, -mFoot at x = L
     double tableA, tableIy, tableIz, tableWply;  // profile table, cm2, cm4, cm3
     int shape = 1;                               // 1 rolled I, 2 channel
-    double refY = -1;  // profile's reference point from the web's back (m); -1: b / 2
+    double refY = -1;   // profile's reference point from the web's back (m); -1: b / 2
+    double mzHead = 0;  // kNm: point moment of plane 1 at the head (stored Mz)
+    // A channel's toe radius (m), the distance from the flange's tip at which it is t thick
+    // (m) and the slope of the flange's inner face (%).
+    double r2 = 0, tAt = 0, slope = 0;
 };
 
 std::string EccentricHeadText(const EccentricHead& c) {
@@ -358,14 +362,14 @@ std::string EccentricHeadText(const EccentricHead& c) {
                   " Stab: Zwischenhalterungen, Knicklaengenbeiwerte, Laenge\n 0 0 0\n 0. 0. 0.\n"
                   " %.3f 0 0\n Lager: Freiheiten der Stabenden\n 1 0 0 1 1 0 0 0 1 1 0 1 0 1\n"
                   " Querschnitt\n 1 5 15\n %d 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0. 0.\n 0. 0.\n"
-                  " 0. 0.\n %.5f %.5f\n %.5f %.5f\n %.5f %.5f\n %.5f 0. 0.\n 0. 0. 0\n"
+                  " 0. 0.\n %.5f %.5f\n %.5f %.5f\n %.5f %.5f\n %.5f %.5f %.5f\n %.1f 0. 0\n"
                   " Lasten\n 2\n"
-                  " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
+                  " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. %.1f 0\n 0. 0. 0. %.1f 0\n"
                   " 1 G S 1.0 1.0\n %.3f 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. 0. %.1f 0\n"
                   " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
                   " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
                   c.fy, c.length, c.shape, c.refY < 0 ? c.b / 2 : c.refY, c.h / 2, c.b, c.h, c.s,
-                  c.t, c.r, c.n, c.mHead, c.length, c.mFoot);
+                  c.t, c.r, c.r2, c.tAt, c.slope, c.n, c.mzHead, c.mHead, c.length, c.mFoot);
     return buf;
 }
 
@@ -546,5 +550,276 @@ TEST(ColumnKernel, MonosymmetricICriticalMomentByTheCompressedFlange) {
         const double lamM = std::sqrt(mpl / c.mki);
         EXPECT_NEAR(BlockD(b, kLamM), lamM, 2e-3);
         EXPECT_NEAR(BlockD(b, kKapM), std::sqrt(1 / (std::pow(lamM, 4.0) + 1)), 1e-3);
+    }
+}
+
+namespace {
+
+// The check kinds of y and z of block D's entry of load case 1.
+int BlockDKind(const std::vector<unsigned char>& b, int axis) {
+    return Word(b, static_cast<std::size_t>(Word(b, 68 + 4 * 3) + 4 * (1 + axis)));
+}
+constexpr int kMki = 8, kUtil = 18;
+
+}  // namespace
+
+// A pinned channel under N, My and Mz at its head is checked for lateral-torsional buckling with
+// both moments (El. 323), as it is under N and My: the head governs, psi = 0 in both planes
+// (zeta 1.77, beta-M 1.8, kn 1, n 2.5), the axial term with kappa z of the weak axis, the Mz term
+// Mz kz / Mpl,z,d with az = (2 beta-M,z - 4) lambda-z + alpha-pl,z - 1. The flexural check
+// (El. 321) stays as it was. Expected values by hand from the channels' outlines
+// (lateral_torsional_by_hand.py beside this file): U 260 (flanges sloped 8 %, t at b / 2 from
+// the tip, r1 14, r2 7 mm), 4.5 m; UPE 300, 4 m; St 37.
+TEST(ColumnKernel, ChannelUnderBothMomentsIsCheckedForLateralTorsionalBuckling) {
+    const struct {
+        EccentricHead column;
+        double mki, el323, el321;
+    } cases[] = {
+        {{"U 260, N 250, My 30, Mz 5",
+          0.260,
+          0.090,
+          0.010,
+          0.014,
+          0.014,
+          240000,
+          4.5,
+          0.49,
+          0.49,
+          250,
+          30,
+          0,
+          48.3,
+          4820,
+          317,
+          442,
+          2,
+          0.0236,
+          5,
+          0.007,
+          0.045,
+          8},
+         137.04,
+         1.5175,
+         1.3980},
+        {{"U 260, N 100, My 25, Mz 1",
+          0.260,
+          0.090,
+          0.010,
+          0.014,
+          0.014,
+          240000,
+          4.5,
+          0.49,
+          0.49,
+          100,
+          25,
+          0,
+          48.3,
+          4820,
+          317,
+          442,
+          2,
+          0.0236,
+          1,
+          0.007,
+          0.045,
+          8},
+         137.04,
+         0.7359,
+         0.7020},
+        {{"UPE 300, N 250, My 40, Mz 3",
+          0.300,
+          0.100,
+          0.0095,
+          0.015,
+          0.015,
+          240000,
+          4.0,
+          0.49,
+          0.49,
+          250,
+          40,
+          0,
+          56.6,
+          7823,
+          538,
+          613,
+          2,
+          0.0289,
+          3},
+         248.34,
+         0.9442,
+         0.9129},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column.name);
+        RunFolder run(EccentricHeadText(c.column));
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u);
+        ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+        const std::int32_t S = Word(b, 56), A = Word(b, 68), B = Word(b, 68 + 4);
+        EXPECT_EQ(Word(b, S), 2);  // a channel
+        EXPECT_NEAR(Real(b, S + 4 * 10) / (c.column.tableA * 1e-4), 1, 0.005);
+        EXPECT_NEAR(Real(b, S + 4 * 16) / (c.column.tableIy * 1e-8), 1, 0.005);
+        // The flexural check: both moments, the same utilisation about both axes.
+        EXPECT_NEAR(Real(b, B + 4 * 18), c.el321, 1e-3);
+        EXPECT_NEAR(Real(b, B + 92 + 4 * 19), c.el321, 1e-3);
+        // The lateral-torsional check at the head, with both moments.
+        EXPECT_NEAR(Real(b, A + 4 * 44), 0.0f, 1e-6);
+        EXPECT_EQ(BlockDKind(b, 0), 3);
+        EXPECT_EQ(BlockDKind(b, 1), 3);
+        EXPECT_NEAR(BlockD(b, kMki), c.mki, 0.05);
+        EXPECT_NEAR(BlockD(b, kUtil), c.el323, 1e-3);
+    }
+}
+
+namespace {
+
+// A pinned column of three plates (flange b1 x t1 at -z, web hw x tw, flange b2 x t2 at +z; St
+// 37, 6 m) under N at the head and a transverse force F of plane 2 at midspan, given as the
+// kernel reads it (F > 0 points towards +z and gives a negative stored My), at the face named by
+// its letter; the axial load carries the letter "S". The force is the first load unless
+// axialFirst.
+std::string MidspanForceText(double b1, double t1, double hw, double tw, double b2, double t2,
+                             double n, char letter, double force, bool axialFirst = false,
+                             int typeCode = 0) {
+    char axial[160], transverse[160], buf[2048];
+    std::snprintf(axial, sizeof axial,
+                  " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. 0. 0\n 0. 0. 0. 0. 0\n", n);
+    std::snprintf(transverse, sizeof transverse,
+                  " 1 G %c 1.0 1.0\n 3. 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. %.1f 0. 0\n", letter,
+                  force);
+    const std::string loads =
+        axialFirst ? std::string(axial) + transverse : std::string(transverse) + axial;
+    std::snprintf(buf, sizeof buf,
+                  " Werkstoff: E, Grenzdicke, G\n 210000000. 0.04 81000000.\n"
+                  " 240000. 360000. 78.5 %d\n"
+                  " Stab: Zwischenhalterungen, Knicklaengenbeiwerte, Laenge\n 0 0 0\n 0. 0. 0.\n"
+                  " 6.000 0 0\n Lager: Freiheiten der Stabenden\n 1 0 0 1 1 0 0 0 1 1 0 1 0 1\n"
+                  " Querschnitt\n 3 5 15\n"
+                  " 0 0. %.5f 0.\n %.5f %.5f 0\n 0 0. 0. 90.\n %.5f %.5f 0\n"
+                  " 0 0. %.5f 0.\n %.5f %.5f 0\n"
+                  " Lasten\n 2\n%s"
+                  " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
+                  " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
+                  typeCode, -(hw + t1) / 2, b1, t1, hw, tw, (hw + t2) / 2, b2, t2, loads.c_str());
+    return buf;
+}
+
+}  // namespace
+
+// The load position zp of the critical moment follows the direction of the load: a force that
+// points from its face towards the shear centre destabilises (zp < 0), one that points away
+// stabilises, whichever face the letter names and whether the section is monosymmetric; the face
+// is that of the load itself. N 300 kN, F 60 kN at midspan (90 kNm; zeta 1.35, beta-M 1.4,
+// welded: n 2):
+//   Mki,d = zeta Nki,d (sqrt(c^2 + 0.25 e^2) + 0.5 e), e = zp + beta-y,
+// the monosymmetric I (250 x 16 at -z, 360 x 8, 160 x 12 at +z) with Nki,z,d = 1305.6 kN and
+// beta-y = -0.2231 m when its smaller (+z) flange is compressed (F towards -z), +0.2231 when the
+// larger is; the faces lie 0.3186 m (+z) and 0.0694 m (-z) from the shear centre. The doubly
+// symmetric I (200 x 15, 360 x 8, 200 x 15) with Nki,d = 1047.6 kN, faces 0.195 m away. Values
+// by hand (lateral_torsional_by_hand.py beside this file).
+TEST(ColumnKernel, TransverseLoadPositionByTheLoadsDirection) {
+    const struct {
+        const char* what;
+        double b1, t1, b2, t2;
+        char letter;
+        double force;
+        bool axialFirst;
+        double mki, kapM, util;
+    } cases[] = {
+        {"monosymmetric, on the compressed +z flange towards -z", 0.25, 0.016, 0.16, 0.012, 'U',
+         -60, false, 134.23, 0.4464, 1.1363},
+        {"the same, the letter on the second load", 0.25, 0.016, 0.16, 0.012, 'U', -60, true,
+         134.23, 0.4464, 1.1363},
+        {"monosymmetric, on the tension -z flange towards -z", 0.25, 0.016, 0.16, 0.012, 'O', -60,
+         false, 270.17, 0.7086, 0.8754},
+        {"monosymmetric, on the compressed -z flange towards +z", 0.25, 0.016, 0.16, 0.012, 'O', 60,
+         false, 541.01, 0.8954, 0.7827},
+        {"doubly symmetric, at -z towards -z", 0.20, 0.015, 0.20, 0.015, 'O', -60, false, 539.17,
+         0.8725, 0.7467},
+        {"doubly symmetric, at +z towards -z", 0.20, 0.015, 0.20, 0.015, 'U', -60, false, 263.39,
+         0.6573, 0.8521},
+        {"doubly symmetric, at -z towards +z", 0.20, 0.015, 0.20, 0.015, 'O', 60, false, 263.39,
+         0.6573, 0.8521},
+        {"doubly symmetric, at the shear centre", 0.20, 0.015, 0.20, 0.015, 'S', 60, false, 376.85,
+         0.7803, 0.7847},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder run(MidspanForceText(c.b1, c.t1, 0.36, 0.008, c.b2, c.t2, 300, c.letter, c.force,
+                                       c.axialFirst));
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u);
+        ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+        EXPECT_NEAR(Real(b, Word(b, 68) + 4 * 44), 3.0f, 1e-5);  // the midspan point governs
+        EXPECT_NEAR(BlockD(b, kMki), c.mki, 0.05);
+        EXPECT_NEAR(BlockD(b, kKapM), c.kapM, 1e-4);
+        EXPECT_NEAR(BlockD(b, kUtil), c.util, 1e-3);
+    }
+}
+
+// Type code 21 chooses the buckling curves of its kinds; a monosymmetric I of plates stays
+// monosymmetric under it, and its critical moment takes beta-y as under type codes 0 and 11. The
+// I of the test above under N 500 kN and a uniform My of +120 kNm (the smaller flange
+// compressed): psi 1, zeta 1.0, kn 0.8, beta-M 1.1; Mki,d = 172.81 kNm (223.49 without beta-y),
+// kappa-M 0.5001, El. 320 1.5622; curves "c" / "c". By hand (lateral_torsional_by_hand.py).
+TEST(ColumnKernel, TypeCode21KeepsTheMonosymmetry) {
+    for (const int typeCode : {0, 11, 21}) {
+        SCOPED_TRACE(typeCode);
+        std::string text =
+            MonosymmetricText(0.25, 0.016, 0.36, 0.008, 0.16, 0.012, 6.0, 500, 120, -120);
+        text = Replace(text, " 240000. 360000. 78.5 0\n",
+                       " 240000. 360000. 78.5 " + std::to_string(typeCode) + "\n");
+        RunFolder run(text);
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u);
+        ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+        const std::int32_t X = Word(b, 64);
+        EXPECT_EQ(Word(b, X + 4 * 9), 'c');
+        EXPECT_EQ(Word(b, X + 4 * 10), 'c');
+        EXPECT_NEAR(BlockD(b, kMki), 172.81, 0.05);
+        EXPECT_NEAR(BlockD(b, kKapM), 0.5001, 1e-4);
+        EXPECT_NEAR(BlockD(b, kUtil), 1.5622, 1e-3);
+    }
+}
+
+// Block D keeps, besides zeta and Mki,d, what the critical moment was made of: the critical force
+// (Nki,z,d of the weak axis for the monosymmetric I, the member's Nki,d otherwise), the load
+// position zp of the case and the monosymmetry term beta-y (0 without it); block X keeps the zp
+// of the governing case. The cases of the tests above, by hand (lateral_torsional_by_hand.py).
+TEST(ColumnKernel, CriticalMomentKeepsWhatItWasMadeOf) {
+    const struct {
+        const char* what;
+        std::string text;
+        double force, zp, betaY;
+    } cases[] = {
+        {"monosymmetric, F on the compressed flange",
+         MidspanForceText(0.25, 0.016, 0.36, 0.008, 0.16, 0.012, 300, 'U', -60), 1305.6, -0.3186,
+         -0.2231},
+        {"monosymmetric, F on the compressed larger flange",
+         MidspanForceText(0.25, 0.016, 0.36, 0.008, 0.16, 0.012, 300, 'O', 60), 1305.6, -0.0694,
+         0.2231},
+        {"monosymmetric, uniform moment",
+         MonosymmetricText(0.25, 0.016, 0.36, 0.008, 0.16, 0.012, 6.0, 500, 120, -120), 1305.6, 0,
+         -0.2231},
+        {"doubly symmetric, F pointing away from the shear centre",
+         MidspanForceText(0.20, 0.015, 0.36, 0.008, 0.20, 0.015, 300, 'O', -60), 1047.6, 0.195, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunFolder run(c.text);
+        RunColumnCalculation();
+        auto b = run.Result();
+        ASSERT_GE(b.size(), 16u);
+        ASSERT_EQ(Word(b, 0), 0) << Word(b, 4) << " " << Word(b, 8) << " " << Word(b, 12);
+        const std::int32_t X = Word(b, 64);
+        EXPECT_NEAR(BlockD(b, 20), c.force, 0.05);  // word 24
+        EXPECT_NEAR(BlockD(b, 21), c.zp, 1e-4);     // word 25
+        EXPECT_NEAR(BlockD(b, 22), c.betaY, 1e-4);  // word 26
+        EXPECT_NEAR(Real(b, X + 4 * 23), c.zp, 1e-4);
     }
 }
