@@ -1,6 +1,11 @@
 """Lateral-torsional and flexural buckling of steel columns by hand (DIN 18800 part 2, 11/90,
-El. 314, 320, 321, 323), for the kernel's test tables. Section values are worked out here from
-the plates and outlines; nothing is taken from the program."""
+El. 320, 321, 323), for the expected values of the column kernel's and gremul2's tests. Section
+values are worked out here from the plates and the profiles' outlines (polygons with their
+fillets); nothing is taken from the program. The checks follow the column program's rules: the
+Mz term of El. 323 with Mpl,z,d and alpha-pl,z unlimited, El. 321 with the shape factors limited
+to 1.25; a transverse load's zp is negative when it points from its face towards the shear
+centre; the monosymmetric I's critical moment with e = zp + beta-y and Nki,z,d of the weak axis.
+Run: python3 lateral_torsional_by_hand.py"""
 import math
 
 E, G, FY = 2.1e8, 8.1e7, 240000.0   # kN/m2

@@ -680,30 +680,40 @@ namespace {
 // 37, 6 m) under N at the head and a transverse force F of plane 2 at midspan, given as the
 // kernel reads it (F > 0 points towards +z and gives a negative stored My), at the face named by
 // its letter; the axial load carries the letter "S". The force is the first load unless
-// axialFirst.
+// axialFirst. Turned, the section lies turned by 90 degrees (flanges at -y and +y, the web along
+// y; the strong axis is z) and F is a force of plane 1 (F > 0 points towards +y).
 std::string MidspanForceText(double b1, double t1, double hw, double tw, double b2, double t2,
                              double n, char letter, double force, bool axialFirst = false,
-                             int typeCode = 0) {
-    char axial[160], transverse[160], buf[2048];
+                             bool turned = false) {
+    char axial[160], transverse[160], plates[400], buf[2048];
     std::snprintf(axial, sizeof axial,
                   " 1 G S 1.0 1.0\n 0. 0.\n 0. 0. %.1f\n 0. 0. 0. 0. 0\n 0. 0. 0. 0. 0\n", n);
     std::snprintf(transverse, sizeof transverse,
-                  " 1 G %c 1.0 1.0\n 3. 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. %.1f 0. 0\n", letter,
-                  force);
+                  turned ? " 1 G %c 1.0 1.0\n 3. 0.\n 0. 0. 0.\n 0. 0. %.1f 0. 0\n 0. 0. 0. 0. 0\n"
+                         : " 1 G %c 1.0 1.0\n 3. 0.\n 0. 0. 0.\n 0. 0. 0. 0. 0\n 0. 0. %.1f 0. 0\n",
+                  letter, force);
     const std::string loads =
         axialFirst ? std::string(axial) + transverse : std::string(transverse) + axial;
+    if (turned)
+        std::snprintf(plates, sizeof plates,
+                      " 0 %.5f 0. 90.\n %.5f %.5f 0\n 0 0. 0. 0.\n %.5f %.5f 0\n"
+                      " 0 %.5f 0. 90.\n %.5f %.5f 0\n",
+                      -(hw + t1) / 2, b1, t1, hw, tw, (hw + t2) / 2, b2, t2);
+    else
+        std::snprintf(plates, sizeof plates,
+                      " 0 0. %.5f 0.\n %.5f %.5f 0\n 0 0. 0. 90.\n %.5f %.5f 0\n"
+                      " 0 0. %.5f 0.\n %.5f %.5f 0\n",
+                      -(hw + t1) / 2, b1, t1, hw, tw, (hw + t2) / 2, b2, t2);
     std::snprintf(buf, sizeof buf,
                   " Werkstoff: E, Grenzdicke, G\n 210000000. 0.04 81000000.\n"
-                  " 240000. 360000. 78.5 %d\n"
+                  " 240000. 360000. 78.5 0\n"
                   " Stab: Zwischenhalterungen, Knicklaengenbeiwerte, Laenge\n 0 0 0\n 0. 0. 0.\n"
                   " 6.000 0 0\n Lager: Freiheiten der Stabenden\n 1 0 0 1 1 0 0 0 1 1 0 1 0 1\n"
-                  " Querschnitt\n 3 5 15\n"
-                  " 0 0. %.5f 0.\n %.5f %.5f 0\n 0 0. 0. 90.\n %.5f %.5f 0\n"
-                  " 0 0. %.5f 0.\n %.5f %.5f 0\n"
+                  " Querschnitt\n 3 5 15\n%s"
                   " Lasten\n 2\n%s"
                   " Lastfaelle\n 1\n 1 0. 0. 0. 0. 0. 1\n"
                   " Stuetzenfuss\n 0.\n 0. 0. 0. 0. 0.\n 0 0. 0.\n 0. 0. 0\n Ende\n",
-                  typeCode, -(hw + t1) / 2, b1, t1, hw, tw, (hw + t2) / 2, b2, t2, loads.c_str());
+                  plates, loads.c_str());
     return buf;
 }
 
@@ -718,8 +728,9 @@ std::string MidspanForceText(double b1, double t1, double hw, double tw, double 
 // the monosymmetric I (250 x 16 at -z, 360 x 8, 160 x 12 at +z) with Nki,z,d = 1305.6 kN and
 // beta-y = -0.2231 m when its smaller (+z) flange is compressed (F towards -z), +0.2231 when the
 // larger is; the faces lie 0.3186 m (+z) and 0.0694 m (-z) from the shear centre. The doubly
-// symmetric I (200 x 15, 360 x 8, 200 x 15) with Nki,d = 1047.6 kN, faces 0.195 m away. Values
-// by hand (lateral_torsional_by_hand.py beside this file).
+// symmetric I (200 x 15, 360 x 8, 200 x 15) with Nki,d = 1047.6 kN, faces 0.195 m away; turned
+// by 90 degrees it gives the same values with its loads across y. Values by hand
+// (lateral_torsional_by_hand.py beside this file).
 TEST(ColumnKernel, TransverseLoadPositionByTheLoadsDirection) {
     const struct {
         const char* what;
@@ -728,6 +739,7 @@ TEST(ColumnKernel, TransverseLoadPositionByTheLoadsDirection) {
         double force;
         bool axialFirst;
         double mki, kapM, util;
+        bool turned = false;
     } cases[] = {
         {"monosymmetric, on the compressed +z flange towards -z", 0.25, 0.016, 0.16, 0.012, 'U',
          -60, false, 134.23, 0.4464, 1.1363},
@@ -745,11 +757,15 @@ TEST(ColumnKernel, TransverseLoadPositionByTheLoadsDirection) {
          0.6573, 0.8521},
         {"doubly symmetric, at the shear centre", 0.20, 0.015, 0.20, 0.015, 'S', 60, false, 376.85,
          0.7803, 0.7847},
+        {"turned, at -y towards -y", 0.20, 0.015, 0.20, 0.015, 'O', -60, false, 539.17, 0.8725,
+         0.7467, true},
+        {"turned, at -y towards +y", 0.20, 0.015, 0.20, 0.015, 'O', 60, false, 263.39, 0.6573,
+         0.8521, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RunFolder run(MidspanForceText(c.b1, c.t1, 0.36, 0.008, c.b2, c.t2, 300, c.letter, c.force,
-                                       c.axialFirst));
+                                       c.axialFirst, c.turned));
         RunColumnCalculation();
         auto b = run.Result();
         ASSERT_GE(b.size(), 16u);
