@@ -90,7 +90,9 @@ std::vector<Page> LayOut(const std::vector<std::string>& lines, const std::files
             continue;
         }
         switch (command) {
-            case 1:  // a position heading starts a page
+            case 1:  // a position heading starts a page, and ends any table before it
+                inRows = collectingHead = false;
+                head.clear();
                 newPage();
                 break;
             case 2:  // the end of a listing part
@@ -133,6 +135,12 @@ std::vector<Page> LayOut(const std::vector<std::string>& lines, const std::files
                 Item item;
                 item.kind = Item::Heading;
                 item.text = rt::cp850_to_utf8(Trim(text));
+                // A section heading after the rows of a table ends them: the page it may start
+                // is no continuation of the table, and the table's head is not repeated there.
+                if (!collectingHead) {
+                    inRows = false;
+                    head.clear();
+                }
                 // A heading keeps its first lines with it, and the picture it announces.
                 const int kept = LinesKeptWithHeading(lines, at, pictureLines);
                 if (used + kept > pageLines) newPage();

@@ -2,8 +2,8 @@
 // 1, then command, value and text length in fields of four columns, then the text) laid out on
 // pages: a position heading starts a page, the end of a listing part ends one, a group of lines
 // that must stay together and a picture of n lines go to the next page when they do not fit,
-// the head lines of a table are repeated above its rows on a continuation page, and section
-// headings are marked. Pictures are placed where they are announced, with the height the
+// the head lines of a table are repeated above its rows on a continuation page (a section or
+// position heading after the rows ends the table), and section headings are marked. Pictures are placed where they are announced, with the height the
 // listing gives them.
 #pragma once
 

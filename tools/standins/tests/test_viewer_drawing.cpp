@@ -194,3 +194,77 @@ TEST(ViewerLayout, AHeadingStaysOnThePageOfItsPicture) {
         }
     }
 }
+
+// Every line of a listing stands on exactly one page, whatever moves a heading to the next
+// page: a table's head is repeated only above rows of its table that go on on the next page, not
+// above a section heading, a picture's heading or a position heading that follows the table.
+// The first case is the grid of slip circles in the listing of a slope: its last row "Wert der
+// Bedingung" is the head of a table whose rows never come, then a rule, a blank line and the next
+// section heading at the foot of page 1.
+TEST(ViewerLayout, EveryLineStandsOnOnePage) {
+    struct Case {
+        const char* name;
+        int before;                      // text lines before the table
+        std::vector<std::string> after;  // the lines after the table's head
+        std::vector<std::string> twice;  // the lines repeated on page 2, at its top
+        std::string firstOnPage2;        // the first line of page 2 after those
+    };
+    const std::string head = "      Wert der Bedingung                    1.00";
+    const std::vector<Case> cases = {
+        {"section heading after the table",
+         63,
+         {"--------", " ", "\\  30   0  14BERECHNUNGSART", " ", "   Streifenbreite [m]     0.50"},
+         {},
+         "BERECHNUNGSART"},
+        {"picture heading after the table",
+         50,
+         {"--------", " ", "\\  30   0  10SYSTEMBILD", "--------", "\\  24  21   1 ",
+          "\\  25   0  11dat0003.102", "--------"},
+         {},
+         "SYSTEMBILD"},
+        {"position heading after the table",
+         40,
+         {"--------", "\\   1   0   1 ", "\\  30   0  21POSITIONSBESCHREIBUNG", "POS.: HANG2"},
+         {},
+         "POSITIONSBESCHREIBUNG"},
+        // The rows of a table that go on on the next page have their head above them.
+        {"rows of the table on the next page",
+         64,
+         {"Reihe 1", "Reihe 2", "Reihe 3", "Reihe 4", "Reihe 5", "\\  15   0   1 "},
+         {head},
+         "Reihe 4"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        for (int k = 1; k <= c.before; ++k) lines.push_back("Zeile " + std::to_string(k));
+        lines.insert(lines.end(), {"\\  13   0   1 ", head, "\\  14   0   1 "});
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const std::vector<viewer::Page> pages = viewer::LayOut(lines, ".", 68);
+        ASSERT_EQ(pages.size(), 2u) << c.name;
+        // What each page shows, in order.
+        std::vector<std::vector<std::string>> shown(2);
+        for (std::size_t p = 0; p < 2; ++p)
+            for (const viewer::Item& item : pages[p].items)
+                shown[p].push_back(item.kind == viewer::Item::Picture ? "[" + item.text + "]"
+                                                                       : item.text);
+        // The text lines and headings of the listing, each once in all, in their order; a
+        // repeated head stands only at the top of page 2.
+        std::vector<std::string> all = shown[0];
+        ASSERT_GE(shown[1].size(), c.twice.size() + 1) << c.name;
+        for (std::size_t k = 0; k < c.twice.size(); ++k)
+            EXPECT_EQ(shown[1][k], c.twice[k]) << c.name;
+        all.insert(all.end(), shown[1].begin() + static_cast<long>(c.twice.size()),
+                   shown[1].end());
+        std::vector<std::string> expected;
+        for (const std::string& line : lines) {
+            if (line.rfind("\\  30", 0) == 0)
+                expected.push_back(line.substr(13));
+            else if (line.rfind("\\  25", 0) == 0)
+                expected.push_back("[" + line.substr(13) + "]");
+            else if (line[0] != '\\')
+                expected.push_back(line == " " ? "" : line);
+        }
+        EXPECT_EQ(all, expected) << c.name;
+        EXPECT_EQ(shown[1][c.twice.size()], c.firstOnPage2) << c.name;
+    }
+}
