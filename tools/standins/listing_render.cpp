@@ -97,13 +97,22 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
-    double cx = 0, cy = 0, charWidth = 2.54, angle = 0;
-    // The width of one character of the monospaced font at size 1 (measured at a size that a
-    // rounding of the font's metrics does not change).
+    // Picture texts keep their outlines' size on every surface: a hinting that rounds the
+    // glyphs to the pixels of a small view would make them higher than their character size.
+    cairo_font_options_t* outlines = cairo_font_options_create();
+    cairo_font_options_set_hint_style(outlines, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(outlines, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, outlines);
+    cairo_font_options_destroy(outlines);
+    double cx = 0, cy = 0, charWidth = 2.54, charHeight = 2.54, angle = 0;
+    // The width of one character and the height of a capital of the monospaced font at size 1
+    // (measured at a size that a rounding of the font's metrics does not change).
     cairo_set_font_size(cr, 100.0);
-    cairo_text_extents_t one;
+    cairo_text_extents_t one, capital;
     cairo_text_extents(cr, "0", &one);
+    cairo_text_extents(cr, "H", &capital);
     const double advance = one.x_advance > 10.0 ? one.x_advance / 100.0 : 0.6;
+    const double capitalHeight = capital.height > 10.0 ? capital.height / 100.0 : 0.73;
     static const double kWidths[6] = {0.18, 0.25, 0.35, 0.5, 0.7, 1.0};
     cairo_set_line_width(cr, std::max(0.3, kWidths[0] * s));
     auto stroke = [&](double x1, double y1, double x2, double y2) {
@@ -132,14 +141,19 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
                 break;
             case 8: {
                 // A character larger than the picture is not drawn.
-                if (!(charWidth * s <= h)) break;
-                // A character of size c is 2.54 c wide; the record holds the size in its own
-                // unit, 24 / 2.54 to one page unit. The font is sized so that its characters
-                // take that width, as the plotter's characters do.
+                if (!(charWidth * s <= w && charHeight * s <= h)) break;
+                // A character of size c is 2.54 c wide and its capitals 2.54 c high above the
+                // base line, as the drawings' stroke font draws them; the record holds the size
+                // in its own unit, 24 / 2.54 to one page unit. The font is scaled so that its
+                // characters take that width and its capitals that height: texts of a legend
+                // then keep the distance the picture gives their lines.
                 cairo_save(cr);
-                cairo_set_font_size(cr, charWidth * s / advance);
                 cairo_move_to(cr, X(cx), Y(cy));
                 cairo_rotate(cr, -angle);
+                cairo_matrix_t size;
+                cairo_matrix_init_scale(&size, charWidth * s / advance,
+                                        charHeight * s / capitalHeight);
+                cairo_set_font_matrix(cr, &size);
                 std::string text = rt::cp850_to_utf8(r.text);
                 std::replace(text.begin(), text.end(), '\0', ' ');
                 cairo_show_text(cr, text.c_str());
@@ -149,6 +163,7 @@ bool DrawMetafile(cairo_t* cr, const std::filesystem::path& file, double x, doub
             case 9:
                 if (v.size() >= 3) {
                     charWidth = v[0] * 2.54 * 2.54 / 24.0;
+                    charHeight = v[1] * 2.54 * 2.54 / 24.0;
                     angle = v[2];
                 }
                 break;

@@ -268,3 +268,115 @@ TEST(ViewerLayout, EveryLineStandsOnOnePage) {
         EXPECT_EQ(shown[1][c.twice.size()], c.firstOnPage2) << c.name;
     }
 }
+
+namespace {
+
+// The pixels of the image darker than light grey, a row of flags a pixel row.
+std::vector<std::vector<bool>> DarkPixels(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    std::vector<std::vector<bool>> dark(static_cast<std::size_t>(height),
+                                        std::vector<bool>(static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            dark[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                data[y * stride + x * 4 + 1] < 192;
+    return dark;
+}
+
+// The first and last pixel row holding a dark pixel, or {-1, -1}.
+std::pair<int, int> DarkRows(const std::vector<std::vector<bool>>& dark) {
+    int first = -1, last = -1;
+    for (std::size_t y = 0; y < dark.size(); ++y)
+        for (bool d : dark[y])
+            if (d) {
+                if (first < 0) first = static_cast<int>(y);
+                last = static_cast<int>(y);
+            }
+    return {first, last};
+}
+
+// Whether a dark pixel of b touches one of a: the same pixel or one of its eight neighbours.
+bool Meet(const std::vector<std::vector<bool>>& a, const std::vector<std::vector<bool>>& b) {
+    const int height = static_cast<int>(a.size()), width = static_cast<int>(a[0].size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u >= 0 && u < width && v >= 0 && v < height &&
+                        a[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)])
+                        return true;
+                }
+        }
+    return false;
+}
+
+// The dark pixels of a picture of one text of size `size` at (x, y) on the page window of a
+// result picture of the reinforced-concrete listing (0 to 240 by 14.4 to 165.6), drawn into
+// an image of w x h pixels.
+std::vector<std::vector<bool>> TextPixels(const fs::path& file, double size, double x, double y,
+                                          const std::string& text, int w, int h) {
+    std::ofstream(file, std::ios::binary)
+        << "ANFANG METAFILE\r\n0 0\r\n 2\r\n0 240. 14.4 165.6\r\n 9\r\n" << size << ' ' << size
+        << " 0\r\n 4\r\n" << x << ' ' << y << "\r\n 8\r\n" << text.size() << "\r\n" << text
+        << "\r\n";
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    EXPECT_TRUE(viewer::DrawMetafile(cr, file, 0, 0, w, h));
+    std::vector<std::vector<bool>> dark = DarkPixels(image);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);
+    return dark;
+}
+
+}  // namespace
+
+// A text is as high as its character size gives, as the drawings' stroke font draws it: its
+// capitals stand one character height (2.54 / 24 page units a unit of record 9, times 2.54)
+// above the base line, its descenders a third of that below. The legend of a result picture
+// (materials, the bar table's head and rows, 3.17 page units apart) is thus drawn with the lines
+// apart (no pixel of a line touches one of the line above it) at two and at four pixels a page
+// unit, the viewer's default zoom and a near view.
+TEST(ViewerDrawing, PictureTextLinesOfALegendStayApart) {
+    const fs::path file =
+        fs::temp_directory_path() / ("korvane-viewer-legend-" + std::to_string(getpid()));
+    // Capitals of size 9.070867: 9.070867 x 2.54 x 2.54 / 24 = 2.4384 page units high.
+    for (const int scale : {2, 4}) {
+        const auto [top, bottom] = DarkRows(
+            TextPixels(file, 9.070867, 20, 80, "HHHHHHHHHH", 240 * scale, 151 * scale));
+        ASSERT_GE(top, 0);
+        EXPECT_NEAR(bottom - top + 1, 2.4384 * scale, 1.2) << scale << " pixels a page unit";
+    }
+    // The legend as the listing's result picture writes it, from the top down.
+    const struct {
+        double y;
+        const char* text;
+    } legend[] = {
+        {146.1261, "Baustoffe:          "}, {142.9562, "Stahl 1 BSt 420 S   "},
+        {139.7862, "Stahl 2 BSt 500 S   "}, {133.4464, " Nr    As    St Rg  "},
+        {130.2765, "     (cm2)          "}, {125.3997, "  1    16.39    1  1"},
+        {122.2298, "  2     0.00    1  2"},
+    };
+    for (const int scale : {2, 4}) {
+        std::vector<std::vector<bool>> above;
+        for (const auto& line : legend) {
+            const std::vector<std::vector<bool>> pixels =
+                TextPixels(file, 9.070867, 188.8896, line.y, line.text, 240 * scale, 151 * scale);
+            ASSERT_GE(DarkRows(pixels).first, 0) << line.text;
+            if (!above.empty()) {
+                EXPECT_FALSE(Meet(above, pixels))
+                    << "\"" << line.text << "\" meets the line above it at " << scale
+                    << " pixels a page unit";
+            }
+            above = pixels;
+        }
+    }
+    fs::remove(file);
+}
