@@ -487,6 +487,83 @@ TEST_F(Gremul2Program, SystemSketchShowsTheRestraintCounts) {
     EXPECT_NE(inked[1], inked[0]) << "the counts change the picture";
 }
 
+// The texts and the member lines of a sketch's metafile, in page units: a text from its start
+// point over its characters (a character of record 9's size c is c x 2.54 x 2.54 / 24 wide, as
+// the drawings' stroke font advances), a member line a vertical line of pen 4.
+struct SketchGeometry {
+    struct Text {
+        double x, y, end;
+        std::string text;
+    };
+    struct Member {
+        double x, y1, y2;
+    };
+    std::vector<Text> texts;
+    std::vector<Member> members;
+};
+
+SketchGeometry ReadSketchGeometry(const std::string& metafile) {
+    SketchGeometry g;
+    std::istringstream in(metafile);
+    std::string line, values;
+    auto next = [&](std::string& l) {
+        if (!std::getline(in, l)) return false;
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        return true;
+    };
+    next(line);
+    next(line);
+    double cx = 0, cy = 0, size = 0;
+    int pen = 1;
+    while (next(line) && next(values)) {
+        const int record = std::atoi(line.c_str());
+        std::istringstream v(values);
+        double a = 0, b = 0;
+        v >> a >> b;
+        if (record == 4) cx = a, cy = b;
+        if (record == 6) {
+            if (pen == 4 && std::abs(a - cx) < 0.01)
+                g.members.push_back({a, std::min(b, cy), std::max(b, cy)});
+            cx = a, cy = b;
+        }
+        if (record == 9) size = a;
+        if (record == 13) pen = static_cast<int>(a);
+        if (record == 8) {
+            std::string text;
+            next(text);
+            const int n = static_cast<int>(a);
+            g.texts.push_back({cx, cy, cx + n * size * 2.54 * 2.54 / 24, text});
+        }
+    }
+    return g;
+}
+
+// The texts of the system sketch end before the member line of the view to their right, with
+// their last character whole: the moment coefficient's "Momentenbeiwert beta-m:" (23
+// characters of 3.3 page units from x 80 and 165) would reach 6 units over the member lines at
+// 150 and 235, its colon on the line; it is drawn with narrower characters of the same height.
+TEST_F(Gremul2Program, SystemSketchTextsEndBeforeTheMemberLines) {
+    WriteHandOver();
+    WriteBatchList();
+    Write(data / "dat0001.001", arb1_fixture::Bytes(arb1_fixture::ExampleColumn()));
+    ASSERT_EQ(RunGremul2(), 0) << Err();
+    const SketchGeometry g = ReadSketchGeometry(Read(data / "dat0001.101"));
+    std::vector<double> members;
+    for (const auto& m : g.members) members.push_back(m.x);
+    ASSERT_EQ(members, (std::vector<double>{65, 150, 235}));
+    int moment = 0;
+    for (const auto& t : g.texts) {
+        if (t.text == "Momentenbeiwert beta-m:") ++moment;
+        for (const auto& m : g.members) {
+            if (t.x >= m.x || t.y < m.y1 || t.y > m.y2) continue;
+            EXPECT_LE(t.end, m.x - 0.5)
+                << "\"" << t.text << "\" from (" << t.x << ", " << t.y << ") reaches the member line at "
+                << m.x;
+        }
+    }
+    EXPECT_EQ(moment, 2) << "the moment coefficient's text in the views Y and Z";
+}
+
 // The texts of a column with a variable action and a base with the bearing check of its anchor
 // bolts stand whole: the kind of a load case beside its actions, the labels of the base input
 // beside their values, the bolts' text of the base drawing naming its value and unit.

@@ -64,12 +64,26 @@ struct Frame {
 };
 
 // Text at the world point in the sketch's character size.
-void TextAt(float x, float y, const std::string& text) {
+// With a line given (the world x of the member line to the right of the text), a text that
+// would reach the line is drawn with narrower characters of the same height, so that it ends
+// a unit before the line and its last character stays whole beside it.
+void TextAt(float x, float y, const std::string& text, float line = 0) {
     float px = 0, py = 0;
     Mwtran(x, y, px, py);
     Mmove(px, py);
-    Mcsize(1.3f, 1.3f, 0);
     const std::string t(rt::trimmed(text));
+    float width = 1.3f;
+    if (line > x && !t.empty()) {
+        // The width of a character of size 1 on the page: the record's size (times the
+        // character scale) in units of 2.54 / 24, times 2.54.
+        float lx = 0, ly = 0;
+        Mwtran(line, y, lx, ly);
+        const float unit = metcom.charScale * 2.54f * 2.54f / 24.0f;
+        const float room = lx - 1.0f - px;
+        if (unit > 0 && room > 0)
+            width = std::min(width, room / (unit * static_cast<float>(t.size())));
+    }
+    Mcsize(width, 1.3f, 0);
     if (!t.empty()) Mcplot(t, static_cast<int>(t.size()), 0, "", 0);
 }
 void ValueAt(float x, float y, const rt::FormatValue& value, const std::string& format) {
@@ -255,7 +269,7 @@ void Sst_z2() {
         std::string title = column::MaskText(1).substr(0, 10);
         title.resize(10, ' ');
         title[9] = letters[v];
-        TextAt(views[v] - 45, 80, title);
+        TextAt(views[v] - 45, 80, title, views[v]);
         Mwline(4, 1, views[v], 10, views[v], 80);
     }
     // Twist and warping, then the axial supports, in the first view.
@@ -268,25 +282,25 @@ void Sst_z2() {
     Zeiauf(150, 10, 0, SystemCode(1, 'Y'));
     Zeiauf(235, 80, kPi, SystemCode(0, 'Z'));
     Zeiauf(235, 10, 0, SystemCode(1, 'Z'));
-    // The factors, counts and switches.
-    TextAt(0, 64, column::MaskText(10));
-    TextAt(80, 64, column::MaskText(2));
-    TextAt(165, 64, column::MaskText(2));
+    // The factors, counts and switches; each text ends before the member line of its view.
+    TextAt(0, 64, column::MaskText(10), 65);
+    TextAt(80, 64, column::MaskText(2), 150);
+    TextAt(165, 64, column::MaskText(2), 235);
     // The view "Y" shows plane 1 (the kernel's second count and factor beta-z), the view "Z"
     // plane 2 (the third count, beta-y).
     ValueAt(0, 56, LengthFactor(sstein.RW(22), 10, 12, 11, 13), column::MaskText(11));
     ValueAt(80, 56, LengthFactor(sstein.RW(11), 1, 6, 4, 9), column::MaskText(4));
     ValueAt(165, 56, LengthFactor(sstein.RW(10), 2, 7, 3, 8), column::MaskText(3));
-    TextAt(0, 42, column::MaskText(12));
+    TextAt(0, 42, column::MaskText(12), 65);
     ValueAt(0, 34, static_cast<int>(sstein.IW(49)), column::MaskText(6));
-    TextAt(80, 42, column::MaskText(5));
+    TextAt(80, 42, column::MaskText(5), 150);
     ValueAt(80, 34, static_cast<int>(sstein.IW(43)), column::MaskText(6));
-    TextAt(165, 42, column::MaskText(5));
+    TextAt(165, 42, column::MaskText(5), 235);
     ValueAt(165, 34, static_cast<int>(sstein.IW(42)), column::MaskText(6));
-    TextAt(80, 20, column::MaskText(7));
-    TextAt(165, 20, column::MaskText(7));
-    TextAt(80, 12, column::MaskText(sstein.IW(40) != 0 ? 8 : 9));
-    TextAt(165, 12, column::MaskText(sstein.IW(41) != 0 ? 8 : 9));
+    TextAt(80, 20, column::MaskText(7), 150);
+    TextAt(165, 20, column::MaskText(7), 235);
+    TextAt(80, 12, column::MaskText(sstein.IW(40) != 0 ? 8 : 9), 150);
+    TextAt(165, 12, column::MaskText(sstein.IW(41) != 0 ? 8 : 9), 235);
     pic.Announce(12);
 }
 
