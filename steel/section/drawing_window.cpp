@@ -1,8 +1,11 @@
 // The screen drawing window and the world window of a section drawing on its plot output.
 #include "steel/section/drawing_window.h"
 
+#include <algorithm>
+
 #include "lib/maskui/metafile_writer.h"
 #include "lib/maskui/metcom.h"
+#include "lib/maskui/screen_plotter.h"
 #include "lib/maskui/screen_grid.h"
 
 VmxScreenWindow vmxScreenWindow;
@@ -23,6 +26,15 @@ void Fenster(std::string_view name, int32_t nameLength, int32_t& unit, int32_t e
     } else {
         unit = 25;
         Metini(unit, "", 0, sw.left, sw.right, sw.bottom, sw.top);
+        // The window's pixels are square: the plotter takes the screen's pixels as they are,
+        // so that a section keeps its proportions (the screen class's aspect value would make
+        // every width 4 per cent short).
+        if (metcom.pixelFactor != 1.0f) {
+            metcom.pixelFactor = 1;
+            Oinioli(metcom.screen[0], metcom.screen[2], std::min(metcom.screen[1], metcom.screen[3]),
+                    std::max(metcom.screen[1], metcom.screen[3]));
+            Oscale(0, 240, 0, 180);
+        }
     }
     // 3. A box of no extent in one direction takes a tenth of the other.
     float dx = xmax - xmin, dy = ymax - ymin;

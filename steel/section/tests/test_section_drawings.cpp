@@ -269,3 +269,45 @@ TEST_F(SectionDrawings, ScreenViewOfAProfileWithItsHoles) {
         EXPECT_GT(count(7, true), 80000) << c.holes;
     }
 }
+
+// A section drawn straight onto the program window keeps its proportions in the window's square
+// pixels, whatever aspect value the settings hold for the screen class (1.042 for the 960 x 750
+// window): a square plate of 20 x 20 cm is as wide as it is high, and a plate of 10 x 30 cm three
+// times as high as wide.
+TEST_F(SectionDrawings, ASectionDrawnOnTheWindowKeepsItsProportions) {
+    std::string bconf;
+    for (int l = 1; l <= 35; ++l) {
+        std::string line = "0";
+        if (l == 1) line = "24 18.75";
+        if (l == 2) line = "0 749 959 0";
+        if (l == 3) line = "   1.042";
+        if (l == 4) line = "1 24 80 2 25 80";
+        if (l == 13) line = "1 1 0 0 0 0";
+        if (l == 19) line = "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0";
+        bconf += line + "\r\n";
+    }
+    WriteFile(work / "bconf", bconf);
+    const struct {
+        float b, t;  // the plate's width along y and its height along z, m
+    } cases[] = {{0.2f, 0.2f}, {0.1f, 0.3f}};
+    for (const auto& c : cases) {
+        Screen().resize(960, 750, 0);
+        Slot().kind[0] = 'S';
+        Slot().plateCount = 1;
+        SetPlate(Slot().element(2), c.b, c.t, 0, 0, 0);
+        Winini(0, 0, 1, 1, 0);
+        Vmx_szei(1, 0, 1);
+        Metend();
+        int x1 = 960, x2 = -1, y1 = 750, y2 = -1;
+        for (int y = 0; y < 750; ++y)
+            for (int x = 0; x < 960; ++x)
+                if (Screen().getPixel(x, y) != 0) {
+                    x1 = std::min(x1, x), x2 = std::max(x2, x);
+                    y1 = std::min(y1, y), y2 = std::max(y2, y);
+                }
+        ASSERT_GE(x2, x1) << "nothing drawn";
+        const double width = x2 - x1, height = y2 - y1;
+        EXPECT_NEAR(height / width, c.t / c.b, 0.01) << c.b << " x " << c.t << ": " << width
+                                                     << " x " << height << " pixels";
+    }
+}
