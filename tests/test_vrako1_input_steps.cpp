@@ -1042,3 +1042,34 @@ TEST_F(Vrako1InputSteps, TheBarListsHaveTheirKeyLettersInOneColumn) {
 }
 
 }  // namespace
+
+// A warning of the sections step (the change it tells of goes on) comes in a dialog titled
+// "Warnung", as the other warnings of the suite: the type of POS1's section changed while its
+// reinforcement refers to it, and the section deleted while a force row uses it. The field help
+// shown after either keeps the message display's own title ("Hilfe", the template's).
+TEST_F(Vrako1InputSteps, AWarningOfTheSectionsStepIsTitledAsAWarning) {
+    const struct {
+        const char* what;
+        const char* keys;
+        const char* message;  // the message's first line
+    } cases[] = {
+        {"type change", "type K\nkey Enter\n", "Achtung: Zu diesem Querschnitt gibt es Bewehrungen."},
+        {"deletion", "click 19 5\n", "Achtung: Schnittgrößenzeilen verwenden diesen Querschnitt."},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        ASSERT_EQ(Run(IntoPos1(2) + c.keys + "key F1\n" + kLeaveSteps), 0)
+            << c.what << "\n" << Read(root / "err.txt");
+        // The dialogs of the message display: its templates 116 (a message) and 109 (a help).
+        std::istringstream log(Log());
+        std::vector<std::string> dialogs;
+        for (std::string line; std::getline(log, line);)
+            if (line.rfind("dialog 116", 0) == 0 || line.rfind("dialog 109", 0) == 0)
+                dialogs.push_back(line);
+        ASSERT_EQ(dialogs.size(), 2u) << c.what << "\n" << Log();
+        EXPECT_EQ(dialogs[0].rfind(std::string("dialog 116 Warnung | 1100=\"") + c.message, 0), 0u)
+            << c.what << "\n" << dialogs[0];
+        EXPECT_EQ(dialogs[1].rfind("dialog 109 | 1100=", 0), 0u) << c.what << "\n" << dialogs[1];
+    }
+}

@@ -156,6 +156,7 @@ int ShowHelpDialog(int col, int row, int width, int lines, int pcol, int prow, i
         request.faceY = d.top;
         request.faceContentHeight = std::clamp(d.buttonY, 0, d.image.height());
         request.templateId = d.templateId;
+        request.title = h.title;
         for (int i = 0; i < h.count; ++i)
             request.values[1100 + i] =
                 std::string(h.lines[i], static_cast<std::size_t>(LineLength(h.lines[i])));

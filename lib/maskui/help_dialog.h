@@ -24,6 +24,7 @@ struct HelpDialogState {
     int col = 0, row = 0, width = 0, count = 0;  // help window: 0-based cell, width, line count
     int pcol = 0, prow = 0, pwidth = 0, pheight = 0;  // picture window, 0-based cell and size
     std::string name;                                 // picture file name (850, no blanks)
+    std::string title;  // the next dialog's title (850); empty: the template's ("Hilfe")
 };
 extern HelpDialogState helpDialogState;
 

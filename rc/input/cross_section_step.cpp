@@ -3,6 +3,7 @@
 // renumbering of the force rows that refer to sections by number.
 #include "rc/input/cross_section_step.h"
 
+#include "lib/maskui/help_dialog.h"
 #include "lib/maskui/help_files.h"
 #include "lib/maskui/mask_elements.h"
 #include "lib/maskui/mpull.h"
@@ -35,10 +36,12 @@ bool AnyCornerBar(int section, Test test) {
 
 }  // namespace
 
-void ShowStepMessage(int message) {
+void ShowStepMessage(int message, StepMessage kind) {
     Belmsk(1);
     mpull.helpText = -message;
+    if (kind == StepMessage::Warning) helpDialogState.title = "Warnung";
     Lmhelp(0);
+    helpDialogState.title.clear();
     mpull.helpText = 0;
 }
 

@@ -24,8 +24,11 @@ bool InsertSectionCopy(int section);
 // The number of list rows (sections and the new line behind them) whose type is 10.
 int PolygonSectionCount();
 
-// The beep and the numbered message of the program's message file, shown over the mask.
-void ShowStepMessage(int message);
+// The beep and the numbered message of the program's message file, shown over the mask; a
+// warning (the change it tells of goes on) in a dialog titled "Warnung", any other message in
+// the message display's own dialog.
+enum class StepMessage { Plain, Warning };
+void ShowStepMessage(int message, StepMessage kind = StepMessage::Plain);
 
 // The checks of the section list when it is left forward, stopping at the first failure: the
 // message number (15 no section, 42 incomplete, 39 openings switched on but none entered, 41

@@ -246,7 +246,7 @@ void Cprz1(int& result, const char* formats) {
                     if (k == 0) k = type;
                     if (!newLine && k != stored) {
                         Belmsk(1);
-                        if (EntryOnSection(q)) ShowStepMessage(18);
+                        if (EntryOnSection(q)) ShowStepMessage(18, StepMessage::Warning);
                         sbcom.section(q).openingsOn() = 0.0F;
                     }
                     const char echo[1] = {sbcom.sectionTypeKeys[k - 1]};
@@ -321,7 +321,7 @@ void Cprz1(int& result, const char* formats) {
                     Belmsk(1);
                 } else {
                     Lmknop(3, buttonRow, 6, l.text[6], l.hot[6], 1);
-                    if (ForceRowOnSection(q)) ShowStepMessage(17);
+                    if (ForceRowOnSection(q)) ShowStepMessage(17, StepMessage::Warning);
                     DeleteSection(q);
                     polygons = PolygonSectionCount();
                     ShowSectionCounter(sbcom.sectionCount, polygons, buttonRow);
