@@ -1073,3 +1073,25 @@ TEST_F(Vrako1InputSteps, AWarningOfTheSectionsStepIsTitledAsAWarning) {
         EXPECT_EQ(dialogs[1].rfind("dialog 109 | 1100=", 0), 0u) << c.what << "\n" << dialogs[1];
     }
 }
+
+// The materials step's three steel panels label their yield strength alike, the name, a blank
+// and the unit, each label whole before its value: reinforcement 1 and 2 from column 30, the
+// stirrups from column 57 (they read "Streckgr.MN/m²").
+TEST_F(Vrako1InputSteps, TheSteelPanelsLabelTheirYieldStrengthAlike) {
+    ASSERT_EQ(Run(NewPosition("STAEHLE") + "screen materials\n" + kLeaveSteps), 0)
+        << Read(root / "err.txt");
+    const struct {
+        const char* panel;
+        int row, column;
+        const char* value;  // the steel's yield strength as the panel shows it
+    } labels[] = {
+        {"reinforcement 1", 10, 30, "420.0"},
+        {"reinforcement 2", 19, 30, "500.0"},
+        {"stirrups", 10, 57, "500.0"},
+    };
+    for (const auto& l : labels) {
+        const std::string line = Row("materials", l.row);
+        EXPECT_EQ(Cells(line, l.column, 16), "Streckgr. MN/m² ") << l.panel << "\n" << line;
+        EXPECT_EQ(Trimmed(Cells(line, l.column + 16, 7)), l.value) << l.panel << "\n" << line;
+    }
+}
