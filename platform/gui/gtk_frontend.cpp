@@ -267,6 +267,19 @@ public:
                         }
                         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), active);
                         attach(item, combo);
+                        // The box is wider than its longest entry by two characters, so that
+                        // the entry stands clear of the arrow (on its own the box ends the
+                        // longest entry right at the arrow).
+                        gtk_widget_show_all(combo);  // a hidden widget has no size
+                        int least = 0, natural = 0;
+                        gtk_widget_get_preferred_width(combo, &least, &natural);
+                        PangoContext* context = gtk_widget_get_pango_context(combo);
+                        PangoFontMetrics* metrics = pango_context_get_metrics(
+                            context, pango_context_get_font_description(context), nullptr);
+                        const int character =
+                            PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(metrics));
+                        pango_font_metrics_unref(metrics);
+                        gtk_widget_set_size_request(combo, natural + 2 * character, -1);
                         combos[item.id] = combo;
                         break;
                     }

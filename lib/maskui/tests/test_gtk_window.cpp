@@ -603,3 +603,106 @@ TEST_F(InteractiveWindow, ComboBoxesOpenOnTheEntryTheRequestChooses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The project choice shows a project's name whole in its box and clear of the box's arrow: in
+// the dialog's pixels the name ends at least one character's width before the arrow begins
+// ("BEISPIELPROJEKT" ran into it), in each box the longest entry chosen.
+TEST_F(InteractiveWindow, ProjectChoiceShowsTheWholeNameBesideTheArrow) {
+    struct Box {
+        std::string text;
+        int textRight = -1, arrowLeft = -1, charWidth = 0;
+    };
+    static std::vector<Box> boxes;
+    boxes.clear();
+    ASSERT_NE(kw::createFrontEnd("gtk"), nullptr) << "no interactive front end";
+    const int code = RunInTheWindow([&](kw::ProgramWindow& w) {
+        LetTheWindowShow(w);
+        w.callOnWindowThread([] {
+            g_timeout_add(
+                300,
+                [](gpointer) -> gboolean {
+                    GList* all = gtk_window_list_toplevels();
+                    for (GList* l = all; l; l = l->next)
+                        if (GTK_IS_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
+                            GtkWidget* dialog = GTK_WIDGET(l->data);
+                            if (GdkPixbuf* shot = gdk_pixbuf_get_from_window(
+                                    gtk_widget_get_window(dialog), 0, 0,
+                                    gdk_window_get_width(gtk_widget_get_window(dialog)),
+                                    gdk_window_get_height(gtk_widget_get_window(dialog)))) {
+                                const fs::path file = fs::path(KORVANE_BIN_DIR).parent_path() /
+                                                      "test-output" / "project_choice.png";
+                                fs::create_directories(file.parent_path());
+                                gdk_pixbuf_save(shot, file.c_str(), "png", nullptr, nullptr);
+                                g_object_unref(shot);
+                            }
+                            std::vector<GtkWidget*> combos;
+                            Collect(dialog, GTK_TYPE_COMBO_BOX, combos);
+                            for (GtkWidget* combo : combos) {
+                                Box b;
+                                gchar* text =
+                                    gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(combo));
+                                b.text = text ? text : "";
+                                g_free(text);
+                                PangoContext* context = gtk_widget_get_pango_context(combo);
+                                PangoFontMetrics* metrics = pango_context_get_metrics(
+                                    context, pango_context_get_font_description(context),
+                                    nullptr);
+                                b.charWidth = PANGO_PIXELS(
+                                    pango_font_metrics_get_approximate_char_width(metrics));
+                                pango_font_metrics_unref(metrics);
+                                // The box's dark columns inside its border: the arrow is the
+                                // last group of them, the name the ones before.
+                                GtkAllocation a;
+                                gtk_widget_get_allocation(combo, &a);
+                                GdkPixbuf* shot = gdk_pixbuf_get_from_window(
+                                    gtk_widget_get_window(combo), a.x, a.y, a.width, a.height);
+                                if (!shot) continue;
+                                const int stride = gdk_pixbuf_get_rowstride(shot),
+                                          channels = gdk_pixbuf_get_n_channels(shot);
+                                const guchar* data = gdk_pixbuf_get_pixels(shot);
+                                const int width = a.width, height = a.height;
+                                std::vector<bool> dark(static_cast<std::size_t>(width));
+                                for (int x = 4; x < width - 4; ++x)
+                                    for (int y = 4; y < height - 4; ++y) {
+                                        const guchar* p = data + y * stride + x * channels;
+                                        if (p[0] + p[1] + p[2] < 3 * 110)
+                                            dark[static_cast<std::size_t>(x)] = true;
+                                    }
+                                g_object_unref(shot);
+                                int x = width - 1;
+                                while (x > 0 && !dark[static_cast<std::size_t>(x)]) --x;
+                                while (x > 0 && dark[static_cast<std::size_t>(x)]) --x;
+                                b.arrowLeft = x + 1;
+                                while (x > 0 && !dark[static_cast<std::size_t>(x)]) --x;
+                                b.textRight = x;
+                                boxes.push_back(b);
+                            }
+                            gtk_dialog_response(GTK_DIALOG(l->data), 2);
+                        }
+                    g_list_free(all);
+                    return G_SOURCE_REMOVE;
+                },
+                nullptr);
+        });
+        kw::DialogRequest request;
+        request.templateId = korvane::resources::kSelectProjectDialog;
+        request.lists[1010] = {"[-C-]"};
+        request.lists[1011] = {"ZWEITES", "BEISPIELPROJEKT"};
+        request.values[1010] = "0";
+        request.values[1011] = "1";
+        w.dialog(request);
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Box& b : boxes) {
+        ASSERT_GT(b.charWidth, 0) << b.text;
+        ASSERT_GT(b.textRight, 0) << b.text;
+        EXPECT_GE(b.arrowLeft - b.textRight - 1, b.charWidth)
+            << "\"" << b.text << "\" ends at " << b.textRight << ", the arrow begins at "
+            << b.arrowLeft;
+    }
+}
+
+}  // namespace
