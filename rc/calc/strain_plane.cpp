@@ -644,11 +644,18 @@ void Rsbaus() {
     if (c.EPSK != 0.0f)
         Rszpon(c.NPOL, c.Y, c.Z, c.NPC, c.YC, c.ZC, c.NPT, c.YPT, c.ZPT, c.PHI, c.PN);
 
-    // Ratio of inner to outer forces from the elastic stresses of both.
+    // Ratio of inner to outer forces from the elastic stresses of both; a centric inner force
+    // carries N alone, and its ratio is that of the axial forces. Centric means no eccentricity
+    // of the inner force about the centroid (below 1e-7 m, as for the acting force above): the
+    // centric states put their moments about the origin at -NXU ZS and NXU YS, which the
+    // round-off of the outline's centroid (1e-9 m on a 36-gon) makes a few 1e-6 kNm, so a test
+    // of those moments against a fixed size would take a centric circle for a bent one.
     float dist = 0.0f, angle = 0.0f, imin = 0.0f, imax = 0.0f, amax = 0.0f;
     Rsbvsp(c.NXU, c.MYU, c.MZU, c.NPOL + 1, c.Y, c.Z, dist, angle, imin, imax);
     Rsbvsp(c.SN, c.SMY, c.SMZ, c.NPOL + 1, c.Y, c.Z, c.EPSU, c.EPSO, c.SIGMIN, amax);
-    if (std::fabs(c.MYU) < 1e-7f && std::fabs(c.MZU) < 1e-7f && c.SN != 0.0f) {
+    const float innerEccentricity = 1e-7f * std::fabs(c.NXU);
+    if (std::fabs(c.MYU + c.NXU * c.ZS) <= innerEccentricity &&
+        std::fabs(c.MZU - c.NXU * c.YS) <= innerEccentricity && c.SN != 0.0f) {
         c.ERFAS = c.NXU / c.SN;
     } else {
         if (std::fabs(imin) > std::fabs(imax))
