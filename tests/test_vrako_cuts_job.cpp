@@ -20,11 +20,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "program_test_support.h"
 
@@ -46,6 +49,40 @@ double CellOf(const std::string& dump, const std::string& key, int cell) {
         if (words >> n >> v && n == cell) return v;
     }
     return -1;
+}
+
+// The words of a line with the columns they take (0-based, inclusive).
+struct Span {
+    std::string text;
+    std::size_t first, last;
+};
+std::vector<Span> Spans(const std::string& line) {
+    std::vector<Span> out;
+    for (std::size_t k = 0; k < line.size();) {
+        if (line[k] == ' ') {
+            ++k;
+            continue;
+        }
+        const std::size_t start = k;
+        while (k < line.size() && line[k] != ' ' && line[k] != '\r') ++k;
+        out.push_back({line.substr(start, k - start), start, k - 1});
+    }
+    return out;
+}
+
+// The lines of a text from the first line that starts with `start` after the first that holds
+// `after` on.
+std::vector<std::string> LinesFrom(const std::string& text, const std::string& after,
+                                   const std::string& start) {
+    std::istringstream in(text.substr(std::min(text.size(), text.find(after))));
+    std::vector<std::string> lines;
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        found = found || line.rfind(start, 0) == 0;
+        if (found) lines.push_back(line);
+    }
+    return lines;
 }
 
 class VrakoCutsJob : public ::testing::Test {
@@ -222,6 +259,124 @@ TEST_F(VrakoCutsJob, RefusedDesignIsListedWithItsReason) {
     // The bars keep their maxima in the results.
     EXPECT_NEAR(RequiredArea(1), 10.0, 1e-3);
     EXPECT_NEAR(RequiredArea(2), 10.0, 1e-3);
+}
+
+// A circular column under nearly centric forces, typed in and run through the chain. By hand (B 35:
+// betaR 23 MN/m2; BSt 500 S, which under centric compression stands at the concrete's strain of
+// -2 per mille, 210000 x 0.002 = 420 MN/m2; the circle of 40 cm as the calculation's 36-gon,
+// A = 18 x 0.2^2 x sin(10 deg) = 0.125027 m2): with the 40 cm2 of the ring the section carries
+// Nu = (0.125027 x 23000 + 0.004 x 420000) / 2.1 = 2169.3 kN. The eccentricities 10 / 2000 and
+// 20 / 4500 m are below 0.015 of the depth 0.4 m, so both rows are centric:
+// - the bearing-capacity row N = -2000 kN: Nu / N = 2169.3 / 2000 = 1.0847;
+// - the design row N = -4500 kN needs a steel force of 4500 - 0.125027 x 23000 / 2.1 = 3130.7 kN,
+//   3130.7 x 2.1 / 420000 = 156.5 cm2, 12.52 % of the section, where the ring gives at most
+//   40 / 1250.27 = 3.199 %: the design is refused, and with the ring at its maximum the section
+//   carries 2169.3 / 4500 = 0.4821 of the load.
+TEST_F(VrakoCutsJob, NearlyCentricCircleListsNuOverN) {
+    const std::string viewer =
+        RunScript(fs::path(KORVANE_SOURCE_DIR) / "tests/data/centric_circle.script");
+    ASSERT_NE(viewer.find("\"/pos\" \"STUETZE K\""), std::string::npos) << viewer;
+    const std::string listing = Read(data / "dat0003.003");
+    ASSERT_FALSE(listing.empty());
+    EXPECT_NE(listing.find("Klasse     B 35"), std::string::npos) << listing;
+
+    // The bearing-capacity table: N, My, Mz, Nu, Myu, Mzu, gamma and Nu / N of cut 1, row 1.
+    const std::vector<std::string> capacity =
+        LinesFrom(listing, "NACHWEIS DER TRAGF\x8eHIGKEIT", " 1   1  1");
+    ASSERT_FALSE(capacity.empty()) << listing;
+    std::istringstream row(capacity[0].substr(9));
+    double n = 0, my = 0, mz = 0, nu = 0, myu = 0, mzu = 0, gamma = 0, ratio = 0;
+    row >> n >> my >> mz >> nu >> myu >> mzu >> gamma >> ratio;
+    EXPECT_NEAR(n, -2.0, 1e-9) << capacity[0];
+    EXPECT_NEAR(nu, -2.169, 0.0005) << capacity[0];
+    EXPECT_NEAR(gamma, 2.1, 1e-9) << capacity[0];
+    EXPECT_NEAR(ratio, 1.085, 0.0005) << capacity[0];
+    EXPECT_NEAR(ratio, nu / n, 0.001) << capacity[0];
+
+    // The refused design of cut 2: the capacity ratio at the maxima, the required and the
+    // largest ratio.
+    const std::size_t low = listing.find("Verh\x84ltnis Tragf\x84higkeit / Einwirkung:");
+    ASSERT_NE(low, std::string::npos) << listing;
+    std::istringstream after(listing.substr(low));
+    std::string line;
+    std::getline(after, line);
+    double share = 0;
+    after >> share;
+    EXPECT_NEAR(share, 0.4821, 0.00005) << listing.substr(low, 200);
+    const std::size_t steel =
+        listing.find("Bewehrungsgrad erforderlich und h\x94" "chstens (% der Betonfl\x84" "che):");
+    ASSERT_NE(steel, std::string::npos) << listing;
+    std::istringstream ratios(listing.substr(steel));
+    std::getline(ratios, line);
+    double required = 0, most = 0;
+    ratios >> required >> most;
+    EXPECT_NEAR(required, 12.52, 0.005);
+    EXPECT_NEAR(most, 3.199, 0.0005);
+}
+
+// A T-beam whose compression flange needs connecting bars, typed in and run through the chain.
+// By hand (B 25: betaR 17.5 MN/m2, tau02 1.8 MN/m2; BSt 500 S): under Ms = 1.75 x 150 = 262.5
+// kNm the compression zone stays in the 80 cm wide flange, and with the bar at d = 55 cm at its
+// limit strain of 5 per mille the parabola-rectangle diagram gives (bisection on the moment, and
+// the same from 20000 strips) a top strain of -0.967 per mille, x = 8.91 cm and the lever arm
+// z = 51.89 cm. The overhang a = (80 - 30) / 2 = 25 cm of the compression flange takes a / b =
+// 25 / 80 of the flange's force, whose change is Q / z along the beam: at its root, over the
+// flange thickness hc = 15 cm, tau = Q a / (z hc b) = 0.1778 x 0.25 / (0.5189 x 0.15 x 0.80) =
+// 0.714 MN/m2; in shear range 2 the connection is covered by max(tau^2 / tau02, 0.4 tau) =
+// 0.2856 MN/m2, as = hc x 0.2856 x 1.75 / 500 = 1.50 cm2/m. The beam has no tension flange: 0.
+// The table names the compression flange over those values, the tension flange over the zeros.
+TEST_F(VrakoCutsJob, FlangeConnectionNamesTheCompressionFlange) {
+    const std::string viewer =
+        RunScript(fs::path(KORVANE_SOURCE_DIR) / "tests/data/flange_connection.script");
+    ASSERT_NE(viewer.find("\"/pos\" \"PLATTENBALKEN\""), std::string::npos) << viewer;
+    const std::string listing = Read(data / "dat0003.003");
+    const std::vector<std::string> table = LinesFrom(listing, "ANSCHLUSS DER GURTE", "Sc");
+    ASSERT_GE(table.size(), 3u) << listing;
+    // The flanges over each column (the head line), the quantities over the pairs of columns
+    // (the line above it), the units and the row of cut 1.
+    const std::vector<std::string> above = LinesFrom(listing, "ANSCHLUSS DER GURTE", " ");
+    ASSERT_FALSE(above.empty()) << listing;
+    const std::string &pairs = above[0], &flanges = table[0];
+    const auto unitLine = std::find_if(table.begin(), table.end(), [](const std::string& l) {
+        return l.find("(kN)") != std::string::npos;
+    });
+    const auto rowLine = std::find_if(table.begin(), table.end(), [](const std::string& l) {
+        return l.rfind(" 1   1  1", 0) == 0;
+    });
+    ASSERT_NE(unitLine, table.end()) << listing;
+    ASSERT_NE(rowLine, table.end()) << listing;
+    const std::string &units = *unitLine, &values = *rowLine;
+    EXPECT_NE(pairs.find("Schubspannung im Anschnitt"), std::string::npos) << pairs;
+    EXPECT_EQ(flanges.rfind("Sc  Qu Zl         Q", 0), 0u) << flanges;
+    EXPECT_NE(values.find("177.8"), std::string::npos) << values;
+    struct Column {
+        const char* value;
+        const char* flange;
+        const char* quantity;
+        const char* unit;
+    };
+    const Column columns[] = {{"0.000", "Zuggurt", "Schubspannung im Anschnitt", "(MN/m2)"},
+                              {"0.714", "Druckgurt", "Schubspannung im Anschnitt", "(MN/m2)"},
+                              {"0.00", "Zuggurt", "Anschlussbewehrung", "(cm2/m)"},
+                              {"1.50", "Druckgurt", "Anschlussbewehrung", "(cm2/m)"}};
+    auto over = [](const std::string& line, const Span& v) {
+        std::string words;
+        for (const Span& w : Spans(line))
+            if (w.first <= v.last && w.last >= v.first) words += (words.empty() ? "" : " ") + w.text;
+        return words;
+    };
+    for (const Column& c : columns) {
+        const std::vector<Span> row = Spans(values);
+        const auto v = std::find_if(row.begin(), row.end(),
+                                    [&](const Span& w) { return w.text == c.value; });
+        ASSERT_NE(v, row.end()) << c.value << "\n" << values;
+        EXPECT_EQ(over(flanges, *v), c.flange) << c.value << "\n" << flanges << "\n" << values;
+        EXPECT_EQ(over(units, *v), c.unit) << c.value << "\n" << units << "\n" << values;
+        const std::size_t q = pairs.find(c.quantity);
+        ASSERT_NE(q, std::string::npos) << c.quantity << "\n" << pairs;
+        EXPECT_TRUE(q <= v->first && v->last <= q + std::strlen(c.quantity) - 1)
+            << c.quantity << " over " << c.value << "\n" << pairs << "\n" << values;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rc/listing/check_listing.h"
@@ -125,8 +126,11 @@ TEST_F(ListingHeads, TorsionTable) {
 
 // Shear by DIN of a cracked T-beam row: Q = 85 kN, the narrowest width b0 = 28 cm, the lever arm
 // of the design's resultants 35.5 cm (from (15, 10) to (15, 45.5) cm), tau0 0.61 and tau 0.53
-// MN/m2 in shear range 3, stirrups 4.50 cm2/m. The flange connections of the same row: shear
-// stresses 0.412 and 0.357 MN/m2 at the two flange roots, connecting bars 1.50 and 1.20 cm2/m.
+// MN/m2 in shear range 3, stirrups 4.50 cm2/m. The flange connections of the same row: the
+// tension flange 0.412 MN/m2 at its root and 1.50 cm2/m of connecting bars, the compression
+// flange 0.357 MN/m2 and 1.20 cm2/m (the calculation's words 21 and 23 for the tension flange, 22
+// and 24 for the compression flange). The head names the flange over each column, and the
+// quantity over each pair, whole within the listing's 66 characters.
 TEST_F(ListingHeads, ShearAndFlangeTables) {
     const int r = OneRow(2);
     sbcom.section(9).S(1) = 3;  // a T
@@ -161,11 +165,36 @@ TEST_F(ListingHeads, ShearAndFlangeTables) {
            {"Qu", "", "9"},
            {"Zl", "", "5"},
            {"Q", "(kN)", "85.0"},
-           {"tau,li", "(MN/m2)", "0.412"},
-           {"tau,re", "(MN/m2)", "0.357"},
-           {"as,li", "(cm2/m)", "1.50"},
-           {"as,re", "(cm2/m)", "1.20"}},
-          3);
+           {"Zuggurt", "(MN/m2)", "0.412"},
+           {"Druckgurt", "(MN/m2)", "0.357"},
+           {"Zuggurt", "(cm2/m)", "1.50"},
+           {"Druckgurt", "(cm2/m)", "1.20"}},
+          2);
+    // The line above the flange names: each quantity whole over its two columns.
+    std::size_t t = 0;
+    while (t < l.size() && l[t].find("ANSCHLUSS DER GURTE") == std::string::npos) ++t;
+    while (t < l.size() && l[t].rfind("Sc", 0) != 0) ++t;
+    ASSERT_LT(t, l.size()) << Join(l);
+    const std::string& pairs = l[t - 1];
+    std::size_t row = t;
+    while (row < l.size() && l[row].rfind(kRow, 0) != 0) ++row;
+    ASSERT_LT(row, l.size()) << Join(l);
+    for (const auto& [quantity, values] :
+         {std::pair<std::string, std::vector<std::string>>{"Schubspannung im Anschnitt",
+                                                           {"0.412", "0.357"}},
+          {"Anschlussbewehrung", {"1.50", "1.20"}}}) {
+        const std::size_t first = pairs.find(quantity);
+        ASSERT_NE(first, std::string::npos) << quantity << "\n" << pairs;
+        const std::size_t last = first + quantity.size() - 1;
+        EXPECT_LE(last, 65u) << pairs;
+        for (const std::string& v : values) {
+            const std::size_t at = l[row].find(" " + v) + 1;
+            EXPECT_TRUE(at >= first && at + v.size() - 1 <= last)
+                << quantity << " over " << v << "\n"
+                << pairs << "\n"
+                << l[row];
+        }
+    }
 }
 
 // The bearing capacity of a row N = 1500 kN, My = 100 kNm, Mz = -30 kNm: the section carries
