@@ -143,8 +143,9 @@ TEST_F(Vrako3Program, CalculatedPositionIsListedMarkedInThePlanAndShownInTheView
 
     // The corner table of the design row (option bit 28): from the last outline point back,
     // (-15, -25), (-15, 25), (15, 25), (15, -25) cm from S; the top corners at -2.99, the
-    // bottom ones at 5.89 per mille; the concrete stress of the compressed corners is the strain
-    // times E = 30000 MN/m2, the corners in tension carry none.
+    // bottom ones at 5.89 per mille; the concrete stress of the compressed corners is that of the
+    // design's parabola-rectangle diagram, beyond -2 per mille the strength betaR = 17.5 MN/m2
+    // of B 25 (not the strain times E = 30000 MN/m2, -89.7), the corners in tension carry none.
     const std::size_t corners = Find(listing, "ECKPUNKTEN", design);
     ASSERT_LT(corners, listing.size());
     const std::size_t first = Find(listing, " 1   1   1   1", corners, true);
@@ -157,7 +158,7 @@ TEST_F(Vrako3Program, CalculatedPositionIsListedMarkedInThePlanAndShownInTheView
         EXPECT_NEAR(Number(l, 18, 6), want[k][0], 0.05) << l;
         EXPECT_NEAR(Number(l, 27, 6), want[k][1], 0.05) << l;
         EXPECT_NEAR(Number(l, 36, 6), want[k][2], 0.03) << l;
-        EXPECT_NEAR(Number(l, 45, 7), want[k][2] < 0 ? want[k][2] * 30.0 : 0.0, 1.0) << l;
+        EXPECT_NEAR(Number(l, 45, 7), want[k][2] < 0 ? -17.5 : 0.0, 0.005) << l;
     }
 
     // The picture of the design row: announced after the corner table and written with its

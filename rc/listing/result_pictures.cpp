@@ -32,6 +32,17 @@ struct EntryKind {
     bool design;
 };
 
+// The stress (MN/m2 x 1000, as strain x modulus) of the concrete law of the ultimate state at a
+// compressive strain: the grade's strength betaR (its partial factors are 1.0) reached at the
+// strain at strength, on the parabola below it or, for the bilinear law, on the straight line.
+float UltimateConcreteStress(float eps, const float grade[10]) {
+    const float strength = grade[1] * 1000.0f, atStrength = grade[4];
+    if (!(atStrength < 0.0f) || eps <= atStrength) return -strength;
+    const float eta = eps / atStrength;
+    if (RoundCode(grade[2]) == 2) return -strength * eta;
+    return -strength * (2.0f * eta - eta * eta);
+}
+
 EntryKind RowEntryKind(int r) {
     const std::int32_t mode = sbcom.row(r).modeWord();
     if (mode & 0x02) return {16, RowCombinationType(r), 11, true};
@@ -212,9 +223,12 @@ void CornerPointTable(int n, float* A, int unused, float* D, int klen, int* key,
                 else
                     eps = eps2;  // no distance to scale by: the plane is uniform
                 if (eps2 * 1e-6f > std::fabs(eps2 - eps1)) eps = eps2;
-                // The concrete stress of the corner with the grade's modulus; concrete in
-                // tension is cracked and carries none, as in the calculation's concrete law.
-                const float sigma = eps > 0 ? 0.0f : eps * E[0];
+                // The concrete stress of the corner: in service the grade's modulus times the
+                // strain, otherwise the concrete law the row's plane was found with; concrete in
+                // tension is cracked and carries none, as in the calculation.
+                const float sigma = eps > 0 ? 0.0f
+                                    : k.type == 19 ? eps * E[0]
+                                                   : UltimateConcreteStress(eps, E);
                 if (q > 1) BlankWorkLine();
                 PutField(11, "(I4)", {q});
                 PutField(18, fmt, {y / K});

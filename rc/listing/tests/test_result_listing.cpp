@@ -438,8 +438,10 @@ TEST_F(ResultListing, LineReinforcementAlongAnEdgeInsetByItsCover) {
 //   bottom edge 30 cm below the zero line at 3.5 x 30 / 20 = 5.25 per mille;
 // - a service-stress row with -0.6 per mille at the top and the zero line 10 cm above S: x = 15
 //   cm, the bottom at 0.6 x 35 / 15 = 1.4 per mille.
-// A compressed corner's concrete stress is its strain times E: -3.5 x 30 = -105.00 and -0.6 x
-// 30 = -18.00 MN/m2. Concrete in tension carries no stress under the concrete law of the
+// A compressed corner's concrete stress is that of the row's concrete law: under the design row
+// the parabola-rectangle diagram, at -3.5 per mille (beyond -2) the strength betaR = 17.5
+// MN/m2 of B 25, not -3.5 x 30 = -105.00; under the service row its strain times E, -0.6 x 30 =
+// -18.00 MN/m2. Concrete in tension carries no stress under the concrete law of the
 // calculation: the bottom corners list their strain and a concrete stress of 0.00, not 157.50
 // and 42.00 MN/m2.
 TEST_F(ResultListing, CornerPointsInTensionCarryNoConcreteStress) {
@@ -450,7 +452,7 @@ TEST_F(ResultListing, CornerPointsInTensionCarryNoConcreteStress) {
         const char* topStress;
     };
     const Case cases[] = {
-        {2, 16, 9, 11, 0x10000000, -3.5f, 5.25f, 0.05f, "-105.00"},
+        {2, 16, 9, 11, 0x10000000, -3.5f, 5.25f, 0.05f, " -17.50"},
         {16, 19, 13, 9, 0x10080000, -0.6f, 1.4f, 0.10f, " -18.00"},
     };
     for (const Case& c : cases) {

@@ -278,3 +278,83 @@ TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
 }
 
 }  // namespace
+
+// The corner-point table of the rectangle 30/50 cm, its plane about the section's middle (the
+// normal along z, the zero line through the reference point): the lower corners at the strain
+// of the row, the upper ones at the opposite strain. A compressed corner lists the concrete
+// stress of the law its row was found with: the design's law for the rows of the ultimate state
+// (design, bearing capacity, strains at ultimate load, prescribed strains), at most betaR;
+// the service row its elastic stress eps x E of the grade. Corners in tension carry none. By hand:
+// - B 25 (betaR 17.5 MN/m2, E 30000 MN/m2), parabola-rectangle up to -2 per mille: at -2.429
+//   the strength, -17.50; at -1.2, eta = 0.6, -17.5 (2 eta - eta^2) = -17.5 x 0.84 = -14.70;
+//   in service -2.429 x 30000 / 1000 = -72.87 and -1.2 x 30 = -36.00.
+// - a user concrete of betaR 30 MN/m2 and E 39000 MN/m2 with the bilinear law up to -1.35: at
+//   -1.2, -30 x 1.2 / 1.35 = -26.67; at -2.429 the strength, -30.00.
+TEST_F(ResultPictures, CornerStressesFollowTheConcreteLawOfTheRow) {
+    struct Case {
+        const char* what;
+        int mode, type, combination, offset;  // the row and where its plane stands
+        int grade;
+        float eps;
+        const char* compressed;  // sigma of the lower corners
+    };
+    const Case cases[] = {
+        {"design, beyond the parabola", 0x02, 16, 9, 11, 2, -2.429f, "-17.50"},
+        {"design, on the parabola", 0x02, 16, 9, 11, 2, -1.2f, "-14.70"},
+        {"bearing capacity", 0x04, 17, 9, 11, 2, -2.429f, "-17.50"},
+        {"strains at ultimate load", 0x08, 18, 9, 9, 2, -2.429f, "-17.50"},
+        {"prescribed strains", 0x20, 20, 30, 7, 2, -2.429f, "-17.50"},
+        {"service", 0x10, 19, 13, 9, 2, -2.429f, "-72.87"},
+        {"service, lower strain", 0x10, 19, 13, 9, 2, -1.2f, "-36.00"},
+        {"bilinear design, on the slope", 0x02, 16, 9, 11, 6, -1.2f, "-26.67"},
+        {"bilinear design, beyond it", 0x02, 16, 9, 11, 6, -2.429f, "-30.00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetSection(1, 2, {0.3f, 0.5f});
+        sbcom.centroidReference = 0;
+        SetCut(1, 1, 1, 1);
+        sbcom.row(1).setModeWord(c.mode);
+        sbcom.row(1).R(4) = 50;
+        sbcom.concreteGrade = c.grade;
+        if (c.grade == 6) {
+            const float user[10] = {39000, 30, 2, -3.5f, -1.35f, 0.55f, 0.8f, 1.25f, 3, 5};
+            std::memcpy(sbcom.userConcreteValues, user, sizeof user);
+            sbcom.userConcreteDefined = 1;
+        }
+        // Section values: area 0.15 m2, the reference point in the middle (0.15, 0.25).
+        AddElement({0, 0, 0, 1, 0, 3, 0, 0},
+                   {0.15f, 0, 0, 0, 0, 0, 0.15f, 0.25f, 0, 0, 0, 0, 0, 0, 0});
+        std::vector<float> words(24, 0.0f);
+        words[c.offset - 4] = c.eps;   // EPS-1, the compressed edge
+        words[c.offset - 3] = -c.eps;  // EPS-2
+        words[c.offset - 1] = 0.0f;    // the zero line through the reference point
+        words[c.offset] = 1.5707963f;  // its normal along z
+        AddResult(c.type, c.combination, 1, words);
+        int found = 0, status = 0;
+        CornerPointTable(kResultStoreWords, stbres.A, 0, stbres.D, kResultKeyLength, stbres.KSCHL,
+                         found, status, c.mode);
+        // The corner lines: point number in columns 11 to 14, strain from 36, stress from 45.
+        std::istringstream in(Listing());
+        int corners = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 51 || line[0] == '\\') continue;
+            int point = 0;
+            if (!(std::istringstream(line.substr(10, 4)) >> point)) continue;
+            ++corners;
+            double eps = 0;
+            std::istringstream(line.substr(35, 6)) >> eps;
+            std::string sigma;
+            std::istringstream(line.substr(44, 7)) >> sigma;
+            if (eps < 0) {
+                EXPECT_NEAR(eps, c.eps, 0.0005) << c.what << "\n" << line;
+                EXPECT_EQ(sigma, c.compressed) << c.what << "\n" << line;
+            } else {
+                EXPECT_NEAR(eps, -c.eps, 0.0005) << c.what << "\n" << line;
+                EXPECT_EQ(sigma, "0.00") << c.what << "\n" << line;
+            }
+        }
+        EXPECT_EQ(corners, 4) << c.what;
+        TearDown();
+    }
+}
