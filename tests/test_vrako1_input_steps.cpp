@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "program_test_support.h"
 #include "screen_png.h"
@@ -518,6 +519,36 @@ TEST_F(Vrako1InputSteps, OpeningIsSavedAndEscDropsTheOneAddedLater) {
     EXPECT_TRUE(near(geometry.at(8), 0.05 - 0.153571) && near(geometry.at(9), 0.05 - 0.260714));
     EXPECT_TRUE(Near(geometry.at(10), 0.0));
     EXPECT_TRUE(near(geometry.at(11), 0.10) && near(geometry.at(12), 0.10)) << geometry.at(11);
+}
+
+// A row of bars between two points is inside the section only as a whole: on the rectangle 30/50
+// cm with the opening 10 x 10 cm at (5, 5) cm, a row from (2, 10) to (28, 10) cm has both ends in
+// the concrete but runs through the opening (y 5 to 15, z 5 to 15 cm): it is outside, and the
+// step says so with message 48 as for any bar outside; the same row at z = 25 cm is taken.
+TEST_F(Vrako1InputSteps, ARowThroughAnOpeningIsOutside) {
+    const std::string outside = "Der Stab oder ein Teil der Stabreihe liegt außerhalb";
+    for (const auto& [z, refused] : {std::pair<const char*, int>{"10", 1}, {"25", 0}}) {
+        const std::string script =
+            NewPosition("LOCHREIHE") + "key PgDn\n" + kRectangle +
+            "key Up\nkey Alt+i\nkey Up\nkey Alt+f\n"
+            "type R\nkey Enter\ntype 5\nkey Enter\ntype 5\nkey Enter\ntype 10\nkey Enter\n"
+            "type 10\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey PgDn\nkey PgDn\n"
+            "type 1\nkey Enter\ntype 1\nkey Enter\ntype LF 1\nkey Enter\ntype B\nkey Enter\n"
+            "type 1\nkey Enter\ntype 0\nkey Enter\ntype 150\nkey Enter\ntype 0\nkey Enter\n"
+            "type 0\nkey Enter\ntype 0\nkey Enter\ntype 0\nkey Enter\nkey PgDn\nkey PgDn\n"
+            "type 1\nkey Enter\ntype Z\nkey Enter\ntype 2\nkey Enter\ntype " +
+            std::string(z) + "\nkey Enter\ntype 28\nkey Enter\ntype " + z +
+            "\nkey Enter\ntype 1\nkey Enter\ntype 10\nkey Enter\ntype 1\nkey Enter\n"
+            "type 1\nkey Enter\ntype N\nkey Enter\nscreen row\nkey Esc\nkey Esc\n";
+        ASSERT_EQ(Run(script), 0) << Read(root / "err.txt") << Log();
+        EXPECT_NE(Row("row", 9).find("1 R Z              2.0  " + std::string(z) + ".0  28.0  " + z +
+                                     ".0   1.00   10.00"),
+                  std::string::npos)
+            << Screen("row");
+        EXPECT_EQ(Shown(outside), refused) << z << "\n" << Log();
+        TearDown();
+        SetUp();
+    }
 }
 
 // Five openings fill the window: after the fifth the page-end question follows at once, PgDn

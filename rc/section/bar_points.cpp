@@ -1,10 +1,14 @@
 // Inside check of the bar positions of one reinforcement entry: the points of the entry and
 // their mirror images are placed on the section's outline of `Sbm4p` (drawing frame, y upward)
 // and tested with the point-in-polygon routine; on circles and rings their distance from the
-// centre is held against the radii.
+// centre is held against the radii. A row is inside only as a whole: it is cut where it crosses
+// the outline or the edge of a hole (a ring's hole, an opening of the section), and every piece
+// must lie inside the outline and outside the holes.
 #include "rc/section/bar_points.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "rc/section/sbcom.h"
 #include "rc/section/section_geometry.h"
@@ -23,6 +27,104 @@ struct Pt {
     float x, y;
 };
 
+// Where the segment a + t (b - a) crosses the segment c..d: t is added to the list (0 < t < 1).
+void Crossing(Pt a, Pt b, Pt c, Pt d, std::vector<float>& ts) {
+    const float rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const float den = rx * sy - ry * sx;
+    if (std::fabs(den) < 1e-12f) return;  // parallel: a piece along the edge lies on it
+    const float t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+    const float u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
+    if (t > 0.0f && t < 1.0f && u >= -1e-6f && u <= 1.0f + 1e-6f) ts.push_back(t);
+}
+
+// A hole of a section in its local frame (y to the right, z downward): a circle (a ring's hole,
+// a circular opening) or a rectangle of any direction (an opening).
+struct Hole {
+    bool circle = true;
+    Pt c{};            // the centre, or the rectangle's corner P1
+    float r = 0.0f;    // the radius
+    float w = 0.0f, h = 0.0f, ca = 1.0f, sa = 0.0f;  // the rectangle's sides and direction
+
+    void Corners(Pt p[4]) const {
+        p[0] = c;
+        p[1] = {c.x + w * ca, c.y + w * sa};
+        p[3] = {c.x - h * sa, c.y + h * ca};
+        p[2] = {p[1].x - h * sa, p[1].y + h * ca};
+    }
+    // Strictly inside: farther than the tolerance from the hole's edge.
+    bool Holds(Pt p) const {
+        if (circle) return std::hypot(p.x - c.x, p.y - c.y) < r - kTolerance;
+        const float u = (p.x - c.x) * ca + (p.y - c.y) * sa;
+        const float v = -(p.x - c.x) * sa + (p.y - c.y) * ca;
+        return u > kTolerance && u < w - kTolerance && v > kTolerance && v < h - kTolerance;
+    }
+    // Where the segment a..b crosses the hole's edge.
+    void Crossings(Pt a, Pt b, std::vector<float>& ts) const {
+        if (!circle) {
+            Pt p[4];
+            Corners(p);
+            for (int k = 0; k < 4; ++k) Crossing(a, b, p[k], p[(k + 1) % 4], ts);
+            return;
+        }
+        const float dx = b.x - a.x, dy = b.y - a.y, fx = a.x - c.x, fy = a.y - c.y;
+        const float A = dx * dx + dy * dy, B = 2.0f * (fx * dx + fy * dy),
+                    C = fx * fx + fy * fy - r * r;
+        const float disc = B * B - 4.0f * A * C;
+        if (A <= 0.0f || disc < 0.0f) return;
+        for (const float t : {(-B - std::sqrt(disc)) / (2.0f * A), (-B + std::sqrt(disc)) / (2.0f * A)})
+            if (t > 0.0f && t < 1.0f) ts.push_back(t);
+    }
+};
+
+// The openings of a section as holes in its local frame.
+std::vector<Hole> Openings(const CrossSection& s) {
+    std::vector<Hole> holes;
+    if (RoundCode(s.S(2)) == 0) return holes;
+    const int n = std::clamp(RoundCode(s.S(3)), 0, kMaxOpenings);
+    for (int j = 1; j <= n; ++j) {
+        Hole o;
+        o.c = {s.O(j, 2), s.O(j, 3)};
+        if (RoundCode(s.O(j, 1)) == 1) {
+            o.circle = false;
+            o.w = s.O(j, 4);
+            o.h = s.O(j, 5);
+            const float a = s.O(j, 6) * kPi / 180.0f;
+            o.ca = std::cos(a);
+            o.sa = std::sin(a);
+        } else {
+            o.r = s.O(j, 5) / 2.0f;
+        }
+        holes.push_back(o);
+    }
+    return holes;
+}
+
+bool InAHole(const std::vector<Hole>& holes, Pt p) {
+    for (const Hole& o : holes)
+        if (o.Holds(p)) return true;
+    return false;
+}
+
+// The parameters 0 < t < 1 where the segment a..b (local frame) crosses the edge of a hole.
+void HoleCrossings(const std::vector<Hole>& holes, Pt a, Pt b, std::vector<float>& ts) {
+    for (const Hole& o : holes) o.Crossings(a, b, ts);
+}
+
+// The middles of the pieces between the sorted cuts 0 < t < 1 of a segment.
+std::vector<float> PieceMiddles(std::vector<float> ts) {
+    std::sort(ts.begin(), ts.end());
+    std::vector<float> middles;
+    float from = 0.0f;
+    for (const float t : ts) {
+        if (t - from > 1e-6f) middles.push_back((from + t) / 2.0f);
+        from = t;
+    }
+    middles.push_back((from + 1.0f) / 2.0f);
+    return middles;
+}
+
+Pt Along(Pt a, Pt b, float t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
+
 // The check polygon of one section and the frame that places local points on it.
 struct CheckOutline {
     int type = 0;
@@ -32,6 +134,7 @@ struct CheckOutline {
     Pt inner[kInnerOutlinePoints]{};
     float alpha = 0.0f;          // turning of a rectangle on the page
     float ys = 0.0f, zs = 0.0f;  // the section's centre in local coordinates
+    std::vector<Hole> holes;     // the openings, in local coordinates
 
     const Pt& P(int k) const { return path[k - 1]; }  // path point k, 1-based
 
@@ -94,6 +197,29 @@ struct CheckOutline {
         if (code == 3) out[m++] = {h.x + 2.0f * (ys - y) * cy, h.y + 2.0f * (ys - y) * sy};
         return m;
     }
+
+    // A page point inside the outline or on it, and in no hole.
+    bool Clear(Pt p) const {
+        const int result = Test(p);
+        if (result != 1 && result != 2) return false;
+        Pt l;
+        ToLocal(p, l.x, l.y);
+        return !InAHole(holes, l);
+    }
+
+    // The row between two page points: each piece between its crossings with the outline and
+    // with the holes' edges lies inside the outline (or on it) and outside the holes.
+    bool RowClear(Pt a, Pt b) const {
+        std::vector<float> ts;
+        for (int k = 0; k + 1 < count; ++k) Crossing(a, b, path[k], path[k + 1], ts);
+        Pt la, lb;
+        ToLocal(a, la.x, la.y);
+        ToLocal(b, lb.x, lb.y);
+        HoleCrossings(holes, la, lb, ts);
+        for (const float t : PieceMiddles(ts))
+            if (!Clear(Along(a, b, t))) return false;
+        return true;
+    }
 };
 
 // Builds the check polygon of section i; false when the section has no outline to test.
@@ -134,20 +260,39 @@ bool BuildOutline(int i, CheckOutline& o) {
         o.ys = rho * std::cos(phi - o.alpha);
         o.zs = -rho * std::sin(phi - o.alpha);
     }
+    o.holes = Openings(s);
     return true;
 }
 
-bool InsideOrOnEdge(int result) { return result == 1 || result == 2; }
-
 // Tests one position, given by its local point (y, z), and its images; false when one lies
-// outside.
+// outside or in a hole.
 bool TestWithImages(const CheckOutline& o, float y, float z, int code) {
     const Pt p = o.ToPage(y, z);
     Pt images[4];
     const int m = o.WithImages(p, y, z, code, images);
     for (int k = 0; k < m; ++k)
-        if (!InsideOrOnEdge(o.Test(images[k]))) return false;
+        if (!o.Clear(images[k])) return false;
     return true;
+}
+
+// Tests a row between two local points, and its images (the images of its ends pairwise).
+bool TestRowWithImages(const CheckOutline& o, float y1, float z1, float y2, float z2, int code) {
+    Pt first[4], second[4];
+    const int m = o.WithImages(o.ToPage(y1, z1), y1, z1, code, first);
+    o.WithImages(o.ToPage(y2, z2), y2, z2, code, second);
+    for (int k = 0; k < m; ++k)
+        if (!o.RowClear(first[k], second[k])) return false;
+    return true;
+}
+
+// The images of a local point of a round section about the axes through its centre.
+int RoundImages(Pt p, int code, Pt out[4]) {
+    int m = 0;
+    out[m++] = p;
+    if (code == 1 || code == 3) out[m++] = {-p.x, p.y};
+    if (code == 2 || code == 3) out[m++] = {p.x, -p.y};
+    if (code == 3) out[m++] = {-p.x, -p.y};
+    return m;
 }
 
 // A circle or ring: every bar of the entry lies within the outer circle and, on a ring, not in
@@ -156,18 +301,49 @@ bool TestWithImages(const CheckOutline& o, float y, float z, int code) {
 // along an edge have no corners to stand on here; the kind check of the table names them.
 bool InsideRound(const CrossSection& s, int type, const ReinforcementEntry& e, int kind) {
     const float R = s.S(5) / 2, wall = s.S(4);
-    auto inside = [&](float y, float z) {
-        const float d = std::hypot(y, z);
-        return d <= R + kTolerance && (type != 6 || d >= R - wall - kTolerance);
-    };
+    // The ring's hole and the openings.
+    std::vector<Hole> holes = Openings(s);
+    if (type == 6) {
+        Hole hole;
+        hole.r = R - wall;
+        holes.push_back(hole);
+    }
+    auto inside = [&](Pt p) { return std::hypot(p.x, p.y) <= R + kTolerance && !InAHole(holes, p); };
+    const int code = RoundCode(e.B(15));
     switch (kind) {
-        case 1:
-            return inside(e.B(6), e.B(7));
-        case 3:
-            return inside(e.B(6), e.B(7)) && inside(e.B(8), e.B(9));
+        case 1: {
+            Pt images[4];
+            const int m = RoundImages({e.B(6), e.B(7)}, code, images);
+            for (int k = 0; k < m; ++k)
+                if (!inside(images[k])) return false;
+            return true;
+        }
+        case 3: {
+            // The row as a whole: its ends inside the circle keep the chord between them inside
+            // it; the pieces between the crossings with the holes' edges lie outside the holes.
+            Pt first[4], second[4];
+            const int m = RoundImages({e.B(6), e.B(7)}, code, first);
+            RoundImages({e.B(8), e.B(9)}, code, second);
+            for (int k = 0; k < m; ++k) {
+                if (!inside(first[k]) || !inside(second[k])) return false;
+                std::vector<float> ts;
+                HoleCrossings(holes, first[k], second[k], ts);
+                for (const float t : PieceMiddles(ts))
+                    if (!inside(Along(first[k], second[k], t))) return false;
+            }
+            return true;
+        }
         case 4:
-        case 5:
-            return e.B(3) < R && (type != 6 || e.B(3) < wall);
+        case 5: {
+            if (!(e.B(3) < R && (type != 6 || e.B(3) < wall))) return false;
+            // The bars on the circle of radius R - B3, 30 degrees apart (kind 4: 60 degrees).
+            const float rho = R - e.B(3), step = (kind == 4 ? 2.0f : 1.0f) * kPi / 6.0f;
+            for (int k = 0; k < (kind == 4 ? 6 : 12); ++k) {
+                const float a = static_cast<float>(k) * step;
+                if (InAHole(holes, {rho * std::cos(a), rho * std::sin(a)})) return false;
+            }
+            return true;
+        }
         default:
             return true;
     }
@@ -223,7 +399,8 @@ void Sbkou(int entry, int& status) {
             return;
         case 3:
             if (!TestWithImages(o, e.B(6), e.B(7), code) ||
-                !TestWithImages(o, e.B(8), e.B(9), code))
+                !TestWithImages(o, e.B(8), e.B(9), code) ||
+                !TestRowWithImages(o, e.B(6), e.B(7), e.B(8), e.B(9), code))
                 status = 0;
             return;
         case 2: {
@@ -290,21 +467,29 @@ void Sbkou(int entry, int& status) {
             float y1, z1, y2, z2;
             o.ToLocal(e1, y1, z1);
             o.ToLocal(e2, y2, z2);
-            if (!TestWithImages(o, y1, z1, code) || !TestWithImages(o, y2, z2, code)) status = 0;
+            if (!TestWithImages(o, y1, z1, code) || !TestWithImages(o, y2, z2, code) ||
+                !TestRowWithImages(o, y1, z1, y2, z2, code))
+                status = 0;
             return;
         }
         default: {
-            // Kinds 4 and 5: every corner inset by B3 must lie strictly inside, no images. Each
-            // contour goes round by itself, the cell of a box too.
+            // Kinds 4 and 5: every corner inset by B3 must lie strictly inside, no images, and
+            // the rows between them clear of the holes. Each contour goes round by itself, the
+            // cell of a box too.
             auto contour = [&](const Pt* pts, int m) {
+                std::vector<Pt> inset(static_cast<std::size_t>(m));
                 for (int k = 0; k < m; ++k) {
                     const Pt& P = pts[k];
                     const Pt& Q = pts[k == 0 ? m - 1 : k - 1];
                     const Pt& R = pts[k == m - 1 ? 0 : k + 1];
-                    Pt q;
+                    Pt& q = inset[static_cast<std::size_t>(k)];
                     Sbpom(P.x, P.y, Q.x, Q.y, R.x, R.y, e.B(3), 1.0f, q.x, q.y);
-                    if (o.Test(q) != 1) return false;
+                    if (o.Test(q) != 1 || !o.Clear(q)) return false;
                 }
+                for (int k = 0; k < m; ++k)
+                    if (!o.RowClear(inset[static_cast<std::size_t>(k)],
+                                    inset[static_cast<std::size_t>((k + 1) % m)]))
+                        return false;
                 return true;
             };
             if (!contour(o.path, o.corners) ||

@@ -4,8 +4,9 @@
 #pragma once
 
 // Checks reinforcement entry `entry` (1 to the entry count of `sbcom`). status 1: every bar
-// position lies inside the section or on its outline (circles and rings are not tested, nor are
-// the kinds given as a ratio or an area); 0: at least one lies outside, or the entry refers to a
-// cut, section or corner that does not exist; 2: the two ends of a row along an edge (kind 2)
-// do not run along the edge between the two corners named.
+// position and every row lies inside the section or on its outline, clear of the section's
+// holes (a ring's hole, the openings; the kinds given as a ratio or an area are not tested);
+// 0: at least one lies outside or in a hole, a row crosses the outline or a hole, or the entry
+// refers to a cut, section or corner that does not exist; 2: the two ends of a row along an
+// edge (kind 2) do not run along the edge between the two corners named.
 void Sbkou(int entry, int& status);

@@ -174,7 +174,8 @@ TEST(BarPoints, BoxOuterOutlineAndCell) {
         {"bar in a wall", {1, 0, 0, 0, 0.05f, 0.5f}, 1},
         {"bar in the cell", {1, 0, 0, 0, 0.5f, 0.5f}, 0},
         {"bar on the cell's edge", {1, 0, 0, 0, 0.5f, 0.3f}, 1},
-        {"row across the cell", {3, 0, 0, 0, 0.05f, 0.5f, 0.95f, 0.5f}, 1},
+        {"row across the cell", {3, 0, 0, 0, 0.05f, 0.5f, 0.95f, 0.5f}, 0},
+        {"row in the top slab", {3, 0, 0, 0, 0.05f, 0.1f, 0.95f, 0.1f}, 1},
         {"row on the outer top edge", {2, 0.05f, 4, 1}, 1},
         {"row under the cell's top", {2, 0.05f, 5, 6}, 1},
         {"row beyond the top slab", {2, 0.32f, 5, 6}, 0},
@@ -256,6 +257,68 @@ TEST(BarPoints, CircleRingRegularPolygonAndSlab) {
         {"slab, bar inside", {1, 0, 0, 0, 0.5f, 0.15f, 0, 0, 3, 4}, 1},
         {"slab, bar below", {1, 0, 0, 0, 0.5f, 0.25f, 0, 0, 0, 4}, 0},
         {"slab, bottom row", {2, 0.03f, 2, 3, 0, 0, 0, 0, 0, 4}, 1},
+    });
+}
+
+// A row is inside only as a whole: its ends inside do not let it cross a ring's hole, an
+// opening or the outside of a re-entrant corner. Rows that touch a hole's edge, or run beside it,
+// stay inside; a bar in an opening is outside, on its edge inside (as on the outline).
+TEST(BarPoints, RowsAndBarsAcrossHolesAreOutside) {
+    ClearPosition();
+    SetSection(1, 6, {0.1f, 0.5f});  // ring: diameter 50 cm, wall 10 cm, hole radius 0.15
+    CrossSection& circle = SetSection(2, 5, {0.0f, 0.4f});  // circle 40 cm with two openings
+    circle.S(2) = 1, circle.S(3) = 2;
+    circle.O(1, 1) = 2, circle.O(1, 2) = 0.0f, circle.O(1, 3) = 0.0f, circle.O(1, 5) = 0.1f;
+    circle.O(2, 1) = 2, circle.O(2, 2) = 0.15f, circle.O(2, 3) = 0.0f, circle.O(2, 5) = 0.06f;
+    // Rectangle 30/50 with the opening y 0.10 .. 0.20, z 0.20 .. 0.30, and a small one beside
+    // its left edge, y 0.02 .. 0.07, z 0.05 .. 0.10; the same turned by 30 degrees.
+    auto holed = [](int i, float turn) {
+        CrossSection& r = SetSection(i, 2, {0.3f, 0.5f, 0, 0, 0, turn});
+        r.S(2) = 1, r.S(3) = 2;
+        r.O(1, 1) = 1, r.O(1, 2) = 0.1f, r.O(1, 3) = 0.2f, r.O(1, 4) = 0.1f, r.O(1, 5) = 0.1f;
+        r.O(2, 1) = 1, r.O(2, 2) = 0.02f, r.O(2, 3) = 0.05f, r.O(2, 4) = 0.05f, r.O(2, 5) = 0.05f;
+    };
+    holed(3, 0.0f);
+    holed(4, 30.0f);
+    SetSection(5, 3, {0.3f, 0.6f, 0.15f, 0.8f});  // T: flange 80 x 15, web 30 from y 0.25
+    Cuts({1, 2, 3, 4, 5});
+    RunCases({
+        {"ring, row across the hole", {3, 0, 0, 0, -0.2f, 0.0f, 0.2f, 0.0f, 0, 1}, 0},
+        {"ring, row between two points of the wall, over the hole",
+         {3, 0, 0, 0, 0.17f, 0.0f, 0.0f, 0.17f, 0, 1}, 0},
+        {"ring, row in the wall", {3, 0, 0, 0, 0.2f, -0.02f, 0.2f, 0.02f, 0, 1}, 1},
+        {"ring, row in the wall mirrored into it", {3, 0, 0, 0, 0.2f, -0.02f, 0.2f, 0.02f, 1, 1},
+         1},
+        {"ring, row touching the hole", {3, 0, 0, 0, -0.1f, 0.15f, 0.1f, 0.15f, 0, 1}, 1},
+        {"circle, bar in the central opening", {1, 0, 0, 0, 0.02f, 0.0f, 0, 0, 0, 2}, 0},
+        {"circle, bar mirrored into an opening", {1, 0, 0, 0, -0.15f, 0.0f, 0, 0, 1, 2}, 0},
+        {"circle, row across the central opening", {3, 0, 0, 0, -0.12f, 0.0f, 0.1f, 0.0f, 0, 2},
+         0},
+        {"circle, row beside the openings", {3, 0, 0, 0, -0.15f, 0.1f, 0.15f, 0.1f, 0, 2}, 1},
+        {"circle, bars round it through an opening", {5, 0.05f, 0, 0, 0, 0, 0, 0, 0, 2}, 0},
+        {"circle, bars round it clear of the openings", {5, 0.015f, 0, 0, 0, 0, 0, 0, 0, 2}, 1},
+        {"rectangle, bar in the opening", {1, 0, 0, 0, 0.15f, 0.25f, 0, 0, 0, 3}, 0},
+        {"rectangle, bar on the opening's edge", {1, 0, 0, 0, 0.1f, 0.25f, 0, 0, 0, 3}, 1},
+        {"rectangle, row across the opening", {3, 0, 0, 0, 0.05f, 0.25f, 0.25f, 0.25f, 0, 3}, 0},
+        {"rectangle, row above the opening", {3, 0, 0, 0, 0.12f, 0.15f, 0.25f, 0.15f, 0, 3}, 1},
+        {"rectangle, row beside the small opening",
+         {3, 0, 0, 0, 0.245f, 0.075f, 0.275f, 0.075f, 0, 3}, 1},
+        {"rectangle, the same row mirrored across the small opening",
+         {3, 0, 0, 0, 0.245f, 0.075f, 0.275f, 0.075f, 1, 3}, 0},
+        {"rectangle, edge row through the opening", {2, 0.15f, 1, 2, 0, 0, 0, 0, 0, 3}, 0},
+        {"rectangle, edge row through the small opening", {2, 0.05f, 1, 2, 0, 0, 0, 0, 0, 3}, 0},
+        {"rectangle, edge row between the openings", {2, 0.09f, 1, 2, 0, 0, 0, 0, 0, 3}, 1},
+        {"rectangle, edge row clear of both openings", {2, 0.01f, 1, 2, 0, 0, 0, 0, 0, 3}, 1},
+        {"rectangle, bars round it through an opening", {4, 0.05f, 0, 0, 0, 0, 0, 0, 0, 3}, 0},
+        {"rectangle, bars round it clear of the openings", {4, 0.01f, 0, 0, 0, 0, 0, 0, 0, 3}, 1},
+        {"turned rectangle, bar in the opening", {1, 0, 0, 0, 0.15f, 0.25f, 0, 0, 0, 4}, 0},
+        {"turned rectangle, row across the opening",
+         {3, 0, 0, 0, 0.05f, 0.25f, 0.25f, 0.25f, 0, 4}, 0},
+        {"turned rectangle, row above the opening",
+         {3, 0, 0, 0, 0.12f, 0.15f, 0.25f, 0.15f, 0, 4}, 1},
+        {"T, row from the flange to the web round the corner",
+         {3, 0, 0, 0, 0.05f, 0.1f, 0.3f, 0.5f, 0, 5}, 0},
+        {"T, row down the web from the flange", {3, 0, 0, 0, 0.4f, 0.05f, 0.4f, 0.55f, 0, 5}, 1},
     });
 }
 
