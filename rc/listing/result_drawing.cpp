@@ -603,10 +603,13 @@ void Prv(float f, int isec, int icut, int mode, float ys, float zs, int irow, ch
     Place(title, 54, rt::oem(kCase[kase - 1]));
     Text(x0 + 4, y0 + h, title.substr(0, 67));
 
-    // 4. Error line.
+    // 4. Error line, under the title and ending where the title's 67 columns end, so that it
+    // stands whole on the page.
     if (ierr != 0) {
-        const int n = std::clamp(mskpar(4), 0, 80);
-        Text(x0 + 0.5f * w, y0 + h - 5.08f * c, MaskLine(6).substr(0, static_cast<std::size_t>(n)));
+        const int n = std::clamp(mskpar(4), 0, 67);
+        std::string line(67, ' ');
+        Place(line, 68 - n, MaskLine(6).substr(0, static_cast<std::size_t>(n)));
+        Text(x0 + 4, y0 + h - 5.08f * c, line);
     }
 
     // 5. Axis symbol.
@@ -696,10 +699,15 @@ void Prv(float f, int isec, int icut, int mode, float ys, float zs, int irow, ch
                                                           : static_cast<float>(m7 + 7);
     Mcsize(0.8f * c, 0.8f * c, 0);
     const std::size_t headWidth = (mode & 0x02) ? 20 : 18;
+    // A refused design lists the bars at their maximum areas: a note over the head says so, and
+    // the head and the legend stand one line lower to make room for it.
+    const bool refused = ierr != 0 && (mode & 0x02) != 0;
+    const float headTop = refused ? top - 0.8f * c * 3.302f : top;
     for (int j = 1; j <= std::max(ncol, 1); ++j) {
         const float x = 0.8f * c * (20 * static_cast<float>(j - 1) * 2.54f + 3.81f) + q + w + x0;
-        Text(x, top, MaskLine(4).substr(0, headWidth));
-        Text(x, top - 0.8f * c * 3.302f, MaskLine(5).substr(0, headWidth));
+        Text(x, headTop, MaskLine(refused ? 14 : 4).substr(0, headWidth));
+        Text(x, headTop - 0.8f * c * 3.302f, MaskLine(5).substr(0, headWidth));
+        if (j == 1 && refused) Text(x, top, MaskLine(13).substr(0, 20));
         if (j == 1) {
             const float x1 = x;
             float y = top + 0.8f * c * (16.51f - 3.302f);
@@ -714,7 +722,7 @@ void Prv(float f, int isec, int icut, int mode, float ys, float zs, int irow, ch
             }
         }
     }
-    const float LX = 0.8f * c * 3.81f + q + w + x0, LY = top - 0.8f * c * 5.08f;
+    const float LX = 0.8f * c * 3.81f + q + w + x0, LY = headTop - 0.8f * c * 5.08f;
 
     // 10. Extent and scale.
     float ymin = 0, ymax = 0, zmin = 0, zmax = 0;

@@ -52,6 +52,34 @@ protected:
             }
         }
     }
+    // The texts of a metafile with the point they are written from and their character size.
+    struct Placed {
+        std::string text;
+        float x, y, size;
+    };
+    std::vector<Placed> PlacedTexts(const fs::path& file) {
+        std::vector<Placed> out;
+        std::istringstream in(ReadFile(file));
+        std::string record, values;
+        std::getline(in, record);
+        std::getline(in, record);
+        float x = 0, y = 0, size = 0;
+        while (std::getline(in, record) && std::getline(in, values)) {
+            const int r = std::stoi(record);
+            std::istringstream v(values);
+            if (r == 8) {
+                std::string t;
+                std::getline(in, t);
+                if (!t.empty() && t.back() == '\r') t.pop_back();
+                out.push_back({t, x, y, size});
+            } else if (r == 4) {
+                v >> x >> y;
+            } else if (r == 9) {  // the character size
+                v >> size;
+            }
+        }
+        return out;
+    }
     fs::path Draw(float dn, float phi) {
         char name[14];
         std::memset(name, ' ', sizeof name);
@@ -235,7 +263,10 @@ TEST_F(ResultPictures, EverySectionTypeIsDrawnWithinThePage) {
 
 // A design row whose design was refused (error 155, or 152 without a required ratio) is not
 // pictured as an ordinary result: its picture carries the error line, also when the design table
-// lists the row beside it; a row without either error has none.
+// lists the row beside it, and its legend says that the areas are the bars' maxima of a refused
+// design; a row without either error has neither. The error line stands whole on the page: in
+// the title's character size it ends where the title's 67 columns end (it used to start at the
+// page's middle, where its 38 characters ran beyond the right edge).
 TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
     const std::string line = rt::oem("Bemessung fehlerhaft: Bild ohne Gewähr");
     for (const int code : {0, 155, 152}) {
@@ -273,6 +304,38 @@ TEST_F(ResultPictures, RefusedDesignCarriesTheErrorLine) {
                                return t.find(line) != std::string::npos;
                            }) != texts.end();
         EXPECT_EQ(shown, refused) << code;
+        // The legend's head: the maxima of a refused design, or the areas of a design.
+        auto has = [&](const std::string& text) {
+            return std::find_if(texts.begin(), texts.end(), [&](std::string t) {
+                       t.erase(t.find_last_not_of(' ') + 1);
+                       return t == text;
+                   }) != texts.end();
+        };
+        EXPECT_EQ(has("Bemessung abgelehnt:"), refused) << code;
+        EXPECT_EQ(has(" Nr   As,max St Rg"), refused) << code;
+        EXPECT_EQ(has(" Nr    As    St Rg"), !refused) << code;
+        if (refused) {
+            // The title and the error line with their places and the character size.
+            const std::vector<Placed> placed = PlacedTexts(pictures[0]);
+            const auto title = std::find_if(placed.begin(), placed.end(), [](const Placed& p) {
+                return p.text.find("BEMESSUNGSFALL") != std::string::npos;
+            });
+            const auto error = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) {
+                return p.text.find(line) != std::string::npos;
+            });
+            ASSERT_NE(title, placed.end());
+            ASSERT_NE(error, placed.end());
+            EXPECT_FLOAT_EQ(error->size, title->size);
+            // A character's width in page units: 2.54 times its size, which the metafile holds
+            // scaled by the page's 240 units over 25.4.
+            const float width = 2.54f * error->size / (240.0f / 25.4f);
+            const float titleEnd = title->x + width * static_cast<float>(title->text.size());
+            const float errorEnd = error->x + width * static_cast<float>(error->text.size());
+            EXPECT_LE(errorEnd, titleEnd + 0.01f) << error->x << " " << error->text;
+            EXPECT_GE(title->text.size(), 67u);
+            EXPECT_EQ(title->text.find_last_not_of(' '), 66u) << title->text;
+            EXPECT_LT(error->y, title->y);
+        }
         TearDown();
     }
 }
