@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "runtime/io_status.h"
+#include "runtime/program_end.h"
 
 namespace rt {
 
@@ -299,6 +300,8 @@ std::filesystem::path write_target(const std::filesystem::path& host) {
 
 AtomicFile::AtomicFile(const std::filesystem::path& host)
     : host_(write_target(host)), tmp_(new_file_beside(host_)) {
+    status_ = kIoWriteError;
+    if (!obey_end_request()) return;  // the program took an end signal: nothing is made
     // The new file lies beside the target, so that the rename stays on one file system.
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     status_ = kIoOk;
@@ -321,6 +324,7 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::write(std::string_view bytes) {
+    if (status_ == kIoOk && !obey_end_request()) status_ = kIoWriteError;
     std::size_t done = 0;
     while (status_ == kIoOk && done < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -338,11 +342,18 @@ void AtomicFile::set_mode(mode_t mode) {
 }
 
 int AtomicFile::commit(Durability durability) {
+    if (status_ == kIoOk && !obey_end_request()) status_ = kIoWriteError;
     if (status_ != kIoOk) return status_;
     const int fd = std::exchange(fd_, -1);
     int error = 0;
     if (durability == Durability::Durable && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    // A program that took an end signal meanwhile puts nothing in place.
+    if (error == 0 && end_requested_here()) {
+        ::unlink(tmp_.c_str());
+        status_ = kIoWriteError;
+        return status_;
+    }
     if (error == 0 && ::rename(tmp_.c_str(), host_.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(tmp_.c_str());

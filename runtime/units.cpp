@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/file_names.h"
+#include "runtime/program_end.h"
 #include "runtime/text_file.h"
 #include "runtime/unformatted.h"
 
@@ -107,20 +108,26 @@ bool flush_checked(Unit& u, bool newFile) {
     return u.error == 0;
 }
 
-int close_locked(int unit, bool keep) {
+// place = false: a replacing unit's new file is not put in place even when kept (the program
+// took an end signal).
+int close_locked(int unit, bool keep, bool place = true) {
     const auto it = units.find(unit);
     if (it == units.end()) return kIoOk;
     Unit& u = *it->second;
     if (!u.target.empty()) {
         // A replacing unit: the whole new file on the disk first, then in place in one step.
         // Any write that failed keeps the named file as it was and is noted with its reason.
+        // A program that took an end signal (also while the file was flushed) puts nothing in
+        // place.
         bool ok = flush_checked(u, true);
         if (ok && keep && u.durability == Durability::Durable && ::fsync(::fileno(u.f)) != 0)
             u.error = errno, ok = false;
         if (close_stream(u) != 0 && ok) u.error = errno, ok = false;
+        const bool stopped = keep && (!place || end_requested_here());
+        if (stopped) keep = false;
         if (ok && keep && ::rename(u.path.c_str(), u.target.c_str()) != 0)
             u.error = errno, ok = false;
-        int status = kIoOk;
+        int status = stopped ? kIoWriteError : kIoOk;
         std::error_code ec;
         if (keep && ok) {
             remove_leftover_new_files(u.target);
@@ -209,6 +216,7 @@ int open_unit(int unit, std::string_view name, const OpenOptions& options) {
 }
 
 int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
+    if (!obey_end_request()) return kIoOpenFailed;
     if (unit < 0 || unit > kMaxUnit) return kIoBadUnit;
     if (options.access == Access::Direct && options.recordLength < 1) return kIoBadRecord;
     if (options.form == Form::Binary && options.access == Access::Direct) return kIoWrongMode;
@@ -285,8 +293,9 @@ int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
 }
 
 int close_unit(int unit, bool keep) {
+    const bool place = obey_end_request();
     std::lock_guard<std::mutex> lock(unitsMutex);
-    return close_locked(unit, keep);
+    return close_locked(unit, keep, place);
 }
 
 void close_all_units() {
@@ -372,6 +381,7 @@ int read_line(int unit, std::string& line) {
 }
 
 int write_line(int unit, std::string_view line) {
+    if (!obey_end_request()) return kIoWriteError;
     std::lock_guard<std::mutex> lock(unitsMutex);
     Unit* u = find_unit(unit);
     if (!u) return kIoNotOpen;
@@ -431,6 +441,7 @@ int read_record(int unit, std::vector<std::uint8_t>& record) {
 }
 
 int write_record(int unit, const void* data, std::size_t size) {
+    if (!obey_end_request()) return kIoWriteError;
     std::lock_guard<std::mutex> lock(unitsMutex);
     Unit* u = find_unit(unit);
     if (!u) return kIoNotOpen;
@@ -493,6 +504,7 @@ int read_direct(int unit, int record, std::vector<std::uint8_t>& bytes) {
 }
 
 int write_direct(int unit, int record, std::string_view text) {
+    if (!obey_end_request()) return kIoWriteError;
     std::lock_guard<std::mutex> lock(unitsMutex);
     Unit* u = find_unit(unit);
     std::int64_t offset = 0;
@@ -533,6 +545,7 @@ int read_bytes(int unit, void* data, std::size_t size, std::size_t& got) {
 }
 
 int write_bytes(int unit, const void* data, std::size_t size) {
+    if (!obey_end_request()) return kIoWriteError;
     std::lock_guard<std::mutex> lock(unitsMutex);
     Unit* u = find_unit(unit);
     if (!u) return kIoNotOpen;
@@ -608,6 +621,7 @@ int backspace_unit(int unit) {
 }
 
 int end_file_unit(int unit) {
+    if (!obey_end_request()) return kIoWriteError;
     std::lock_guard<std::mutex> lock(unitsMutex);
     Unit* u = find_unit(unit);
     if (!u) return kIoNotOpen;

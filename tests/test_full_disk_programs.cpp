@@ -5,12 +5,15 @@
 // file's name and the system's reason ("Datenträger voll" for a full disk, "Datei zu groß" for a
 // file above the limit), and the program ends with exit 1: the earlier listing and the plan stay
 // as they were, no new file is left beside them, the position is let go and nothing goes to the
-// viewer. A run that had room enough lists whole and ends with exit 0.
+// viewer. A run that had room enough lists whole and ends with exit 0. The limit's signal ends
+// no program of the chain: without the shell's help a file above the limit is told the same way,
+// and the viewer, which cannot write the listing's PDF, says so and keeps the old PDF.
 //
 // By hand: suite-setup DIR --programs BIN on a small file system, calculate position 1 with
 // VRAKO2 (arbi and stap as below), fill the file system up to a few kilobytes, then in
 // DIR/c/KORVANE/VRAKO: KORVANE_SETTINGS=DIR/settings KORVANE_FRONTEND=headless BIN/VRAKO3
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -163,6 +166,36 @@ TEST_F(FullDiskPrograms, AFileAboveTheSizeLimitIsToldAndTheListingKept) {
     const std::string file = ListAgain(dataBefore, workBefore, "Datei zu groß", [] {},
                                        "trap '' XFSZ && prlimit --fsize=8192 env");
     EXPECT_TRUE(file.ends_with(".png")) << file;
+}
+
+// The limit as a plain shell's "ulimit -f" sets it, its signal not ignored: 3,000 bytes hold
+// neither the listing (4.5 KB) nor its picture's PNG (12 KB), and VRAKO3 tells the file; 20,000
+// bytes hold all of VRAKO3's files, and the viewer it starts cannot write the PDF (30 KB).
+TEST_F(FullDiskPrograms, TheSizeLimitsSignalEndsNoProgramOfTheChain) {
+    Prepare();
+    if (HasFatalFailure()) return;
+    Write(data / "dat0001.003.pdf", "the earlier PDF");
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
+    // The shell of the test starts with the signal's own action, whatever the test had.
+    struct sigaction standard {}, old {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(SIGXFSZ, &standard, &old);
+
+    const std::string file =
+        ListAgain(dataBefore, workBefore, "Datei zu groß", [] {}, "prlimit --fsize=3000 env");
+    EXPECT_TRUE(file.ends_with(".png") || file.ends_with(".003")) << file;
+
+    EXPECT_EQ(ListAgain(dataBefore, workBefore, "", [] {}, "prlimit --fsize=20000 env"), "");
+    for (int k = 0; k < 600 && Read(log).find("Nvedit32") == std::string::npos; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(Read(log).find("| PDF not written: " + (data / "dat0001.003.pdf").string() +
+                             ": Datei zu groß\n"),
+              std::string::npos)
+        << Read(log);
+    EXPECT_EQ(Read(data / "dat0001.003.pdf"), "the earlier PDF");
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
+    sigaction(SIGXFSZ, &old, nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "runtime/file_names.h"
+#include "runtime/program_end.h"
 #include "runtime/text_file.h"
 
 namespace loadtransfer::detail {
@@ -28,6 +29,8 @@ bool ReadLines(const std::filesystem::path& file, std::vector<std::string>& line
 }
 
 int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    // A program that has taken an end signal puts no file in place.
+    if (!rt::obey_end_request()) return -4;
     const std::filesystem::path fresh = rt::new_file_beside(file);
     {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
@@ -42,6 +45,10 @@ int ReplaceFile(const std::filesystem::path& file, const std::vector<std::string
         }
     }
     std::error_code ec;
+    if (rt::end_requested_here()) {
+        std::filesystem::remove(fresh, ec);
+        return -4;
+    }
     std::filesystem::rename(fresh, file, ec);
     if (ec) {
         std::filesystem::remove(fresh, ec);

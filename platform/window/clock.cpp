@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "runtime/program_end.h"
+
 namespace korvane::window {
 
 namespace {
@@ -79,6 +81,8 @@ bool clockIsFixed() {
 }
 
 void clockSleep(std::chrono::milliseconds duration) {
+    // A program that took an end signal stops at its next wait.
+    rt::obey_end_request();
     if (duration.count() <= 0) return;
     {
         std::lock_guard lock(clockMutex);

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "runtime/codepage.h"
+#include "runtime/program_end.h"
 
 namespace korvane::window {
 
@@ -261,6 +262,8 @@ std::optional<FrontEvent> EventQueue::tryPop() {
 }
 
 std::optional<FrontEvent> EventQueue::wait(std::chrono::milliseconds timeout) {
+    // A program that took an end signal stops at its next wait.
+    rt::obey_end_request();
     std::unique_lock lock(mutex_);
     if (hardEnd_) throw ProgramHardEnd{*hardEnd_};
     if (events_.empty()) {

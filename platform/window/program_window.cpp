@@ -4,9 +4,11 @@
 #include "platform/window/program_window.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,32 +21,54 @@ namespace korvane::window {
 namespace {
 
 // The signals that end a program from outside (the system shutting down, the terminal closed,
-// an interrupt). Their handler only writes the signal's number into a pipe; a watcher thread
-// ends the program by force from there, so that it leaves through its end hooks (locks
-// released, new files removed) like every other end.
+// an interrupt). Their handler notes the signal for the run time, which from then on stops the
+// program's thread at its next write, rename, open, wait or program start (rt::obey_end_request),
+// so that its main routine unwinds to its end and the end hooks run there (locks released, new
+// files removed), and writes the signal's number into a pipe for the watcher thread, which ends
+// every wait at once.
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
-// How long the watcher lets the program reach its next wait, where the end by force unwinds it,
-// before it runs the end hooks itself and ends the process.
+// How long the watcher lets the program come to its next write or wait before it stops the
+// program's thread where it is (a long calculation) and runs the end hooks itself.
 constexpr auto kSignalEndGrace = std::chrono::seconds(2);
+// How long the end hooks may take once the watcher runs them; then the process ends without
+// them (a hook that waits for what the stopped thread holds).
+constexpr auto kHooksGrace = std::chrono::seconds(5);
 
 int signalPipe[2] = {-1, -1};  // made once a process, never closed (a late signal finds it)
 
+// The signal that stops the program's thread where it stands: its handler never returns, so the
+// thread does nothing more (it puts no file in place) while the end hooks run on another thread.
+int StopSignal() { return SIGRTMIN + 3; }
+std::atomic<bool> programThreadStopped{false};
+
 void OnEndSignal(int signal) {
     const int saved = errno;
+    rt::request_end(signal);
     const unsigned char number = static_cast<unsigned char>(signal);
     if (::write(signalPipe[1], &number, 1) < 0) {
-        // Nothing can be done in a signal handler; the signal is lost.
+        // Nothing can be done in a signal handler; the watcher does not hear of it, but the
+        // program stops at its next write all the same.
     }
     errno = saved;
 }
 
-// While a program runs: the handlers in place and the watcher running. `end` ends the program
-// by force with the code and returns once the program has ended, or false when it did not end
-// within the grace time.
+void OnStopSignal(int) {
+    programThreadStopped.store(true);
+    for (;;) ::pause();
+}
+
+// While a program runs: the handlers in place and the watcher running. `end` ends every wait
+// of the program and returns once the program has ended, or false when it did not end within
+// the grace time.
 class EndSignals {
 public:
-    explicit EndSignals(std::function<bool(int)> end) : end_(std::move(end)) {
+    explicit EndSignals(std::function<bool(int)> end, std::function<bool()> ended)
+        : end_(std::move(end)), ended_(std::move(ended)) {
         if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC) != 0) return;
+        struct sigaction stop {};
+        stop.sa_handler = OnStopSignal;
+        sigemptyset(&stop.sa_mask);
+        stopInstalled_ = ::sigaction(StopSignal(), &stop, &oldStop_) == 0;
         struct sigaction action {};
         action.sa_handler = OnEndSignal;
         sigemptyset(&action.sa_mask);
@@ -60,10 +84,23 @@ public:
     ~EndSignals() {
         for (std::size_t k = 0; k < std::size(kEndSignals); ++k)
             if (installed_[k]) ::sigaction(kEndSignals[k], &old_[k], nullptr);
-        if (!watcher_.joinable()) return;
-        const unsigned char stop = 0;
-        if (::write(signalPipe[1], &stop, 1) == 1) watcher_.join();
-        else watcher_.detach();
+        if (watcher_.joinable()) {
+            const unsigned char stop = 0;
+            if (::write(signalPipe[1], &stop, 1) == 1) watcher_.join();
+            else watcher_.detach();
+        }
+        if (stopInstalled_) ::sigaction(StopSignal(), &oldStop_, nullptr);
+    }
+    // The program's thread, which the watcher stops when it does not come to its end.
+    void setProgramThread(pthread_t thread) {
+        std::lock_guard lock(mutex_);
+        program_ = thread;
+        hasProgram_ = true;
+    }
+    // Before the program's thread is joined: from then on it is not stopped.
+    void forgetProgramThread() {
+        std::lock_guard lock(mutex_);
+        hasProgram_ = false;
     }
 
 private:
@@ -76,15 +113,58 @@ private:
             const int code = 128 + number;
             std::fprintf(stderr, "program ended by signal %d\n", number);
             if (end_(code)) continue;
-            // The program does not come to a wait (a long calculation): its end hooks run here.
-            rt::finish_program(code);
-            std::_Exit(code);
+            stopProgramAndEnd(code);
         }
     }
 
+    // The program does not come to a write or a wait (a long calculation): its thread is stopped
+    // where it stands, and only then do its end hooks run, here; the process ends with the code.
+    // Returns when the program has ended meanwhile.
+    void stopProgramAndEnd(int code) {
+        // A program already on its way out (its end hooks run) is let finish.
+        const auto endUntil = std::chrono::steady_clock::now() + kHooksGrace;
+        while (rt::end_under_way() && !ended_() && std::chrono::steady_clock::now() < endUntil)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (ended_()) return;
+        if (rt::end_under_way()) std::_Exit(code);  // its end hooks do not come to their end
+        bool stopped = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (hasProgram_ && stopInstalled_ && !ended_())
+                stopped = ::pthread_kill(program_, StopSignal()) == 0;
+        }
+        const auto until = std::chrono::steady_clock::now() + kSignalEndGrace;
+        while (stopped && !programThreadStopped.load() && !ended_() &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (ended_() && !programThreadStopped.load()) return;
+        // A thread that could not be stopped (it waits inside the system) might still put a
+        // file in place: the process ends without the hooks, and what it leaves (its new files,
+        // its lock as an ended program's) is cleared by the next program.
+        if (!programThreadStopped.load()) std::_Exit(code);
+        static std::atomic<bool> hooksDone{false};
+        std::thread([code] {
+            try {
+                rt::finish_program(code);
+            } catch (...) {
+            }
+            hooksDone.store(true);
+        }).detach();
+        const auto hooksUntil = std::chrono::steady_clock::now() + kHooksGrace;
+        while (!hooksDone.load() && std::chrono::steady_clock::now() < hooksUntil)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::_Exit(code);
+    }
+
     std::function<bool(int)> end_;
+    std::function<bool()> ended_;
     struct sigaction old_[std::size(kEndSignals)] {};
     bool installed_[std::size(kEndSignals)] = {};
+    struct sigaction oldStop_ {};
+    bool stopInstalled_ = false;
+    std::mutex mutex_;
+    pthread_t program_{};
+    bool hasProgram_ = false;
     std::thread watcher_;
 };
 
@@ -280,6 +360,8 @@ bool ProgramWindow::hasPendingCalls() const {
 
 int ProgramWindow::messageBox(const MessageBoxRequest& request) {
     int result = defaultAnswer(request);
+    // A box waits for the user: a program that took an end signal stops here.
+    if (!rt::obey_end_request()) return result;
     callOnWindowThread([&] {
         FrontEnd* fe = frontEnd_ ? frontEnd_ : &standbyFrontEnd();
         result = fe->messageBox(request);
@@ -290,6 +372,7 @@ int ProgramWindow::messageBox(const MessageBoxRequest& request) {
 DialogResult ProgramWindow::dialog(const DialogRequest& request) {
     DialogResult result;
     result.values = request.values;
+    if (!rt::obey_end_request()) return result;
     callOnWindowThread([&] {
         FrontEnd* fe = frontEnd_ ? frontEnd_ : &standbyFrontEnd();
         // A painted face stands on the surface only where the dialog has no window of its own.
@@ -399,23 +482,38 @@ int ProgramWindow::run(const std::function<int()>& programMain,
     const bool endThrew = rt::end_program_throws();
     rt::set_end_program_throws(true);
 
-    // A signal from outside ends the program by force, as an ignored close request does.
-    EndSignals endSignals([this](int code) {
-        events_.hardEnd(code);
-        wakeFrontEnd();
-        const auto until = std::chrono::steady_clock::now() + kSignalEndGrace;
-        while (!programEnded() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return programEnded();
-    });
+    // A write above the file-size limit is a failed write, told like a full disk (and so for the
+    // programs it starts); the process's own handling comes back when the program has ended.
+    struct sigaction fileSizeSignal {};
+    const bool fileSizeSaved = ::sigaction(SIGXFSZ, nullptr, &fileSizeSignal) == 0;
+    rt::ignore_file_size_signal();
+    // A signal from outside stops the program at its next write or wait, and ends every wait
+    // at once, as an ignored close request does.
+    rt::clear_end_request();
+    programThreadStopped.store(false);
+    EndSignals endSignals(
+        [this](int code) {
+            events_.hardEnd(code);
+            wakeFrontEnd();
+            const auto until = std::chrono::steady_clock::now() + kSignalEndGrace;
+            while (!programEnded() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return programEnded();
+        },
+        [this] { return programEnded(); });
 
     std::thread worker([&] {
+        rt::set_program_thread(true);
         int code;
         bool ended = false;  // through the run time's program end, which ran the end hooks
         try {
+            // A signal taken before the program began: it does not begin.
+            rt::obey_end_request();
             code = programMain();
         } catch (const ProgramHardEnd& end) {
             code = end.exitCode;
+        } catch (const rt::ProgramStopped& end) {
+            code = end.code;
         } catch (const rt::ProgramEnded& end) {
             code = end.code;
             ended = true;
@@ -429,11 +527,12 @@ int ProgramWindow::run(const std::function<int()>& programMain,
         // hooks too: the locks the program holds, the new files it was writing.
         if (!ended) {
             try {
-                rt::finish_program(code);
+                code = rt::finish_program(code);
             } catch (...) {
                 std::fprintf(stderr, "program end: an end hook failed\n");
             }
         }
+        rt::set_program_thread(false);
         {
             std::lock_guard lock(mutex_);
             programEnded_ = true;
@@ -441,6 +540,7 @@ int ProgramWindow::run(const std::function<int()>& programMain,
         }
         wakeFrontEnd();
     });
+    endSignals.setProgramThread(worker.native_handle());
 
     frontEnd->run(*this);
     // A front end whose loop ended early (its window went away) leaves the program to end by
@@ -450,8 +550,17 @@ int ProgramWindow::run(const std::function<int()>& programMain,
         runPendingCalls();
         events_.waitUntilProgramWaits(std::chrono::milliseconds(20));
     }
+    endSignals.forgetProgramThread();
     worker.join();
     runPendingCalls();
+    // A signal taken while the program ran ends it with its code, also when it came as the
+    // program had just done its work.
+    if (const int signal = rt::end_signal(); signal != 0) {
+        std::lock_guard lock(mutex_);
+        exitCode_ = 128 + signal;
+    }
+    rt::clear_end_request();
+    if (fileSizeSaved) ::sigaction(SIGXFSZ, &fileSizeSignal, nullptr);
 
     rt::set_end_program_throws(endThrew);
     rt::remove_end_hook(hook);

@@ -20,6 +20,7 @@
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
+#include "runtime/program_end.h"
 #include "runtime/text_file.h"
 
 #include <cairo.h>
@@ -236,6 +237,9 @@ void ShowWindow(const std::string& title, const std::vector<viewer::Page>& pages
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A PDF above the file-size limit is a write that fails with its reason, told as any other;
+    // the limit's signal does not end the viewer.
+    rt::ignore_file_size_signal();
     const std::vector<std::string> args = standin::Arguments(argc, argv);
     const std::string folder = ToSystemName(standin::SwitchValue(args, "/prj"));
     const std::string file = ToSystemName(standin::SwitchValue(args, "/pos"));

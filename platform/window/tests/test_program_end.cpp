@@ -2,7 +2,10 @@
 // an end by force after ignored close requests, an error on the worker thread, a main routine
 // that returns, and a signal from outside (SIGTERM, SIGHUP) whether the program waits for input
 // or calculates. The hooks see the end's code, and the new file of a listing the program was
-// writing goes while the old listing stays.
+// writing goes while the old listing stays. A program that took an end signal stops at its next
+// write, close, open, wait or message: nothing after the signal is put in place, and the hooks
+// run once the main routine has stopped; one that calculates on is stopped where it stands
+// before the hooks run.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,10 +17,13 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "platform/window/clock.h"
 #include "platform/window/headless.h"
 #include "platform/window/program_window.h"
 #include "runtime/program_end.h"
+#include "runtime/text_file.h"
 #include "runtime/units.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +116,77 @@ TEST_F(ProgramEnd, EveryEndOfTheWorkerRunsTheEndHooks) {
     }
 }
 
+// After SIGTERM the program goes on to one more step: each stops it there, before the step has
+// done anything. The end hooks run once its main routine has stopped (its frame unwound), with
+// the signal's code; the new listing is not put in place, the picture it would write whole is
+// not made, and nothing is left beside the old files.
+TEST_F(ProgramEnd, ASignalStopsTheProgramAtItsNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir)> step;
+    };
+    const Case cases[] = {
+        {"a line of its listing", [](const fs::path&) { rt::write_line(7, "one line more"); }},
+        {"the close of its listing", [](const fs::path&) { rt::close_unit(7); }},
+        {"a picture written whole",
+         [](const fs::path& dir) { rt::write_file_atomic(dir / "dat0002.101", "new picture"); }},
+        {"the open of the plan",
+         [](const fs::path& dir) {
+             rt::OpenOptions o;
+             o.status = rt::OpenStatus::Unknown;
+             rt::open_unit(8, (dir / "PLANN").string(), o);
+         }},
+        {"a wait for the user", [](const fs::path&) { programWindow().events().wait(); }},
+        {"a pause", [](const fs::path&) { clockSleep(std::chrono::milliseconds(3000)); }},
+        {"a message box",
+         [](const fs::path&) {
+             MessageBoxRequest box;
+             box.text = "Weiter?";
+             programWindow().messageBox(box);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "dat0002.101", std::ios::binary) << "old picture";
+        std::atomic<bool> mainRunning{false}, stepDone{false};
+        std::atomic<int> seen{-1};
+        std::atomic<bool> mainRunningAtHooks{true};
+        const int hook = rt::add_end_hook([&] {
+            seen = rt::ending_exit_code();
+            mainRunningAtHooks = mainRunning.load();
+        });
+        auto fe = std::make_unique<HeadlessFrontEnd>(std::vector<std::string>{}, dir / "out");
+        fe->setEndTimeout(200);
+        const int code = programWindow().run(
+            [&] {
+                struct Running {
+                    std::atomic<bool>& flag;
+                    ~Running() { flag = false; }
+                } running{mainRunning};
+                mainRunning = true;
+                BeginListing(listing);
+                ::raise(SIGTERM);
+                c.step(dir);
+                stepDone = true;
+                rt::close_unit(7);
+                return 0;
+            },
+            std::move(fe));
+        rt::remove_end_hook(hook);
+        EXPECT_EQ(code, 128 + SIGTERM);
+        EXPECT_FALSE(stepDone.load()) << "the program went on after the step";
+        EXPECT_EQ(seen.load(), 128 + SIGTERM) << "the end hooks ran with the signal's code";
+        EXPECT_FALSE(mainRunningAtHooks.load()) << "the hooks ran beside the main routine";
+        EXPECT_EQ(Listing(), "old listing\r\n");
+        std::ifstream picture(dir / "dat0002.101", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(picture), {}), "old picture");
+        EXPECT_FALSE(rt::is_unit_open(7));
+        EXPECT_FALSE(rt::is_unit_open(8));
+        for (const std::string& name : Others())
+            if (name != "out" && name != "dat0002.101") ADD_FAILURE() << name << " is left behind";
+    }
+}
+
 TEST_F(ProgramEnd, ASignalEndsACalculatingProgramThroughItsEndHooks) {
     // The program never waits (a long calculation): the signal's end runs the hooks itself and
     // ends the process with the signal's code.
@@ -118,15 +195,20 @@ TEST_F(ProgramEnd, ASignalEndsACalculatingProgramThroughItsEndHooks) {
     const fs::path mark = dir / "hooks.ran";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
+    static std::atomic<unsigned long> turns{0};
     if (child == 0) {
         close(ready[0]);
-        rt::add_end_hook([&] { std::ofstream(mark) << rt::ending_exit_code(); });
+        // The hooks look at the calculation twice, a while apart: it stands still.
+        rt::add_end_hook([&] {
+            const unsigned long before = turns.load();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::ofstream(mark) << rt::ending_exit_code() << " " << (turns.load() - before);
+        });
         auto fe = std::make_unique<HeadlessFrontEnd>(std::vector<std::string>{}, dir / "out");
         programWindow().run(
             [&] {
                 BeginListing(listing);
                 if (write(ready[1], "r", 1) != 1) _exit(3);
-                std::atomic<unsigned long> turns{0};
                 for (;;) turns.fetch_add(1, std::memory_order_relaxed);
                 return 0;
             },
@@ -144,8 +226,10 @@ TEST_F(ProgramEnd, ASignalEndsACalculatingProgramThroughItsEndHooks) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
     std::ifstream in(mark);
     int code = 0;
-    EXPECT_TRUE(in >> code) << "the end hooks ran";
+    unsigned long turnsMeanwhile = 1;
+    EXPECT_TRUE(in >> code >> turnsMeanwhile) << "the end hooks ran";
     EXPECT_EQ(code, 128 + SIGTERM);
+    EXPECT_EQ(turnsMeanwhile, 0u) << "the calculation went on while the end hooks ran";
     EXPECT_EQ(Listing(), "old listing\r\n");
     for (const std::string& name : Others())
         if (name != "out" && name != "hooks.ran") ADD_FAILURE() << name << " is left behind";

@@ -251,6 +251,36 @@ TEST_F(Standins, ViewerKeepsTheOldPdfWhenItCannotBeWritten) {
     if (mounted) std::system(("umount '" + small.string() + "'").c_str());
 }
 
+// A file-size limit set as a plain shell's "ulimit -f" sets it (its signal not ignored) does not
+// end the viewer: the PDF (9 KB) above the limit of 6 KB is a write that fails, recorded with the
+// file and the reason, and the old PDF stays.
+TEST_F(Standins, ViewerIsNotEndedByTheSizeLimitsSignal) {
+    const fs::path folder = root / "c" / "Haus";
+    fs::create_directories(folder);
+    std::string listing;
+    for (int k = 1; k <= 100; ++k)
+        listing += "Zeile " + std::to_string(k) + " mit einem Text, der die Seite fuellt\r\n";
+    std::ofstream(folder / "LISTE", std::ios::binary) << listing;
+    std::ofstream(folder / "LISTE.pdf", std::ios::binary) << "alte Liste";
+    std::ofstream(root / "korvane.ini") << "[Drives]\r\nC=" << (root / "c").string() << "\r\n";
+    struct sigaction standard {}, old {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(SIGXFSZ, &standard, &old);
+    const std::string shown =
+        Run("Nvedit32", "/p /prj 'C:\\Haus' /pos LISTE", 1, "prlimit --fsize=6144 env ");
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_NE(shown.find("| PDF not written: " + (folder / "LISTE.pdf").string() +
+                         ": Datei zu groß\n"),
+              std::string::npos)
+        << shown;
+    std::stringstream kept;
+    kept << std::ifstream(folder / "LISTE.pdf", std::ios::binary).rdbuf();
+    EXPECT_EQ(kept.str(), "alte Liste");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos)
+            << entry.path();
+}
+
 // With a display the viewer keeps its window open and registers it: a listing that a program
 // hands to the open window (Run_MDI_Window) is shown there and recorded; once the viewer has
 // gone, its registration is stale and the program is told to start a viewer of its own.
