@@ -79,6 +79,11 @@ protected:
         fs::create_directories(programs);
         for (const char* program : {"gremul2", "STAPEL"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        // The viewer that the listing goes to: a stand-in that records its call and ends (the
+        // tests of the header mask's programs link the real one).
+        Write(programs / "Nvedit32",
+              "#!/bin/sh\necho Nvedit32 \"$@\" >> \"$KORVANE_STANDIN_LOG\"\n");
+        fs::permissions(programs / "Nvedit32", fs::perms::owner_all);
         ASSERT_EQ(
             Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
                   "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),
@@ -103,8 +108,10 @@ protected:
     // The programs a user meets from the family's header mask: itself, the text viewer and the
     // project manager besides gremul2 and the batch program.
     void LinkHeaderMaskPrograms() {
-        for (const char* program : {"gremul1", "Nvedit32", "QXMAN.EXE"})
+        for (const char* program : {"gremul1", "Nvedit32", "QXMAN.EXE"}) {
+            fs::remove(programs / program);
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        }
     }
 
     // "arbi" for position 1 "STUETZE 1" of project 1, family K.385.

@@ -46,6 +46,10 @@ protected:
         fs::create_directories(programs);
         for (const char* program : {"VRAKO2", "STAPEL"})
             fs::create_symlink(fs::path(KORVANE_BIN_DIR) / program, programs / program);
+        // The listing program that a calculation hands over to: a stand-in that records its call
+        // and ends.
+        Write(programs / "VRAKO3", "#!/bin/sh\necho VRAKO3 \"$@\" >> \"$KORVANE_STANDIN_LOG\"\n");
+        fs::permissions(programs / "VRAKO3", fs::perms::owner_all);
         ASSERT_EQ(
             Shell(std::string(KORVANE_BIN_DIR) + "/suite-setup '" + root.string() +
                   "' --programs '" + programs.string() + "' > '" + root.string() + "/setup.out'"),

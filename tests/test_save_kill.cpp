@@ -16,6 +16,7 @@
 // defaults file VRAKO1.DFT and the script below, then in DIR/c/KORVANE/VRAKO:
 //   strace -f -e inject=write:signal=KILL:when=N BIN/VRAKO1
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -193,6 +195,7 @@ protected:
     std::string program;
     std::string traced = kWrites;  // the calls strace writes into trace.txt
     std::string straceFlags;       // further options of strace (" -y": paths of descriptors)
+    std::string injected = "KILL";  // the signal the injection sends
 
     void TearDown() override { fs::remove_all(root); }
 
@@ -216,8 +219,8 @@ protected:
 
     // The program in its work folder, under strace; kill > 0 kills it at that write.
     int Run(int kill) {
-        const std::string inject = kill > 0 ? std::string(" -e inject=") + kWrites +
-                                                  ":signal=KILL:when=" + std::to_string(kill)
+        const std::string inject = kill > 0 ? std::string(" -e inject=") + kWrites + ":signal=" +
+                                                  injected + ":when=" + std::to_string(kill)
                                             : "";
         return Shell("cd '" + work.string() + "' && ASAN_OPTIONS=detect_leaks=0 KORVANE_SETTINGS='" +
                      root.string() + "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" +
@@ -294,6 +297,9 @@ protected:
             }
         }
     }
+
+    // The program sent SIGTERM at each write in turn (below).
+    void TermAtEachWrite(const std::string& listing);
 
     // Runs the program whole once, then killed at each write in turn (every write of the first
     // thirty, then spread over the rest), each time from the same files. A file that was there
@@ -375,6 +381,126 @@ protected:
             EXPECT_EQ(name.find(".new"), std::string::npos) << name << " is left behind";
     }
 };
+
+// The program run whole once, then sent SIGTERM at its first, second, ... write (strace gives
+// each of its threads, and each program it starts, the signal at their write of that count).
+// Every run that the signal reached ends with exit code 143 and leaves the position free; each
+// file is as it was or as the whole run left it, and no new file of the run is left. A thread
+// that took the signal puts no file in place and starts nothing after it (no rename, no link,
+// no new process); once the end hooks have let the position go, the program writes
+// nothing more to the project or the work folder.
+void ListingKill::TermAtEachWrite(const std::string& listing) {
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
+    traced = std::string(kWrites) + ",clone,clone3,vfork,execve";
+    straceFlags = " -y";
+    ASSERT_EQ(Run(0), 0) << Read(root / "err.txt");
+    const auto after = RawFiles(data);
+    ASSERT_NE(after.at(listing), dataBefore.at(listing)) << "the run wrote a new listing";
+    int writes = 0;
+    {
+        std::istringstream lines(Read(root / "trace.txt"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(" write(") != std::string::npos) ++writes;
+    }
+    ASSERT_GT(writes, 10);
+    std::vector<int> kills;
+    for (int k = 1; k <= std::min(writes, 12); ++k) kills.push_back(k);
+    for (int k = 13; k <= writes; k += std::max(1, (writes - 12) / 12)) kills.push_back(k);
+
+    injected = "TERM";
+    int termed = 0;
+    for (int k : kills) {
+        SCOPED_TRACE("SIGTERM at write " + std::to_string(k));
+        Restore(data, dataBefore);
+        Restore(work, workBefore);
+        fs::remove(root / "standins.log");
+        const int code = Run(k);
+
+        // The trace by thread: the program's own threads, not those of the programs it started.
+        struct Call {
+            std::string thread, text;
+        };
+        std::vector<Call> calls;
+        std::set<std::string> started;  // threads that run another program
+        {
+            std::istringstream lines(Read(root / "trace.txt"));
+            bool first = true;
+            for (std::string line; std::getline(lines, line);) {
+                // "<thread> <call>", the thread's number padded with blanks to a width.
+                const std::size_t blank = line.find(' ');
+                const std::size_t text = line.find_first_not_of(' ', blank);
+                if (text == std::string::npos) continue;
+                Call call{line.substr(0, blank), line.substr(text)};
+                if (call.text.starts_with("execve(") && !std::exchange(first, false))
+                    started.insert(call.thread);
+                calls.push_back(std::move(call));
+            }
+        }
+        std::set<std::string> signalled;  // the program's threads that took the signal
+        bool released = false;            // the hooks let the position go after the signal
+        for (const Call& call : calls) {
+            if (started.count(call.thread)) continue;
+            const std::string& c = call.text;
+            if (c.starts_with("--- SIGTERM")) signalled.insert(call.thread);
+            if (signalled.empty()) continue;
+            const bool lockFile = c.find(".lck") != std::string::npos;
+            if (signalled.count(call.thread)) {
+                const bool inPlace = c.starts_with("rename") || c.starts_with("link");
+                // A new process (a thread of the program's own is no start).
+                const bool start = (c.starts_with("clone") &&
+                                    c.find("CLONE_THREAD") == std::string::npos) ||
+                                   c.starts_with("vfork");
+                EXPECT_FALSE((inPlace && !lockFile) || start)
+                    << "after the signal, by the thread that took it: " << c;
+            }
+            if (released && !lockFile && !c.starts_with("---") &&
+                (c.find(data.string()) != std::string::npos ||
+                 c.find(work.string()) != std::string::npos))
+                ADD_FAILURE() << "after the position was let go: " << c;
+            if (lockFile && c.starts_with("unlink")) released = true;
+        }
+        if (signalled.empty()) continue;  // the signal reached only a program it started
+        ++termed;
+
+        EXPECT_EQ(code, 128 + SIGTERM) << Read(root / "err.txt");
+        const auto now = RawFiles(data);
+        for (const auto& [name, bytes] : now) {
+            EXPECT_FALSE(name.ends_with(".lck")) << name << ": the position is held";
+            EXPECT_EQ(name.find(".new"), std::string::npos) << name << " is left behind";
+            if (name.ends_with(".pdf")) {
+                // The viewer started before the signal: its PDF is whole or none.
+                EXPECT_TRUE(bytes.rfind("%PDF-", 0) == 0 && bytes.find("%%EOF") != std::string::npos)
+                    << name << " is half written";
+                continue;
+            }
+            const bool old = dataBefore.count(name) && dataBefore.at(name) == bytes;
+            const bool whole = after.count(name) && after.at(name) == bytes;
+            EXPECT_TRUE(old || whole) << name << " is half written (" << bytes.size() << " bytes)";
+        }
+        for (const auto& [name, bytes] : RawFiles(work))
+            EXPECT_EQ(name.find(".new"), std::string::npos) << name << " is left behind";
+        if (now.at("PLANN") != dataBefore.at("PLANN")) {
+            EXPECT_TRUE(now.count(listing) && now.at(listing) == after.at(listing))
+                << "the plan marks a listing that is not whole";
+        }
+    }
+    EXPECT_GE(termed, 6);
+}
+
+TEST_F(ListingKill, Vrako3ObeysAnEndSignalAtEachWrite) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    PrepareVrako3Listing("-vrako3-term");
+    if (HasFatalFailure()) return;
+    Write(data / "dat0001.003", "the earlier listing\r\n");
+    TermAtEachWrite("dat0001.003");
+}
+
+TEST_F(ListingKill, Gremul2ObeysAnEndSignalAtEachWrite) {
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    PrepareGremul2Listing("-gremul2-term");
+    Write(data / "dat0001.003", "the earlier listing\r\n");
+    TermAtEachWrite("dat0001.003");
+}
 
 TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";

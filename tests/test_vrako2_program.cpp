@@ -2,8 +2,8 @@
 // over in "arbi" as the batch list leaves it: an error-free run writes ARB8 and the protocol and
 // asks for the listing program VRAKO3; a run whose calculation fails hands back to "STAPEL"; a
 // position that another user holds is not calculated. The program folder of the run holds only
-// VRAKO2 and the batch program's stand-in, so that what the chain asked to start shows in the
-// program's error stream (for a program that is not there) or in the stand-ins' log.
+// VRAKO2, the batch program's stand-in and one for VRAKO3 that records its call and ends, so that
+// what the chain asked to start shows in the stand-ins' log.
 //
 // By hand: suite-setup DIR --programs BIN, put the position's ARB1 as W1/D1/dat0001.001, write
 // VRAKO/arbi and VRAKO/stap as below, then in DIR/c/KORVANE/VRAKO:
@@ -44,6 +44,8 @@ class Vrako2Program : public SuiteFolderTest {
 protected:
     void SetUp() override {
         MakeSuiteFolder("vrako2", {"VRAKO2", "STAPEL"});
+        Write(programs / "VRAKO3", "#!/bin/sh\necho VRAKO3 \"$@\" >> \"$KORVANE_STANDIN_LOG\"\n");
+        fs::permissions(programs / "VRAKO3", fs::perms::owner_all);
         WriteHandOver();
         WriteBatchList();
     }
@@ -86,8 +88,8 @@ TEST_F(Vrako2Program, ErrorFreeRunWritesResultsAndAsksForTheListingProgram) {
     ASSERT_TRUE(fs::exists(work / "ARB8"));
     EXPECT_EQ(Read(work / "ARB8"), Read(alone / "ARB8"));
 
-    // The chain asked for VRAKO3 (not in this program folder), not for the batch program.
-    EXPECT_NE(Err().find("\"VRAKO3.EXE\" not started"), std::string::npos) << Err();
+    // The chain asked for VRAKO3, not for the batch program.
+    EXPECT_NE(WaitForLog("VRAKO3").find("VRAKO3"), std::string::npos) << Err();
     EXPECT_EQ(Read(log).find("STAPEL"), std::string::npos) << Read(log);
     // "arbi" and the lock are left for the listing program.
     EXPECT_EQ(Read(work / "arbi"), handOver);
@@ -138,7 +140,7 @@ TEST_F(Vrako2Program, CloseBoxAndEndCommandLeaveTheCalculationWhole) {
         EXPECT_EQ(LastLine(work / "ARB8.LST"), kDone) << script;
         const std::string runLog = Read(root / "run.log");
         EXPECT_EQ(runLog.find("ended by force"), std::string::npos) << script << runLog;
-        EXPECT_NE(Err().find("\"VRAKO3.EXE\" not started"), std::string::npos) << Err();
+        EXPECT_NE(WaitForLog("VRAKO3").find("VRAKO3"), std::string::npos) << Err();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "lib/project/path_table.h"
 #include "platform/services/messages.h"
 #include "platform/services/programs.h"
+#include "platform/services/settings.h"
 #include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
 #include "runtime/program_end.h"
@@ -78,6 +79,51 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// The message that tells why the program named could not be started (850).
+std::string StartFailureText(const std::string& asked) {
+    using Reason = services::StartFailure::Reason;
+    const services::StartFailure failure = services::LastStartFailure();
+    const std::string program = failure.program.empty() ? asked : failure.program;
+    std::string text = rt::oem("Das Programm ") + program + rt::oem(" kann nicht gestartet werden");
+    // The settings entry that names the program's work folder.
+    const std::string entry = rt::oem(" (") + std::string(services::kSettingsFile) +
+                              rt::oem(", Abschnitt [") +
+                              std::string(services::kWorkFoldersSection) +
+                              rt::oem("], Eintrag ") + program + ")";
+    switch (failure.reason) {
+        case Reason::WorkFolderOffTheDrive:
+            return text + rt::oem(": sein Arbeitsordner \"") + failure.workFolder + "\"" + entry +
+                   rt::oem(" ist ungültig. ") + FolderFault(failure.workFolder);
+        case Reason::WorkFolderMissing:
+            return text + rt::oem(": sein Arbeitsordner \"") + failure.workFolder + "\"" + entry +
+                   rt::oem(" ist nicht vorhanden.");
+        case Reason::NotInProgramFolder:
+            return text + rt::oem(": es ist im Programmordner \"") +
+                   rt::oem(failure.programFolder.string()) + rt::oem("\" nicht vorhanden.");
+        case Reason::NotASuiteProgram:
+            return text + rt::oem(": es ist kein Programm der Programmsammlung.");
+        case Reason::EmptyCommand:
+            return rt::oem("Das nächste Programm kann nicht gestartet werden: sein Name fehlt.");
+        case Reason::SystemRefused:
+            return text + ": " + services::SystemReason(failure.error, 0) + ".";
+        case Reason::None:
+        case Reason::EndSignal:
+            break;
+    }
+    return text + ".";
+}
+
+// Starts the next program; one that cannot be started is told, and the program ends with the
+// code (1 when the code given is 0): the locks it holds are released, nothing is handed on.
+void StartOrTell(const std::vector<std::string>& argv, bool windows, int exitCode) {
+    if (Services().start(argv, windows) == 0) return;
+    const int code = exitCode != 0 ? exitCode : kOpenFailureExitCode;
+    // A program that took an end signal ends with the signal's code, without a message.
+    if (services::LastStartFailure().reason != services::StartFailure::Reason::EndSignal)
+        Error_Message(StartFailureText(argv.empty() ? std::string() : argv.front()));
+    rt::end_program(code);
+}
+
 }  // namespace
 
 void SetChainClockHook(std::function<void(int mode)> hook) { ClockHook() = std::move(hook); }
@@ -96,7 +142,10 @@ int StartNextProgram(const std::vector<std::string>& argv, bool windows) {
     return windows ? Run_Next_Windows_Program(argv) : Run_Next_Program(argv);
 }
 
-void RunNextAction(std::string_view text, int length) {
+namespace {
+
+// RunNextAction's work; exitCode: the code the program ends with when the start fails (1 for 0).
+void PerformNextAction(std::string_view text, int length, int exitCode) {
     // 1. The text in a command buffer (length characters, blank-padded).
     const std::string command =
         rt::fixed(text.substr(0, std::min<std::size_t>(text.size(), length < 0 ? 0 : length)),
@@ -146,23 +195,27 @@ void RunNextAction(std::string_view text, int length) {
             argv.push_back(name2);
         }
         argv.insert(argv.end(), {"/prj", WithoutFinalBackslash(folder), "/pos", file});
-        services.start(argv, true);
+        StartOrTell(argv, true, exitCode);
         return;
     }
 
     // 4. The project manager, started for this program's family.
     if (command.compare(0, 4, "BIBV") == 0) {
-        services.start({"QXMAN.EXE", "/s", ProgramName2()}, true);
+        StartOrTell({"QXMAN.EXE", "/s", ProgramName2()}, true, exitCode);
         return;
     }
 
     // 5. Any other text is the next program's command line.
-    services.start(Words(command), false);
+    StartOrTell(Words(command), false, exitCode);
 }
+
+}  // namespace
+
+void RunNextAction(std::string_view text, int length) { PerformNextAction(text, length, 0); }
 
 void Chai30(std::string_view text, int exitCode) {
     SetClockMode2();
-    RunNextAction(text, 30);
+    PerformNextAction(text, 30, exitCode);
     rt::end_program(exitCode);
 }
 
@@ -172,5 +225,5 @@ void Chaiet(std::string_view text, int exitCode) {
     const std::string t = rt::fixed(text, 5);
     if (t == "ENDE ") rt::end_program(exitCode);
     const std::vector<std::string> argv = Words(t);
-    if (!argv.empty()) Services().start(argv, false);
+    if (!argv.empty()) StartOrTell(argv, false, exitCode);
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/profile.h"
+#include "runtime/program_end.h"
 #include "runtime/text_file.h"
 
 extern char** environ;
@@ -57,30 +59,54 @@ std::vector<std::string> SplitWords(std::string_view text) {
     return words;
 }
 
-void Refuse(const char* call, std::string_view command, const char* why) {
+std::mutex failureMutex;
+services::StartFailure lastFailure;
+
+// Notes why the start failed (for the caller's message) and writes it to the error stream.
+int Refuse(const char* call, std::string_view command, const char* why,
+           services::StartFailure failure) {
     std::fprintf(stderr, "%s: \"%s\" not started: %s\n", call, rt::cp850_to_utf8(command).c_str(),
                  why);
+    std::lock_guard<std::mutex> lock(failureMutex);
+    lastFailure = std::move(failure);
+    return 1;
+}
+
+services::StartFailure Failure(services::StartFailure::Reason reason, std::string_view program) {
+    services::StartFailure failure;
+    failure.reason = reason;
+    failure.program = std::string(program);
+    return failure;
 }
 
 // Starts the program named by the first word with the other words as its arguments (850 texts,
 // each one argument as it stands); pid receives its process. 0 when started. The next program
 // of the chain (next) gets the position locks this program still holds.
 int Start(const char* call, const std::vector<std::string>& words, pid_t& pid, bool next) {
+    using Reason = services::StartFailure::Reason;
+    {
+        std::lock_guard<std::mutex> lock(failureMutex);
+        lastFailure = {};
+    }
     std::string command;
     for (const std::string& w : words) command += (command.empty() ? "" : " ") + w;
-    if (words.empty()) {
-        Refuse(call, command, "empty command");
-        return 1;
-    }
+    const std::string given = words.empty() ? std::string() : words.front();
+    // A program that has taken an end signal stops here (or, on its way out, starts nothing).
+    if (!rt::obey_end_request())
+        return Refuse(call, command, "the program is ending", Failure(Reason::EndSignal, given));
+    if (words.empty())
+        return Refuse(call, command, "empty command", Failure(Reason::EmptyCommand, given));
     const std::string_view name = SuiteName(words.front());
     if (name.empty()) {
-        Refuse(call, command, "not a program of the suite");
-        return 1;
+        return Refuse(call, command, "not a program of the suite",
+                      Failure(Reason::NotASuiteProgram, given));
     }
     const std::filesystem::path program = services::FindSuiteProgram(name);
     if (program.empty()) {
-        Refuse(call, command, "the program is not in the program folder");
-        return 1;
+        services::StartFailure failure = Failure(Reason::NotInProgramFolder, name);
+        failure.programFolder = services::ProgramFolder();
+        return Refuse(call, command, "the program is not in the program folder",
+                      std::move(failure));
     }
 
     std::vector<std::string> args;
@@ -96,16 +122,19 @@ int Start(const char* call, const std::vector<std::string>& words, pid_t& pid, b
         rt::profile_get_string(services::kSettingsFile, services::kWorkFoldersSection, name, "");
     std::filesystem::path workHost;
     if (!rt::stripped(workFolder).empty()) {
+        services::StartFailure failure = Failure(Reason::WorkFolderOffTheDrive, name);
+        failure.workFolder = std::string(rt::stripped(workFolder));
         if (rt::drive_place(rt::stripped(workFolder)) != rt::DrivePlace::OnDrive) {
             posix_spawn_file_actions_destroy(&actions);
-            Refuse(call, command, "its work folder lies off the drive map");
-            return 1;
+            return Refuse(call, command, "its work folder lies off the drive map",
+                          std::move(failure));
         }
+        std::error_code ec;
         if (rt::host_path(rt::stripped(workFolder), workHost) != rt::kIoOk ||
-            !std::filesystem::is_directory(workHost)) {
+            !std::filesystem::is_directory(workHost, ec)) {
             posix_spawn_file_actions_destroy(&actions);
-            Refuse(call, command, "its work folder does not exist");
-            return 1;
+            failure.reason = Reason::WorkFolderMissing;
+            return Refuse(call, command, "its work folder does not exist", std::move(failure));
         }
         posix_spawn_file_actions_addchdir_np(&actions, workHost.c_str());
     }
@@ -113,8 +142,9 @@ int Start(const char* call, const std::vector<std::string>& words, pid_t& pid, b
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        Refuse(call, command, "the system refused to start it");
-        return 1;
+        services::StartFailure failure = Failure(Reason::SystemRefused, name);
+        failure.error = rc;
+        return Refuse(call, command, "the system refused to start it", std::move(failure));
     }
     if (next) services::PassLocksTo(pid);
     return 0;
@@ -123,6 +153,11 @@ int Start(const char* call, const std::vector<std::string>& words, pid_t& pid, b
 }  // namespace
 
 namespace services {
+
+StartFailure LastStartFailure() {
+    std::lock_guard<std::mutex> lock(failureMutex);
+    return lastFailure;
+}
 
 std::filesystem::path ProgramFolder() {
     const std::string configured = Setting("ProgramFolder");
@@ -187,10 +222,15 @@ int Run_Marsenta_Rechenkern(std::string_view commandLine) {
     if (Start("Run_Marsenta_Rechenkern", SplitWords(services::CallerText(commandLine)), pid,
               false) != 0)
         return -1;
+    // The kernel is part of this program's run: an end signal ends it too, and the program stops
+    // once the kernel has ended (nothing of the kernel is left writing behind it).
+    rt::pass_end_to(pid);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
+    int waited;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
+    rt::pass_end_to(0);
+    rt::obey_end_request();
+    if (waited < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -212,6 +252,8 @@ long RegisteredViewer() {
 }  // namespace
 
 int Run_MDI_Window(std::string_view file) {
+    // A program that has taken an end signal hands nothing to the viewer.
+    if (!rt::obey_end_request()) return 0;
     std::error_code ec;
     if (RegisteredViewer() == 0) {
         // No viewer, or a registration left by one that has gone (its number may belong to

@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-// Start the next program; the caller then ends. 0 when started, else nonzero (refused or failed;
-// the reason is written to the error stream).
+// Start the next program; the caller then ends. 0 when started, else nonzero (refused or failed:
+// `services::LastStartFailure` says why, and a line on the error stream). A program that has
+// taken an end signal starts nothing.
 int Run_Next_Program(std::string_view commandLine);
 int Run_Next_Windows_Program(std::string_view commandLine);
 // The same with the command already split: the program's name, then each argument as it stands
@@ -22,7 +23,7 @@ int Run_Next_Windows_Program(std::string_view commandLine);
 int Run_Next_Program(const std::vector<std::string>& arguments);
 int Run_Next_Windows_Program(const std::vector<std::string>& arguments);
 // Runs a calculation kernel of a sibling family and waits for it: its exit code, or -1 when it
-// could not be started.
+// could not be started. An end signal that the program takes meanwhile reaches the kernel too.
 int Run_Marsenta_Rechenkern(std::string_view commandLine);
 // Nonzero when an open viewer window took the file. A viewer that keeps a window open registers
 // it in the settings folder (`services::RegisterViewerWindow`): "viewer.window" holds its process
@@ -37,6 +38,26 @@ void SetForeground_KorvaneQXManager();
 void Aktualisieren_KorvaneQXManager();
 
 namespace services {
+
+// Why the last start of a program by this process was refused or failed.
+struct StartFailure {
+    enum class Reason {
+        None,                   // nothing failed (or the start was not made here)
+        EmptyCommand,           // the command line holds no program name
+        NotASuiteProgram,       // the name is none of the suite's programs
+        NotInProgramFolder,     // the program is not in the program folder
+        WorkFolderOffTheDrive,  // its work folder in the settings lies off the drive map
+        WorkFolderMissing,      // its work folder in the settings does not exist
+        SystemRefused,          // the system did not start it (error)
+        EndSignal,              // this program has taken an end signal
+    };
+    Reason reason = Reason::None;
+    std::string program;                  // the program's name as the command gave it (850)
+    std::filesystem::path programFolder;  // where it was looked for
+    std::string workFolder;               // the settings' entry for its work folder (850)
+    int error = 0;                        // the system's error number (SystemRefused)
+};
+StartFailure LastStartFailure();
 
 // The start time of a running process (field 22 of /proc/PID/stat, in clock ticks since the
 // system started); 0 when there is no such process. With the process number it names one

@@ -1,5 +1,6 @@
 // Starting the next program: only the suite's programs are started, by name from the program
 // folder, with their arguments as given and never through a shell.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "platform/services/programs.h"
+#include "runtime/program_end.h"
 #include "services_fixture.h"
 
 namespace {
@@ -74,10 +76,14 @@ TEST_F(Programs, NextProgramStartsInItsWorkFolderAndTheCallerGoesOn) {
     EXPECT_EQ(ReadFile(args), "/prj\nHaus am See\n");
     EXPECT_NE(Run_Next_Windows_Program(std::vector<std::string>{"evil", "x"}), 0);
 
-    // A work folder that is not there: nothing is started.
+    // A work folder that is not there: nothing is started, and the failure says why.
     ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\NONE"),
               0);
     EXPECT_NE(Run_Next_Program("STAPEL"), 0);
+    EXPECT_EQ(services::LastStartFailure().reason,
+              services::StartFailure::Reason::WorkFolderMissing);
+    EXPECT_EQ(services::LastStartFailure().program, "STAPEL");
+    EXPECT_EQ(services::LastStartFailure().workFolder, "C:\\KORVANE\\NONE");
 
     // A work folder that climbs out of its drive or is a host folder: nothing is started there,
     // though the folder is there.
@@ -86,9 +92,67 @@ TEST_F(Programs, NextProgramStartsInItsWorkFolderAndTheCallerGoesOn) {
     for (const std::string& folder : {std::string("C:\\..\\beside"), beside.string()}) {
         ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", folder), 0);
         EXPECT_NE(Run_Next_Program("STAPEL"), 0) << folder;
+        EXPECT_EQ(services::LastStartFailure().reason,
+                  services::StartFailure::Reason::WorkFolderOffTheDrive)
+            << folder;
+        EXPECT_EQ(services::LastStartFailure().workFolder, folder);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(fs::is_empty(beside));
+}
+
+// A program that has taken an end signal starts no further program: the start stops it (it
+// unwinds to its end), and on its way out a start is refused. A kernel it waits for gets the
+// signal too, so that the wait ends with the kernel and nothing of it goes on writing.
+TEST_F(Programs, AProgramThatTookAnEndSignalStartsNothingAndItsKernelEndsWithIt) {
+    ASSERT_EQ(
+        rt::profile_write_string("korvane.ini", "WorkFolders", "STAPEL", "C:\\KORVANE\\STAPEL"), 0);
+    ASSERT_EQ(rt::profile_write_string("korvane.ini", "WorkFolders", "tirv2", "C:\\KORVANE\\STAPEL"),
+              0);
+    const fs::path work = root_ / "c" / "KORVANE" / "STAPEL";
+    WriteStandIn("tirv2", "#!/bin/sh\necho started > kernel\nexec sleep 30\n");
+    struct ProgramThread {
+        ProgramThread() { rt::set_program_thread(true); }
+        ~ProgramThread() {
+            rt::clear_end_request();
+            rt::set_program_thread(false);
+        }
+    } programThread;
+
+    rt::request_end(SIGTERM);
+    try {
+        Run_Next_Program("STAPEL");
+        ADD_FAILURE() << "the start did not stop the program";
+    } catch (const rt::ProgramStopped& stopped) {
+        EXPECT_EQ(stopped.code, 128 + SIGTERM);
+    }
+    EXPECT_NE(Run_Next_Program("STAPEL"), 0) << "a start on the way out";
+    EXPECT_EQ(services::LastStartFailure().reason, services::StartFailure::Reason::EndSignal);
+    EXPECT_EQ(Run_Marsenta_Rechenkern("STAPEL"), -1);
+
+    // The kernel runs (it has begun), then the signal comes.
+    rt::clear_end_request();
+    rt::set_program_thread(true);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread signal([&] {
+        for (int i = 0; i < 500 && !fs::exists(work / "kernel"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        rt::request_end(SIGTERM);
+    });
+    bool stoppedThere = false;
+    try {
+        Run_Marsenta_Rechenkern("tirv2");
+    } catch (const rt::ProgramStopped& stopped) {
+        stoppedThere = stopped.code == 128 + SIGTERM;
+    }
+    signal.join();
+    EXPECT_TRUE(stoppedThere) << "the program stops when its kernel has ended";
+    EXPECT_TRUE(fs::exists(work / "kernel"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20))
+        << "the kernel went on to its end";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fs::exists(work / "args")) << "STAPEL was started";
 }
 
 TEST_F(Programs, ProgramFolderDefaultsToTheRunningProgramsFolder) {
