@@ -2,9 +2,11 @@
 // give the programs, as the programs resolve them on the drive map. The first byte chooses:
 // 0 "arbi" read by a follow-on program (its data folder becomes the project's), 1 the plan file
 // (each record's name handed to the viewer), 2 the catalogue (its project folder handed to the
-// viewer), 3 a folder and a name judged and resolved as they are. Whatever is accepted must lie
-// on drive C: a folder beside the drive stays empty, a resolved name stays in the drive's folder,
-// and every name handed to the viewer stands as a file's name.
+// viewer), 3 a folder and a file's name judged and resolved as they are. Whatever is accepted
+// must lie on drive C: a folder beside the drive stays empty, a resolved name stays in the
+// drive's folder. A position's name is a label that the viewer finds through the plan: every
+// name handed to it is the position's name as the plan holds it, and one that can serve as a
+// name.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -85,15 +87,13 @@ void CheckBesideEmpty() {
 
 std::vector<std::vector<std::string>> started;
 
-// The viewer's arguments: the project folder on drive C, the position a name.
-void CheckHandedOn() {
+// The viewer's arguments: the project folder on drive C, the position its name in the plan.
+void CheckHandedOn(std::string_view name) {
     for (const auto& argv : started) {
         for (std::size_t k = 1; k + 1 < argv.size(); ++k) {
             if (argv[k] == "/pos" && argv[k - 1] != "c:\\korvane") {
-                Check(PositionNameFault(argv[k + 1]).empty());
-                fs::path host;
-                Check(rt::host_path(argv[k - 1] + "\\" + argv[k + 1], host) == rt::kIoOk);
-                Check(Inside(host, Folders().drive));
+                Check(StoredPositionNameFault(argv[k + 1]).empty());
+                Check(argv[k + 1] == rt::trimmed(name));
             }
             if (argv[k] == "/prj") Check(FolderFault(argv[k + 1] + "\\").empty());
         }
@@ -111,8 +111,8 @@ void ReadArbi() {
     Pllir(7, name, number, line5, flags, status, text1, text2, text3, file1, code, catalogue, title,
           file3, file2, stem, familyIndex, folderLength, folder, line19Length, line19, line20Length,
           line20);
-    // Taken: the name stands, the project's folder lies on drive C and so does its plan.
-    Check(PositionNameFault(std::string_view(name, 16)).empty());
+    // Taken: the name serves, the project's folder lies on drive C and so does its plan.
+    Check(StoredPositionNameFault(std::string_view(name, 16)).empty());
     Check(FolderFault(Entry(2)).empty());
     fs::path plan;
     Check(rt::host_path(Entry(2) + "PLANN", plan) == rt::kIoOk);
@@ -128,18 +128,9 @@ void ReadPlan() {
     float reals[15] = {};
     for (int p = 1; p <= kor_pos.records && p <= 20; ++p) {
         Plrr(p, 0, flags, status, reals, text1, text2, text3, name, code);
-        // A name that stands resolves to a file of the project's folder itself.
-        if (PositionNameFault(std::string_view(name, 16)).empty()) {
-            fs::path host;
-            Check(rt::host_path(Entry(2) + std::string(rt::trimmed(std::string_view(name, 16))),
-                                host) == rt::kIoOk);
-            std::error_code ec;
-            Check(fs::weakly_canonical(fs::absolute(host, ec), ec).parent_path() ==
-                  fs::weakly_canonical(Folders().data, ec));
-        }
         std::memcpy(compos.name, name, 16);
         fuzz::Run([] { RunNextAction(rt::fixed("AUSG", 30), 30); });
-        CheckHandedOn();
+        CheckHandedOn(std::string_view(name, 16));
     }
     ReleasePlanFile(1);
 }
@@ -154,7 +145,7 @@ void JudgeAndResolve(std::string_view text) {
         fs::path host;
         if (rt::host_path(folder, host) != rt::kIoOk) return;
         Check(Inside(host, Folders().drive));
-        if (PositionNameFault(name).empty()) {
+        if (FileNameFault(name).empty()) {
             std::string full = std::string(rt::trimmed(folder));
             if (full.back() != '\\' && full.back() != '/' && full.back() != ':') full += '\\';
             if (rt::host_path(full + std::string(rt::trimmed(name)), host) != rt::kIoOk) return;
@@ -215,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             write(l.drive / "KORVANE" / "cpr00000.000", input);
             std::memcpy(compos.name, "POS1            ", 16);
             fuzz::Run([] { RunNextAction(rt::fixed("AUSG", 30), 30); });
-            CheckHandedOn();
+            CheckHandedOn("POS1");
             break;
         default:
             JudgeAndResolve(input);

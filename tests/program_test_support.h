@@ -142,14 +142,15 @@ protected:
 
     // Runs the program headless in the work folder on the script; the screens and the front
     // end's log go to the suite folder, the output to out.txt, the error stream to err.txt.
-    // prefix: a shell command line's start that the program's environment follows ("env" last).
+    // prefix: a shell command line's start that the program's environment follows ("env" last);
+    // args: the program's arguments, quoted for the shell.
     int RunProgram(const std::string& program, const std::string& script,
-                   const std::string& prefix = "") {
+                   const std::string& prefix = "", const std::string& args = "") {
         Write(root / "run.script", script);
         return Shell("cd '" + work.string() + "' && " + prefix + " KORVANE_SETTINGS='" + root.string() +
                      "/settings' KORVANE_FRONTEND=headless KORVANE_SCRIPT='" + root.string() +
                      "/run.script' KORVANE_OUTPUT='" + root.string() + "' KORVANE_STANDIN_LOG='" +
-                     log.string() + "' '" + (programs / program).string() + "' > '" +
+                     log.string() + "' '" + (programs / program).string() + "' " + args + " > '" +
                      root.string() + "/out.txt' 2> '" + root.string() + "/err.txt'");
     }
 };

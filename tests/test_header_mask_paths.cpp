@@ -265,8 +265,10 @@ TEST_F(HeaderMaskPaths, StepsBehindAnIntermediateSaveAreGreyedInTheEditMenu) {
 
 namespace {
 
-// A name that cannot stand as a position's name is refused in the field where it is typed (new,
-// existing position, batch list, output), with the reason in a message box; the field keeps the text as typed, and nothing is saved.
+// A name that cannot be a position's name is refused in the field where it is typed (new,
+// existing position, batch list, output), with the reason in a message box: only blanks, "." and
+// "..", and in a new name "*" and "?", the patterns of the list (a character outside code page
+// 850 reaches the field as "?"). The field keeps the text as typed, and nothing is saved.
 TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
     struct Case {
         const char* action;  // "1" new position, "2" existing position, "3" batch list, "4" output
@@ -276,14 +278,11 @@ TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
     } cases[] = {
         {"1", "..", "..", "bezeichnen Ordner"},
         {"1", ".", ".", "bezeichnen Ordner"},
-        {"1", "a/b", "a/b", "Zeichen \"/\""},
-        {"1", "C:POS", "C:POS", "Zeichen \":\""},
         {"1", "POS*", "POS*", "Zeichen \"*\""},
-        {"1", "a<b>", "a<b>", "Zeichen \"<\""},
+        {"1", "A?B", "A?B", "Zeichen \"?\""},
         {"1", "Preis €", "Preis ?", "außerhalb der Codepage 850"},
         {"1", "", "", "nur aus Leerzeichen"},
         {"2", "..", "..", "bezeichnen Ordner"},
-        {"2", "a|b", "a|b", "Zeichen \"|\""},
         {"3", "..", "..", "bezeichnen Ordner"},
         {"4", "..", "..", "bezeichnen Ordner"},
     };
@@ -312,18 +311,114 @@ TEST_F(HeaderMaskPaths, NameThatIsNoNameIsRefusedWhereItIsTyped) {
     }
     // The new name of a copy of POS1: the same, in the copy's name field.
     const std::string copy =
-        "type 2\nkey Enter\ntype POS1\nkey Enter\ntype 1\nkey Enter\ntype a/b\nkey Enter\n"
+        "type 2\nkey Enter\ntype POS1\nkey Enter\ntype 1\nkey Enter\ntype a*b\nkey Enter\n"
         "screen field\nkey Esc\nkey Esc\nkey Esc\n";
     fs::remove(root / "run.log");
     ASSERT_EQ(Run(copy), 0) << Err() << Log();
-    EXPECT_NE(Log().find("message box: Positionsname | Der Positionsname \"a/b\" ist ung"),
+    EXPECT_NE(Log().find("message box: Positionsname | Der Positionsname \"a*b\" ist ung"),
               std::string::npos)
         << Log();
     std::istringstream rows(Screen("field"));
     std::string row;
     for (int r = 0; r < 18; ++r) std::getline(rows, row);
-    EXPECT_EQ(row.substr(0, 29), "  Neuer Positionsname   : a/b") << Screen("field");
+    EXPECT_EQ(row.substr(0, 29), "  Neuer Positionsname   : a*b") << Screen("field");
     EXPECT_EQ(Read(data / "PLANN"), planBefore);
+}
+
+// The characters of paths are ordinary characters of a name: a new name with \\ / : " < > | is
+// taken (the page end is answered, the description of the new position follows), a copy's new
+// name too, and such a name typed where an existing position is named is looked up in the plan
+// (there is none: message 100).
+TEST_F(HeaderMaskPaths, NameWithTheCharactersOfPathsIsTakenWhereItIsTyped) {
+    const std::string name = "a/b:c<d>|\"\\e";
+    struct Case {
+        std::string script;
+        const char* screen;  // what the screen after the name shows
+        const char* told;    // what the log says, or ""
+    } cases[] = {
+        {"key Enter\ntype " + name + "\nkey Enter\nkey Enter\nscreen after\n",
+         "Beschreibung der Position", ""},
+        {"type 2\nkey Enter\ntype POS1\nkey Enter\ntype 1\nkey Enter\ntype " + name +
+             "\nkey Enter\nkey Enter\nscreen after\n",
+         "Beschreibung der Position", ""},
+        {"type 2\nkey Enter\ntype " + name + "\nkey Enter\nscreen after\n", "BESTEHENDE POSITION",
+         "Keine Position dieses Namens vorhanden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove(root / "run.log");
+        ASSERT_EQ(Run(c.script + "key Esc\nkey Esc\nkey Esc\nkey Esc\n"), 0) << Err() << Log();
+        EXPECT_EQ(Log().find("Positionsname"), std::string::npos) << Log();
+        EXPECT_NE(Log().find(c.told), std::string::npos) << Log();
+        EXPECT_NE(Screen("after").find(c.screen), std::string::npos) << Screen("after");
+    }
+    EXPECT_EQ(Read(data / "PLANN").find("a/b:"), std::string::npos) << "nothing was saved";
+}
+
+// A position that an earlier build saved under the name "TR 1/2" (its record in slot 3 as that
+// build wrote it, with the example position's input and description) is usable however it is
+// chosen: picked from the existing positions' list it opens, is changed, saved, put on the batch
+// list, calculated and listed, and the viewer finds its listing; picked from the batch list's list
+// it is calculated and listed; picked from the output's list it is listed; named on the command
+// line it opens and is saved. Its name reaches no path: no file or folder "TR 1" appears.
+TEST_F(HeaderMaskPaths, PositionAnEarlierBuildStoredAsTR1Slash2IsOpenedCalculatedAndListed) {
+    // The record of 400 characters: file flag 1, status values 0, the catalogue number, nobody
+    // holding it, creator and dates, blank texts, the name and the family code.
+    std::string record = "1" + std::string(19, '0');
+    for (int k = 0; k < 12; ++k) record += "    0";
+    record += "K.731    0    0" + std::string(50, ' ') + Fixed("alt", 50) +
+              Fixed("01/01/1990 08:00:00", 25) + Fixed("01/01/1990 08:00:00", 25) +
+              std::string(100, ' ') + Fixed("TR 1/2", 16) + "K.731" + std::string(34, ' ');
+    ASSERT_EQ(record.size(), 400u);
+    std::string plan = Read(data / "PLANN");
+    ASSERT_EQ(plan.size(), 800u);
+    Write(data / "PLANN", plan + record);
+    fs::copy_file(data / "dat0001.001", data / "dat0003.001");
+    fs::copy_file(data / "dat0001.000", data / "dat0003.000");
+    const auto dataBefore = RawFiles(data), workBefore = RawFiles(work);
+
+    std::string changed =
+        Read(fs::path(KORVANE_SOURCE_DIR) / "data/examples/vrako/cuts_and_bars.script");
+    const std::string typed = "type POS1\nkey Enter\nkey Enter\nkey PgDn\nkey PgDn\nkey Enter\n";
+    ASSERT_NE(changed.find(typed), std::string::npos);
+    // The name picked from the list stands in the field; Enter takes it.
+    changed.replace(changed.find(typed), typed.size(),
+                    "type TR*\nkey Enter\ntype 1\nkey Enter\nkey Enter\nkey Enter\nkey PgDn\n"
+                    "key PgDn\n");
+    struct Case {
+        const char* how;
+        std::string script, args;
+        bool saved, viewed;
+    } cases[] = {
+        {"existing positions' list", changed, "", true, true},
+        {"batch list's list", "type 3\nkey Enter\ntype TR*\nkey Enter\ntype 1\nkey Enter\nkey Enter\n",
+         "", false, true},
+        {"output's list", "type 4\nkey Enter\ntype TR*\nkey Enter\ntype 1\nkey Enter\nkey Enter\n", "",
+         false, true},
+        {"command line", "clock 1992-01-01 12:00:00\ntype 6\n", "'TR 1/2'", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Restore(data, dataBefore);
+        Restore(work, workBefore);
+        fs::remove(root / "run.log");
+        fs::remove(log);
+        ASSERT_EQ(RunProgram("VRAKO1", c.script, "", c.args), 0) << Err() << Log();
+        EXPECT_EQ(Log().find("Positionsname"), std::string::npos) << Log();
+        EXPECT_EQ(Log().find("NICHT VORHANDEN"), std::string::npos) << Log();
+        if (c.viewed) {
+            const std::string viewer = ViewerLog();
+            EXPECT_NE(viewer.find("\"/pos\" \"TR 1/2\""), std::string::npos) << viewer;
+            EXPECT_NE(viewer.find("| POS.: TR 1/2 "), std::string::npos) << viewer;
+            EXPECT_EQ(viewer.find("listing not found"), std::string::npos) << viewer;
+        }
+        const std::string stored = Read(data / "PLANN").substr(800, 400);
+        EXPECT_EQ(stored.substr(345, 16), Fixed("TR 1/2", 16));
+        // A save dates the record by the script's clock; otherwise it keeps its date.
+        EXPECT_EQ(stored.substr(220, 19), c.saved ? "01/01/1992 12:00:00" : "01/01/1990 08:00:00");
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            EXPECT_EQ(e.path().filename().string().find("TR 1"), std::string::npos) << e.path();
+    }
 }
 
 }  // namespace

@@ -175,9 +175,11 @@ void PerformNextAction(std::string_view text, int length, int exitCode) {
             folder = "c:\\korvane\\";
             file = "druck.lst";
         } else {
-            // A name that cannot stand as a file's name is not handed to the viewer, which
-            // would make a file of it beside the project.
-            const std::string refusal = PositionNameRefusal(position);
+            // The viewer finds the position's listing through the plan by its name: a name that
+            // cannot serve as one (only blanks, "." or "..", which name folders, a control
+            // character) is not handed to it.
+            const std::string refusal =
+                PositionNameRefusal(position, StoredPositionNameFault(position));
             if (!refusal.empty()) {
                 Error_Message(refusal +
                               rt::oem(" Die Ausgabe wird nicht an den Textbetrachter übergeben."));

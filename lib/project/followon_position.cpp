@@ -177,9 +177,9 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
         line20Length = static_cast<int>(n);
     }
 
-    // A name that cannot stand as a position's name, or a project folder off the drive map,
+    // A name that cannot serve as a position's name, or a project folder off the drive map,
     // is refused before anything is locked, copied or written.
-    const std::string why = PositionNameFault(std::string_view(name, 16));
+    const std::string why = StoredPositionNameFault(std::string_view(name, 16));
     if (!why.empty())
         RefuseFromFile(rt::oem("Der Positionsname"), std::string_view(name, 16),
                        PathEntryFile(4, "arbi"), why);

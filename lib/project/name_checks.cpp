@@ -9,7 +9,58 @@
 #include "runtime/fixed_text.h"
 #include "runtime/program_end.h"
 
-std::string PositionNameFault(std::string_view name) {
+namespace {
+
+// The name without its trailing blanks and zero characters.
+std::string_view Stripped(std::string_view name) {
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+    return name;
+}
+
+std::string ControlFault(char c) {
+    return rt::oem("Der Name enthält ein Steuerzeichen (Code ") +
+           std::to_string(static_cast<unsigned char>(c)) + ").";
+}
+
+bool IsControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 32 || code == 127;
+}
+
+}  // namespace
+
+std::string StoredPositionNameFault(std::string_view name) {
+    const std::string_view s = Stripped(name);
+    if (s.find_first_not_of(' ') == std::string_view::npos)
+        return rt::oem("Der Name besteht nur aus Leerzeichen.");
+    for (const char c : s)
+        if (IsControl(c)) return ControlFault(c);
+    if (s == "." || s == "..")
+        return rt::oem("\".\" und \"..\" bezeichnen Ordner und können keine Position benennen.");
+    return {};
+}
+
+std::string TypedPositionNameFault(std::string_view name, bool newName) {
+    std::string why = StoredPositionNameFault(name);
+    if (!why.empty() || !newName) return why;
+    for (const char c : Stripped(name)) {
+        if (c != '*' && c != '?') continue;
+        why = rt::oem("Der Name enthält das Zeichen \"") + c + "\"";
+        if (c == '?')
+            why += rt::oem(" (es steht auch für ein Zeichen außerhalb der Codepage 850)");
+        return why + rt::oem(", das die Wahl einer bestehenden Position als Muster der Liste "
+                             "liest: * beliebige Zeichen, ? ein Zeichen.");
+    }
+    return {};
+}
+
+std::string PositionNameRefusal(std::string_view name, std::string_view why) {
+    if (why.empty()) return {};
+    return rt::oem("Der Positionsname \"") + std::string(rt::trimmed(name)) +
+           rt::oem("\" ist ungültig. ") + std::string(why);
+}
+
+std::string FileNameFault(std::string_view name) {
     const rt::NameCheck check = rt::name_fault(name);
     switch (check.fault) {
         case rt::NameFault::None:
@@ -17,7 +68,7 @@ std::string PositionNameFault(std::string_view name) {
         case rt::NameFault::Blank:
             return rt::oem("Der Name besteht nur aus Leerzeichen.");
         case rt::NameFault::DotName:
-            return rt::oem("\".\" und \"..\" bezeichnen Ordner und können keine Position benennen.");
+            return rt::oem("\".\" und \"..\" bezeichnen Ordner und können nichts benennen.");
         case rt::NameFault::Control:
             return rt::oem("Der Name enthält ein Steuerzeichen (Code ") +
                    std::to_string(static_cast<unsigned char>(check.character)) +
@@ -25,17 +76,8 @@ std::string PositionNameFault(std::string_view name) {
         case rt::NameFault::Forbidden:
             break;
     }
-    std::string text = rt::oem("Der Name enthält das Zeichen \"") + check.character + "\"";
-    if (check.character == '?')
-        text += rt::oem(" (es steht auch für ein Zeichen außerhalb der Codepage 850)");
-    return text + rt::oem(", das kein Dateiname enthalten darf: \\ / : * ? \" < > |.");
-}
-
-std::string PositionNameRefusal(std::string_view name) {
-    const std::string why = PositionNameFault(name);
-    if (why.empty()) return {};
-    return rt::oem("Der Positionsname \"") + std::string(rt::trimmed(name)) +
-           rt::oem("\" ist ungültig. ") + why;
+    return rt::oem("Der Name enthält das Zeichen \"") + check.character +
+           rt::oem("\", das kein Dateiname enthalten darf: \\ / : * ? \" < > |.");
 }
 
 std::string FolderFault(std::string_view folder) {

@@ -86,7 +86,7 @@ void ReadCatalogProjectFolder(std::string& folder, int& length) {
     if (found && !name.empty()) {
         folder = entry2.substr(0, 1) + ":\\" + name + "\\";
         // The catalogue's name is one folder of the drive: nothing that climbs or branches.
-        std::string why = PositionNameFault(name);
+        std::string why = FileNameFault(name);
         if (why.empty()) why = FolderFault(folder);
         if (!why.empty()) RefuseFromFile("Der Projektordner", folder, catalogue, why);
     } else {

@@ -149,10 +149,12 @@ void Stapeiqw(int& /*status*/) {
     // page; the buttons by mouse or hotkey. The name must be a completely saved position with
     // work file 1 before the batch list starts.
     int collected = 0;
-    char flags[20], text1[50], text2[50], text3[34], name[16];
+    // The name the plan gave (the preset, or the one picked from the list).
+    char flags[20], text1[50], text2[50], text3[34], name[16], picked[16];
+    std::memcpy(picked, h.name, sizeof picked);
     // Looks the name up; a name that cannot be taken is told once and false returned.
     auto nameTaken = [&]() {
-        if (RefusedPositionName(h.name)) return false;
+        if (RefusedPositionName(h.name, false)) return false;
         Possr(commal.planPages, 4, result, number, found, h.name, index, codes);
         if (result != 0) {
             // A position of the family that only holds an intermediate save is there, but not
@@ -295,12 +297,15 @@ void Stapeiqw(int& /*status*/) {
                 continue;
             int position = 0;
             Posz(h.name, 16, position);
-            if (position != 0) {
+            // A wildcard opens the pick list; the name picked from it is taken as it stands,
+            // whatever it holds.
+            if (position != 0 && std::memcmp(h.name, picked, 16) != 0) {
                 // Nothing chosen from the list leaves number 0: the name is asked again.
                 int count = 0;
                 number = 0;
                 FindAndPickPosition(count, h.name, number, collected, 1, allgpf.familyCatalogue[0]);
                 if (number == 0) continue;
+                std::memcpy(picked, h.name, 16);
                 Fnw(15, 6, 16, h.name);
             }
             if (!nameTaken()) continue;

@@ -126,8 +126,9 @@ void ExistingPosition(const char* argument) {
     compos.number = 0;
     LoadPlanFile(1);
     std::string name(argument, 16);
-    // A name that cannot stand as a position's name is told with the reason, and the end.
-    const std::string refusal = PositionNameRefusal(name);
+    // A name that cannot serve as a position's name is told with the reason, and the end; any
+    // other name is looked up in the plan as it stands.
+    const std::string refusal = PositionNameRefusal(name, StoredPositionNameFault(name));
     if (!refusal.empty()) {
         Error_Message(refusal);
         FreePlanFile();

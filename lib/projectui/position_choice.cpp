@@ -85,10 +85,11 @@ bool IsBlank(const char* text, int n) {
     return true;
 }
 
-// A typed name that cannot stand as a position's name is told with the reason; the field keeps
-// the text as typed, for the user to mend it.
-bool RefusedPositionName(const char* name) {
-    std::string refusal = PositionNameRefusal(std::string_view(name, 16));
+// A typed name that cannot be taken is told with the reason; the field keeps the text as typed,
+// for the user to mend it.
+bool RefusedPositionName(const char* name, bool newName) {
+    const std::string_view typed(name, 16);
+    std::string refusal = PositionNameRefusal(typed, TypedPositionNameFault(typed, newName));
     if (refusal.empty()) return false;
     korvane::window::MessageBoxRequest request;
     request.title = "Positionsname";
@@ -220,7 +221,7 @@ int EditNewPositionName(int row, int col, int help) {
         if (code == 3 || code == 5) return code;
         std::memcpy(h.name, h.typed, 16);
         Lmfill(row, 35, 1, 35, 2);
-        if (RefusedPositionName(h.name)) continue;
+        if (RefusedPositionName(h.name, true)) continue;
         // A name the plan has (in any family), or a plan without a free slot: message 101.
         int slot = 0, index = 1;
         char code5[5];
@@ -308,7 +309,7 @@ void DrawCopyHeader(const char* name) {
 // The copy's new name checked against the whole plan: the free slot, or 0 after the message
 // (104 when the name is taken; 101 when the plan has no free slot, so no copy can be made).
 int CheckCopyName(const char* name) {
-    if (RefusedPositionName(name)) return 0;
+    if (RefusedPositionName(name, true)) return 0;
     int result = 1, slot = 0, index = 1;
     char code5[5];
     Possr(commal.planPages, 1, result, slot, code5, name, index, allgpf.familyCatalogue);
@@ -353,7 +354,9 @@ int ChooseExistingPosition(bool descriptionOnly) {
             h.found = 1;
             std::memcpy(h.familyFound, h.currentFamily, 5);
             int collected = 0;
-            char flags[20], text3[34], name[16], typedCopy[16];
+            // The name the plan gave (the preset, or the one picked from the list).
+            char flags[20], text3[34], name[16], typedCopy[16], picked[16];
+            std::memcpy(picked, h.name, sizeof picked);
             std::memset(flags, '0', sizeof flags);
             std::memset(text3, ' ', sizeof text3);
             // 4. to 8. The page's fields in the mask engine's two passes: the draw pass shows
@@ -379,8 +382,9 @@ int ChooseExistingPosition(bool descriptionOnly) {
                         }
                         std::memcpy(h.name, h.typed, 16);
                         if (IsBlank(h.name, 16)) break;
-                        // 4. A wildcard opens the pick list.
-                        if (HasWildcard(h.name)) {
+                        // 4. A wildcard opens the pick list; the name picked from it is taken
+                        // as it stands, whatever it holds.
+                        if (HasWildcard(h.name) && std::memcmp(h.name, picked, 16) != 0) {
                             int count = 0, number = 0;
                             FindAndPickPosition(count, h.name, number, collected, 1,
                                                 h.currentFamily);
@@ -388,9 +392,10 @@ int ChooseExistingPosition(bool descriptionOnly) {
                                 ReleasePlanFile(1);
                                 return 0;
                             }
+                            if (number != 0) std::memcpy(picked, h.name, 16);
                             break;
                         }
-                        if (RefusedPositionName(h.name)) break;
+                        if (RefusedPositionName(h.name, false)) break;
                         Possr(commal.planPages, 3, h.found, h.number, h.familyFound, h.name, index,
                               allgpf.familyCatalogue);
                         if (h.found != 0) {
@@ -475,7 +480,7 @@ int ChooseExistingPosition(bool descriptionOnly) {
                         }
                         std::memcpy(h.copyName, typedCopy, 16);
                         Lmfill(kCopyNameRow, 45, 1, 35, 2);
-                        if (RefusedPositionName(h.copyName)) break;  // back into this field
+                        if (RefusedPositionName(h.copyName, true)) break;  // back into this field
                         h.copyNumber = CheckCopyName(h.copyName);
                         if (h.copyNumber == 0) {
                             field = kCopySwitchField;
@@ -578,7 +583,9 @@ int ShowPositionOutput() {
         // 3., 4. The name field; 5. to 7. the record and the page end, which may send the
         // user back to the name.
         int code = 0, collected = 0;
-        char flags[20], text1[50], text2[50], text3[34], name[16];
+        // The name the plan gave (the preset, or the one picked from the list).
+        char flags[20], text1[50], text2[50], text3[34], name[16], picked[16];
+        std::memcpy(picked, h.name, sizeof picked);
         for (;;) {
             SetLibraryHelp(kHelpOutputName);
             Alfein(col, row, 16, h.name, kBlank16, code, 2, h.typed);
@@ -592,13 +599,15 @@ int ShowPositionOutput() {
             Lmfill(row, 37, 1, 35, 2);
             Lmknop(col + 17, row, 3, " * ", 2, 0);
             if (IsBlank(h.name, 16)) continue;
-            if (HasWildcard(h.name)) {
+            if (HasWildcard(h.name) && std::memcmp(h.name, picked, 16) != 0) {
                 int count = 0;
+                number = 0;
                 FindAndPickPosition(count, h.name, number, collected, 1, h.currentFamily);
                 if (commal.exitCode == 3 || commal.exitCode == 5) return 0;
+                if (number != 0) std::memcpy(picked, h.name, 16);
                 continue;
             }
-            if (RefusedPositionName(h.name)) continue;
+            if (RefusedPositionName(h.name, false)) continue;
             Possr(commal.planPages, 4, result, number, h.familyFound, h.name, index,
                   allgpf.familyCatalogue);
             if (result != 0) {

@@ -21,9 +21,10 @@ void NameFieldPlace(int& row, int& col);
 inline constexpr char kBlank16[] = "                ";
 // Whether the first n characters are blanks or zero characters.
 bool IsBlank(const char* text, int n);
-// A typed name (16 characters) that cannot stand as a position's name: told in a message box
-// with the reason, true returned; the caller keeps the user in the field with the text as typed.
-bool RefusedPositionName(const char* name);
+// A typed name (16 characters) that cannot be taken (TypedPositionNameFault; newName for the
+// name of a new position or copy): told in a message box with the reason, true returned; the
+// caller keeps the user in the field with the text as typed.
+bool RefusedPositionName(const char* name, bool newName);
 // The local bindings and results of another position ("arb16", "arb17") are deleted from the
 // work folder: a new position or a direct start begins without them.
 void DeleteLocalBindings();

@@ -77,10 +77,12 @@ std::filesystem::path FindPositionListing(const std::string& project, const std:
     std::ifstream in(plan, std::ios::binary);
     const std::string records((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
+    // The position's name stands in columns 346 to 361 of its record; the name is a label, which
+    // may hold any character, and is only compared with that field.
     const std::string key = rt::fixed(position, 16);
     int number = 0;
     for (std::size_t r = 0; r + 400 <= records.size(); r += 400) {
-        if (records.substr(r, 400).find(key) != std::string::npos) {
+        if (records.compare(r + 345, 16, key) == 0) {
             number = static_cast<int>(r / 400) + 1;
             break;
         }
@@ -108,21 +110,23 @@ struct Listing {
     std::string problem;
 };
 
-// The listing FOLDER\FILE (850 texts): the file itself, or the listing of the position FILE of
-// the project FOLDER.
+// The listing of the position FILE of the project FOLDER (850 texts), or, when the project has
+// no such position, the file FOLDER\FILE itself (the print list).
 Listing OpenListing(const std::string& folder, const std::string& file) {
     Listing listing;
     std::vector<std::string> lines;
     std::filesystem::path& host = listing.host;
-    // FILE names a listing file of the folder only as a plain name of a regular file: the PDF is
-    // written beside it, so "..", "." or a subfolder never make it land outside the folder.
+    // A position's name is looked for in the plan first, so that it never names a file: a
+    // position called like a file of the folder shows its own listing. FILE names a file of the
+    // folder only as a plain name of a regular file: the PDF is written beside it, so "..", "."
+    // or a subfolder never make it land outside the folder.
     std::error_code ec;
     if (folder.empty() || file.empty()) {
         listing.problem = "no listing named";
-    } else if ((!rt::is_plain_file_name(file) ||
+    } else if ((host = FindPositionListing(folder, file)).empty() &&
+               (!rt::is_plain_file_name(file) ||
                 rt::host_path(folder + "\\" + file, host) != rt::kIoOk ||
-                !std::filesystem::is_regular_file(host, ec)) &&
-               (host = FindPositionListing(folder, file)).empty()) {
+                !std::filesystem::is_regular_file(host, ec))) {
         listing.problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
     } else if (rt::read_text_file(host, lines) != rt::kIoOk) {
         listing.problem = "listing not found: " + rt::cp850_to_utf8(folder + "\\" + file);
@@ -194,7 +198,16 @@ void ShowPages(ViewerWindow& v, const std::string& title, std::vector<viewer::Pa
 gboolean TakeQueue(gpointer data) {
     ViewerWindow& v = *static_cast<ViewerWindow*>(data);
     for (const std::string& entry : services::TakeViewerQueue()) {
-        const std::size_t cut = entry.find_last_of('\\');
+        // The project's folder and the position's name, which may itself hold a "\\": the first
+        // cut after which the plan has such a position, else the file after the last "\\".
+        std::size_t cut = entry.find_last_of('\\');
+        for (std::size_t at = entry.find('\\'); at != std::string::npos && at < cut;
+             at = entry.find('\\', at + 1)) {
+            if (!FindPositionListing(entry.substr(0, at), entry.substr(at + 1)).empty()) {
+                cut = at;
+                break;
+            }
+        }
         const std::string folder = cut == std::string::npos ? std::string() : entry.substr(0, cut);
         const std::string file = cut == std::string::npos ? entry : entry.substr(cut + 1);
         const Listing listing = OpenListing(folder, file);

@@ -181,9 +181,9 @@ TEST_F(Chain, StartRefusesWhatCannotStayOneArgument) {
 
 namespace {
 
-// The viewer is never handed a position name that cannot stand as a file's name, nor a project
-// folder of the catalogue that leaves its drive: the user is told why, nothing is offered or
-// started, and the program ends with exit code 1.
+// The viewer is never handed a position name that cannot serve as a name, nor a project
+// folder of the catalogue that leaves its drive or is no single folder: the user is told why,
+// nothing is offered or started, and the program ends with exit code 1.
 TEST_F(Chain, ViewerIsHandedNoNameThatIsNoName) {
     struct Case {
         const char* name;
@@ -193,7 +193,8 @@ TEST_F(Chain, ViewerIsHandedNoNameThatIsNoName) {
         {"..", "Haus am See", "bezeichnen Ordner"},
         {".", "Haus am See", "bezeichnen Ordner"},
         {"", "Haus am See", "nur aus Leerzeichen"},
-        {"a/b", "Haus am See", "Zeichen \"/\""},
+        {"a\tb", "Haus am See", "Steuerzeichen (Code 9)"},
+        {"a\rb", "Haus am See", "Steuerzeichen (Code 13)"},
         {"POS1", "..\\..\\esc", "Zeichen \"\\\""},
         {"POS1", "..", "bezeichnen Ordner"},
         {"POS1", "a:b", "Zeichen \":\""},
@@ -220,6 +221,33 @@ TEST_F(Chain, ViewerIsHandedNoNameThatIsNoName) {
         EXPECT_TRUE(started.empty());
         EXPECT_TRUE(offered.empty());
         EXPECT_NE(MessageLog().find(c.why, before), std::string::npos) << MessageLog();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A position's name is a label that the viewer finds through the plan: a name an earlier build
+// stored with characters that no file's name may hold is handed on as it stands, to the viewer
+// and to its open window.
+TEST_F(Chain, ViewerIsHandedAStoredNameAsItStands) {
+    for (const char* name : {"TR 1/2", "a\\b", "C:x", "A*B?", "\"<>|\"", "..\\..\\x"}) {
+        SCOPED_TRACE(name);
+        started.clear();
+        offered.clear();
+        std::memcpy(compos.name, rt::fixed(name, 16).data(), 16);
+        comdru.param[2] = 0;
+        RunNextAction(Text30("AUSG"), 30);
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0].argv, (std::vector<std::string>{"Nvedit32.exe", "/p", "/s", "VRAKO2",
+                                                             "/prj", "C:\\Haus am See", "/pos",
+                                                             name}));
+        comdru.param[2] = 2;
+        viewerTakes = 1;
+        RunNextAction(Text30("AUSG"), 30);
+        viewerTakes = 0;
+        EXPECT_EQ(offered, std::vector<std::string>{std::string("C:\\Haus am See\\") + name});
     }
 }
 

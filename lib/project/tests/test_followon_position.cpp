@@ -261,8 +261,9 @@ TEST_F(Followon, PositionHeldByALiveProgramOfTheSameUserIsRefused) {
 namespace {
 
 // A follow-on program refuses a handed-over data folder off the drive map, and any reader a
-// position name that cannot stand as a file's name: the user is told the file, the value and
-// why, nothing is locked or taken over, and the program ends with exit code 1.
+// position name that cannot serve as a name (only blanks, "." or "..", a control character): the
+// user is told the file, the value and why, nothing is locked or taken over, and the program
+// ends with exit code 1.
 TEST_F(Followon, FolderOffTheDriveMapOrNameThatIsNoNameIsRefused) {
     // The work folder is one folder below drive C's root; the folder beside the drive.
     const fs::path esc = root.parent_path() / (root.filename().string() + "-esc");
@@ -281,10 +282,10 @@ TEST_F(Followon, FolderOffTheDriveMapOrNameThatIsNoNameIsRefused) {
         {host.c_str(), "WALL 3", true, "Ordner des Rechners"},
         {"E:\\KORVANE\\W1\\D1\\", "WALL 3", true, "nicht eingerichtet"},
         {"C:\\D1\\", "..", true, "bezeichnen Ordner"},
-        {"C:\\D1\\", "a/b", true, "Zeichen \"/\""},
+        {"C:\\D1\\", "a\x7f" "b", true, "Steuerzeichen (Code 127)"},
         {"C:\\D1\\", "", true, "Leerzeichen"},
         {"C:\\D1\\", "..", false, "bezeichnen Ordner"},  // the save of an input program
-        {"C:\\D1\\", "POS?", false, "Codepage 850"},
+        {"C:\\D1\\", "POS\x7f", false, "Steuerzeichen (Code 127)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " " + c.name);
@@ -313,6 +314,31 @@ TEST_F(Followon, FolderOffTheDriveMapOrNameThatIsNoNameIsRefused) {
         EXPECT_TRUE(started.empty());
     }
     fs::remove_all(esc);
+}
+
+}  // namespace
+
+namespace {
+
+// A position's name is a label: one that an earlier build stored with characters that no file's
+// name may hold is read as it stands, and the follow-on program takes its position (by number).
+TEST_F(Followon, NameWithCharactersOfPathsIsReadAsItStands) {
+    programFlags.followOn = 1;
+    for (const char* name : {"TR 1/2", "a\\b", "C:x", "A*B?", "\"<>|\"", "..\\..\\x"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        Arbi a = Sample();
+        Put(a.name, 16, name);
+        Write(a, 0, "C:\\D1\\");
+        const Arbi b = Read();
+        EXPECT_FIELD(a, b, name);
+        EXPECT_EQ(b.number, 12);
+        ASSERT_TRUE(messages.empty()) << messages[0];
+        services::LockHolder holder;
+        EXPECT_TRUE(services::ReadLockHolder(12, data.string() + "/", holder));
+        Write(b, 2);  // the position let go
+        EXPECT_FALSE(services::ReadLockHolder(12, data.string() + "/", holder));
+    }
 }
 
 }  // namespace

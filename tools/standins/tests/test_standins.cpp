@@ -169,23 +169,47 @@ TEST_F(Standins, ViewerInterpretsTheControlLinesAndPlacesThePictures) {
     EXPECT_EQ(head, "%PDF-");
 }
 
+// The position's name is a label that only its record's name field (columns 346 to 361) holds:
+// the name in another record's text is not that position, and a name holding what a path holds
+// ("/", "\\") is found as it stands.
 TEST_F(Standins, ViewerFindsAPositionsListingThroughTheCatalogueAndThePlan) {
-    // Project "HAUS AM SEE" is W3; its plan holds "DECKE 1" in slot 2, whose listing is index 3.
+    // Project "HAUS AM SEE" is W3; its plan holds "DECKE 1" in slot 2 (slot 1's text 1 holds the
+    // same words), "TR 1/2" in slot 3 and "TR 1\\2" in slot 4; their listings are index 3.
     const fs::path data = root / "c" / "KORVANE" / "W3" / "D1";
     fs::create_directories(data);
     std::ofstream(root / "c" / "KORVANE" / "cpr00000.000", std::ios::binary)
         << "$NAME:             ANDERES\r\n$PFAD:             W1\\\r\n"
         << "$NAME:             HAUS AM SEE\r\n$PFAD:             W3\\\r\n";
-    std::string plan(800, ' ');
-    plan.replace(400 + 100, 16, "DECKE 1         ");
+    std::string plan(1600, ' ');
+    plan.replace(245, 16, "DECKE 1         ");
+    plan.replace(345, 16, "ANDERE          ");
+    plan.replace(400 + 345, 16, "DECKE 1         ");
+    plan.replace(800 + 345, 16, "TR 1/2          ");
+    plan.replace(1200 + 345, 16, "TR 1\\2          ");
     std::ofstream(data / "PLANN", std::ios::binary) << plan;
+    std::ofstream(data / "dat0001.003", std::ios::binary) << "Liste der anderen\r\n";
     std::ofstream(data / "dat0002.003", std::ios::binary) << "Liste der Decke\r\n";
+    std::ofstream(data / "dat0003.003", std::ios::binary) << "Liste des Traegers\r\n";
+    std::ofstream(data / "dat0004.003", std::ios::binary) << "Liste des zweiten Traegers\r\n";
     std::ofstream(root / "korvane.ini") << "[Drives]\r\nC=" << (root / "c").string() << "\r\n";
-    const std::string log = Run("Nvedit32", "/s VRAKO1.EXE /prj 'C:\\HAUS AM SEE' /pos 'DECKE 1'");
-    EXPECT_NE(log.find("| Liste der Decke\n"), std::string::npos) << log;
+    for (const auto& [name, listing] : {std::pair<const char*, const char*>{"DECKE 1", "der Decke"},
+                                        {"TR 1/2", "des Traegers"},
+                                        {"TR 1\\2", "des zweiten Traegers"}}) {
+        fs::remove(record);
+        const std::string log = Run(
+            "Nvedit32", std::string("/s VRAKO1.EXE /prj 'C:\\HAUS AM SEE' /pos '") + name + "'");
+        EXPECT_NE(log.find(std::string("| Liste ") + listing + "\n"), std::string::npos) << log;
+    }
     fs::remove(record);
     EXPECT_NE(Run("Nvedit32", "/prj 'C:\\HAUS AM SEE' /pos 'DECKE 9'").find("| listing not found"),
               std::string::npos);
+    // A position named like a file of the project's folder is the position: its listing shows.
+    fs::create_directories(root / "c" / "HAUS AM SEE");
+    std::ofstream(root / "c" / "HAUS AM SEE" / "DECKE 1", std::ios::binary) << "Eine Datei\r\n";
+    fs::remove(record);
+    EXPECT_NE(Run("Nvedit32", "/p /prj 'C:\\HAUS AM SEE' /pos 'DECKE 1'").find("| Liste der Decke"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "c" / "HAUS AM SEE" / "DECKE 1.pdf"));
 }
 
 // The viewer writes its PDF only beside the listing file it was given: a name that is not a
@@ -207,7 +231,7 @@ TEST_F(Standins, ViewerWritesOnlyBesideTheListing) {
     std::ofstream(root / "c" / "KORVANE" / "cpr00000.000", std::ios::binary)
         << "$NAME:             HAUS\r\n$PFAD:             W3\\\r\n";
     std::string plan(400, ' ');
-    plan.replace(100, 16, "..              ");
+    plan.replace(345, 16, "..              ");
     std::ofstream(data / "PLANN", std::ios::binary) << plan;
     std::ofstream(data / "dat0001.003", std::ios::binary) << "Liste\r\n";
     fs::remove(record);
@@ -303,6 +327,21 @@ TEST_F(Standins, OpenViewerWindowTakesTheQueuedListing) {
     EXPECT_NE(shown.find("Nvedit32 window\n| C:\\Haus\\DECKE 2\n| Zweite Liste"),
               std::string::npos)
         << shown;
+    // A position of the project whose name holds a "\\": its listing, found through the plan.
+    const fs::path data = root / "c" / "KORVANE" / "W3" / "D1";
+    fs::create_directories(data);
+    std::ofstream(root / "c" / "KORVANE" / "cpr00000.000", std::ios::binary)
+        << "$NAME:             Haus\r\n$PFAD:             W3\\\r\n";
+    std::string plan(400, ' ');
+    plan.replace(345, 16, "TR 1\\2          ");
+    std::ofstream(data / "PLANN", std::ios::binary) << plan;
+    std::ofstream(data / "dat0001.003", std::ios::binary) << "Dritte Liste\r\n";
+    EXPECT_EQ(Run_MDI_Window(std::string("C:\\Haus\\TR 1\\2") + '\0'), 1);
+    for (int i = 0; i < 200 && Recorded().find("Dritte Liste") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(Recorded().find("Nvedit32 window\n| C:\\Haus\\TR 1\\2\n| Dritte Liste"),
+              std::string::npos)
+        << Recorded();
 
     // The viewer ends without a word (as when it is killed): its registration is stale.
     ::kill(child, SIGKILL);
