@@ -37,8 +37,13 @@ protected:
     bool mounted = false;
 
     void TearDown() override {
+        // A suite folder beside the drive of its own is removed as any other.
+        const bool inside = !mountPoint.empty() && !root.empty() &&
+                            root.string().rfind(mountPoint.string(), 0) == 0;
+        if (!inside && !root.empty()) RemoveSuiteFolder(root);
         if (!mounted) {
-            if (!root.empty()) RemoveSuiteFolder(root);
+            std::error_code ec;
+            if (!mountPoint.empty()) fs::remove_all(mountPoint, ec);
             return;
         }
         // The viewer's stand-in that a whole run started may still work in the folder.
@@ -196,6 +201,112 @@ TEST_F(FullDiskPrograms, TheSizeLimitsSignalEndsNoProgramOfTheChain) {
     for (const auto& e : fs::directory_iterator(data))
         EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
     sigaction(SIGXFSZ, &old, nullptr);
+}
+
+// The plan of the project on a drive of its own that is full (its file a link there, as a user
+// may keep it), so that the position's files fit and only the plan cannot be written; without
+// root its folder is write-protected instead. A save that cannot write the plan is undone and
+// told: VRAKO1 ends with exit 1, saying that the plan cannot be written, why, and that the
+// position is not saved; the project's files are as before the save (a new position's files are
+// gone, an existing one's files are the old ones), nothing new is left beside them, and the plan
+// is unchanged. An existing position is not even taken up: taking it up writes the user into
+// its record, and that write is told alike. With room again, the new position is saved under the
+// number the failed save had.
+TEST_F(FullDiskPrograms, APlanThatCannotBeWrittenUndoesTheSave) {
+    MakeSuiteFolder("fullplan", {"VRAKO1", "VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"});
+    if (HasFatalFailure()) return;
+    mountPoint = fs::temp_directory_path() / ("korvane-fullplan-" + std::to_string(::getpid()));
+    fs::create_directories(mountPoint);
+    const bool asRoot = ::geteuid() == 0;
+    std::string reason = "Zugriff verweigert";
+    if (asRoot) {
+        if (Shell("mount -t tmpfs -o size=64k tmpfs '" + mountPoint.string() + "' 2> /dev/null") !=
+            0)
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        mounted = true;
+        reason = "Datenträger voll";
+    }
+    const fs::path plan = mountPoint / "PLANN";
+    fs::copy_file(data / "PLANN", plan);
+    fs::remove(data / "PLANN");
+    fs::create_symlink(plan, data / "PLANN");
+    const std::string planBefore = Read(plan);
+    const auto dataBefore = RawFiles(data);
+    const auto squeeze = [&] {
+        if (asRoot) {
+            const fs::space_info space = fs::space(mountPoint);
+            if (space.available > 0) {
+                ASSERT_EQ(Shell("fallocate -l " + std::to_string(space.available) + " '" +
+                                (mountPoint / "filler").string() + "'"),
+                          0);
+            }
+        } else {
+            fs::permissions(mountPoint, fs::perms::owner_write | fs::perms::group_write |
+                                            fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+    };
+    const auto release = [&] {
+        fs::remove(mountPoint / "filler");
+        fs::permissions(mountPoint, fs::perms::owner_write, fs::perm_options::add);
+    };
+    const fs::path examples = fs::path(KORVANE_SOURCE_DIR) / "data" / "examples" / "vrako";
+    struct Case {
+        const char* script;
+        const char* after;  // what the message says after the reason
+    } cases[] = {{"new_position.script", ". Die Position \"BALKEN 1\" ist nicht gespeichert; das "
+                                         "Projekt ist, wie es vor dem Speichern war. | ok"},
+                 {"cuts_and_bars.script", ". | ok"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove(root / "run.log");
+        squeeze();
+        const int code = RunProgram("VRAKO1", Read(examples / c.script));
+        release();
+        EXPECT_EQ(code, 1) << Err() << Log();
+        const std::string told = std::string("message box: Fehler | Die Datei C:\\KORVANE\\W1\\D1\\") +
+                                 "PLANN kann nicht geschrieben werden: " + reason + c.after;
+        EXPECT_NE(Log().find(told), std::string::npos) << Log();
+        EXPECT_EQ(RawFiles(data), dataBefore) << "the project's files as before the save";
+        EXPECT_EQ(Read(plan), planBefore);
+        for (const auto& e : fs::directory_iterator(mountPoint))
+            EXPECT_EQ(e.path().filename(), "PLANN") << e.path();
+        EXPECT_FALSE(fs::exists(data / "pos0001.lck"));
+    }
+    // With room again: saved, as position 3 (the first free slot, which the failed save had),
+    // then put on the batch list, calculated and listed.
+    fs::remove(root / "run.log");
+    ASSERT_EQ(RunProgram("VRAKO1", Read(examples / "new_position.script")), 0) << Err() << Log();
+    for (int k = 0; k < 600 && Read(log).find("Nvedit32") == std::string::npos; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Read(plan).substr(800 + 345, 16), Fixed("BALKEN 1", 16));
+    EXPECT_TRUE(fs::exists(data / "dat0003.001"));
+    EXPECT_TRUE(fs::is_symlink(data / "PLANN")) << "the user's link stays";
+}
+
+// A number whose files are still in the data folder (as a save that ended before it reached the
+// plan leaves them) is not given to a new position: BALKEN 1 becomes position 4, and position 3's
+// files stay as they were.
+TEST_F(FullDiskPrograms, ANewPositionTakesNoNumberWhoseFilesExist) {
+    MakeSuiteFolder("numbers", {"VRAKO1", "VRAKO2", "VRAKO3", "STAPEL", "QXMAN.EXE", "Nvedit32"});
+    if (HasFatalFailure()) return;
+    Write(data / "dat0003.001", "the input of a save that did not reach the plan");
+    Write(data / "dat0003.000", "its description");
+    const std::string planBefore = Read(data / "PLANN");
+    ASSERT_EQ(planBefore.size(), 800u);
+    const fs::path examples = fs::path(KORVANE_SOURCE_DIR) / "data" / "examples" / "vrako";
+    ASSERT_EQ(RunProgram("VRAKO1", Read(examples / "new_position.script")), 0) << Err() << Log();
+    for (int k = 0; k < 600 && Read(log).find("Nvedit32") == std::string::npos; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string plan = Read(data / "PLANN");
+    ASSERT_EQ(plan.size(), 1600u);
+    EXPECT_EQ(plan.substr(0, 800), planBefore.substr(0, 800));
+    EXPECT_EQ(plan.substr(800 + 345, 21), std::string(21, ' ')) << "slot 3 stays free";
+    EXPECT_EQ(plan.substr(1200 + 345, 21), Fixed("BALKEN 1", 16) + "K.731");
+    EXPECT_EQ(Read(data / "dat0003.001"), "the input of a save that did not reach the plan");
+    EXPECT_EQ(Read(data / "dat0003.000"), "its description");
+    EXPECT_TRUE(fs::exists(data / "dat0004.001"));
+    EXPECT_TRUE(fs::exists(data / "dat0004.003")) << "calculated and listed";
 }
 
 }  // namespace

@@ -158,16 +158,25 @@ void CloseUnit(int unit, int& status) {
     if (rt::close_unit(unit) == rt::kIoWriteError) EndAfterWriteFailure();
 }
 
-void EndAfterWriteFailure() {
+void EndAfterWriteFailure(std::string_view consequence) {
     // The end closes the units that are still open; a second failure among them is not told
     // again.
     static std::atomic<bool> ending{false};
     if (!ending.exchange(true)) {
         const rt::WriteFailure failure = rt::last_write_failure();
-        Error_Message(rt::oem("Die Datei ") + rt::system_name(failure.file) +
-                      rt::oem(" kann nicht geschrieben werden: ") +
-                      rt::oem(rt::write_failure_reason(failure.error)) + ".");
+        std::string text = rt::oem("Die Datei ") + rt::system_name(failure.file) +
+                           rt::oem(" kann nicht geschrieben werden: ") +
+                           rt::oem(rt::write_failure_reason(failure.error)) + ".";
+        if (!consequence.empty()) text += " " + std::string(consequence);
+        Error_Message(text);
     }
+    // Where the end only throws (tests observing it), the process goes on: a later failure is
+    // a new end and is told again.
+    struct Told {
+        ~Told() {
+            if (rt::end_program_throws()) ending = false;
+        }
+    } told;
     Chaiet("ENDE ", kOpenFailureExitCode);
     rt::end_program(kOpenFailureExitCode);  // Chaiet ends the program on "ENDE "; never reached
 }

@@ -46,6 +46,6 @@ void CloseUnit(int unit, int& status);
 // The end of a program after a file could not be written: the message names the file and the
 // system's reason (rt::last_write_failure; "Datenträger voll" for a full disk), and the program
 // ends with exit 1, so that the files it was replacing stay as they were and its position is
-// let go.
-[[noreturn]] void EndAfterWriteFailure();
+// let go. consequence: what the failure means for the user's work, said after the reason.
+[[noreturn]] void EndAfterWriteFailure(std::string_view consequence = {});
 void CloseUnitAlt(int unit, int& status, int spare);

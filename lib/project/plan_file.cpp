@@ -8,9 +8,12 @@
 #include "lib/project/plan_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cctype>
 #include <cstring>
 #include <new>
+#include <set>
 #include <string>
 
 #include "lib/project/allgpf.h"
@@ -129,7 +132,9 @@ int Load(const std::string& name) {
 }
 
 // Holder 1's write-back: the replaced records laid over the plan file as it is now, written as
-// a new file renamed over the old one; then the project manager is told of a change.
+// a new file renamed over the old one; then the project manager is told of a change. A plan that
+// cannot be written is checked as every other write: rt::kIoWriteError, with the plan file and
+// the system's reason noted (rt::last_write_failure); the plan file stays as it was.
 int WriteBack() {
     int status = rt::kIoOk;
     const bool anyReplaced =
@@ -146,16 +151,19 @@ int WriteBack() {
             std::memcpy(bytes.data() + at, kor_pos.plan.data() + at, kPlanRecordLength);
         }
         rt::fs::path host;
-        status = rt::host_path(name, host);
-        if (status == rt::kIoOk && Is_Projekt_Schreibgeschuzt(name) != 0)
-            status = rt::kIoCannotWrite;
-        if (status == rt::kIoOk)
-            status = rt::write_file_atomic(host, std::string_view(bytes.data(), bytes.size()));
-        if (status != rt::kIoOk) {
-            std::string shown = name;
-            shown += '\0';
-            Error_Message_Openan(shown, status);
-            return status;
+        int error = 0;
+        if (rt::host_path(name, host) != rt::kIoOk) {
+            error = ENOENT;  // a drive that is not mapped
+        } else if (Is_Projekt_Schreibgeschuzt(name) != 0) {
+            error = EACCES;
+        } else if (rt::write_file_atomic(host, std::string_view(bytes.data(), bytes.size())) !=
+                   rt::kIoOk) {
+            error = rt::last_write_failure().error;
+        }
+        if (error != 0) {
+            // Named as the project holds it (not the file a link of the user's leads to).
+            rt::note_write_failure(host.empty() ? rt::fs::path(name) : host, error);
+            return rt::kIoWriteError;
         }
         std::fill(kor_pos.replaced.begin(), kor_pos.replaced.end(), 0);
         kor_pos.fileSize = static_cast<std::int64_t>(bytes.size());
@@ -192,6 +200,27 @@ void ReadUnitRecord(int unit, int p, char* record) {
 
 bool IsDate(const char* date) { return date[2] == '/' && date[5] == '/'; }
 
+// The numbers of the positions that have a file in the project's data folder ("dat" and four
+// digits, then a dot: a file of the position, its listings, their PDFs and pictures, and the
+// new files of their writes).
+std::set<int> NumbersWithFiles() {
+    std::set<int> numbers;
+    rt::fs::path folder;
+    if (rt::host_path(PathEntry(2) + "plann", folder) != rt::kIoOk) return numbers;
+    rt::for_each_entry(folder.parent_path(), [&](std::string_view entry) {
+        if (entry.size() < 8 || entry[7] != '.') return;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (std::tolower(static_cast<unsigned char>(entry[k])) != "dat"[k]) return;
+        int number = 0;
+        for (std::size_t k = 3; k < 7; ++k) {
+            if (entry[k] < '0' || entry[k] > '9') return;
+            number = number * 10 + (entry[k] - '0');
+        }
+        numbers.insert(number);
+    });
+    return numbers;
+}
+
 }  // namespace
 
 void ResetKorPos() {
@@ -226,7 +255,7 @@ int LoadPlanFile(int holder) {
     return status;
 }
 
-int ReleasePlanFile(int holder) {
+int ReleasePlanFileChecked(int holder) {
     if (holder == 1) kor_pos.holder1 = 0;
     if (holder == 2) kor_pos.holder2 = 0;
     if (!kor_pos.loaded) return -1;
@@ -239,6 +268,12 @@ int ReleasePlanFile(int holder) {
     }
     Free();
     kor_pos.loaded = 0;
+    return status;
+}
+
+int ReleasePlanFile(int holder) {
+    const int status = ReleasePlanFileChecked(holder);
+    if (status == rt::kIoWriteError) EndAfterWriteFailure();
     return status;
 }
 
@@ -262,6 +297,7 @@ int ReloadPlanFile() {
         return status;
     }
     if (kor_pos.holder1) status = WriteBack();
+    if (status == rt::kIoWriteError) EndAfterWriteFailure();
     Free();
     int readStatus = 0;
     ReadPathTable(commal.unitControl, readStatus, 7, "rechnen");
@@ -391,6 +427,10 @@ void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, c
     const std::string_view wanted(name, 16);
     bool found = false;
     int firstFree = 0, freeAfterLast = 0;
+    // A slot whose number still has files (left by a save that did not reach the plan, or
+    // written by another program meanwhile) is not free: a new position there would take
+    // them over.
+    const std::set<int> withFiles = mode == 1 ? NumbersWithFiles() : std::set<int>();
     for (int page = 1; page <= pages; ++page) {
         char names[kSlotsPerPage][16];
         char codes[kSlotsPerPage][5];
@@ -401,7 +441,7 @@ void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, c
             const std::string_view slotCode(codes[j - 1], 5);
             if (mode == 1) {
                 const bool isFree = slotName == std::string_view(kFreeName, 16) &&
-                                    rt::trimmed_length(slotCode) == 0;
+                                    rt::trimmed_length(slotCode) == 0 && !withFiles.count(slot);
                 if (!isFree && rt::equal_fixed(slotName, wanted)) {
                     found = true;
                     freeAfterLast = 0;

@@ -12,8 +12,12 @@ void plannf();
 // (1 or 2). A failed allocation returns nonzero and marks nothing.
 int LoadPlanFile(int holder);
 // Lets the holder go; holder 1 writes the plan back. The last holder frees the array. -1 when
-// the array is not loaded.
+// the array is not loaded. A plan that cannot be written is told with the file and the system's
+// reason, and the program ends with exit 1 (EndAfterWriteFailure); the plan file stays as it was.
 int ReleasePlanFile(int holder);
+// The same for a caller that undoes its own work before it tells: a plan that cannot be written
+// returns rt::kIoWriteError with the plan file and the reason noted (rt::last_write_failure).
+int ReleasePlanFileChecked(int holder);
 // Loads the plan array from a file given by its full name (up to 30 characters), without
 // touching the flags; -1 when an array is loaded already.
 int LoadPlanFileNamed(int nameLength, const char* name);
@@ -36,7 +40,8 @@ void Plwr(int p, int unit, const char* fileFlags, const std::int16_t* status, co
 // "xxxxxxxxxxxxxxxx".
 void Porr(int page, char (*names)[16], char (*codes)[5]);
 // Searches the plan array over the given number of pages. Mode 1: name check for a new position
-// (result 0 with the first free slot, 1 name used, 3 no free slot); modes 3 and 5: the position
+// (result 0 with the first free slot, 1 name used, 3 no free slot; a slot is free when its record
+// is and no file of its number is in the project's data folder); modes 3 and 5: the position
 // of the family by name (result 0, or 2 when none); mode 4: as 3 but only completely saved ones.
 void Possr(int pages, int mode, int& result, int& number, char* familyCodeOut, const char* name,
            int& familyIndex, const char (*familyCodes)[5]);

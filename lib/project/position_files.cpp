@@ -164,6 +164,12 @@ void WritePositionText(int unit, const char* fileName, const char (*description)
                            kOpenUnknown, DescriptionLines(description));
 }
 
+std::string PositionTextBytes(const char (*description)[66]) {
+    std::string bytes;
+    for (const std::string& line : DescriptionLines(description)) bytes.append(line).append("\r\n");
+    return bytes;
+}
+
 void WriteLocalPositionText(int unit, const char (*description)[66], int& status, int /*spare*/) {
     WriteTextFileReplacing(unit, status, "arb0", 4, kOpenUnknown, DescriptionLines(description));
 }

@@ -30,6 +30,8 @@ void ReadLocalPositionText(int unit, char (*description)[66], int& status, int s
 void WritePositionText(int unit, const char* fileName, const char (*description)[66], int& status,
                        int spare);
 void WriteLocalPositionText(int unit, const char (*description)[66], int& status, int spare);
+// The bytes of a description as its file holds them: 25 lines of 66 characters, each with CR LF.
+std::string PositionTextBytes(const char (*description)[66]);
 // Lets the user edit the description on masks 300 and 301 of the header-mask file; the last end
 // code becomes the header mask's exit code. (It comes with the header mask's sources.)
 void EditPositionText(char (*description)[66]);

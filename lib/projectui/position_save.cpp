@@ -1,12 +1,25 @@
 // Pabspr: the save of a position after its input. The work files and the description go back
-// from the work folder into the project, the files that no longer apply and all listings are
-// deleted, and the plan record is written with the owner cleared and the change date set.
+// from the work folder into the project, the plan record is written with the owner cleared and
+// the change date set, and then the files that no longer apply and all listings are deleted.
+//
+// A save is whole or undone: the position's files are written whole beside the files they
+// replace and exchanged with them, and the replaced files stay beside them until the plan holds
+// the save. A file or a plan that cannot be written (a full disk) puts the old files back (a new
+// position's files are removed), is told with the file and the reason, and ends the program with
+// exit 1; so does an end of the program in the middle of the save.
 #include "lib/projectui/position_save.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "lib/maskui/mask_files.h"
 #include "lib/maskui/window_setup.h"
@@ -25,8 +38,12 @@
 #include "platform/window/program_window.h"
 #include "platform/window/clock.h"
 #include "runtime/codepage.h"
+#include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/format.h"
+#include "runtime/io_status.h"
+#include "runtime/program_end.h"
+#include "runtime/text_file.h"
 
 std::int16_t temporarySaveMark = 0;
 
@@ -64,6 +81,129 @@ bool MayTake(const char* owner, const std::string& user) {
 }
 
 bool IsDate(const char* date) { return date[2] == '/' && date[5] == '/'; }
+
+namespace fs = std::filesystem;
+
+// The files that a save puts into the project, whole or not at all. Each file's new bytes are
+// written whole as the new file beside the file they replace (rt::new_file_beside, the name the
+// leftover cleaning knows), then the two names are exchanged: the project's file holds the save,
+// and the replaced file stays beside it, under the new file's name, until the plan holds the save
+// too. Undone, the replaced files come back and the files a new position did not have go; an end
+// of the program before the plan holds the save undoes it.
+class SaveFiles {
+public:
+    ~SaveFiles() {
+        if (hook_ >= 0) rt::remove_end_hook(hook_);
+    }
+
+    // The new bytes of the project's file (path entry 2 and name) beside it; false with the
+    // file and the reason noted when they cannot be written whole.
+    bool Stage(const std::string& name, std::string_view bytes) {
+        File f;
+        if (rt::host_path(PathEntry(2) + name, f.host) != rt::kIoOk) {
+            rt::note_write_failure(PathEntry(2) + name, ENOENT);
+            return false;
+        }
+        f.target = rt::write_target(f.host);
+        f.beside = rt::new_file_beside(f.target);
+        std::error_code ec;
+        f.existed = fs::is_regular_file(f.target, ec);
+        if (rt::write_file_atomic(f.beside, bytes) != rt::kIoOk) {
+            const int error = rt::last_write_failure().error;
+            fs::remove(f.beside, ec);
+            rt::note_write_failure(f.host, error);
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        files_.push_back(std::move(f));
+        return true;
+    }
+
+    // Every new file in its place, the replaced one beside it; false with the reason noted.
+    bool Place() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (hook_ < 0) hook_ = rt::add_end_hook([this] { Undo(); });
+        for (File& f : files_) {
+            if (f.existed) {
+                if (::renameat2(AT_FDCWD, f.beside.c_str(), AT_FDCWD, f.target.c_str(),
+                                RENAME_EXCHANGE) == 0) {
+                    f.placed = f.exchanged = true;
+                    continue;
+                }
+                if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+                    rt::note_write_failure(f.host, errno);
+                    return false;
+                }
+                // A file system that cannot exchange two names: the replaced file's bytes are
+                // kept to be written back.
+                struct stat opened {};
+                if (rt::read_whole_file(f.target, f.old, opened) != rt::kIoOk) {
+                    rt::note_write_failure(f.host, EIO);
+                    return false;
+                }
+            }
+            if (::rename(f.beside.c_str(), f.target.c_str()) != 0) {
+                rt::note_write_failure(f.host, errno);
+                return false;
+            }
+            f.placed = true;
+        }
+        return true;
+    }
+
+    // The project's files as they were before the save.
+    void Undo() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::error_code ec;
+        for (auto f = files_.rbegin(); f != files_.rend(); ++f) {
+            if (!f->placed) {
+                fs::remove(f->beside, ec);
+            } else if (!f->existed) {
+                fs::remove(f->target, ec);
+            } else if (f->exchanged) {
+                ::rename(f->beside.c_str(), f->target.c_str());
+            } else {
+                rt::write_file_atomic(f->target, f->old);
+            }
+        }
+        files_.clear();
+    }
+
+    // The plan holds the save: the replaced files go.
+    void Commit() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::error_code ec;
+        for (const File& f : files_)
+            if (f.exchanged) fs::remove(f.beside, ec);
+        files_.clear();
+    }
+
+private:
+    struct File {
+        fs::path host, target, beside;
+        bool existed = false, placed = false, exchanged = false;
+        std::string old;
+    };
+    std::vector<File> files_;
+    std::mutex mutex_;
+    int hook_ = -1;
+};
+
+// The save that cannot be finished: undone, told with the file and the reason, and the end.
+[[noreturn]] void SaveFailed(SaveFiles& files) {
+    files.Undo();
+    EndAfterWriteFailure(rt::oem("Die Position \"") +
+                         std::string(rt::trimmed(std::string_view(compos.name, 16))) +
+                         rt::oem("\" ist nicht gespeichert; das Projekt ist, wie es vor dem "
+                                 "Speichern war."));
+}
+
+// The name of the current position's file k (trimmed).
+std::string FileName(int k) {
+    char name[14];
+    Posnsr(compos.number, k, name);
+    return std::string(rt::trimmed(std::string_view(name, 14)));
+}
 
 }  // namespace
 
@@ -110,48 +250,30 @@ void Pabspr(int& status) {
     if (commal.familyIndex < 1 || commal.familyIndex > 5) commal.familyIndex = 1;
     std::memcpy(compos.familyCode, allgpf.familyCatalogue[commal.familyIndex - 1], 5);
 
-    // 6. The main work file back into the project.
+    // 6. The main work file back into the project, 7. the description (a missing "arb0",
+    // tolerated by the caller, leaves the project's as it is): each written whole beside the
+    // file it replaces, then put in its place.
     const int incoming = status;
     int copyStatus = 0;
-    Sdatena(copyStatus);
-
-    // 7. The description; a missing "arb0" (tolerated by the caller) leaves the project's as it is.
+    SaveFiles files;
+    {
+        rt::fs::path arb1;
+        std::string input;
+        struct stat opened {};
+        if (rt::host_path(PathEntry(4) + "arb1", arb1) == rt::kIoOk &&
+            rt::read_whole_file(arb1, input, opened) == rt::kIoOk) {
+            if (!files.Stage(FileName(1), input)) SaveFailed(files);
+        } else {
+            copyStatus = rt::kIoFileNotFound;
+        }
+    }
     char description[25][66];
     std::memset(description, ' ', sizeof description);
     int textStatus = incoming;
     ReadLocalPositionText(commal.unitPosList, description, textStatus, 0);
-    if (textStatus == 0) {
-        char name0[14];
-        Posnsr(compos.number, 0, name0);
-        WritePositionText(commal.unit11, name0, description, textStatus, 0);
-    }
-
-    // 8. The work files that no longer apply (file 15 always stays).
-    for (int k = 1; k <= 20; ++k) {
-        if (k == 15 || compos.fileFlags[k - 1] != '0') continue;
-        char name[14];
-        Posnsr(compos.number, k, name);
-        int deleteStatus = 0;
-        Openan(commal.unit11, deleteStatus, 11, std::string_view(name, 11), kOpenDelete,
-               kFormFormatted, kAccessSequential, 0, 2, 0);
-        // With it what was made of it: the viewer's PDF of a listing, the PNG of a picture.
-        const std::string companions = std::string(name, 11) + ".*";
-        Openan(commal.unit11, deleteStatus, static_cast<int>(companions.size()), companions,
-               kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
-    }
-    // 9. All listings (indexes 100 to 999), with their PDFs and PNGs.
-    for (int d = 1; d <= 9; ++d) {
-        for (const char* format : {"('dat',I4.4,'.',I1,'?"
-                                   "?')",
-                                   "('dat',I4.4,'.',I1,'?"
-                                   "?.*')"}) {
-            std::string pattern;
-            rt::format_text(format, {compos.number, d}, pattern);
-            int deleteStatus = 0;
-            Openan(commal.unit11, deleteStatus, static_cast<int>(pattern.size()), pattern,
-                   kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
-        }
-    }
+    if (textStatus == 0 && !files.Stage(FileName(0), PositionTextBytes(description)))
+        SaveFailed(files);
+    if (!files.Place()) SaveFailed(files);
 
     // 10., 11., 12. Status values.
     if (comdru.param[26] == 1) compos.status[1] = 1;
@@ -200,8 +322,37 @@ void Pabspr(int& status) {
     Plwr(compos.number, commal.unitPlan, compos.fileFlags, compos.status, compos.reals,
          compos.text1, compos.text2, compos.text3, compos.name, compos.familyCode);
 
-    // 16. The plan back into the project; the project manager is told.
-    ReleasePlanFile(1);
+    // 16. The plan back into the project (the project manager is told); a plan that cannot be
+    // written undoes the save. Then the replaced files go.
+    if (ReleasePlanFileChecked(1) == rt::kIoWriteError) SaveFailed(files);
+    files.Commit();
+
+    // 8. The work files that no longer apply (file 15 always stays), 9. all listings (indexes
+    // 100 to 999), each with what was made of it: the viewer's PDF of a listing, the PNG of a
+    // picture. Only once the plan no longer names them.
+    for (int k = 1; k <= 20; ++k) {
+        if (k == 15 || compos.fileFlags[k - 1] != '0') continue;
+        char name[14];
+        Posnsr(compos.number, k, name);
+        int deleteStatus = 0;
+        Openan(commal.unit11, deleteStatus, 11, std::string_view(name, 11), kOpenDelete,
+               kFormFormatted, kAccessSequential, 0, 2, 0);
+        const std::string companions = std::string(name, 11) + ".*";
+        Openan(commal.unit11, deleteStatus, static_cast<int>(companions.size()), companions,
+               kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
+    }
+    for (int d = 1; d <= 9; ++d) {
+        for (const char* format : {"('dat',I4.4,'.',I1,'?"
+                                   "?')",
+                                   "('dat',I4.4,'.',I1,'?"
+                                   "?.*')"}) {
+            std::string pattern;
+            rt::format_text(format, {compos.number, d}, pattern);
+            int deleteStatus = 0;
+            Openan(commal.unit11, deleteStatus, static_cast<int>(pattern.size()), pattern,
+                   kOpenDelete, kFormFormatted, kAccessSequential, 0, 2, 0);
+        }
+    }
     ReleasePlanFile(2);
     status = copyStatus;
 

@@ -224,6 +224,37 @@ TEST_F(PlanFile, PagesAndSearch) {
     ReleasePlanFile(2);
 }
 
+// A slot whose record is free but whose number still has files in the data folder (any file
+// "dat" + number + ".", in any case: left by a save that did not reach the plan) is not given to a
+// new position; slots beyond the plan's records count alike.
+TEST_F(PlanFile, ANewPositionTakesNoNumberWhoseFilesExist) {
+    const char family[5][5] = {{'K', '.', '7', '3', '1'}, {' '}, {' '}, {' '}, {' '}};
+    WritePlan({Record("A", "K.731"), std::string(400, ' '), std::string(400, ' ')});
+    plannf();
+    ASSERT_EQ(LoadPlanFile(2), 0);
+    struct Case {
+        std::vector<std::string> files;
+        int number;
+    } cases[] = {
+        {{}, 2},
+        {{"dat0002.001"}, 3},
+        {{"DAT0002.000", "dat0003.105.png"}, 4},  // slot 4 lies beyond the plan's records
+        {{"dat0002.001.new99999", "dat0003.003", "dat0004.017", "dat0005"}, 5},
+        {{"pos0002.lck", "dat00020.001", "xdat0002.001"}, 2},  // none of them a position's file
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path().filename() != "plann") fs::remove(e.path());
+        for (const std::string& f : c.files) WriteFile(data / f, "left");
+        int result = -1, number = -1, index = 0;
+        char found[5];
+        Possr(1, 1, result, number, found, rt::fixed("NEW", 16).c_str(), index, family);
+        EXPECT_EQ(result, 0) << c.number;
+        EXPECT_EQ(number, c.number);
+    }
+    ReleasePlanFile(2);
+}
+
 TEST_F(PlanFile, ANewPositionBeyondThePlanGrowsTheFile) {
     WritePlan({Record("A", "K.731")});
     plannf();
@@ -334,8 +365,17 @@ TEST_F(PlanFile, WriteProtectedPlanIsReportedNotOverwritten) {
     std::memset(text2, ' ', 50);
     std::memset(text3, ' ', 34);
     Plwr(1, 3, flags, status, reals, text1, text2, text3, name, code);
-    EXPECT_NE(ReleasePlanFile(1), 0);
-    EXPECT_EQ(messages.size(), 1u);
+    int exitCode = -1;
+    try {
+        ReleasePlanFile(1);
+    } catch (const rt::ProgramEnded& e) {
+        exitCode = e.code;
+    }
+    EXPECT_EQ(exitCode, 1) << "a plan that cannot be written ends the program";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("plann kann nicht geschrieben werden: Zugriff verweigert."),
+              std::string::npos)
+        << messages[0];
     EXPECT_EQ(Col(PlanRecord(1), 346, 346), "A");
     fs::permissions(data / "plann", fs::perms::owner_write, fs::perm_options::add);
 }

@@ -43,7 +43,9 @@ TEST_F(HeaderMask, NewPositionReturnsActionState1) {
         RunMask);
     EXPECT_EQ(code / 100, 1);
     EXPECT_EQ(std::string(compos.name, 16), "NEU1            ");
-    EXPECT_EQ(compos.number, 2);  // the first free slot
+    // The first free slot whose number has no files: slot 2 is free in this plan, but the
+    // example column's files dat0002.000 and .001 are still in the data folder.
+    EXPECT_EQ(compos.number, 3);
     EXPECT_EQ(std::string(compos.familyCode, 5), "K.731");
     EXPECT_EQ(compos.fileFlags[0], '1');
     EXPECT_TRUE(fs::exists(work / "arbi"));

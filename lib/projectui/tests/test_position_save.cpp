@@ -2,6 +2,8 @@
 // plan record with its owner, creator, dates and status values.
 #include "lib/projectui/position_save.h"
 
+#include <map>
+
 #include "lib/project/tests/position_fixture.h"
 
 #include "lib/project/followon_position.h"
@@ -135,6 +137,69 @@ TEST_F(PositionSave, ViewOnlySavesNothing) {
     EXPECT_EQ(ReadFile(data / "plann"), before);
     EXPECT_EQ(ReadFile(data / "dat0012.001"), "old");
     EXPECT_TRUE(fs::exists(data / "dat0012.105"));
+}
+
+}  // namespace
+
+namespace {
+
+// A plan that cannot be written (here a write-protected one) undoes the save: the position's
+// files are as they were (file 1 the old input, no description where it had none, its listings
+// still there), nothing new is left beside them, the plan is unchanged, and the program ends
+// with exit 1 after saying which file could not be written, why, and that the position is not
+// saved. The same for a position that had no files yet (the number of a new position).
+TEST_F(PositionSave, APlanThatCannotBeWrittenUndoesTheSave) {
+    for (const int number : {12, 13}) {
+        SCOPED_TRACE(number);
+        messages.clear();
+        if (number == 13) {
+            // A new position in slot 13: "arbi" as the header mask hands it over.
+            commal.actionState = 1;
+            compos.number = 13;
+            char flags[20];
+            std::memcpy(flags, "10000000000000000000", 20);
+            std::int16_t status[15] = {};
+            float reals[15] = {};
+            const std::string name = rt::fixed("NEW", 16), t50 = rt::fixed("", 50),
+                              t34 = rt::fixed("", 34), f1 = rt::fixed("dat0013.001", 14),
+                              f2 = rt::fixed("dat0013.002", 14), f3 = rt::fixed("dat0013.003", 14),
+                              stem = rt::fixed("dat0013.", 14), b = rt::fixed("", 14);
+            Plsir(7, name.c_str(), 13, 1, flags, status, reals, t50.c_str(), t50.c_str(),
+                  t34.c_str(), f1.c_str(), "K.731", "K.731", rt::fixed("", 50).c_str(),
+                  f3.c_str(), f2.c_str(), stem.c_str(), 1, 2, 0, "", 1, " ", b.c_str());
+        }
+        const auto before = [&] {
+            std::map<std::string, std::string> files;
+            for (const auto& e : fs::directory_iterator(data))
+                files[e.path().filename().string()] = ReadFile(e.path());
+            return files;
+        }();
+        fs::permissions(data / "plann",
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        int status = 0, code = -1;
+        try {
+            Pabspr(status);
+        } catch (const rt::ProgramEnded& e) {
+            code = e.code;
+        }
+        fs::permissions(data / "plann", fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("plann kann nicht geschrieben werden: Zugriff verweigert."),
+                  std::string::npos)
+            << messages[0];
+        EXPECT_NE(messages[0].find(number == 12 ? "\"WALL\" ist nicht gespeichert"
+                                                : "\"NEW\" ist nicht gespeichert"),
+                  std::string::npos)
+            << messages[0];
+        std::map<std::string, std::string> after;
+        for (const auto& e : fs::directory_iterator(data))
+            after[e.path().filename().string()] = ReadFile(e.path());
+        EXPECT_EQ(after, before);
+        ResetKorPos();
+        plannf();
+    }
 }
 
 }  // namespace
