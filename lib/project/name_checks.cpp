@@ -48,8 +48,8 @@ std::string TypedPositionNameFault(std::string_view name, bool newName) {
         why = rt::oem("Der Name enthält das Zeichen \"") + c + "\"";
         if (c == '?')
             why += rt::oem(" (es steht auch für ein Zeichen außerhalb der Codepage 850)");
-        return why + rt::oem(", das die Wahl einer bestehenden Position als Muster der Liste "
-                             "liest: * beliebige Zeichen, ? ein Zeichen.");
+        return why + rt::oem(", das bei der Wahl einer bestehenden Position als Muster gilt und "
+                             "die Liste öffnet (* beliebige Zeichen, ? ein Zeichen).");
     }
     return {};
 }

@@ -116,26 +116,43 @@ std::string Trim(std::string s) {
     return s.substr(b);
 }
 
+// The number of the position that the plan of the folder names so; 0 when there is none.
+int NumberByName(const Name& folder, const std::string& wanted) {
+    fs::path plan;
+    if (wanted.empty() || !folder.valid ||
+        !HostPath(folder.Joined(folder.parts.size()) + folder.separator + "PLANN", plan))
+        return 0;
+    std::ifstream in(plan, std::ios::binary);
+    std::string record(kPlanRecord, ' ');
+    for (int p = 1; in.read(record.data(), static_cast<std::streamsize>(kPlanRecord)); ++p)
+        if (Trim(record.substr(kNameColumn, kNameLength)) == wanted) return p;
+    return 0;
+}
+
 // The position's files without the index: folder + "datNNNN", and its number; empty when the
 // text names no position.
 std::string PositionStem(const std::string& text, int& number, Name& name) {
-    name = Split(Trim(text));
+    const std::string whole = Trim(text);
+    name = Split(whole);
     number = 0;
     if (!name.valid || name.parts.empty()) return {};
-    const std::string folder = name.Joined(name.parts.size() - 1);
     number = PositionNumberOf(name.parts.back());
     if (number == 0) {
-        // A position's name: looked up in the folder's plan file.
-        const std::string wanted = Trim(name.parts.back());
-        fs::path plan;
-        if (!HostPath(folder + name.separator + "PLANN", plan)) return {};
-        std::ifstream in(plan, std::ios::binary);
-        std::string record(kPlanRecord, ' ');
-        for (int p = 1; in.read(record.data(), static_cast<std::streamsize>(kPlanRecord)); ++p)
-            if (Trim(record.substr(kNameColumn, kNameLength)) == wanted && !wanted.empty()) {
-                number = p;
-                break;
-            }
+        // A position's name, looked up in a folder's plan file. A name is a label that may itself
+        // hold "\" and "/" (and ".."): the folder is the text before one of its separators, the
+        // first folder from the text's start whose plan has the rest as a name, so that a name
+        // never leads out of the folder whose plan holds it.
+        for (std::size_t cut = whole.find_first_of("\\/"); cut != std::string::npos;
+             cut = whole.find_first_of("\\/", cut + 1)) {
+            if (cut == 0) continue;
+            Name folder = Split(whole.substr(0, cut));
+            const int found = NumberByName(folder, Trim(whole.substr(cut + 1)));
+            if (found == 0) continue;
+            number = found;
+            folder.parts.emplace_back();
+            name = folder;
+            break;
+        }
         if (number == 0) return {};
     }
     char file[16];

@@ -285,4 +285,35 @@ TEST_F(LoadBindings, PositionNamesAndTheTreeTest) {
     EXPECT_EQ(CheckTree(p1.c_str(), first, second), 0);
 }
 
+// A source position named in a reference is found by its name in the data folder's plan, even
+// where the name holds "/", "\\" or a "..\\": a position's name is a label and never leads to
+// another folder.
+TEST_F(LoadBindings, ASourceNamedWithTheCharactersOfPathsIsFoundByItsName) {
+    WritePlan({Record("Stuetze A", "K.731"), Record("TR 1/2", "K.731"),
+               Record("..\\W2\\X", "K.731")});
+    WriteResults(2, 40.0, -12.5);
+    WriteResults(3, 7.0, 0.0);
+    // Another project beside the data folder, whose plan has a position "X" with other results.
+    const fs::path beside = data.parent_path() / "W2";
+    fs::create_directories(beside);
+    WriteResults(1, 99.0, 99.0);
+    fs::rename(data / "dat0001.017", beside / "dat0001.017");
+    std::string plan(400, ' ');
+    plan.replace(345, 21, "X               K.731");
+    WriteFile(beside / "PLANN", plan);
+
+    InitImportedLoadTable(1, 1, 2, 1);
+    Bind(1, 1, 1, 1, "TR 1/2", 1.0, 0.0, 0, 0, 0);     // N of load 1
+    Bind(1, 2, 1, 2, "..\\W2\\X", 1.0, 0.0, 0, 0, 0);  // N of load 1
+    double value = 0.0;
+    EXPECT_EQ(ImportedLoadValue(value, 1, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(value, 40.0);
+    EXPECT_EQ(ImportedLoadValue(value, 1, 2, 1), 0);
+    EXPECT_DOUBLE_EQ(value, 7.0);
+    EXPECT_TRUE(boxes.empty()) << boxes[0].second;
+    char file[261];
+    ASSERT_GT(Get_Position_File((data.string() + "/TR 1/2").c_str(), file), 0);
+    EXPECT_STREQ(file, (data / "dat0002").c_str());
+}
+
 }  // namespace
