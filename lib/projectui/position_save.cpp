@@ -88,12 +88,14 @@ namespace fs = std::filesystem;
 // written whole as the new file beside the file they replace (rt::new_file_beside, the name the
 // leftover cleaning knows), then the two names are exchanged: the project's file holds the save,
 // and the replaced file stays beside it, under the new file's name, until the plan holds the save
-// too. Undone, the replaced files come back and the files a new position did not have go; an end
-// of the program before the plan holds the save undoes it.
+// too. Undone, the replaced files come back and the files a new position did not have go. A save
+// that is left before the plan holds it (the program stopped by an end signal unwinds through
+// it) is undone, and so is one whose program is ended where it stands (by its end hooks).
 class SaveFiles {
 public:
     ~SaveFiles() {
         if (hook_ >= 0) rt::remove_end_hook(hook_);
+        Undo();
     }
 
     // The new bytes of the project's file (path entry 2 and name) beside it; false with the
@@ -122,7 +124,15 @@ public:
     // Every new file in its place, the replaced one beside it; false with the reason noted.
     bool Place() {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (hook_ < 0) hook_ = rt::add_end_hook([this] { Undo(); });
+        // A thread stopped in the middle of putting the files in place leaves them to the next
+        // save (the new files beside them are cleaned as every writer's are).
+        if (hook_ < 0)
+            hook_ = rt::add_end_hook([this] {
+                if (mutex_.try_lock()) {
+                    mutex_.unlock();
+                    Undo();
+                }
+            });
         for (File& f : files_) {
             if (f.existed) {
                 if (::renameat2(AT_FDCWD, f.beside.c_str(), AT_FDCWD, f.target.c_str(),
