@@ -521,6 +521,56 @@ TEST_F(Names, TwoProgramsChangingOneSettingsFileKeepEveryKey) {
     EXPECT_EQ(kept, 2 * kKeys);
 }
 
+// Eight programs that write their first keys into a settings folder that is not there yet, each
+// 30 keys of its own at the same moment, keep all 240: the folder is made before its lock is
+// taken, so that the first changes are made under the lock too. Each round starts from a folder
+// that does not exist.
+TEST_F(Names, ProgramsWritingIntoANewSettingsFolderKeepEveryKey) {
+    constexpr int kWriters = 8;
+    constexpr int kKeys = 30;
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        const fs::path folder = dir_ / ("new" + std::to_string(round)) / "settings";
+        ASSERT_FALSE(fs::exists(folder.parent_path()));
+        rt::set_settings_folder(folder);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(go[1]);
+                char c;
+                while (::read(go[0], &c, 1) > 0) {}  // all start when the pipe is closed
+                int failed = 0;
+                for (int k = 0; k < kKeys; ++k)
+                    failed += rt::profile_write_string(
+                                  "fresh.ini", "S", "W" + std::to_string(w) + "K" + std::to_string(k),
+                                  std::to_string(k)) != rt::kIoOk;
+                _exit(failed == 0 ? 0 : 1);
+            }
+            writers.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t child : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        std::vector<std::string> lost;
+        for (int w = 0; w < kWriters; ++w)
+            for (int k = 0; k < kKeys; ++k) {
+                const std::string key = "W" + std::to_string(w) + "K" + std::to_string(k);
+                if (rt::profile_get_string("fresh.ini", "S", key, "") != std::to_string(k))
+                    lost.push_back(key);
+            }
+        EXPECT_TRUE(lost.empty()) << "round " << round << ": " << lost.size() << " keys lost, "
+                                  << lost.front() << " the first";
+    }
+}
+
 // Which line a lookup finds: the first section of its name, the first line of its key there,
 // names compared without regard to case (850 letters too) and to blanks around them. A file
 // kept from an earlier read answers as one read anew.
