@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -519,6 +520,51 @@ TEST_F(Names, TwoProgramsChangingOneSettingsFileKeepEveryKey) {
             kept += rt::profile_get_string(ini, "S", "W" + std::to_string(w) + "K" + std::to_string(k),
                                            "") == std::to_string(k);
     EXPECT_EQ(kept, 2 * kKeys);
+}
+
+// The judgement of folders takes the drive map once a run: a change of korvane.ini's drives
+// while a program runs leaves it as it was taken (the judgement does not look at the map again
+// for each folder), while a change the process makes itself (a tool's or a test's map, another
+// settings folder) and a change of the current folder are judged anew.
+TEST_F(Names, TheDriveMapIsJudgedOnceARun) {
+    using P = rt::DrivePlace;
+    fs::create_directories(dir_ / "c" / "korvane" / "vrako");
+    fs::create_directories(dir_ / "d");
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    put(ini, "[Drives]\r\nC=" + (dir_ / "c").string() + "\r\n");
+    rt::set_settings_folder(dir_ / "settings");  // the map of korvane.ini from here on
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_ / "c" / "korvane" / "vrako");
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("..\\..\\x\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::NoDrive);
+
+    // korvane.ini changed meanwhile, a second later (so that no look could take it as the same):
+    // C is gone, D is there. The resolution of names sees it; the judgement keeps the map it took.
+    put(ini, "[Drives]\r\nD=" + (dir_ / "d").string() + "\r\n");
+    fs::last_write_time(ini, fs::last_write_time(ini) + std::chrono::seconds(1));
+    fs::path host;
+    EXPECT_EQ(rt::host_path("C:\\KORVANE\\", host), rt::kIoNoDrive);
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("..\\..\\x\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::NoDrive);
+
+    // Another current folder: where it lies is judged anew (two folders higher, on drive C of
+    // the map as it was taken).
+    fs::current_path(dir_ / "c");
+    EXPECT_EQ(rt::drive_place("..\\x\\"), P::ClimbsOut);
+    EXPECT_EQ(rt::drive_place("x\\"), P::OnDrive);
+
+    // The process sets its settings folder again: the map is taken again, with D and without C.
+    rt::set_settings_folder(dir_ / "settings");
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::NoDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("x\\"), P::HostPath) << "the current folder lies on no drive now";
+    // And a map of its own.
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::NoDrive);
+    fs::current_path(before);
 }
 
 // Eight programs that write their first keys into a settings folder that is not there yet, each
