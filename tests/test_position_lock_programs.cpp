@@ -1,10 +1,12 @@
 // Two programs on one position: VRAKO2 of the same user started on a position that a running
-// program holds is refused with the lock message, hands over to the batch program and ends with
-// code 2; two VRAKO2 started at the same moment on one position (each from a work folder of its
-// own), also on the lock a killed program left: one calculates it, the other is refused. In a
-// chain, the gap between VRAKO2's end and VRAKO3's take-over is VRAKO3's alone. A lock that
-// cannot be written on a full disk is told as that, naming the lock file; and the file that a
-// program killed while it locked leaves beside the lock goes at the next lock.
+// program holds is refused, told that another program of the same user works on it, hands over
+// to the batch program and ends with code 2; two VRAKO2 started at the same moment on one
+// position (each from a work folder of its own), also on the lock a killed program left: one
+// calculates it, the other is refused. In a chain, the gap between VRAKO2's end and VRAKO3's
+// take-over is VRAKO3's alone; a reservation that lacks its successor's start time holds for a
+// moment only. A lock that cannot be written on a full disk, or where files cannot be locked, is
+// told as that, naming the lock file; and the file that a program killed while it locked leaves
+// beside the lock goes at the next lock.
 //
 // By hand: suite-setup DIR --programs BIN (BIN holding VRAKO2 and STAPEL), the golden ARB1 as
 // W1/D1/dat0001.001, VRAKO/arbi and VRAKO/stap as in test_vrako2_program.cpp, a copy of VRAKO as
