@@ -125,8 +125,9 @@ void SetPictureWindow(int pc, int pr, int pw, int ph) {
 
     std::string bytes;
     for (const std::string& l : lines) bytes += std::string(rt::trimmed(l)) + "\r\n";
-    // Only the picture's cell window changes: the settings wait for the disk only where the file
-    // system does not write the new file before its name (as the settings routines write it).
+    // Only the picture's cell window changes: as with the settings routines' own change of it,
+    // the new file waits for the disk only where the file system does not write it before the
+    // rename takes effect. One that cannot be written is told, and the help goes on.
     if (rt::write_file_atomic(path, bytes, rt::Durability::Ordered) != rt::kIoOk)
         NoteWriteFailure(rt::oem("Die Bildeinstellungen bleiben, wie sie waren."));
 }
