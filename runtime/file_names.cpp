@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -26,6 +27,9 @@ namespace {
 std::mutex settingsMutex;
 fs::path settingsOverride;
 bool driveMapSet = false;
+// Counts the changes of the settings folder and of the drive map made in the process, so that
+// what was taken from them once a run is taken again after such a change.
+unsigned settingsGeneration = 0;
 std::map<char, fs::path> driveMapOverride;
 
 std::string to_slashes(std::string_view name) {
@@ -283,6 +287,7 @@ bool is_settings_folder(const fs::path& folder) {
 void set_settings_folder(const fs::path& folder) {
     std::lock_guard<std::mutex> lock(settingsMutex);
     settingsOverride = folder;
+    ++settingsGeneration;
 }
 
 void set_drive_map(const std::map<char, fs::path>& drives) {
@@ -292,12 +297,14 @@ void set_drive_map(const std::map<char, fs::path>& drives) {
         driveMapOverride[static_cast<char>(std::toupper(static_cast<unsigned char>(d)))] = p;
     }
     driveMapSet = true;
+    ++settingsGeneration;
 }
 
 void clear_drive_map() {
     std::lock_guard<std::mutex> lock(settingsMutex);
     driveMapOverride.clear();
     driveMapSet = false;
+    ++settingsGeneration;
 }
 
 std::optional<fs::path> drive_folder(char d) {
@@ -347,8 +354,8 @@ struct DriveHolding {
     fs::path below;
 };
 std::optional<DriveHolding> drive_holding(const fs::path& path,
-                                          fs::path (*normal)(const fs::path&)) {
-    const auto folders = drive_folders();
+                                          fs::path (*normal)(const fs::path&),
+                                          const std::array<std::optional<fs::path>, 26>& folders) {
     std::optional<DriveHolding> best;
     std::size_t bestLength = 0;
     for (std::size_t d = 0; d < folders.size(); ++d) {
@@ -361,6 +368,10 @@ std::optional<DriveHolding> drive_holding(const fs::path& path,
         best = DriveHolding{d, *folders[d], std::move(below)};
     }
     return best;
+}
+std::optional<DriveHolding> drive_holding(const fs::path& path,
+                                          fs::path (*normal)(const fs::path&)) {
+    return drive_holding(path, normal, drive_folders());
 }
 
 // A folder as the system finds it (links resolved), and as a host path names it.
@@ -489,15 +500,84 @@ bool is_plain_file_name(std::string_view name) {
 
 namespace {
 
-// The number of components of the current folder below the root of the drive that holds it,
-// or nothing when no drive's folder holds it.
-std::optional<std::size_t> current_folder_depth() {
-    const auto holding = drive_holding(current_folder(), canonical_folder);
-    if (!holding) return std::nullopt;
-    std::size_t parts = 0;
-    for (const auto& part : holding->below)
-        if (!part.empty() && part != ".") ++parts;
-    return parts;
+// What the judgement of folders (drive_place) takes from the drive map, kept for the run: for
+// each drive letter asked about, whether it has a folder (one look at the map for the letter),
+// and, for names that start at the current folder or at the current drive's root, where the
+// current folder lies on the drives (one look at the whole map, taken again only when the
+// current folder changes). All of it is taken again after the process changed the settings
+// folder or the drive map (tools and tests); a change of korvane.ini while a program runs is
+// left to the next run.
+struct DriveJudgement {
+    unsigned generation = 0;
+    std::array<std::optional<bool>, 26> mapped;  // nothing: not asked yet
+    std::string currentFolder;                   // where the current folder's place was taken
+    bool currentTaken = false;
+    bool currentDrive = false;         // the current drive (the one holding the current folder,
+                                       // else C) has a folder
+    std::optional<std::size_t> depth;  // of the current folder below its drive's root
+    std::array<std::optional<fs::path>, 26> folders;  // the map as the place was taken
+};
+
+std::mutex judgementMutex;
+DriveJudgement judgement;  // under judgementMutex
+
+// The current folder as the system names it; empty when it cannot be named.
+std::string current_folder_name() {
+    std::string name(4096, '\0');
+    if (::getcwd(name.data(), name.size()) == nullptr) return {};
+    name.resize(std::strlen(name.c_str()));
+    return name;
+}
+
+// The judgement of this run (under judgementMutex): a new one after a change of the process's
+// settings folder or drive map.
+DriveJudgement& current_judgement() {
+    unsigned generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(settingsMutex);
+        generation = settingsGeneration;
+    }
+    if (judgement.generation != generation) {
+        judgement = {};
+        judgement.generation = generation;
+    }
+    return judgement;
+}
+
+bool drive_mapped(DriveJudgement& j, char letter) {
+    const int d = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+    if (d < 0 || d >= 26) return false;
+    std::optional<bool>& mapped = j.mapped[static_cast<std::size_t>(d)];
+    if (!mapped) mapped = drive_folder(letter).has_value();
+    return *mapped;
+}
+
+// Where the current folder lies on the drives, taken for the current folder as it is now; the
+// letters already asked about keep their answer.
+void take_current_folder(DriveJudgement& j) {
+    std::string here = current_folder_name();
+    if (j.currentTaken && !here.empty() && here == j.currentFolder) return;
+    std::array<std::optional<fs::path>, 26> folders;
+    if (!j.currentTaken) {
+        folders = drive_folders();
+        for (std::size_t d = 0; d < folders.size(); ++d)
+            if (!j.mapped[d]) j.mapped[d] = folders[d].has_value();
+    } else {
+        folders = j.folders;
+    }
+    j.folders = folders;
+    j.currentTaken = true;
+    j.currentFolder = std::move(here);
+    j.depth.reset();
+    if (const auto holding = drive_holding(current_folder(), canonical_folder, folders)) {
+        j.currentDrive = true;
+        std::size_t parts = 0;
+        for (const auto& part : holding->below)
+            if (!part.empty() && part != ".") ++parts;
+        j.depth = parts;
+    } else {
+        j.currentDrive = folders['C' - 'A'].has_value();
+    }
 }
 
 }  // namespace
@@ -507,17 +587,22 @@ DrivePlace drive_place(std::string_view name) {
     if (s.empty()) return DrivePlace::Empty;
     std::string_view rest = s;
     std::size_t depth = 0;
-    if (has_drive(s)) {
-        if (!drive_folder(s[0])) return DrivePlace::NoDrive;
-        rest.remove_prefix(2);
-    } else if (s[0] == '/') {
-        // "\..." is the root of the current drive; "/..." a host path.
-        if (trimmed(name).front() == '/') return DrivePlace::HostPath;
-        if (!current_drive_folder()) return DrivePlace::NoDrive;
-    } else {
-        const auto below = current_folder_depth();
-        if (!below) return DrivePlace::HostPath;
-        depth = *below;
+    {
+        std::lock_guard<std::mutex> lock(judgementMutex);
+        DriveJudgement& j = current_judgement();
+        if (has_drive(s)) {
+            if (!drive_mapped(j, s[0])) return DrivePlace::NoDrive;
+            rest.remove_prefix(2);
+        } else if (s[0] == '/') {
+            // "\..." is the root of the current drive; "/..." a host path.
+            if (trimmed(name).front() == '/') return DrivePlace::HostPath;
+            take_current_folder(j);
+            if (!j.currentDrive) return DrivePlace::NoDrive;
+        } else {
+            take_current_folder(j);
+            if (!j.depth) return DrivePlace::HostPath;
+            depth = *j.depth;
+        }
     }
     for (const std::string& part : split_components(rest)) {
         if (part != "..") {

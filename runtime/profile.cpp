@@ -227,12 +227,19 @@ KeyIndex index_of(const std::vector<std::string>& lines) {
 // An exclusive lock on the folder of a settings file for one change, read to rename: two
 // programs (or threads) that change one file at the same moment would each rename their own
 // reading of it into place, and the keys the other one wrote in between would be lost. The
-// folder is locked rather than the file, which every change replaces by a new one.
+// folder is locked rather than the file, which every change replaces by a new one. A folder that
+// is not there yet is made first (makeFolder), so that the first keys written into a new
+// settings folder are changed under its lock too.
 class ChangeLock {
 public:
-    explicit ChangeLock(const fs::path& file) {
+    ChangeLock(const fs::path& file, bool makeFolder) {
         const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0 && errno == ENOENT && makeFolder) {
+            std::error_code ec;
+            fs::create_directories(folder, ec);
+            fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
         while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
@@ -253,18 +260,16 @@ int change(std::string_view file, std::string_view section, std::string_view key
     int st = profile_path(file, path);
     if (st != kIoOk) return st;
     // A settings file that is a symbolic link: the file it leads to is read, changed and
-    // replaced (the link stays), under the lock of that file's folder.
-    // (A folder that is not there yet is made below for the first key, without a lock.)
+    // replaced (the link stays), under the lock of that file's folder. The settings folder is
+    // made for the first key written into it.
     const fs::path named = path;
     path = write_target(named);
-    const ChangeLock lock(path);
+    const ChangeLock lock(path, value && is_plain_file_name(file));
     std::vector<std::string> lines;
     st = read_text_file(path, lines);
     if (st == kIoFileNotFound) {
         if (!value) return kIoOk;
         lines.clear();
-        std::error_code ec;
-        if (is_plain_file_name(file)) fs::create_directories(path.parent_path(), ec);
     } else if (st != kIoOk) {
         return st;
     }

@@ -4,8 +4,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -341,12 +344,78 @@ void AtomicFile::set_mode(mode_t mode) {
     if (fd_ >= 0) ::fchmod(fd_, mode);
 }
 
+namespace {
+
+// A mount's file system type and its options from a line of /proc/self/mountinfo
+// ("id parent major:minor root point options [tags] - type source superoptions"), when the line
+// is of the device.
+bool mount_of(const std::string& line, dev_t device, std::string& type, std::string& options) {
+    std::istringstream in(line);
+    std::string id, parent, numbers, field;
+    if (!(in >> id >> parent >> numbers)) return false;
+    unsigned major = 0, minor = 0;
+    if (std::sscanf(numbers.c_str(), "%u:%u", &major, &minor) != 2) return false;
+    if (major != ::major(device) || minor != ::minor(device)) return false;
+    while (in >> field && field != "-") {}
+    std::string source;
+    return static_cast<bool>(in >> type >> source >> options);
+}
+
+bool has_option(const std::string& options, std::string_view option) {
+    std::size_t start = 0;
+    while (start <= options.size()) {
+        const std::size_t end = std::min(options.find(',', start), options.size());
+        if (std::string_view(options).substr(start, end - start) == option) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool renames_in_order(const std::filesystem::path& folder) {
+    struct stat st {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return false;
+    static std::mutex mutex;
+    static std::map<dev_t, bool> judged;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = judged.find(st.st_dev); it != judged.end()) return it->second;
+    bool ordered = false;
+    std::ifstream mounts("/proc/self/mountinfo");
+    std::string line, type, options;
+    while (std::getline(mounts, line)) {
+        if (!mount_of(line, st.st_dev, type, options)) continue;
+        if (type == "ext4")
+            ordered = !has_option(options, "noauto_da_alloc") &&
+                      !has_option(options, "data=writeback");
+        else if (type == "ext3")
+            ordered = !has_option(options, "data=writeback");
+        else
+            ordered = type == "btrfs" || type == "tmpfs" || type == "ramfs";
+        break;
+    }
+    judged[st.st_dev] = ordered;
+    return ordered;
+}
+
+bool waits_for_disk(Durability durability, const std::filesystem::path& host) {
+    switch (durability) {
+        case Durability::Durable:
+            return true;
+        case Durability::Scratch:
+            return false;
+        case Durability::Ordered:
+            break;
+    }
+    return !renames_in_order(host.parent_path());
+}
+
 int AtomicFile::commit(Durability durability) {
     if (status_ == kIoOk && !obey_end_request()) status_ = kIoWriteError;
     if (status_ != kIoOk) return status_;
     const int fd = std::exchange(fd_, -1);
     int error = 0;
-    if (durability == Durability::Durable && ::fsync(fd) != 0) error = errno;
+    if (waits_for_disk(durability, host_) && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     // A program that took an end signal meanwhile puts nothing in place.
     if (error == 0 && end_requested_here()) {

@@ -38,8 +38,21 @@ int write_text_file(const std::filesystem::path& host, const std::vector<std::st
 // before it takes the name, so that after a crash of the system the name holds the old file or
 // the new one whole. Scratch: the system writes the bytes when it likes (a crash of the system
 // may leave the name empty), for a work copy that the program makes again from a durable file;
-// a crash of the program itself leaves the old file or the new one whole either way.
-enum class Durability { Durable, Scratch };
+// a crash of the program itself leaves the old file or the new one whole either way. Ordered:
+// as Durable, but without the wait where the file system itself writes a file's bytes before
+// the rename that puts it in place over another file takes effect (renames_in_order), for a
+// file that must never be left empty and is written often.
+enum class Durability { Durable, Scratch, Ordered };
+
+// Whether the file system holding the folder writes the bytes of a file renamed over another
+// before the rename takes effect, so that after a crash of the system the name holds the old
+// file or the new one whole without the writer waiting for the disk: ext4 with its rule for a
+// replace by rename (unless mounted with noauto_da_alloc or data=writeback), ext3 in ordered
+// or journalled data, btrfs, and tmpfs and ramfs, which keep nothing over a crash. Judged once
+// a run for each file system, from the system's table of mounts.
+bool renames_in_order(const std::filesystem::path& folder);
+// Whether a new file written with this durability waits for the disk before it replaces host.
+bool waits_for_disk(Durability durability, const std::filesystem::path& host);
 
 // The last write of a file that failed in this process: the file that was to be written (the
 // target of a new file, not the new file) and the system's error number. Noted by the atomic

@@ -120,7 +120,7 @@ int close_locked(int unit, bool keep, bool place = true) {
         // A program that took an end signal (also while the file was flushed) puts nothing in
         // place.
         bool ok = flush_checked(u, true);
-        if (ok && keep && u.durability == Durability::Durable && ::fsync(::fileno(u.f)) != 0)
+        if (ok && keep && waits_for_disk(u.durability, u.target) && ::fsync(::fileno(u.f)) != 0)
             u.error = errno, ok = false;
         if (close_stream(u) != 0 && ok) u.error = errno, ok = false;
         const bool stopped = keep && (!place || end_requested_here());

@@ -309,4 +309,86 @@ TEST_F(FullDiskPrograms, ANewPositionTakesNoNumberWhoseFilesExist) {
     EXPECT_TRUE(fs::exists(data / "dat0004.003")) << "calculated and listed";
 }
 
+// The hand-over files of VRAKO1's header mask on a full disk: each in its turn is a link (as a
+// user may make one) to a file on a small file system of its own that is full, and the user
+// asks for the output of position POS1. The last position and the settings' picture window only
+// spare a choice or follow the next picture: a note names the file and the reason, and the
+// output goes to the viewer. The batch control is what the next program starts from: the
+// program says so and ends with exit 1, and nothing goes to the viewer. Each file keeps what
+// it held.
+class FullDiskHandOver : public SuiteFolderTest {
+protected:
+    fs::path mountPoint;
+    bool mounted = false;
+    void TearDown() override {
+        if (mounted) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (Shell("umount '" + mountPoint.string() + "' 2> /dev/null") != 0)
+                Shell("umount -l '" + mountPoint.string() + "'");
+        }
+        std::error_code ec;
+        fs::remove_all(mountPoint, ec);
+        if (!root.empty()) RemoveSuiteFolder(root);
+    }
+};
+
+TEST_F(FullDiskHandOver, AHandOverFileOnAFullDiskIsTold) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a file system of its own needs root";
+    mountPoint = fs::temp_directory_path() / ("korvane-fullhandover-" + std::to_string(::getpid()));
+    fs::create_directories(mountPoint);
+    if (Shell("mount -t tmpfs -o size=64k tmpfs '" + mountPoint.string() + "' 2> /dev/null") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    mounted = true;
+    struct Case {
+        const char* file;   // in the suite folder
+        const char* title;  // of the message
+        const char* after;  // what follows, as the message says it
+        int code;
+        bool viewer;
+    };
+    const Case cases[] = {
+        {"c/KORVANE/W1/D1/LPOSN", "Bemerkung",
+         " Beim nächsten Start wird eine frühere Position als letzte angeboten.", 0, true},
+        {"c/KORVANE/VRAKO/bconf", "Bemerkung", " Die Bildeinstellungen bleiben, wie sie waren.",
+         0, true},
+        {"c/KORVANE/VRAKO/stapcom", "Fehler", "", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        MakeSuiteFolder("fullhandover", {"VRAKO1", "QXMAN.EXE", "Nvedit32"});
+        if (HasFatalFailure()) return;
+        // The file on the full file system, and a link to it in its place.
+        const fs::path named = root / c.file;
+        const fs::path target = mountPoint / named.filename();
+        for (const auto& e : fs::directory_iterator(mountPoint)) fs::remove(e.path());
+        fs::copy_file(named, target);
+        const std::string held = Read(target);
+        fs::remove(named);
+        fs::create_symlink(target, named);
+        const fs::space_info space = fs::space(mountPoint);
+        ASSERT_EQ(Shell("fallocate -l " + std::to_string(space.available) + " '" +
+                        (mountPoint / "filler").string() + "' 2> /dev/null || dd if=/dev/zero of='" +
+                        (mountPoint / "filler").string() + "' bs=1k 2> /dev/null; true"),
+                  0);
+
+        EXPECT_EQ(RunProgram("VRAKO1", "type 4\ntype POS1\nkey Enter\n"), c.code)
+            << Read(root / "err.txt");
+        const std::string told = "message box: " + std::string(c.title) + " | Die Datei " +
+                                 target.string() +
+                                 " kann nicht geschrieben werden: Datenträger voll." + c.after +
+                                 " |";
+        const std::string messages = Read(root / "run.log");
+        EXPECT_NE(messages.find(told), std::string::npos) << told << "\n" << messages;
+        EXPECT_EQ(Read(target), held) << "the file keeps what it held";
+        EXPECT_TRUE(fs::is_symlink(named));
+        for (int k = 0; k < 100 && c.viewer && Read(log).find("Nvedit32") == std::string::npos; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(Read(log).find("Nvedit32") != std::string::npos, c.viewer) << Read(log);
+        for (const auto& e : fs::directory_iterator(mountPoint))
+            EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
+        RemoveSuiteFolder(root);
+        root.clear();
+    }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // Two programs on one position: VRAKO2 of the same user started on a position that a running
-// program holds is refused with the lock message, hands over to the batch program and ends with
-// code 2; two VRAKO2 started at the same moment on one position (each from a work folder of its
-// own), also on the lock a killed program left: one calculates it, the other is refused. In a
-// chain, the gap between VRAKO2's end and VRAKO3's take-over is VRAKO3's alone. A lock that
-// cannot be written on a full disk is told as that, naming the lock file; and the file that a
-// program killed while it locked leaves beside the lock goes at the next lock.
+// program holds is refused, told that another program of the same user works on it, hands over
+// to the batch program and ends with code 2; two VRAKO2 started at the same moment on one
+// position (each from a work folder of its own), also on the lock a killed program left: one
+// calculates it, the other is refused. In a chain, the gap between VRAKO2's end and VRAKO3's
+// take-over is VRAKO3's alone; a reservation that lacks its successor's start time holds for a
+// moment only. A lock that cannot be written on a full disk, or where files cannot be locked, is
+// told as that, naming the lock file; and the file that a program killed while it locked leaves
+// beside the lock goes at the next lock.
 //
 // By hand: suite-setup DIR --programs BIN (BIN holding VRAKO2 and STAPEL), the golden ARB1 as
 // W1/D1/dat0001.001, VRAKO/arbi and VRAKO/stap as in test_vrako2_program.cpp, a copy of VRAKO as
@@ -31,7 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The refusal names who holds the position: another user, or another program of the same user.
 const char* kLocked = "Die Position wird von einem anderen Benutzer bearbeitet.";
+const char* kLockedBySameUser =
+    "Die Position wird von einem anderen Programm desselben Benutzers bearbeitet.";
 
 class PositionLock : public ::testing::Test {
 protected:
@@ -83,7 +88,9 @@ protected:
     // for the gate (a named pipe) when there is one. linger keeps the program alive for 5 s
     // at its end (strace delays its exit), so that a program that got the position still holds
     // it while the other asks.
-    std::string Command(int i, const std::string& gate = "", bool linger = false) {
+    // under: a command that the program runs under (strace with an injected failure).
+    std::string Command(int i, const std::string& gate = "", bool linger = false,
+                        const std::string& under = "") {
         const std::string out = (root / ("out" + std::to_string(i))).string();
         fs::create_directories(out);
         return "cd '" + work[i].string() + "' && " +
@@ -93,7 +100,7 @@ protected:
                out + "/standins.log' " +
                (linger ? "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e "
                          "trace=exit_group -e inject=exit_group:delay_enter=5000000 "
-                       : "") +
+                       : under) +
                "'" + programs.string() + "/VRAKO2' > '" + out + "/out.txt' 2> '" + out +
                "/err.txt'; echo $? > '" + out + "/code'";
     }
@@ -119,7 +126,12 @@ protected:
         second.join();
         ASSERT_GE(fd, 0);
     }
-    bool Refused(int i) { return Log(i).find(kLocked) != std::string::npos; }
+    // Refused as a program of the same user is (every program of these tests runs as "anna"),
+    // and never told that another user holds the position.
+    bool Refused(int i) {
+        EXPECT_EQ(Log(i).find(kLocked), std::string::npos) << Log(i);
+        return Log(i).find(kLockedBySameUser) != std::string::npos;
+    }
     bool Calculated(int i) { return fs::exists(work[i] / "ARB8.LST"); }
 };
 
@@ -127,6 +139,14 @@ std::string ThisHost() {
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     return host;
+}
+
+// A lock that a killed program of the same user left: its holder has ended.
+std::string EndedProgramsLock() {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    return "user=anna\r\nhost=" + ThisHost() + "\r\nprocess=" + std::to_string(ended) + "\r\n";
 }
 
 TEST_F(PositionLock, SameUserIsRefusedWhileARunningProgramHoldsThePosition) {
@@ -152,6 +172,57 @@ TEST_F(PositionLock, SameUserIsRefusedWhileARunningProgramHoldsThePosition) {
         << "the lock stays the running program's";
 }
 
+TEST_F(PositionLock, AReservationWithoutItsSuccessorsStartHoldsForAMomentOnly) {
+    // The lock of an ended VRAKO2 passed to a successor whose start time it does not hold (a
+    // damaged lock), while a process of that number lives (here one outside the chain). Made a
+    // moment ago, it is the successor's: a VRAKO2 of the same user is refused, told that another
+    // program of the same user works on the position. Three minutes old, it has lapsed: VRAKO2
+    // takes the position over and calculates it.
+    const pid_t live = fork();
+    ASSERT_GE(live, 0);
+    if (live == 0) {
+        sleep(60);
+        _exit(0);
+    }
+    const std::string lock = EndedProgramsLock() + "successor=" + std::to_string(live) + "\r\n";
+    Write(data / "pos0001.lck", lock);
+    EXPECT_EQ(Shell(Command(0)), 0);
+    EXPECT_TRUE(Refused(0)) << Log(0);
+    EXPECT_EQ(Read(root / "out0" / "code"), "2\n");
+    EXPECT_FALSE(Calculated(0));
+    EXPECT_EQ(Read(data / "pos0001.lck"), lock) << "the reservation stays";
+
+    fs::last_write_time(data / "pos0001.lck",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(3));
+    EXPECT_EQ(Shell(Command(1)), 0);
+    kill(live, SIGKILL);
+    waitpid(live, nullptr, 0);
+    EXPECT_FALSE(Refused(1)) << Log(1);
+    EXPECT_EQ(Read(root / "out1" / "code"), "0\n") << Log(1);
+    EXPECT_TRUE(Calculated(1));
+}
+
+TEST_F(PositionLock, WhereFilesCannotBeLockedNoLockIsMadeAndThatIsTold) {
+    // A file system without flock (strace makes every flock of the program fail as such a file
+    // system does): a lock there could never be released in its exclusive step. VRAKO2 is
+    // refused its work, told why and naming the lock file; no lock is left behind.
+    if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
+    EXPECT_EQ(Shell(Command(0, "", false,
+                            "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null -e trace=flock "
+                            "-e inject=flock:error=ENOLCK ")),
+              0);
+    const std::string log = Log(0);
+    EXPECT_NE(log.find("message box: Fehler beim Sperren | Die Sperrdatei der Position / "
+                       "C:\\KORVANE\\W1\\D1\\pos0001.lck / kann nicht geschrieben werden: "
+                       "Sperren auf diesem Datenträger nicht möglich."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Read(root / "out0" / "code"), "2\n");
+    EXPECT_FALSE(Calculated(0));
+    for (const auto& e : fs::directory_iterator(data))
+        EXPECT_NE(e.path().filename().string().rfind("pos0001.lck", 0), 0u) << e.path();
+}
+
 TEST_F(PositionLock, OfTwoProgramsStartedAtOnceOneCalculatesAndOneIsRefused) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
     RunBothAtOnce();
@@ -169,14 +240,6 @@ TEST_F(PositionLock, OfTwoProgramsStartedAtOnceOneCalculatesAndOneIsRefused) {
             EXPECT_NE(Standins(i).find("STAPEL"), std::string::npos) << i;
         }
     }
-}
-
-// A lock that a killed program of the same user left: its holder has ended.
-std::string EndedProgramsLock() {
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    waitpid(ended, nullptr, 0);
-    return "user=anna\r\nhost=" + ThisHost() + "\r\nprocess=" + std::to_string(ended) + "\r\n";
 }
 
 TEST_F(PositionLock, AfterACrashOfTwoProgramsStartedAtOnceOneCalculates) {

@@ -34,6 +34,7 @@
 #include "steel/column/tests/arb1_fixture.h"
 
 #include "program_test_support.h"
+#include "runtime/text_file.h"
 #include "slope_input_script.h"
 
 namespace fs = std::filesystem;
@@ -516,9 +517,11 @@ TEST_F(ListingKill, Vrako3LeavesTheEarlierOrTheNewListing) {
 
 // The listing, its plot metafiles (and their picture) and the hand-over are made again from the
 // position's data, or live only for the chain: VRAKO3 puts each in place by a rename without
-// waiting for the disk (no fsync), where it waited four times before. The screen settings
-// "bconf", which every program start reads, are the one file it waits for: each change of them
-// reaches the disk before it takes the name.
+// waiting for the disk (no fsync), where it waited four times before. Of the screen settings
+// "bconf", which every program start reads, its pictures change only the picture cell window,
+// which each picture sets before it is drawn: the new file is renamed into place without a wait
+// where the file system writes it before the rename takes effect (ext4, btrfs, tmpfs), and with
+// one elsewhere, so that a crash of the system never leaves the settings empty.
 TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaitingForTheDisk) {
     if (Shell("strace -qq -o /dev/null true") != 0) GTEST_SKIP() << "strace cannot trace here";
     PrepareVrako3Listing("-vrako3-disk");
@@ -538,7 +541,8 @@ TEST_F(ListingKill, Vrako3PutsItsListingPicturesAndHandOverInPlaceWithoutWaiting
         EXPECT_NE(line.find("/VRAKO/bconf.new"), std::string::npos) << line;
         ++bconfSyncs;
     }
-    EXPECT_EQ(bconfSyncs, bconfRenames) << trace;
+    EXPECT_GT(bconfRenames, 0) << "the pictures set their cell windows\n" << trace;
+    EXPECT_EQ(bconfSyncs, rt::renames_in_order(work) ? 0 : bconfRenames) << trace;
 }
 
 TEST_F(ListingKill, Gremul2LeavesTheEarlierOrTheNewListing) {

@@ -10,7 +10,8 @@
 #      rectangle 30/50, the T-section, the circle D60, the square 40/40 under biaxial bending and
 #      the L polygon of tools/bench/.
 #   3. The programs that show a window, run headless on the example positions of a suite folder
-#      laid out by suite-setup: VRAKO2 calculating position 1, VRAKO3 listing it, gremul2
+#      laid out by suite-setup: VRAKO2 calculating position 1, VRAKO3 listing it (once more with
+#      its suite folder on the disk of the build, which a temporary folder on tmpfs is not), gremul2
 #      calculating and listing the steel column; and VRAKO1, gremul1 and tirv1 reaching their
 #      first screen (an empty event script: the first screen, then the close box). The number of
 #      shared libraries a run loads is counted from the run itself. Each run and the steel
@@ -30,7 +31,10 @@ warmup=3
 source="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$build/bin"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# VRAKO3's listing is also timed with its suite folder on the disk that holds the build (the
+# temporary folder may be a tmpfs, which never waits for a disk).
+disk="$build/bench-disk.$$"
+trap 'rm -rf "$work" "$disk"' EXIT
 # One core for everything: the numbers compare as long as nothing runs beside them.
 core="$(taskset -pc $$ 2>/dev/null | sed 's/.*: //; s/[,-].*//')"
 pin=(taskset -c "${core:-0}")
@@ -154,10 +158,21 @@ batch_list() {
   printf '%-16s%s   1   0%7s' 'STUETZE 1' 'K.731' ''
   for _ in $(seq 2 60); do printf 'xxxxxxxxxxxxxxxxxxxxxxxxx%11s' ''; done
 }
+# The folder of a headless run's suite: in the temporary folder, or (a name ending in -disk) on
+# the disk of the build.
+gui_dir() {
+  case "$1" in
+    *-disk) echo "$disk/$1" ;;
+    *) echo "$work/gui/$1" ;;
+  esac
+}
+# The file system that holds a folder.
+fs_type() { findmnt -n -o FSTYPE --target "$1" 2> /dev/null || stat -f -c %T "$1"; }
 # A suite folder whose program folder holds only the program run (so the chain ends there);
 # with a status, VRAKO's hand-over files name position 1 (the example member) to the program.
 suite_for() {
-  local dir="$work/gui/$1"
+  local dir
+  dir="$(gui_dir "$1")"
   mkdir -p "$dir/bin"
   ln -s "$bin/$2" "$dir/bin/$2"
   "$bin/suite-setup" "$dir/suite" --programs "$dir/bin" > /dev/null
@@ -169,18 +184,20 @@ suite_for() {
   : > "$dir/empty.script"
 }
 # The state every timed run starts from.
-keep() { cp -a "$work/gui/$1/suite" "$work/gui/$1/pristine"; }
+keep() { cp -a "$(gui_dir "$1")/suite" "$(gui_dir "$1")/pristine"; }
 # The command line of a headless run of the program in the family folder of its suite folder.
 # A fifth argument runs the program under that command (callgrind).
 headless() {
-  local dir="$work/gui/$1"
+  local dir
+  dir="$(gui_dir "$1")"
   echo "cd '$dir/suite/c/KORVANE/$3' && KORVANE_FRONTEND=headless KORVANE_SETTINGS='$dir/suite/settings' KORVANE_OUTPUT='$dir' ${4:-} ${5:-} '$dir/bin/$2' > /dev/null 2>&1"
 }
 # A row of the table: LABEL, the folder name, the program, its family and a setting NAME=VALUE
 # for the run, if any. The program's run and the steel kernel's column are timed in turns by
 # bench-beside, started straight (no shell), each turn from the folder as it was laid out.
 gui_row() {
-  local label="$1" dir="$work/gui/$2" program="$3" family="$4" setting="${5:-}" jmin jmed jmax ymed libs
+  local label="$1" dir program="$3" family="$4" setting="${5:-}" jmin jmed jmax ymed libs
+  dir="$(gui_dir "$2")"
   local prepare="rm -rf '$dir/suite' && cp -a '$dir/pristine' '$dir/suite'"
   local run=(-C "$dir/suite/c/KORVANE/$family" KORVANE_FRONTEND=headless
     "KORVANE_SETTINGS=$dir/suite/settings" "KORVANE_OUTPUT=$dir")
@@ -194,7 +211,10 @@ gui_row() {
     "$(ratio "$jmed" "$ymed")" "$libs"
 }
 
+mkdir -p "$disk"
 echo
+echo "The suite folders of the headless runs lie on $(fs_type "$work") ($work); those of the rows"
+echo "marked \"disk\" on $(fs_type "$disk") ($build)."
 printf '%-24s %9s %9s %9s %7s %7s %5s\n' "headless run" min med max yard x libs
 suite_for vrako2 VRAKO2 0
 keep vrako2
@@ -205,6 +225,11 @@ must "$(headless vrako3 VRAKO2 VRAKO)"
 ln -s "$bin/VRAKO3" "$work/gui/vrako3/bin/VRAKO3"
 keep vrako3
 gui_row "VRAKO3 listing it" vrako3 VRAKO3 VRAKO
+suite_for vrako3-disk VRAKO2 0
+must "$(headless vrako3-disk VRAKO2 VRAKO)"
+ln -s "$bin/VRAKO3" "$disk/vrako3-disk/bin/VRAKO3"
+keep vrako3-disk
+gui_row "VRAKO3 listing it, disk" vrako3-disk VRAKO3 VRAKO
 suite_for gremul2 gremul2
 keep gremul2
 gui_row "gremul2 steel column" gremul2 gremul2 GREMUL
@@ -234,7 +259,7 @@ if command -v valgrind > /dev/null; then
              "gremul1 first screen:gremul1:gremul1:GREMUL:first" \
              "tirv1 first screen:tirv1:tirv1:TIRV:first"; do
     IFS=: read -r label name program family first <<< "$row"
-    dir="$work/gui/$name"
+    dir="$(gui_dir "$name")"
     rm -rf "$dir/suite" && cp -a "$dir/pristine" "$dir/suite"
     script=""
     [ -n "$first" ] && script="KORVANE_SCRIPT='$dir/empty.script'"

@@ -20,9 +20,12 @@
 #include "lib/maskui/metafile_preview.h"
 #include "lib/maskui/mpull.h"
 #include "lib/maskui/screen_grid.h"
+#include "lib/project/file_opener.h"
 #include "lib/project/settings.h"
+#include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
+#include "runtime/io_status.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "runtime/text_file.h"
@@ -122,7 +125,11 @@ void SetPictureWindow(int pc, int pr, int pw, int ph) {
 
     std::string bytes;
     for (const std::string& l : lines) bytes += std::string(rt::trimmed(l)) + "\r\n";
-    rt::write_file_atomic(path, bytes);
+    // Only the picture's cell window changes: as with the settings routines' own change of it,
+    // the new file waits for the disk only where the file system does not write it before the
+    // rename takes effect. One that cannot be written is told, and the help goes on.
+    if (rt::write_file_atomic(path, bytes, rt::Durability::Ordered) != rt::kIoOk)
+        NoteWriteFailure(rt::oem("Die Bildeinstellungen bleiben, wie sie waren."));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // batch control, the last position): written only when their bytes change, and then whole.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "runtime/file_names.h"
@@ -13,3 +14,7 @@
 // leads to is the one replaced (rt::write_target). An I/O status.
 int WriteFileIfChanged(const rt::fs::path& host, std::string_view bytes,
                        rt::Durability durability);
+// The same, with the durability chosen from the bytes the file holds now (empty when there is
+// no file or it cannot be read), for a file one change of which may need less than another.
+int WriteFileIfChanged(const rt::fs::path& host, std::string_view bytes,
+                       const std::function<rt::Durability(std::string_view held)>& durability);

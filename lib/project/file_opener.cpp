@@ -6,6 +6,8 @@
 #include "lib/project/file_opener.h"
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "lib/project/allgpf.h"
@@ -158,15 +160,23 @@ void CloseUnit(int unit, int& status) {
     if (rt::close_unit(unit) == rt::kIoWriteError) EndAfterWriteFailure();
 }
 
+namespace {
+
+// "Die Datei <its whole name> kann nicht geschrieben werden: <the reason>." (850)
+std::string WriteFailureText(const rt::WriteFailure& failure) {
+    return rt::oem("Die Datei " + rt::system_name(failure.file) +
+                   " kann nicht geschrieben werden: " + rt::write_failure_reason(failure.error) +
+                   ".");
+}
+
+}  // namespace
+
 void EndAfterWriteFailure(std::string_view consequence) {
     // The end closes the units that are still open; a second failure among them is not told
     // again.
     static std::atomic<bool> ending{false};
     if (!ending.exchange(true)) {
-        const rt::WriteFailure failure = rt::last_write_failure();
-        std::string text = rt::oem("Die Datei ") + rt::system_name(failure.file) +
-                           rt::oem(" kann nicht geschrieben werden: ") +
-                           rt::oem(rt::write_failure_reason(failure.error)) + ".";
+        std::string text = WriteFailureText(rt::last_write_failure());
         if (!consequence.empty()) text += " " + std::string(consequence);
         Error_Message(text);
     }
@@ -179,6 +189,22 @@ void EndAfterWriteFailure(std::string_view consequence) {
     } told;
     Chaiet("ENDE ", kOpenFailureExitCode);
     rt::end_program(kOpenFailureExitCode);  // Chaiet ends the program on "ENDE "; never reached
+}
+
+void NoteWriteFailure(std::string_view consequence) {
+    const rt::WriteFailure failure = rt::last_write_failure();
+    static std::mutex toldMutex;
+    static std::set<std::string> told;
+    {
+        std::lock_guard<std::mutex> lock(toldMutex);
+        if (!told.insert(failure.file.string()).second) return;
+    }
+    std::string text = WriteFailureText(failure);
+    if (!consequence.empty()) {
+        text += ' ';
+        text += consequence;
+    }
+    mesbox(text);
 }
 
 void CloseUnitAlt(int unit, int& status, int /*spare*/) { CloseUnit(unit, status); }

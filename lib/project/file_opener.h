@@ -48,4 +48,9 @@ void CloseUnit(int unit, int& status);
 // ends with exit 1, so that the files it was replacing stay as they were and its position is
 // let go. consequence: what the failure means for the user's work, said after the reason.
 [[noreturn]] void EndAfterWriteFailure(std::string_view consequence = {});
+// A file that could not be written but that the job does not depend on (the last position, the
+// picture window of the settings): a note names the file and the system's reason
+// (rt::last_write_failure) and says what follows from it; the program goes on. Each file is
+// told once a run.
+void NoteWriteFailure(std::string_view consequence);
 void CloseUnitAlt(int unit, int& status, int spare);

@@ -207,7 +207,8 @@ void Pllir(int unit, char* name, int& number, int& line5, char* fileFlags, std::
         get_name(user);
         if (const int rc = LockPosition(number, rt::fixed(user, 50), DataFolderZ()); rc != 0) {
             if (rc == 1) {
-                Message_LockPosition(project::ReportFrameWindow());
+                Message_LockPositionRefused(project::ReportFrameWindow(),
+                                            services::LastLockRefusal());
             } else {
                 const services::LockFailure failure = services::LastLockFailure();
                 Message_LockPositionFailed(failure.file, failure.ioStatus, failure.error);

@@ -7,7 +7,9 @@
 #include "lib/project/file_opener.h"
 #include "lib/project/text_numbers.h"
 #include "platform/services/messages.h"
+#include "runtime/codepage.h"
 #include "runtime/file_names.h"
+#include "runtime/io_status.h"
 #include "runtime/fixed_text.h"
 #include "runtime/program_end.h"
 #include "runtime/text_file.h"
@@ -116,7 +118,10 @@ void WriteBatchControl(BatchControl& v, int unit) {
     // When they change, the file is replaced whole, so that a program ended in the middle never
     // leaves the next program half of a batch control. Every program start reads it and ends
     // without it, so its bytes reach the disk before it takes the name (see WriteConfigLines).
-    if (!host.empty()) WriteFileIfChanged(host, bytes, rt::Durability::Durable);
+    // The next program starts from it: a batch control that cannot be written ends the program
+    // with the file and the reason, and nothing is handed over.
+    if (!host.empty() && WriteFileIfChanged(host, bytes, rt::Durability::Durable) != rt::kIoOk)
+        EndAfterWriteFailure();
 }
 
 void ReadBatchControl(BatchControl& v, int unit) {
@@ -198,9 +203,11 @@ void WriteLastPosition(int unit, int& status, int number, const char* name, cons
         bytes += line + "\r\n";
     // The same last position again (a program ended where it started): the file stays as it is.
     // The last position only spares the user a choice: after a crash of the system a file left
-    // empty is made again with position 1, so its bytes need not wait for the disk.
+    // empty is made again with position 1, so its bytes need not wait for the disk. For the
+    // same reason a last position that cannot be written is told in a note, and the job goes on.
     if (WriteFileIfChanged(host, bytes, rt::Durability::Scratch) != rt::kIoOk)
-        status = kLastPositionNotWritable;
+        NoteWriteFailure(
+            rt::oem("Beim nächsten Start wird eine frühere Position als letzte angeboten."));
 }
 
 void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2,

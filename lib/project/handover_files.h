@@ -29,7 +29,8 @@ struct BatchControl {
 };
 
 // Writes the 43 lines to the file opened on the unit and closes it; blanks the two footer texts
-// first. The file is replaced whole, and only when its bytes change.
+// first. The file is replaced whole, and only when its bytes change; one that cannot be written
+// ends the program (EndAfterWriteFailure): the next program would start from the old one.
 void WriteBatchControl(BatchControl& values, int unit);
 // Reads the 43 lines from the opened unit and closes it. A file of fewer lines ends the program
 // through the opener's error message.
@@ -42,6 +43,8 @@ void WriteSteuernFile(int line1, int line2, int line5, int line3, int line4, int
 // "LPOSN" of the project data folder: number, name (16), two texts (50) and the form code (5).
 void ReadLastPosition(int unit, int& status, int& number, char* name, char* text1, char* text2,
                       char* formCode);
+// Status kLastPositionNotWritable when the opener refuses the file as not writable (nothing is
+// written, nothing told); a write that fails is told in a note (NoteWriteFailure), status 0.
 void WriteLastPosition(int unit, int& status, int number, const char* name, const char* text1,
                        const char* text2, const char* formCode);
 

@@ -7,6 +7,7 @@
 #include "platform/window/program_window.h"
 #include "runtime/codepage.h"
 #include "runtime/file_names.h"
+#include "runtime/io_status.h"
 #include "runtime/fixed_text.h"
 #include "runtime/units.h"
 
@@ -53,9 +54,33 @@ std::string CurrentDrivePrefix() {
     return {};
 }
 
+namespace {
+
+// Path entry 2, the data folder, named from its drive's root ("C:\KORVANE\W1\D1\"), blank-padded
+// to 80 characters: a data folder that a program was handed relative to its work folder (or to
+// the root of the current drive) is taken where it lies on its drive.
+std::string DataFolderFromItsDrive() {
+    const std::string entry(allgpf.pathText[1],
+                            static_cast<std::size_t>(std::clamp<int>(allgpf.pathLength[1], 0, 80)));
+    const std::string_view named = rt::trimmed(entry);
+    const bool fromRoot = named.size() >= 3 && named[1] == ':' &&
+                          (named[2] == '\\' || named[2] == '/');
+    std::filesystem::path host;
+    if (!fromRoot && !named.empty() && rt::host_path(named, host) == rt::kIoOk) {
+        std::string folder = rt::oem(rt::system_name(host));
+        if (folder.size() >= 3 && folder[1] == ':') {
+            if (folder.back() != '\\') folder += '\\';
+            return rt::fixed(folder, 80);
+        }
+    }
+    return rt::fixed(entry, 80);
+}
+
+}  // namespace
+
 void ReadCatalogProjectFolder(std::string& folder, int& length) {
     // 1. The catalogue lies in the suite folder of the project's drive.
-    const std::string entry2(allgpf.pathText[1], 80);
+    const std::string entry2 = DataFolderFromItsDrive();
     const std::string catalogue = entry2.substr(0, 11) + "cpr00000.000";
     const std::string projectKey = entry2.substr(11, 3);  // "W5\" or "W12"
 

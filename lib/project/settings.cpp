@@ -5,13 +5,17 @@
 #include "lib/project/comdru.h"
 #include "lib/project/file_opener.h"
 #include "lib/project/text_numbers.h"
+#include "runtime/codepage.h"
 #include "runtime/fixed_text.h"
+#include "runtime/io_status.h"
+#include "runtime/text_file.h"
 #include "runtime/units.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 ConfigTables configTables;
 
@@ -36,6 +40,18 @@ constexpr WordSource kWordSources[] = {
 char* Line(int line) { return configTables.lines[line - 1]; }
 
 bool WordIndexOk(int i) { return i >= 1 && i <= kConfigWords; }
+
+}  // namespace
+
+bool OnlyPictureWindowDiffers(std::string_view held, std::string_view bytes) {
+    const std::vector<std::string> before = rt::split_lines(held), after = rt::split_lines(bytes);
+    if (before.size() != after.size()) return false;
+    for (std::size_t l = 0; l < before.size(); ++l)
+        if (before[l] != after[l] && static_cast<int>(l) + 1 != kBconfPictureWindow) return false;
+    return true;
+}
+
+namespace {
 
 }  // namespace
 
@@ -64,10 +80,17 @@ void WriteConfigLines(int unit, int pathIndex) {
         bytes += "\r\n";
     }
     // The programs write the settings at every start and for every picture, mostly with the
-    // bytes the file holds. When they change, the file is replaced whole, its bytes on the disk
-    // before it takes the name: every program start reads it, and a crash of the system must
-    // leave the old file or the new one, never an empty one.
-    WriteFileIfChanged(host, bytes, rt::Durability::Durable);
+    // bytes the file holds. When they change, the file is replaced whole: every program start
+    // reads it, and a crash of the system must leave the old file or the new one, never an
+    // empty one. A change of real settings waits for the disk before the file takes the name; a
+    // change of the picture cell window alone (each picture sets its own before it is drawn)
+    // waits only where the file system does not itself write the new file first.
+    const int written = WriteFileIfChanged(host, bytes, [&](std::string_view held) {
+        return OnlyPictureWindowDiffers(held, bytes) ? rt::Durability::Ordered
+                                                     : rt::Durability::Durable;
+    });
+    if (written != rt::kIoOk)
+        NoteWriteFailure(rt::oem("Die Bildeinstellungen bleiben, wie sie waren."));
 }
 
 void Lbconf(int& status, int unit, int) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 inline constexpr int kConfigLines = 35;
 inline constexpr int kConfigLineLength = 80;
@@ -45,6 +46,9 @@ void WriteConfigLines(int unit, int pathIndex);
 
 // Fills the word table from the line table (what Lbconf does after reading).
 void FillConfigWords();
+// True when two texts of "bconf" have the same lines but for the picture cell window, which
+// each picture sets before it is drawn.
+bool OnlyPictureWindowDiffers(std::string_view held, std::string_view bytes);
 
 void GetConfigValue(int i, int32_t& value);
 void GetConfigValue(int i, float& value);

@@ -8,7 +8,9 @@
 // it waited), reads the holder from it, and only then replaces the lock by a whole new file
 // (rename) or removes it. A program waiting for the step finds the lock's file replaced when it
 // gets its turn, and looks again at the new one. The system releases the step of a program that
-// dies in it.
+// dies in it. A lock is made only where the step can be taken: on a file system without flock the
+// lock is refused at once with the reason, so that no lock is ever made that could not be
+// changed or released again.
 //
 // The lines are not forced to the disk before the link: a system crash can leave the link with
 // an empty file. A lock without a holder that was written before the system last started is
@@ -34,6 +36,7 @@
 #include "platform/services/programs.h"
 #include "platform/services/settings.h"
 #include "platform/services/user.h"
+#include "runtime/codepage.h"
 #include "runtime/file_names.h"
 #include "runtime/fixed_text.h"
 #include "runtime/io_status.h"
@@ -51,6 +54,7 @@ std::string LockName(int position) {
 // --- Failures -------------------------------------------------------------------------------
 
 thread_local services::LockFailure lastFailure;
+thread_local services::LockRefusal lastRefusal = services::LockRefusal::OtherUser;
 thread_local std::string lockShownName;  // the lock's name as the program names it
 
 // Records why the lock could not be written or read; returns the I/O status.
@@ -64,15 +68,27 @@ int FailWith(int error) {
                 error);
 }
 
+// The lock's name as the program names it: the data folder and the file, with one "\" between
+// them (a folder handed over without its last "\" too).
+std::string ShownName(std::string_view folderName, int position) {
+    std::string name(rt::trimmed(folderName));
+    if (!name.empty() && name.back() != '\\' && name.back() != '/' &&
+        !(name.size() == 2 && name[1] == ':'))
+        name += '\\';
+    return name + LockName(position);
+}
+
 int LockPath(int position, std::string_view dataFolder, std::filesystem::path& path) {
     const std::string_view folderName = services::CallerText(dataFolder);
-    lockShownName = std::string(folderName) + LockName(position);
+    lockShownName = ShownName(folderName, position);
     if (position < 1 || position > 9999) return Fail(rt::kIoBadName, 0);
     std::filesystem::path folder;
     if (folderName.empty()) return Fail(rt::kIoBadName, 0);
     if (int rc = rt::host_path(folderName, folder); rc != rt::kIoOk) return Fail(rc, 0);
     if (int rc = rt::host_path_in_folder(folder, LockName(position), path); rc != rt::kIoOk)
         return Fail(rc, 0);
+    // The whole name from here on: a relative folder is told from its drive's root.
+    lockShownName = rt::oem(rt::system_name(path));
     return rt::kIoOk;
 }
 
@@ -163,8 +179,22 @@ services::LockHolder ThisProgram(std::string_view user) {
     return holder;
 }
 
+// Takes the exclusive lock of the file (flock), waiting for it or not. 0, EWOULDBLOCK when it
+// does not wait and another program has it, else the system's error; a file system that has no
+// such lock says so as ENOLCK, whatever it answers.
+int ExclusiveLock(int fd, bool wait) {
+    int rc;
+    while ((rc = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {}
+    if (rc == 0) return 0;
+    const int error = errno;
+    if (error == EWOULDBLOCK && !wait) return EWOULDBLOCK;
+    return error == EOPNOTSUPP || error == ENOSYS || error == EINVAL ? ENOLCK : error;
+}
+
 // Writes the lines into a new file of this process beside the lock; every write and the close
-// are checked.
+// are checked. The file is also locked once for a moment: where the file system cannot lock a
+// file, a lock made of it could never be changed or released in its exclusive step, so it is
+// not made at all.
 int WriteOwnFile(const std::filesystem::path& lock, const std::string& data,
                  std::filesystem::path& own) {
     own = rt::new_file_beside(lock);
@@ -184,6 +214,10 @@ int WriteOwnFile(const std::filesystem::path& lock, const std::string& data,
             break;
         }
         done += static_cast<std::size_t>(n);
+    }
+    if (error == 0) {
+        const int locked = ExclusiveLock(fd, false);
+        if (locked != 0 && locked != EWOULDBLOCK) error = locked;
     }
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
@@ -216,6 +250,21 @@ long long StartOfTheSystem() {
 bool FromBeforeTheStart(const struct stat& st) {
     const long long start = StartOfTheSystem();
     return start > 0 && st.st_mtim.tv_sec < start;
+}
+
+// How long a lock passed to a successor whose start time could not be recorded stays the
+// successor's: long enough for any program to start and take it, short enough that a damaged
+// lock or a process number that another process got meanwhile holds the position for no more
+// than a moment.
+constexpr long long kReservationWithoutStartSeconds = 120;
+
+// The file was written within the last `seconds` (by the clock of this system; a time ahead of
+// the clock by more than that is no recent time either).
+bool WrittenWithin(const struct stat& st, long long seconds) {
+    struct timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const long long age = static_cast<long long>(now.tv_sec) - st.st_mtim.tv_sec;
+    return age <= seconds && age >= -seconds;
 }
 
 // The state letter and the parent of a process, from /proc; false when it cannot be read.
@@ -269,20 +318,33 @@ bool ThisOrAncestor(long process) {
     return false;
 }
 
+// A lock passed to a successor is reserved for it while the successor runs. The successor is
+// known by its process number and its start time; a reservation without the start time (a
+// damaged lock, or a successor whose start could not be read) cannot tell the successor from a
+// later process of the same number, and holds only for a short while after it was made. No
+// reservation outlives the run of the system in which it was made.
+bool Reserved(const services::LockHolder& holder, const struct stat& st) {
+    if (FromBeforeTheStart(st)) return false;
+    if (holder.successorStarted == 0 && !WrittenWithin(st, kReservationWithoutStartSeconds))
+        return false;
+    return ProcessAlive(holder.successor, holder.successorStarted);
+}
+
 // A lock of the same user may be taken over from a program that has ended, or from a program of
 // the chain that started this one: the next program of a chain takes the position over. A lock
-// passed to a successor is the successor's while it runs (and the programs it starts): another
-// program waits until the successor has ended. A live program on this host outside the chain,
-// or any holder on another host (whose programs cannot be asked), keeps it.
-bool MayTakeOver(const services::LockHolder& holder) {
+// passed to a successor is the successor's while it is reserved for it (and for the programs it
+// starts): another program waits until the reservation has lapsed. A live program on this host
+// outside the chain, or any holder on another host (whose programs cannot be asked), keeps it.
+// The processes that a lock written before the system started names have all ended.
+bool MayTakeOver(const services::LockHolder& holder, const struct stat& st) {
     if (holder.host != HostName()) return false;
     if (holder.successor != 0) {
         if (ThisOrAncestor(holder.successor)) return true;
-        if (ProcessAlive(holder.successor, holder.successorStarted)) return false;
-        // The successor ended without taking it over: the program before decides.
+        if (Reserved(holder, st)) return false;
+        // The reservation has lapsed: the program before decides.
     }
     if (holder.process == getpid()) return true;
-    if (!ProcessAlive(holder.process, holder.started)) return true;
+    if (FromBeforeTheStart(st) || !ProcessAlive(holder.process, holder.started)) return true;
     return ThisOrAncestor(holder.process);
 }
 
@@ -306,9 +368,8 @@ public:
         for (int attempt = 0; attempt < 10000; ++attempt) {
             fd_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd_ < 0) return errno == ENOENT ? kLockGone : Fail(rt::kIoReadError, errno);
-            int rc;
-            while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {}
-            if (rc != 0) return Fail(rt::kIoReadError, errno);
+            if (const int error = ExclusiveLock(fd_, true); error != 0)
+                return Fail(rt::kIoReadError, error);
             struct stat now {};
             if (::fstat(fd_, &st) != 0) return Fail(rt::kIoReadError, errno);
             const bool there = ::stat(lock.c_str(), &now) == 0;
@@ -413,8 +474,14 @@ int TakeLock(const std::filesystem::path& lock, std::string_view userName) {
         if (entered != 0) return entered;
         services::LockHolder holder;
         const bool held = ReadHolder(step.fd(), holder);
-        const bool mine = held && rt::equal_fixed(holder.user, user) && MayTakeOver(holder);
-        if (!mine && (held || !FromBeforeTheStart(step.st))) return 1;
+        const bool sameUser = held && rt::equal_fixed(holder.user, user);
+        const bool mine = sameUser && MayTakeOver(holder, step.st);
+        if (!mine && (held || !FromBeforeTheStart(step.st))) {
+            lastRefusal = !held      ? services::LockRefusal::Unknown
+                          : sameUser ? services::LockRefusal::SameUser
+                                     : services::LockRefusal::OtherUser;
+            return 1;
+        }
         if (::rename(own.c_str(), lock.c_str()) == 0) return 0;
         return FailWith(errno);
     }
@@ -432,6 +499,8 @@ bool ReadLockHolder(int position, std::string_view dataFolder, LockHolder& holde
 }
 
 LockFailure LastLockFailure() { return lastFailure; }
+
+LockRefusal LastLockRefusal() { return lastRefusal; }
 
 void PassLocksTo(long process) {
     std::map<std::string, Held> held;

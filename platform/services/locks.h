@@ -13,7 +13,9 @@
 // lock to that program: the lock names it as the successor, and from then on only the successor
 // (or a program that the successor starts) takes it over, also after the program before has
 // ended. A successor that ends without taking the lock (or never really started) leaves it to
-// the rules for an ended holder. A program releases only the lock that it holds itself.
+// the rules for an ended holder, and so does a reservation that names the successor without its
+// start time once it is two minutes old, and every reservation made before the system last
+// started. A program releases only the lock that it holds itself.
 #pragma once
 
 #include <string>
@@ -58,5 +60,12 @@ struct LockFailure {
     int error = 0;
 };
 LockFailure LastLockFailure();
+
+// Who holds the position that the last LockPosition returning 1 was refused: another user, a
+// program of the same user (a live program outside the chain, a program of another host, or
+// the successor a lock is reserved for), or a holder that the lock does not name (a lock that
+// is being made, or one without its lines).
+enum class LockRefusal { OtherUser, SameUser, Unknown };
+LockRefusal LastLockRefusal();
 
 }  // namespace services

@@ -67,6 +67,23 @@ void Message_LockPosition(int /*frame*/) {
          korvane::window::MessageBoxIcon::Warning);
 }
 
+void Message_LockPositionRefused(int frame, services::LockRefusal holder) {
+    switch (holder) {
+        case services::LockRefusal::OtherUser:
+            Message_LockPosition(frame);
+            return;
+        case services::LockRefusal::SameUser:
+            Show(rt::oem("Die Position wird von einem anderen Programm desselben Benutzers "
+                         "bearbeitet."),
+                 "Position gesperrt", korvane::window::MessageBoxIcon::Warning);
+            return;
+        case services::LockRefusal::Unknown:
+            break;
+    }
+    Show(rt::oem("Die Position wird von einem anderen Programm bearbeitet."), "Position gesperrt",
+         korvane::window::MessageBoxIcon::Warning);
+}
+
 std::string services::SystemReason(int error, int ioStatus) {
     if (error != 0) return rt::oem(rt::write_failure_reason(error));
     if (ioStatus == rt::kIoNoDrive) return "Laufwerk nicht zugeordnet";

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/locks.h"
 #include "platform/window/front_end.h"
 
 // A file could not be opened: names the file and the I/O status. The caller then ends.
@@ -15,6 +16,9 @@ void Error_Message(std::string_view text);
 void mesbox(std::string_view text);
 // Another user holds the position.
 void Message_LockPosition(int frame);
+// LockPosition refused the position: says who holds it (another user; another program of the
+// same user; a program that the lock does not name).
+void Message_LockPositionRefused(int frame, services::LockRefusal holder);
 // The position's lock file could not be written or read (a full disk, a drive that is not
 // mapped): names the file (850) and the system's reason. The caller then ends.
 void Message_LockPositionFailed(std::string_view file, int ioStatus, int error);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -519,6 +520,101 @@ TEST_F(Names, TwoProgramsChangingOneSettingsFileKeepEveryKey) {
             kept += rt::profile_get_string(ini, "S", "W" + std::to_string(w) + "K" + std::to_string(k),
                                            "") == std::to_string(k);
     EXPECT_EQ(kept, 2 * kKeys);
+}
+
+// The judgement of folders takes the drive map once a run: a change of korvane.ini's drives
+// while a program runs leaves it as it was taken (the judgement does not look at the map again
+// for each folder), while a change the process makes itself (a tool's or a test's map, another
+// settings folder) and a change of the current folder are judged anew.
+TEST_F(Names, TheDriveMapIsJudgedOnceARun) {
+    using P = rt::DrivePlace;
+    fs::create_directories(dir_ / "c" / "korvane" / "vrako");
+    fs::create_directories(dir_ / "d");
+    const fs::path ini = dir_ / "settings" / "korvane.ini";
+    put(ini, "[Drives]\r\nC=" + (dir_ / "c").string() + "\r\n");
+    rt::set_settings_folder(dir_ / "settings");  // the map of korvane.ini from here on
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_ / "c" / "korvane" / "vrako");
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("..\\..\\x\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::NoDrive);
+
+    // korvane.ini changed meanwhile, a second later (so that no look could take it as the same):
+    // C is gone, D is there. The resolution of names sees it; the judgement keeps the map it took.
+    put(ini, "[Drives]\r\nD=" + (dir_ / "d").string() + "\r\n");
+    fs::last_write_time(ini, fs::last_write_time(ini) + std::chrono::seconds(1));
+    fs::path host;
+    EXPECT_EQ(rt::host_path("C:\\KORVANE\\", host), rt::kIoNoDrive);
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("..\\..\\x\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::NoDrive);
+
+    // Another current folder: where it lies is judged anew (two folders higher, on drive C of
+    // the map as it was taken).
+    fs::current_path(dir_ / "c");
+    EXPECT_EQ(rt::drive_place("..\\x\\"), P::ClimbsOut);
+    EXPECT_EQ(rt::drive_place("x\\"), P::OnDrive);
+
+    // The process sets its settings folder again: the map is taken again, with D and without C.
+    rt::set_settings_folder(dir_ / "settings");
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::NoDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("x\\"), P::HostPath) << "the current folder lies on no drive now";
+    // And a map of its own.
+    rt::set_drive_map({{'C', dir_ / "c"}});
+    EXPECT_EQ(rt::drive_place("C:\\KORVANE\\W1\\"), P::OnDrive);
+    EXPECT_EQ(rt::drive_place("D:\\x\\"), P::NoDrive);
+    fs::current_path(before);
+}
+
+// Eight programs that write their first keys into a settings folder that is not there yet, each
+// 30 keys of its own at the same moment, keep all 240: the folder is made before its lock is
+// taken, so that the first changes are made under the lock too. Each round starts from a folder
+// that does not exist.
+TEST_F(Names, ProgramsWritingIntoANewSettingsFolderKeepEveryKey) {
+    constexpr int kWriters = 8;
+    constexpr int kKeys = 30;
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        const fs::path folder = dir_ / ("new" + std::to_string(round)) / "settings";
+        ASSERT_FALSE(fs::exists(folder.parent_path()));
+        rt::set_settings_folder(folder);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(go[1]);
+                char c;
+                while (::read(go[0], &c, 1) > 0) {}  // all start when the pipe is closed
+                int failed = 0;
+                for (int k = 0; k < kKeys; ++k)
+                    failed += rt::profile_write_string(
+                                  "fresh.ini", "S", "W" + std::to_string(w) + "K" + std::to_string(k),
+                                  std::to_string(k)) != rt::kIoOk;
+                _exit(failed == 0 ? 0 : 1);
+            }
+            writers.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t child : writers) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        std::vector<std::string> lost;
+        for (int w = 0; w < kWriters; ++w)
+            for (int k = 0; k < kKeys; ++k) {
+                const std::string key = "W" + std::to_string(w) + "K" + std::to_string(k);
+                if (rt::profile_get_string("fresh.ini", "S", key, "") != std::to_string(k))
+                    lost.push_back(key);
+            }
+        EXPECT_TRUE(lost.empty()) << "round " << round << ": " << lost.size() << " keys lost, "
+                                  << lost.front() << " the first";
+    }
 }
 
 // Which line a lookup finds: the first section of its name, the first line of its key there,

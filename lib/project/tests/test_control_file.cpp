@@ -200,6 +200,14 @@ TEST_F(ControlFile, CatalogueProjectFolder) {
         {"C:\\KORVANE\\W10\\D1\\", "C:\\Hochhaus Nord\\"},
         // Not in the catalogue: the project's own folder, and a notice.
         {"C:\\KORVANE\\W5\\D1\\", "C:\\KORVANE\\W5\\"},
+        // A data folder handed over relative to the work folder C:\KORVANE\VRAKO1, or to the
+        // root of the current drive: the catalogue of its drive, the project as it names it.
+        {"..\\W1\\D1\\",
+         "C:\\Halle S\x81"
+         "d\\"},
+        {"..\\..\\KORVANE\\W10\\D1\\", "C:\\Hochhaus Nord\\"},
+        {"\\KORVANE\\W10\\D1\\", "C:\\Hochhaus Nord\\"},
+        {"..\\W5\\D1\\", "C:\\KORVANE\\W5\\"},
     };
     for (const auto& c : cases) {
         SetPathEntry(2, static_cast<int>(c.entry2.size()), c.entry2.c_str(),
@@ -210,7 +218,11 @@ TEST_F(ControlFile, CatalogueProjectFolder) {
         EXPECT_EQ(folder, c.folder);
         EXPECT_EQ(length, static_cast<int>(c.folder.size()));
     }
-    EXPECT_NE(MessageLog().find("nicht im Projektkatalog"), std::string::npos);
+    EXPECT_NE(MessageLog().find("Projekt C:\\KORVANE\\W5\\ nicht im Projektkatalog "
+                                "C:\\KORVANE\\cpr00000.000"),
+              std::string::npos)
+        << MessageLog();
+    EXPECT_EQ(MessageLog().find("..\\"), std::string::npos) << MessageLog();
 }
 
 }  // namespace

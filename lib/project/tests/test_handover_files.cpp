@@ -6,12 +6,40 @@
 #include "lib/project/handover_files.h"
 #include "lib/project/settings.h"
 #include "lib/project/text_numbers.h"
+#include "platform/services/messages.h"
+#include "runtime/codepage.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The files this test's process forced to the disk (by the name each descriptor had), as the
+// tests ask; every fsync is done as it is asked.
+namespace {
+bool countSyncs = false;
+std::vector<std::string> synced;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (countSyncs) {
+        char name[4096] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), name, sizeof name - 1);
+        synced.push_back(n > 0 ? std::string(name, static_cast<std::size_t>(n)) : link);
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -327,6 +355,203 @@ TEST_F(Handover, BatchControlAndSettingsBehindALinkKeepTheLink) {
         for (const fs::path& folder : {shared, c.link.parent_path()})
             for (const auto& e : fs::directory_iterator(folder))
                 EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
+    }
+}
+
+// The body in a child process whose files cannot grow beyond `bytes` (a longer write fails as a
+// full disk does, with "Datei zu groß"): the texts of the message boxes it showed, and its exit
+// code (the code it ended the program with, or 0).
+struct ChildRun {
+    std::vector<std::string> shown;
+    int code = -1;
+};
+ChildRun WithFilesOfAtMost(rlim_t bytes, const std::function<void()>& body) {
+    ChildRun run;
+    int out[2];
+    if (::pipe(out) != 0) return run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit {bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        services::SetMessageObserver([&](const korvane::window::MessageBoxRequest& request) {
+            const std::string line = request.title + " | " + request.text + "\n";
+            if (::write(out[1], line.data(), line.size()) < 0) _exit(90);
+        });
+        int code = 0;
+        try {
+            body();
+        } catch (const rt::ProgramEnded& end) {
+            code = end.code;
+        }
+        _exit(code);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) run.shown.push_back(line);
+    return run;
+}
+
+// A hand-over file that cannot be written is told with its whole name and the reason. The last
+// position and the picture window of the settings only spare the user a choice or follow the
+// next picture: a note says what follows, once a run for each file, and the program goes on.
+// The batch control is what the next program starts from: the program ends with exit 1 and
+// hands nothing over. Each file keeps what it held.
+TEST_F(Handover, AFileThatCannotBeWrittenIsTold) {
+    const fs::path lposn = root / "c" / "KORVANE" / "W1" / "D1" / "LPOSN";
+    const fs::path stapcom = root / "c" / "KORVANE" / "stapcom";
+    const fs::path bconf = work / "bconf";
+    const std::string blank(50, ' ');
+    BatchControl control;
+    control.positionNumber = 7;
+    for (int l = 1; l <= kConfigLines; ++l) Uwbcx(l, 0, "");
+    Uwbcx(kBconfScreenWindow, 12, "0 749 959 0 ");
+    struct Case {
+        const char* name;
+        fs::path file;
+        std::function<void()> write;
+        int code;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"LPOSN", lposn,
+         [&] {
+             for (int k = 0; k < 2; ++k) {
+                 int status = -1;
+                 WriteLastPosition(1, status, 43 + k, "DECKE 2         ", blank.data(),
+                                   blank.data(), "K.731");
+                 if (status != 0) _exit(80 + k);
+             }
+         },
+         0,
+         {rt::oem("Bemerkung | Die Datei C:\\KORVANE\\W1\\D1\\LPOSN kann nicht geschrieben "
+                  "werden: Datei zu groß. Beim nächsten Start wird eine frühere Position als "
+                  "letzte angeboten.")}},
+        {"bconf", bconf,
+         [&] {
+             for (const char* window : {"3 23 78 14 25 ", "1 23 80 3 25 "}) {
+                 Uwbcx(kBconfPictureWindow, 14, window);
+                 WriteConfigLines(1, 0);
+             }
+         },
+         0,
+         {rt::oem("Bemerkung | Die Datei C:\\KORVANE\\VRAKO1\\bconf kann nicht geschrieben "
+                  "werden: Datei zu groß. Die Bildeinstellungen bleiben, wie sie waren.")}},
+        {"stapcom", stapcom,
+         [&] {
+             Open("stapcom", kOpenOld, 1);
+             WriteBatchControl(control, 1);
+         },
+         kOpenFailureExitCode,
+         {rt::oem("Fehler | Die Datei C:\\KORVANE\\stapcom kann nicht geschrieben werden: "
+                  "Datei zu groß.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string held = "older bytes of " + std::string(c.name) + "\r\n";
+        WriteFile(c.file, held);
+        const ChildRun run = WithFilesOfAtMost(100, c.write);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.shown, c.shown);
+        EXPECT_EQ(ReadFile(c.file), held);
+        for (const auto& e : fs::directory_iterator(c.file.parent_path()))
+            EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
+    }
+}
+
+// Whether the file system of the folder writes a file renamed over another before the rename
+// takes effect, from the system's own account of the mount (findmnt): ext4 unless mounted
+// noauto_da_alloc or data=writeback, ext3 unless data=writeback, btrfs, tmpfs, ramfs.
+bool RenamesInOrderByFindmnt(const fs::path& folder) {
+    const std::string command =
+        "findmnt -n -o FSTYPE,OPTIONS --target '" + folder.string() + "' 2> /dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return false;
+    char line[4096] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    ::pclose(pipe);
+    if (!read) return false;
+    std::istringstream in(line);
+    std::string type, options;
+    in >> type >> options;
+    options = "," + options + ",";
+    const auto has = [&](const char* option) {
+        return options.find("," + std::string(option) + ",") != std::string::npos;
+    };
+    if (type == "ext4") return !has("noauto_da_alloc") && !has("data=writeback");
+    if (type == "ext3") return !has("data=writeback");
+    return type == "btrfs" || type == "tmpfs" || type == "ramfs";
+}
+
+// What waits for the disk before it takes its name: the batch control, which the next program
+// starts from, and every change of the settings but one of the picture cell window alone, which
+// each picture sets before it is drawn: that one waits only where the file system does not
+// write the new file before the rename. The last position never waits (it is made again after
+// a crash).
+TEST_F(Handover, TheStartFilesAndRealSettingsChangesWaitForTheDisk) {
+    if (::system("findmnt --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "findmnt tells the file system";
+    const bool ordered = RenamesInOrderByFindmnt(work);
+    EXPECT_EQ(rt::renames_in_order(work), ordered);
+    BatchControl control;
+    const std::string blank(50, ' ');
+    const auto settings = [](int line, const char* text) {
+        return [line, text] {
+            Uwbcx(line, static_cast<int>(std::strlen(text)), text);
+            WriteConfigLines(1, 0);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void()> write;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"the picture cell window", "bconf", settings(kBconfPictureWindow, "3 23 78 14 25 80 "),
+         !ordered},
+        {"the picture cell window again", "bconf",
+         settings(kBconfPictureWindow, "1 23 80 3 25 80 "), !ordered},
+        {"the screen window", "bconf", settings(kBconfScreenWindow, "0 349 639 0 "), true},
+        {"the mask colours", "bconf",
+         settings(kBconfMaskColours, "0 7 15 1 15 1 15 8 15 8 8 4 14 0 7 0 0 11 0 "), true},
+        {"the batch control", "stapcom",
+         [&] {
+             control.positionNumber += 1;
+             Open("stapcom", kOpenOld, 1);
+             WriteBatchControl(control, 1);
+         },
+         true},
+        {"the last position", "LPOSN",
+         [&] {
+             control.positionNumber += 1;
+             int status = 0;
+             WriteLastPosition(1, status, control.positionNumber, "DECKE 1         ",
+                               blank.data(), blank.data(), "K.731");
+         },
+         false},
+    };
+    for (int l = 1; l <= kConfigLines; ++l) Uwbcx(l, 0, "");
+    WriteFile(work / "bconf", "older bytes\r\n");
+    WriteConfigLines(1, 0);
+    WriteFile(root / "c" / "KORVANE" / "stapcom", "older bytes\r\n");
+    for (const Case& c : cases) {
+        synced.clear();
+        countSyncs = true;
+        c.write();
+        countSyncs = false;
+        int waited = 0;
+        for (const std::string& name : synced)
+            waited += name.find("/" + c.file + ".new") != std::string::npos;
+        EXPECT_EQ(waited, c.waits ? 1 : 0) << c.what;
     }
 }
 

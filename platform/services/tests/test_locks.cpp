@@ -1,7 +1,9 @@
 // Position locks: users see each other's locks, a program releases only its own lock, the same
 // user takes a lock over, and of several programs racing for one lock exactly one gets it.
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,14 +19,35 @@
 
 #include "platform/services/locks.h"
 #include "platform/services/messages.h"
+#include "platform/services/programs.h"
 #include "runtime/codepage.h"
 #include "runtime/io_status.h"
 #include "runtime/program_end.h"
 #include "services_fixture.h"
 
+// The file system's flock for the programs of this test, or its failure with this error (a
+// file system that cannot lock files), as a test asks.
+namespace {
+int flockFailure = 0;
+}  // namespace
+
+extern "C" int flock(int fd, int operation) {
+    if (flockFailure != 0) {
+        errno = flockFailure;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
+
 namespace {
 
-class Locks : public ServicesFolder {};
+class Locks : public ServicesFolder {
+protected:
+    void TearDown() override {
+        flockFailure = 0;
+        ServicesFolder::TearDown();
+    }
+};
 
 TEST_F(Locks, HeldByAnotherUserOnlyForOtherUsers) {
     SetService("UserName", "A");
@@ -436,6 +459,192 @@ TEST_F(Locks, ALockThatCannotBeWrittenIsAnIoFailureWithTheReason) {
     EXPECT_EQ(failure.error, ENOSPC);
     EXPECT_EQ(services::SystemReason(failure.error, failure.ioStatus), rt::oem("Datenträger voll"));
     EXPECT_FALSE(left) << "nothing of the lock is left behind";
+}
+
+
+// A live process outside the chain (a child that waits until it is let go), for a lock that
+// names it; it ends when the object goes.
+struct LiveProcess {
+    pid_t pid = -1;
+    int gate = -1;
+    LiveProcess() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(fds[1]);
+            char c;
+            while (read(fds[0], &c, 1) > 0) {}
+            _exit(0);
+        }
+        close(fds[0]);
+        gate = fds[1];
+    }
+    ~LiveProcess() {
+        close(gate);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+};
+
+std::string ProcessStart(long pid) {
+    return std::to_string(services::ProcessStartTime(pid));
+}
+
+TEST_F(Locks, AReservationWithoutItsSuccessorsStartLapsesAfterAMoment) {
+    // The holder has ended and passed the lock to a successor that is a live process outside
+    // this chain. With the successor's start time the reservation lasts as long as that process
+    // (in this run of the system); without it (a damaged lock, or a start that could not be
+    // read) it lasts two minutes from the pass, and never beyond the system's start; then the
+    // rules for the ended holder give the lock to the same user.
+    const long long start = SystemStart();
+    ASSERT_GT(start, 0);
+    LiveProcess successor;
+    ASSERT_GT(successor.pid, 0);
+    const std::string ended = EndedHoldersLock();
+    const std::string bare = ended + "successor=" + std::to_string(successor.pid) + "\r\n";
+    const std::string whole = bare + "successor-started=" + ProcessStart(successor.pid) + "\r\n";
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    struct Case {
+        const char* what;
+        std::string text;
+        std::chrono::seconds written;
+        int expected;
+    };
+    // Times of this run of the system: the system has run for some minutes.
+    const std::chrono::seconds booted(start);
+    ASSERT_GT(now - booted, std::chrono::seconds(200)) << "the system started a moment ago";
+    const Case cases[] = {
+        {"without its start, just passed", bare, now, 1},
+        {"without its start, passed 100 s ago", bare, now - std::chrono::seconds(100), 1},
+        {"without its start, passed 3 minutes ago", bare, now - std::chrono::seconds(180), 0},
+        {"without its start, passed just after the system started", bare,
+         booted + std::chrono::seconds(1), 0},
+        {"without its start, from before the system started", bare,
+         booted - std::chrono::seconds(60), 0},
+        {"without its start, a time ahead of the clock", bare, now + std::chrono::seconds(3600), 0},
+        {"with its start, passed 3 minutes ago", whole, now - std::chrono::seconds(180), 1},
+        {"with its start, passed just after the system started", whole,
+         booted + std::chrono::seconds(1), 1},
+        {"with its start, from before the system started", whole,
+         booted - std::chrono::seconds(60), 0},
+    };
+    SetService("UserName", "A");
+    const fs::path lock = DataHost() / "pos0006.lck";
+    for (const Case& c : cases) {
+        WriteFile(lock, c.text);
+        fs::last_write_time(lock, fs::file_time_type::clock::from_sys(
+                                      std::chrono::sys_seconds(c.written)));
+        EXPECT_EQ(LockPosition(6, "A", kDataFolder), c.expected) << c.what;
+        if (c.expected == 1) {
+            EXPECT_EQ(services::LastLockRefusal(), services::LockRefusal::SameUser) << c.what;
+            EXPECT_EQ(ReadFile(lock), c.text) << c.what << ": the lock is as it was";
+        } else {
+            services::LockHolder holder;
+            ASSERT_TRUE(services::ReadLockHolder(6, kDataFolder, holder)) << c.what;
+            EXPECT_EQ(holder.process, getpid()) << c.what;
+            EXPECT_EQ(holder.successor, 0) << c.what;
+            EXPECT_EQ(UnLockPosition(6, kDataFolder), 0) << c.what;
+        }
+    }
+}
+
+TEST_F(Locks, TheRefusalSaysWhoHoldsThePosition) {
+    // Another user; a live program of the same user outside the chain (here and on another
+    // host); a lock without its lines written a moment ago (one being made).
+    LiveProcess other;
+    ASSERT_GT(other.pid, 0);
+    struct Case {
+        const char* what;
+        std::string text;
+        services::LockRefusal expected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"another user", "user=B\r\nhost=" + ThisHost() + "\r\nprocess=" + std::to_string(other.pid) +
+                             "\r\n",
+         services::LockRefusal::OtherUser, "Die Position wird von einem anderen Benutzer bearbeitet."},
+        {"a live program of the same user",
+         "user=A\r\nhost=" + ThisHost() + "\r\nprocess=" + std::to_string(other.pid) + "\r\n",
+         services::LockRefusal::SameUser,
+         "Die Position wird von einem anderen Programm desselben Benutzers bearbeitet."},
+        {"a program of the same user on another host", "user=A\r\nhost=elsewhere\r\nprocess=1\r\n",
+         services::LockRefusal::SameUser,
+         "Die Position wird von einem anderen Programm desselben Benutzers bearbeitet."},
+        {"a lock without its lines", "", services::LockRefusal::Unknown,
+         "Die Position wird von einem anderen Programm bearbeitet."},
+    };
+    SetService("UserName", "A");
+    std::vector<std::string> shown;
+    services::SetMessageObserver(
+        [&](const korvane::window::MessageBoxRequest& request) { shown.push_back(request.text); });
+    for (const Case& c : cases) {
+        WriteFile(DataHost() / "pos0009.lck", c.text);
+        ASSERT_EQ(LockPosition(9, "A", kDataFolder), 1) << c.what;
+        EXPECT_EQ(services::LastLockRefusal(), c.expected) << c.what;
+        shown.clear();
+        Message_LockPositionRefused(0, services::LastLockRefusal());
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown.front(), c.shown) << c.what;
+    }
+    services::SetMessageObserver(nullptr);
+}
+
+TEST_F(Locks, WhereFilesCannotBeLockedNoLockIsMade) {
+    // A file system without flock: the exclusive step on a lock could never be taken, so a lock
+    // made there could not be released, passed on or taken over. The lock is refused as it is
+    // made, with the file and the reason, and nothing of it is left.
+    SetService("UserName", "A");
+    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL, ENOSYS}) {
+        flockFailure = error;
+        const int rc = LockPosition(4, "A", kDataFolder);
+        flockFailure = 0;
+        EXPECT_NE(rc, 0) << error;
+        EXPECT_NE(rc, 1) << error << ": no other program holds it";
+        const services::LockFailure failure = services::LastLockFailure();
+        EXPECT_EQ(failure.file, "C:\\KORVANE\\W1\\D1\\pos0004.lck") << error;
+        EXPECT_EQ(services::SystemReason(failure.error, failure.ioStatus),
+                  rt::oem("Sperren auf diesem Datenträger nicht möglich"))
+            << error;
+        for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
+    }
+
+    // A lock made while files could be locked, and a release while they cannot: the lock stays
+    // as it was (told as an I/O failure) and is released whole once they can again.
+    ASSERT_EQ(LockPosition(4, "A", kDataFolder), 0);
+    const std::string made = ReadFile(DataHost() / "pos0004.lck");
+    flockFailure = ENOLCK;
+    EXPECT_NE(UnLockPosition(4, kDataFolder), 0);
+    flockFailure = 0;
+    EXPECT_EQ(ReadFile(DataHost() / "pos0004.lck"), made);
+    EXPECT_EQ(UnLockPosition(4, kDataFolder), 0);
+    for (const auto& entry : fs::directory_iterator(DataHost())) ADD_FAILURE() << entry.path();
+}
+
+TEST_F(Locks, TheLockIsNamedByItsWholeName) {
+    // The lock's name in a failure: the folder and the file with one "\" between them, a
+    // relative folder from its drive's root.
+    fs::create_directories(root_ / "c" / "KORVANE" / "VRAKO");
+    const fs::path before = fs::current_path();
+    fs::current_path(root_ / "c" / "KORVANE" / "VRAKO");
+    struct Case {
+        std::string folder;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"D:\\esc", "D:\\esc\\pos0003.lck"},
+        {"D:\\esc\\", "D:\\esc\\pos0003.lck"},
+        {"..\\W1\\D1", "C:\\KORVANE\\W1\\D1\\pos0003.lck"},
+        {"..\\..\\KORVANE\\W1\\D1\\", "C:\\KORVANE\\W1\\D1\\pos0003.lck"},
+    };
+    SetService("UserName", "A");
+    flockFailure = ENOLCK;  // every lock fails, with the name it has
+    for (const Case& c : cases) {
+        EXPECT_NE(LockPosition(3, "A", c.folder + '\0'), 0) << c.folder;
+        EXPECT_EQ(services::LastLockFailure().file, c.named) << c.folder;
+    }
+    flockFailure = 0;
+    fs::current_path(before);
 }
 
 }  // namespace
