@@ -383,8 +383,10 @@ int RunTablePage(TablePage& p) {
                         // one keeps the rows that hold values.
                         C = held();
                     } else if (C == 0) {
+                        // Set up again on the same open count (a switch changed): the table
+                        // shows the rows that hold values, not the open row behind them.
                         keptCount = countBefore;
-                        keptRows = w;
+                        keptRows = std::max(held(), 1);
                     }
                     setUpAgain = true;
                     break;
@@ -502,6 +504,13 @@ int RunTablePage(TablePage& p) {
                                     entered[static_cast<std::size_t>(j) + 1];
                             }
                             entered[static_cast<std::size_t>(w) + 1] = 0;
+                            // The place behind the last row keeps no copy of a row.
+                            if (p.clear) p.clear(w + 1);
+                            // The open row that followed the row deleted starts again as a new
+                            // row does, with the values of the row now above it.
+                            if (C == 0 && r == w && r >= 2 &&
+                                entered[static_cast<std::size_t>(r)] == 0 && p.carryOver)
+                                for (int k : p.carry) p.carryOver(r - 1, k);
                             Bral06(screenRow, -1);
                         }
                         Bral07(w, screenRow, -1, r);
