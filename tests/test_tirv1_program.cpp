@@ -1488,6 +1488,48 @@ TEST_F(Tirv1Program, PictureKeepsItsPointsClearOfTitleAndButton) {
     EXPECT_EQ(png.Count(0xFF0000u, 1, 3, 42, 39), 0);
 }
 
+// A point whose x is refused gets a message that says what is wrong with it, with the line's
+// number: on a new position's ground line (0,0) (10,20) (10,40), the x of row 4 cleared (a
+// falling x); on its line 1 "FELS" under the ground line (0,0) (50,0), a first point at x 5 (the
+// line does not begin where the ground line begins). Before, both were answered with the labels
+// of the point take-over ("Punkte übernehmen von Linie / Punkt / Linie").
+TEST_F(Tirv1Program, RefusedPointIsToldWhatIsWrongWithIt) {
+    std::vector<std::string> falling = GroundPointPage({"0", "0", "10", "20", "10", "40"}, "");
+    falling.resize(falling.size() - 4);
+    for (int k = 0; k < 8; ++k) falling.push_back("key Backspace");
+    falling.insert(falling.end(), {"key Enter", "screen refused", "key Space", "key Esc",
+                                   "answer no", "key Esc"});
+    const std::vector<std::string> start = {
+        "key Enter", "type HANG3", "key Enter", "key PgDn", "key PgDn", "key PgDn", "key Enter",
+        "type FELS", "key Enter", "key PgDn", "key Enter", "key Enter", "type 0", "key Enter",
+        "type 0", "key Enter", "type 50", "key Enter", "type 0", "key Enter", "key PgDn",
+        "key Enter", "key Enter", "type 5", "key Enter", "screen refused", "key Space",
+        "key Esc", "answer no", "key Esc"};
+    const struct {
+        const char* fault;
+        std::vector<std::string> script;
+        std::vector<std::string> message;
+    } cases[] = {
+        {"falling x", falling,
+         {"Die x-Koordinaten der Linie 0", "sind nicht aufsteigend sortiert."}},
+        {"first x", start,
+         {"Anfang oder Ende der Linie 1",
+          "liegt nicht bei der ersten oder letzten x-Koordinate der GOK."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Fresh();
+        ASSERT_EQ(Run(c.script), 0) << Err() << Log();
+        const std::string screen = Screen("refused");
+        // The message's lines one under the other, in the box.
+        const auto [row, column] = Where(screen, c.message[0]);
+        EXPECT_GT(row, 0) << screen;
+        EXPECT_EQ(Where(screen, c.message[1]), std::make_pair(row + 1, column)) << screen;
+        EXPECT_EQ(screen.find(rt::utf8_to_cp850("übernehmen von Linie")), std::string::npos)
+            << screen;
+    }
+}
+
 // A ground line (0,13) (20,13) (40,23) on its point page: the lowest tick of the y axis (5.0)
 // comes where the unit "[m]" stands in the picture's lower left corner. The unit stands clear:
 // in the picture's first three columns (its frame left out), the lit rows from the unit's foot

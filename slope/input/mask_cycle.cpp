@@ -237,6 +237,12 @@ void Reject(int first, int last, int k, int& errorField, int& errorCount) {
     errorField = k;
 }
 
+void RejectNumbered(int first, int last, int n, int k, int& errorField, int& errorCount) {
+    ++errorCount;
+    if (errorCount < 4) Winern(first, last, n);
+    errorField = k;
+}
+
 bool Contains(const std::vector<int>& fields, int k) {
     return std::find(fields.begin(), fields.end(), k) != fields.end();
 }
