@@ -1530,6 +1530,44 @@ TEST_F(Tirv1Program, RefusedPointIsToldWhatIsWrongWithIt) {
     }
 }
 
+// The longest run of pixels of a colour along a row and along a column of a picture.
+std::pair<int, int> LongestRuns(const Png& png, std::uint32_t colour) {
+    int across = 0, down = 0;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0, run = 0; x < png.width; ++x) {
+            run = png.At(x, y) == colour ? run + 1 : 0;
+            across = std::max(across, run);
+        }
+    for (int x = 0; x < png.width; ++x)
+        for (int y = 0, run = 0; y < png.height; ++y) {
+            run = png.At(x, y) == colour ? run + 1 : 0;
+            down = std::max(down, run);
+        }
+    return {across, down};
+}
+
+// A picture shows a metre as long across as down, on the point page and enlarged: the ground
+// line (0,0) (20,0) (20,20), drawn highlighted (red), has a run of 20 m along a row and one of
+// 20 m down a column, as many pixels long each (the two runs share the corner pixel). Before,
+// the pictures took the settings' pixel factor 1.042 and were 4 % narrow (184 pixels across,
+// 192 down), and the enlarged picture of a table whose count was still open was empty.
+TEST_F(Tirv1Program, PicturesShowAMetreAsLongAcrossAsDown) {
+    std::vector<std::string> s = GroundPointPage({"0", "0", "20", "0", "20", "20"}, "page");
+    s.insert(s.end() - 4, {"click 2 78", "screen enlarged", "key Space"});
+    ASSERT_EQ(Run(s), 0) << Err() << Log();
+    for (const char* screen : {"page", "enlarged"}) {
+        SCOPED_TRACE(screen);
+        const Png png = ScreenPng(screen);
+        ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+        const auto [across, down] = LongestRuns(png, 0xFF0000u);
+        // The point page's picture is about 180 pixels for 20 m, the enlarged one twice that.
+        EXPECT_GT(across, 150);
+        EXPECT_LE(std::abs(across - down), 2) << across << " across, " << down << " down";
+    }
+    EXPECT_GT(LongestRuns(ScreenPng("enlarged"), 0xFF0000u).first,
+              LongestRuns(ScreenPng("page"), 0xFF0000u).first * 3 / 2);
+}
+
 // A ground line (0,13) (20,13) (40,23) on its point page: the lowest tick of the y axis (5.0)
 // comes where the unit "[m]" stands in the picture's lower left corner. The unit stands clear:
 // in the picture's first three columns (its frame left out), the lit rows from the unit's foot

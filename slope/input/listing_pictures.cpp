@@ -38,6 +38,10 @@ void Pschim(int kind, int titleColour, int axesColour, int lineColour) {
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
     Gramst(xmin, xmax, ymin, ymax);
+    // A metre as long across as down.
+    float x1 = gracom.wx1, x2 = gracom.wx2, y1 = gracom.wy1, y2 = gracom.wy2;
+    SquareExtent(x1, x2, y1, y2);
+    Grascl(x1, x2, y1, y2);
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
 
     if (kind == 0 || kind == 1 || kind == 3) {

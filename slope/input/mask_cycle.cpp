@@ -374,7 +374,14 @@ int RunTablePage(TablePage& p) {
                 const int edited = FieldAt(std::max(t.curpos, 1));
                 const FieldValue before = ValueOf(edited);
                 if (refused != 0 && refused == edited) SetValue(edited, typed);
-                RunMask(p.picture, screenRow, mode, w);
+                {
+                    // The picture that the user enlarges while the field is edited shows the
+                    // rows the table holds, also while the count is open.
+                    const int kept = C;
+                    if (C == 0) C = held();
+                    RunMask(p.picture, screenRow, mode, w);
+                    C = kept;
+                }
                 code = mskcom.endCode;
                 k = FieldAt(std::max(t.curpos, 1));
                 const bool notTaken = refused != 0 && refused == k && code != 0;

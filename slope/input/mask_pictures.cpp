@@ -56,6 +56,8 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
     TopBandClear(kind, xmin, xmax, ymin, ymax);
+    // A metre as long across as down.
+    SquareExtent(xmin, xmax, ymin, ymax);
     Grascl(xmin, xmax, ymin, ymax);
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "lib/maskui/metcom.h"
 #include "slope/ui/drawing_primitives.h"
 #include "slope/ui/gracom.h"
 
@@ -61,6 +62,23 @@ void Gramst(float& x1, float& x2, float& y1, float& y2) {
     y1 -= dy / 10;
     y2 = y1 + 1.2f * dy;
     Grascl(x1, x2, y1, y2);
+}
+
+float PictureAspect() {
+    const float width = metcom.xmax - metcom.xmin, height = metcom.page[0] - metcom.ymin;
+    if (!(width > 0) || !(height > 0)) return 1;
+    // On the screen the plotter draws x a pixel factor narrower than y.
+    const float across = metcom.direct == 1 && metcom.pixelFactor > 0 ? metcom.pixelFactor : 1;
+    return height / (width * across);
+}
+
+void SquareExtent(float& x1, float& x2, float& y1, float& y2) {
+    const float a = PictureAspect(), w = x2 - x1, h = y2 - y1;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(a)) return;
+    if (h < a * w)
+        y2 = y1 + a * w;
+    else
+        x1 = x2 - h / a;
 }
 
 void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,

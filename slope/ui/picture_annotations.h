@@ -8,6 +8,13 @@
 // Fits the extent into the aspect ratio of the screen picture (of the listing picture while the
 // input listing draws) with a tenth of margin on every side; the result is the world window.
 void Gramst(float& x1, float& x2, float& y1, float& y2);
+// The height of the open picture's drawing area over its width as it is shown: on the screen in
+// its pixels (a page unit is a pixel factor wider than high there), in a picture file in page
+// units, which the viewer and the picture renderer show square.
+float PictureAspect();
+// Grows the extent so that a world unit is as long across as down in the open picture: the
+// height upward (the lower edge kept) or the width to the left (the right edge kept).
+void SquareExtent(float& x1, float& x2, float& y1, float& y2);
 // Axes: mode 1 both at the lower left, 2 the x axis only, 3 the y axis only; r and s are the
 // tick lengths in x and y. Mode 1 returns the y axis position in xmin and the x axis's in ymin.
 // A tick whose label would meet the box `clear` (a text of the picture such as its unit) is left

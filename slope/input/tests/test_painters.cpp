@@ -73,6 +73,16 @@ TEST_F(Painters, SystemPictureOfTheListing) {
     for (const char* want : {"Systembild", "1", "2", "[m]", "10.00", "0.0", "30.0"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
     EXPECT_EQ(gracom.HighlightLine, -1);
+    // The slope of the ground line falls 5 m over 10 m: its segment is drawn twice as long
+    // across as down in page units, which the viewer and the picture renderer show square.
+    const auto [sx1, sy1] = Page(10, 10);
+    const auto [sx2, sy2] = Page(20, 5);
+    const auto slope = std::find_if(d.segments.begin(), d.segments.end(), [&](const Segment& s) {
+        return std::fabs(s.x1 - sx1) < 0.01f && std::fabs(s.y1 - sy1) < 0.01f &&
+               std::fabs(s.x2 - sx2) < 0.01f && std::fabs(s.y2 - sy2) < 0.01f;
+    });
+    ASSERT_NE(slope, d.segments.end());
+    EXPECT_NEAR((slope->x2 - slope->x1) / (slope->y1 - slope->y2), 2.0f, 0.002f);
 
     // Layer 1 is thickest (5.2) at the sample x = 9: ground 10, line 1 4.8 (at 10.5 only 5.15).
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
@@ -156,7 +166,8 @@ TEST_F(Painters, HighlightAndEnlargedMargins) {
 // A slope higher than wide, the ground points (0,0), (10,20), (10,40) on the point page of the
 // ground line: the top fifth of the picture holds its title and the button that enlarges it, so
 // the highest point with its number (a twentieth of the picture high) lies below that band, where
-// the y axis is labelled (up to 40 at least); the extent grows alike in x and y to take it in.
+// the y axis is labelled (up to 40 at least); the extent grows to take it in, and the picture
+// shows a metre as many pixels long across as down.
 TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
     ResetTirvcm();
     std::memcpy(tirvcm.LineName[0], "GOK", 3);
@@ -166,11 +177,14 @@ TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
     Grawin(15, 42);
     float xmin, xmax, ymin, ymax;
     Werber(1, xmin, xmax, ymin, ymax);
-    const float fitted = (xmax - xmin) * (1 + 1.0f / 8) / ((ymax - ymin) * (1 + 1.0f / 4));
     Plschi();
     const float height = gracom.wy2 - gracom.wy1;
     EXPECT_GE(gracom.wy2 - height / 5, 40 + height / 20) << gracom.wy1 << " " << gracom.wy2;
-    EXPECT_NEAR((gracom.wx2 - gracom.wx1) / height, fitted, 1e-4);
+    // 10 m across and 40 m down, from the lowest point.
+    const auto [x0, y0] = Pixel(0, 0);
+    const auto [x10, y40] = Pixel(10, 40);
+    EXPECT_GT(x10 - x0, 10);
+    EXPECT_LE(std::abs(4 * (x10 - x0) - (y0 - y40)), 2) << x10 - x0 << " across, " << y0 - y40;
     EXPECT_FLOAT_EQ(gracom.wx2, xmax);
     // The point numbers in the highlight colour (12), none in the top fifth of the viewport.
     EXPECT_GT(Count(gracom.viewX0, gracom.viewY0, 639, 349, 12), 20);
