@@ -82,7 +82,18 @@ void SquareExtent(float& x1, float& x2, float& y1, float& y2) {
 }
 
 void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,
-            int colour, const WorldBox* clear) {
+            int colour, const WorldBox* clear, std::vector<WorldBox>* labels) {
+    // A label written unless it would meet a label written before.
+    const std::size_t before = labels != nullptr ? labels->size() : 0;
+    auto label = [&](float x, float y, const std::string& text, int direction) {
+        const WorldBox box = GratxtBox(x, y, text, direction);
+        if (labels != nullptr) {
+            for (std::size_t i = 0; i < before; ++i)
+                if (box.Meets((*labels)[i])) return;
+            labels->push_back(box);
+        }
+        WorldText(x, y, text, colour, direction);
+    };
     Grapen(1);
     if (xmax == xmin) xmax = xmin + 1;
     if (ymax == ymin) ymax = ymin + 1;
@@ -110,9 +121,9 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
         for (int i = 0; i < count; ++i) {
             const float x = xs + static_cast<float>(i) * dx;
             const float labelY = mode == 2 ? xAxis + s : gracom.wy1 + s;
-            const std::string label = LabelText("(F12.1)", x);
+            const std::string text = LabelText("(F12.1)", x);
             if ((mode == 2 && x - gracom.wx1 < 2.0f * dx / 3.0f) ||
-                (clear != nullptr && GratxtBox(x + r, labelY, label, 2).Meets(*clear))) {
+                (clear != nullptr && GratxtBox(x + r, labelY, text, 2).Meets(*clear))) {
                 // The axis begins at the next tick; it does not run from a tick left out.
                 if (i == first) {
                     ++first;
@@ -123,7 +134,7 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
             if (x + r > gracom.wx2) continue;
             Graplt(x, xAxis, colour);
             Graplt(x, xAxis - s, colour);
-            WorldText(x + r, labelY, label, colour, 2);
+            label(x + r, labelY, text, 2);
             Gramov(x, xAxis);
         }
     }
@@ -134,13 +145,13 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
         int first = 0;  // the first tick that may be drawn
         for (int i = 0; i < count; ++i) {
             const float y = ys + static_cast<float>(i) * dy;
-            const std::string label = LabelText("(F12.1)", std::fabs(y));
-            const float L = static_cast<float>(label.size());
+            const std::string text = LabelText("(F12.1)", std::fabs(y));
+            const float L = static_cast<float>(text.size());
             float x = yAxis - r - L * 2 * r;
             if (gracom.pictureColumn < 25) x = yAxis - r - L * r;
             if (mode == 3) x = 3 * r + gracom.wx1;
             if ((mode == 3 && y - gracom.wy1 < dy / 3.0f) ||
-                (clear != nullptr && GratxtBox(x, y - s, label, 1).Meets(*clear))) {
+                (clear != nullptr && GratxtBox(x, y - s, text, 1).Meets(*clear))) {
                 // The axis begins at the next tick; it does not run from a tick left out.
                 if (i == first) {
                     ++first;
@@ -151,7 +162,7 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
             if (y + s > gracom.wy2 || y > gracom.wy2) continue;
             Graplt(yAxis, y, colour);
             Graplt(yAxis - r, y, colour);
-            WorldText(x, y - s, label, colour, 1);
+            label(x, y - s, text, 1);
             Gramov(yAxis, y);
         }
     }

@@ -3,6 +3,8 @@
 // of arrows with their values.
 #pragma once
 
+#include <vector>
+
 #include "slope/ui/drawing_primitives.h"
 
 // Fits the extent into the aspect ratio of the screen picture (of the listing picture while the
@@ -18,9 +20,11 @@ void SquareExtent(float& x1, float& x2, float& y1, float& y2);
 // Axes: mode 1 both at the lower left, 2 the x axis only, 3 the y axis only; r and s are the
 // tick lengths in x and y. Mode 1 returns the y axis position in xmin and the x axis's in ymin.
 // A tick whose label would meet the box `clear` (a text of the picture such as its unit) is left
-// out with its label, as a tick too near the picture's edge is.
+// out with its label, as a tick too near the picture's edge is. `labels` holds the boxes of the
+// labels written before (another axis's): a label that would meet one of them is left out, its
+// tick stays; the labels the axis writes are added to it.
 void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,
-            int colour, const WorldBox* clear = nullptr);
+            int colour, const WorldBox* clear = nullptr, std::vector<WorldBox>* labels = nullptr);
 // A load from (x1, y1) to (x2, y2) of the ground with the values q1 and q2: kind 1 vertical
 // arrows, kind 4 arrows inclined by the angle (radians from the vertical); a negative kind draws
 // no value labels; x2 = x1 gives a single arrow. g is the arrow size, h the scale of the values.

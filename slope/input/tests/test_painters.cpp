@@ -194,6 +194,72 @@ TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
     Graclo(0);
 }
 
+// The numeric texts of a drawing (axis and load labels) whose boxes meet, each pair "a / b": the
+// box of a text is the reach of its glyphs at the world point its page point shows.
+std::vector<std::string> MeetingNumbers(const Drawing& d) {
+    auto world = [](const PlacedText& t) {
+        return std::pair{gracom.wx1 + (t.x - metcom.xmin) / (metcom.xmax - metcom.xmin) *
+                                          (gracom.wx2 - gracom.wx1),
+                         gracom.wy1 + (t.y - metcom.ymin) / (metcom.page[0] - metcom.ymin) *
+                                          (gracom.wy2 - gracom.wy1)};
+    };
+    std::vector<std::pair<WorldBox, std::string>> boxes;
+    for (const PlacedText& t : d.texts) {
+        if (t.text.find('.') == std::string::npos) continue;
+        const auto [x, y] = world(t);
+        boxes.push_back({GratxtBox(x, y, t.text, t.angle > 1 ? 2 : 1), t.text});
+    }
+    std::vector<std::string> meet;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].first.Meets(boxes[j].first))
+                meet.push_back(boxes[i].second + " / " + boxes[j].second);
+    return meet;
+}
+
+// The labels of the two axes do not meet: ground lines that begin a little right of a round x, so
+// that the first x label (0.0) stands near the picture's left edge beside the lowest y label. On
+// the layer-line picture of the point page, the surface-load picture and the listing's system
+// picture, drawn into picture files on the 960 x 750 window; the y axis leaves out the label of
+// its tick that would meet an x label (the tick stays). Before, "11.0" stood on "0.0" and so on.
+TEST_F(Painters, AxisLabelsDoNotMeet) {
+    const struct {
+        const char* picture;
+        int row, column;
+        void (*paint)();
+        std::vector<std::pair<float, float>> ground;
+    } cases[] = {
+        {"layer lines", 15, 42, Plschi, {{2, 13}, {12, 13}, {22, 15}}},
+        {"surface loads", 14, 40, Plober, {{3, 13}, {13, 13}, {23, 15}}},
+        {"system picture", 23, 2, Pgeoma, {{27, 995}, {327, 995}, {627, 1005}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ResetTirvcm();
+        std::memcpy(tirvcm.LineName[0], "GOK", 3);
+        tirvcm.PointCount[0] = static_cast<int>(c.ground.size());
+        for (std::size_t j = 0; j < c.ground.size(); ++j) {
+            tirvcm.LineX[0][j + 1] = c.ground[j].first;
+            tirvcm.LineY[0][j + 1] = c.ground[j].second;
+        }
+        GraphicsState();
+        gracom.windowWidth = 960;
+        gracom.windowHeight = 750;
+        gracom.maskState = c.paint == Pgeoma ? 3 : 0;
+        Grawou(0, "axes.met", kUnit, c.row, c.column);
+        c.paint();
+        Graclo(0);
+        const Drawing d = Read("axes.met");
+        EXPECT_EQ(MeetingNumbers(d), std::vector<std::string>());
+        // Both axes are labelled.
+        int turned = 0, level = 0;
+        for (const PlacedText& t : d.texts)
+            if (t.text.find('.') != std::string::npos) ++(t.angle > 1 ? turned : level);
+        EXPECT_GE(turned, 3);
+        EXPECT_GE(level, 3);
+    }
+}
+
 TEST_F(Painters, CirclesAnchorsAndSegments) {
     auto paint = [&](auto&& painter) {
         Grawou(0, "p.met", kUnit, 25, 1);
