@@ -175,8 +175,6 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
 
 void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle,
             float g, float h, int colour) {
-    const float ux = (gracom.wx2 - gracom.wx1) / 80;
-    const float uy = (gracom.wy2 - gracom.wy1) / 50;
     const bool inclined = std::abs(kind) == 4;
     const float sn = inclined ? std::sin(angle) : 0.0f;
     const float cs = inclined ? std::cos(angle) : 1.0f;
@@ -194,14 +192,9 @@ void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2
         Gramov(x1, y1 + h * q1);
         Graplt(x1, y1, colour);
         verticalHead(x1, y1);
-        if (labels) {
-            const std::string label = LabelText("(F10.2)", q1);
-            const float X = x1 - g / 4, Y = y1 + h * q1 + g / 2;
-            const float L = static_cast<float>(label.size());
-            if (X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 &&
-                Y < gracom.wy2 - (L + 1) * uy)
-                WorldText(X, Y, label, colour, 2);
-        }
+        if (labels)
+            for (const LoadLabel& l : GralasLabels(kind, x1, y1, x2, y2, q1, q2, angle, g, h))
+                WorldText(l.x, l.y, l.text, colour, l.direction);
         return;
     }
 
@@ -240,22 +233,47 @@ void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2
     Graplt(x2, y2, colour);
 
     if (!labels) return;
+    for (const LoadLabel& l : GralasLabels(kind, x1, y1, x2, y2, q1, q2, angle, g, h))
+        WorldText(l.x, l.y, l.text, colour, l.direction);
+}
+
+std::vector<LoadLabel> GralasLabels(int kind, float x1, float y1, float x2, float y2, float q1,
+                                    float q2, float angle, float g, float h) {
+    std::vector<LoadLabel> out;
+    if (kind <= 0) return out;
+    const float ux = (gracom.wx2 - gracom.wx1) / 80;
+    const float uy = (gracom.wy2 - gracom.wy1) / 50;
+    const bool inclined = kind == 4;
+    const float sn = inclined ? std::sin(angle) : 0.0f;
+    const float cs = inclined ? std::cos(angle) : 1.0f;
+    if (x2 == x1) {
+        // The single arrow's value, turned, above its tail.
+        const std::string label = LabelText("(F10.2)", q1);
+        const float X = x1 - g / 4, Y = y1 + h * q1 + g / 2;
+        const float L = static_cast<float>(label.size());
+        const float top = gracom.wy2 - (L + 1) * uy;
+        if (X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 && Y < top)
+            out.push_back({label, X, Y, 2, top});
+        return out;
+    }
     if (q1 != q2) {
         const float X1 = x1 + sn * h * q1, Y1 = y1 + cs * h * q1 + g / 4;
         const float X2 = std::max(x2, x1 + g) + sn * h * q2, Y2 = y2 + cs * h * q2 + g / 4;
+        const float top = gracom.wy2 - 5 * uy;
         auto within = [&](float X, float Y) {
-            return X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 &&
-                   Y < gracom.wy2 - 5 * uy;
+            return X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 && Y < top;
         };
-        if (within(X1, Y1)) WorldText(X1, Y1, LabelText("(F10.2)", q1), colour, 2);
-        if (within(X2, Y2)) WorldText(X2, Y2, LabelText("(F10.2)", q2), colour, 2);
+        if (within(X1, Y1)) out.push_back({LabelText("(F10.2)", q1), X1, Y1, 2, top});
+        if (within(X2, Y2)) out.push_back({LabelText("(F10.2)", q2), X2, Y2, 2, top});
     } else {
         const std::string label = LabelText("(F10.2)", q1);
         const int L = static_cast<int>(label.size());
         const float X = (x1 + x2) / 2 - static_cast<float>(L / 2) * g + sn * h * q1;
         const float Y = y1 + cs * h * q1 + g / 2;
+        const float top = gracom.wy2 - uy;
         if (X >= gracom.wx1 && X <= gracom.wx2 - static_cast<float>(L) * ux && Y > gracom.wy1 &&
-            Y < gracom.wy2 - uy)
-            WorldText(X, Y, label, colour, 1);
+            Y < top)
+            out.push_back({label, X, Y, 1, top});
     }
+    return out;
 }

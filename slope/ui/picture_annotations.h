@@ -3,6 +3,7 @@
 // of arrows with their values.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "slope/ui/drawing_primitives.h"
@@ -30,3 +31,16 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
 // no value labels; x2 = x1 gives a single arrow. g is the arrow size, h the scale of the values.
 void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle,
             float g, float h, int colour);
+
+// A value label of a load: its text at a world point in a direction (1 level, 2 turned by 90
+// degrees), and the highest point of the picture below which it may stand there.
+struct LoadLabel {
+    std::string text;
+    float x = 0, y = 0;
+    int direction = 1;
+    float top = 0;
+};
+// The value labels that Gralas writes for the load, where it writes them (none for a negative
+// kind, none that would stand outside the picture).
+std::vector<LoadLabel> GralasLabels(int kind, float x1, float y1, float x2, float y2, float q1,
+                                    float q2, float angle, float g, float h);

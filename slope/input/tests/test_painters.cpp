@@ -260,6 +260,109 @@ TEST_F(Painters, AxisLabelsDoNotMeet) {
     }
 }
 
+// The load value labels of a picture stand clear of each other and of every line drawn (the
+// arrows of their own and of other loads, the lines through the tails): each label's glyph box
+// is held against every other label and every segment of the picture file. The three
+// loads on HANG1's ground, (0,15) 10 kN/m², (20,40) 5 kN/m² and (25,30) h 1 v 2 kN/m² inside the
+// second (its 2.24 stood in the arrows of the 5.00), and 20 loads 1 m wide with the values 1 to
+// 20 (their labels ran together), on the surface-load picture and on the listing's system
+// picture. Some labels are written: a label that finds no room is left out, not the others.
+TEST_F(Painters, LoadLabelsStandClearOfEachOtherAndOfLines) {
+    struct Load {
+        float x1, x2, h, v;
+    };
+    std::vector<Load> narrow;
+    for (int i = 0; i < 20; ++i)
+        narrow.push_back({static_cast<float>(i), static_cast<float>(i + 1), 0,
+                          static_cast<float>(i + 1)});
+    const struct {
+        const char* loads;
+        std::vector<Load> rows;
+        std::size_t written;  // at least
+    } sets[] = {
+        {"three loads", {{0, 15, 0, 10}, {20, 40, 0, 5}, {25, 30, 1, 2}}, 2},
+        {"twenty narrow loads", narrow, 3},
+    };
+    const struct {
+        const char* picture;
+        int row, column;
+        void (*paint)();
+    } pictures[] = {{"surface loads", 14, 40, Plober}, {"system picture", 23, 2, Pgeoma}};
+    for (const auto& set : sets)
+        for (const auto& picture : pictures) {
+            SCOPED_TRACE(std::string(set.loads) + ", " + picture.picture);
+            ResetTirvcm();
+            std::memcpy(tirvcm.LineName[0], "GOK", 3);
+            SetLine(0, {{0, 0}, {20, 0}, {40, -10}, {50, -10}});
+            tirvcm.LineCount = 1;
+            SetLine(1, {{0, -20}, {50, -20}});
+            tirvcm.Switch[3] = 1;
+            tirvcm.SurfLoadCount = static_cast<int>(set.rows.size());
+            for (std::size_t r = 0; r < set.rows.size(); ++r)
+                for (int e = 1; e <= 2; ++e) {
+                    tirvcm.SurfLoadX[r + 1][e] = e == 1 ? set.rows[r].x1 : set.rows[r].x2;
+                    tirvcm.SurfLoadH[r + 1][e] = set.rows[r].h;
+                    tirvcm.SurfLoadV[r + 1][e] = set.rows[r].v;
+                }
+            GraphicsState();
+            gracom.windowWidth = 960;
+            gracom.windowHeight = 750;
+            gracom.maskState = picture.paint == Pgeoma ? 3 : 0;
+            Grawou(0, "loads.met", kUnit, picture.row, picture.column);
+            picture.paint();
+            Graclo(0);
+            const Drawing d = Read("loads.met");
+            // Page points to world points of the picture.
+            auto wx = [](float x) {
+                return gracom.wx1 +
+                       (x - metcom.xmin) / (metcom.xmax - metcom.xmin) * (gracom.wx2 - gracom.wx1);
+            };
+            auto wy = [](float y) {
+                return gracom.wy1 + (y - metcom.ymin) / (metcom.page[0] - metcom.ymin) *
+                                        (gracom.wy2 - gracom.wy1);
+            };
+            // The load labels: the values with two decimals.
+            std::vector<std::pair<WorldBox, std::string>> labels;
+            for (const PlacedText& t : d.texts) {
+                const std::size_t dot = t.text.find('.');
+                if (dot == std::string::npos || t.text.size() != dot + 3) continue;
+                labels.push_back(
+                    {GratxtBox(wx(t.x), wy(t.y), t.text, t.angle > 1 ? 2 : 1), t.text});
+            }
+            EXPECT_GE(labels.size(), set.written);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i].first.Meets(labels[j].first))
+                        << labels[i].second << " / " << labels[j].second;
+                // No segment of the picture passes through the label's box.
+                const WorldBox& b = labels[i].first;
+                for (const Segment& seg : d.segments) {
+                    const float x1 = wx(seg.x1), y1 = wy(seg.y1), x2 = wx(seg.x2),
+                                y2 = wy(seg.y2);
+                    // The part of the segment inside the box's x range, then its y range.
+                    float t0 = 0, t1 = 1;
+                    const float p[4] = {-(x2 - x1), x2 - x1, -(y2 - y1), y2 - y1};
+                    const float q[4] = {x1 - b.x1, b.x2 - x1, y1 - b.y1, b.y2 - y1};
+                    bool crosses = true;
+                    for (int k = 0; k < 4 && crosses; ++k) {
+                        if (p[k] == 0) {
+                            crosses = q[k] >= 0;
+                            continue;
+                        }
+                        const float t = q[k] / p[k];
+                        if (p[k] < 0)
+                            t0 = std::max(t0, t);
+                        else
+                            t1 = std::min(t1, t);
+                        crosses = t0 <= t1;
+                    }
+                    EXPECT_FALSE(crosses) << labels[i].second << " on the line (" << x1 << ","
+                                          << y1 << ") (" << x2 << "," << y2 << ")";
+                }
+            }
+        }
+}
+
 TEST_F(Painters, CirclesAnchorsAndSegments) {
     auto paint = [&](auto&& painter) {
         Grawou(0, "p.met", kUnit, 25, 1);
