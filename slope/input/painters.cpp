@@ -362,10 +362,11 @@ float AreaTop(const LoadRow& l, float x1, float x2) {
     return top;
 }
 
-// The value labels of the loads of one picture: the areas of its loads' arrows and the boxes of
-// the labels written, kept while the world window stays that of one picture.
+// The value labels of the loads of one picture: the areas of the arrows of the loads it draws
+// and the boxes of the labels written, kept while the world window stays that of one picture.
 struct LabelRoom {
     int window = -1;
+    bool reserved[3] = {};  // the areas of load kind 1 or 2 are held
     std::vector<LoadRow> loads;
     std::vector<WorldBox> labels;
 } room;
@@ -428,18 +429,23 @@ void Ppober(int k, int loadColour, int groundColour) {
             qmax = std::max({qmax, m.TrafficQ[r][1], m.TrafficQ[r][2]});
     if (qmax > 0) h = ((gracom.wy2 - gracom.wy1) / 8) / qmax;
 
-    // The labels of a picture keep clear of the arrows of every load it may show (both kinds
-    // where they are switched on) and of each other.
+    const int kind = std::abs(k);
+    if (kind != 1 && kind != 2) return;
+    // The labels of a picture keep clear of the arrows of the loads it shows and of each other.
     if (room.window != WorldWindowSerial()) {
         room = LabelRoom{};
         room.window = WorldWindowSerial();
-        for (int kind = 1; kind <= 2; ++kind)
-            if (m.Switch[kind == 1 ? 3 : 4] == 1)
-                for (const LoadRow& l : LoadRows(kind, g, h)) room.loads.push_back(l);
     }
+    auto reserve = [&](int loads) {
+        if (room.reserved[loads]) return;
+        room.reserved[loads] = true;
+        for (const LoadRow& l : LoadRows(loads, g, h)) room.loads.push_back(l);
+    };
+    reserve(kind);
+    // The listing's system picture draws the traffic loads after the surface loads: the surface
+    // loads' labels keep clear of their arrows too.
+    if (gracom.maskState == 3 && kind == 1 && m.Switch[4] == 1) reserve(2);
 
-    const int kind = std::abs(k);
-    if (kind != 1 && kind != 2) return;
     const std::vector<LoadRow> rows = LoadRows(kind, g, h);
     for (const LoadRow& l : rows) {
         if (l.arrows) {

@@ -265,8 +265,9 @@ TEST_F(Painters, AxisLabelsDoNotMeet) {
 // is held against every other label and every segment of the picture file. The three
 // loads on HANG1's ground, (0,15) 10 kN/m², (20,40) 5 kN/m² and (25,30) h 1 v 2 kN/m² inside the
 // second (its 2.24 stood in the arrows of the 5.00), and 20 loads 1 m wide with the values 1 to
-// 20 (their labels ran together), on the surface-load picture and on the listing's system
-// picture. Some labels are written: a label that finds no room is left out, not the others.
+// 20 (their labels ran together), and a traffic load of 12 kN/m² over a surface load of 10, on
+// the surface-load picture and on the listing's system picture, which draws both kinds. Some
+// labels are written: a label that finds no room is left out, not the others.
 TEST_F(Painters, LoadLabelsStandClearOfEachOtherAndOfLines) {
     struct Load {
         float x1, x2, h, v;
@@ -278,10 +279,13 @@ TEST_F(Painters, LoadLabelsStandClearOfEachOtherAndOfLines) {
     const struct {
         const char* loads;
         std::vector<Load> rows;
-        std::size_t written;  // at least
+        std::vector<Load> traffic;  // x1, x2 and q (in v)
+        std::size_t written;        // at least
     } sets[] = {
-        {"three loads", {{0, 15, 0, 10}, {20, 40, 0, 5}, {25, 30, 1, 2}}, 2},
-        {"twenty narrow loads", narrow, 3},
+        {"three loads", {{0, 15, 0, 10}, {20, 40, 0, 5}, {25, 30, 1, 2}}, {}, 2},
+        {"twenty narrow loads", narrow, {}, 3},
+        // The system picture draws traffic loads after the surface loads.
+        {"surface and traffic loads", {{0, 15, 0, 10}}, {{2, 14, 0, 12}}, 1},
     };
     const struct {
         const char* picture;
@@ -304,6 +308,13 @@ TEST_F(Painters, LoadLabelsStandClearOfEachOtherAndOfLines) {
                     tirvcm.SurfLoadH[r + 1][e] = set.rows[r].h;
                     tirvcm.SurfLoadV[r + 1][e] = set.rows[r].v;
                 }
+            tirvcm.Switch[4] = set.traffic.empty() ? 2 : 1;
+            tirvcm.TrafficCount = static_cast<int>(set.traffic.size());
+            for (std::size_t r = 0; r < set.traffic.size(); ++r) {
+                tirvcm.TrafficX[r + 1][1] = set.traffic[r].x1;
+                tirvcm.TrafficX[r + 1][2] = set.traffic[r].x2;
+                tirvcm.TrafficQ[r + 1][1] = tirvcm.TrafficQ[r + 1][2] = set.traffic[r].v;
+            }
             GraphicsState();
             gracom.windowWidth = 960;
             gracom.windowHeight = 750;
