@@ -1264,6 +1264,94 @@ TEST_F(Tirv1Tables, InsertAndDeleteActOnTheRowUnderTheCursorOnce) {
     }
 }
 
+// A table's switch turned off and on again shows exactly the rows the model holds, whatever was
+// done to the table before: in each table with a switch three rows typed (the fourth opened by the
+// last Enter, which carries the third row's values into it), then nothing more, LOE on row 3 (Up
+// from the open row, or a click on it as a user does) or EINFG on row 1 (PgUp). One click on the
+// switch turns it off (released, every row blank), the next on (pressed, the rows shown), the
+// next off again; ARB1 holds the rows shown after the page end (PgDn, Enter). Before, the open
+// row came back as a row of its own, and after LOE on row 3 it came back holding the row deleted.
+TEST_F(Tirv1Tables, ASwitchTurnedOffAndOnShowsTheRowsTheModelHolds) {
+    EnterHang1();
+    // The third row typed into each table with a switch (TypedTables()), and the column of a
+    // cell of its first field.
+    const std::map<std::string, std::pair<std::vector<const char*>, int>> third = {
+        {"surface loads", {{"25", "30", "1", "1", "2", "2"}, 8}},
+        {"traffic loads", {{"25", "30", "1", "1"}, 20}},
+        {"anchors", {{"40", "3", "-1", "-0.4", "5"}, 15}},
+        {"vertical segments", {{"40", "3", "7", "0"}, 20}},
+        {"water line 1", {{"50", "0.5"}, 15}},
+    };
+    const struct {
+        std::vector<std::string> moves;  // to the row of the button
+        const char* button;              // "" none
+        std::vector<int> rows;           // the typed rows the table then holds
+    } edits[] = {
+        {{}, "", {1, 2, 3}},
+        {{"key Up"}, "LOE", {1, 2}},
+        {{"row 3"}, "LOE", {1, 2}},
+        {{"key PgUp"}, "EINFG", {1, 1, 2, 3}},
+    };
+    for (const TypedTable& t : TypedTables()) {
+        if (third.count(t.table) == 0) continue;
+        const auto& [row3, column] = third.at(t.table);
+        std::vector<std::vector<const char*>> typed = t.rows;
+        typed.push_back(row3);
+        // Where the table shows its buttons.
+        BackToHang1();
+        std::vector<std::string> open = t.open;
+        open.push_back("screen buttons");
+        ASSERT_EQ(Saved(open), 0) << Err() << Log();
+        const std::string buttons = Screen("buttons");
+        for (const auto& e : edits) {
+            SCOPED_TRACE(std::string(t.table) + ", " + (e.moves.empty() ? "" : e.moves[0]) +
+                         " " + e.button);
+            BackToHang1();
+            std::vector<std::string> lines = t.open;
+            for (const auto& row : typed)
+                for (const char* v : row) {
+                    lines.push_back(std::string("type ") + v);
+                    lines.push_back("key Enter");
+                }
+            for (const std::string& move : e.moves)
+                lines.push_back(move == "row 3" ? "click 20 " + std::to_string(column) : move);
+            if (*e.button != '\0') {
+                const auto [buttonRow, at] = Where(buttons, std::string(" ") + e.button);
+                ASSERT_GT(buttonRow, 0) << buttons;
+                lines.push_back("click " + std::to_string(buttonRow) + " " + std::to_string(at + 2));
+            }
+            lines.insert(lines.end(), {"click 7 33", "screen off", "click 7 33", "screen on",
+                                       "click 7 33", "screen offagain", "click 7 33", "key PgDn",
+                                       "key Enter"});
+            ASSERT_EQ(Saved(lines), 0) << Err() << Log();
+            std::vector<std::vector<float>> expected;
+            for (int v : e.rows) expected.push_back(Typed(typed[static_cast<std::size_t>(v - 1)]));
+            for (const char* name : {"off", "on", "offagain"}) {
+                SCOPED_TRACE(name);
+                const bool on = std::string(name) == "on";
+                std::vector<std::string> screen = TextLines(Screen(name));
+                screen.resize(std::max<std::size_t>(screen.size(), 22));
+                // The switch pressed shows its letter in yellow; released, it has none.
+                if (on)
+                    EXPECT_GT(ScreenPng(name).Count(0xFFFF00u, 7, 7, 32, 3), 4);
+                else
+                    EXPECT_LE(ScreenPng(name).Count(0xFFFF00u, 7, 7, 32, 3), 4);
+                // The table's rows 18 to 22: the rows held, then blank rows.
+                for (std::size_t v = 0; v < 5; ++v) {
+                    const std::string& row = screen[17 + v];
+                    if (on && v < expected.size())
+                        EXPECT_TRUE(ShowsInOrder(row, expected[v]))
+                            << "row " << v + 1 << "\n" << Screen(name);
+                    else
+                        EXPECT_EQ(row.find('.'), std::string::npos)
+                            << "row " << v + 1 << "\n" << Screen(name);
+                }
+            }
+            ExpectRows(Records(Read(data / "dat0003.001")), 24, t.items, expected);
+        }
+    }
+}
+
 // A new position's layer lines and ground points with their counts still open. The line list:
 // FELS and TON typed (the third row opened), Up onto TON, LOE: TON goes and the empty open row
 // is no line, so the line choice of the point pages offers GOK and FELS only and ARB1 holds one
@@ -1398,6 +1486,86 @@ TEST_F(Tirv1Program, PictureKeepsItsPointsClearOfTitleAndButton) {
     ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
     EXPECT_GT(png.Count(0xFF0000u, 4, 13, 42, 39), 50);
     EXPECT_EQ(png.Count(0xFF0000u, 1, 3, 42, 39), 0);
+}
+
+// A point whose x is refused gets a message that says what is wrong with it, with the line's
+// number: on a new position's ground line (0,0) (10,20) (10,40), the x of row 4 cleared (a
+// falling x); on its line 1 "FELS" under the ground line (0,0) (50,0), a first point at x 5 (the
+// line does not begin where the ground line begins). Before, both were answered with the labels
+// of the point take-over ("Punkte übernehmen von Linie / Punkt / Linie").
+TEST_F(Tirv1Program, RefusedPointIsToldWhatIsWrongWithIt) {
+    std::vector<std::string> falling = GroundPointPage({"0", "0", "10", "20", "10", "40"}, "");
+    falling.resize(falling.size() - 4);
+    for (int k = 0; k < 8; ++k) falling.push_back("key Backspace");
+    falling.insert(falling.end(), {"key Enter", "screen refused", "key Space", "key Esc",
+                                   "answer no", "key Esc"});
+    const std::vector<std::string> start = {
+        "key Enter", "type HANG3", "key Enter", "key PgDn", "key PgDn", "key PgDn", "key Enter",
+        "type FELS", "key Enter", "key PgDn", "key Enter", "key Enter", "type 0", "key Enter",
+        "type 0", "key Enter", "type 50", "key Enter", "type 0", "key Enter", "key PgDn",
+        "key Enter", "key Enter", "type 5", "key Enter", "screen refused", "key Space",
+        "key Esc", "answer no", "key Esc"};
+    const struct {
+        const char* fault;
+        std::vector<std::string> script;
+        std::vector<std::string> message;
+    } cases[] = {
+        {"falling x", falling,
+         {"Die x-Koordinaten der Linie 0", "sind nicht aufsteigend sortiert."}},
+        {"first x", start,
+         {"Anfang oder Ende der Linie 1",
+          "liegt nicht bei der ersten oder letzten x-Koordinate der GOK."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Fresh();
+        ASSERT_EQ(Run(c.script), 0) << Err() << Log();
+        const std::string screen = Screen("refused");
+        // The message's lines one under the other, in the box.
+        const auto [row, column] = Where(screen, c.message[0]);
+        EXPECT_GT(row, 0) << screen;
+        EXPECT_EQ(Where(screen, c.message[1]), std::make_pair(row + 1, column)) << screen;
+        EXPECT_EQ(screen.find(rt::utf8_to_cp850("übernehmen von Linie")), std::string::npos)
+            << screen;
+    }
+}
+
+// The longest run of pixels of a colour along a row and along a column of a picture.
+std::pair<int, int> LongestRuns(const Png& png, std::uint32_t colour) {
+    int across = 0, down = 0;
+    for (int y = 0; y < png.height; ++y)
+        for (int x = 0, run = 0; x < png.width; ++x) {
+            run = png.At(x, y) == colour ? run + 1 : 0;
+            across = std::max(across, run);
+        }
+    for (int x = 0; x < png.width; ++x)
+        for (int y = 0, run = 0; y < png.height; ++y) {
+            run = png.At(x, y) == colour ? run + 1 : 0;
+            down = std::max(down, run);
+        }
+    return {across, down};
+}
+
+// A picture shows a metre as long across as down, on the point page and enlarged: the ground
+// line (0,0) (20,0) (20,20), drawn highlighted (red), has a run of 20 m along a row and one of
+// 20 m down a column, as many pixels long each (the two runs share the corner pixel). Before,
+// the pictures took the settings' pixel factor 1.042 and were 4 % narrow (184 pixels across,
+// 192 down), and the enlarged picture of a table whose count was still open was empty.
+TEST_F(Tirv1Program, PicturesShowAMetreAsLongAcrossAsDown) {
+    std::vector<std::string> s = GroundPointPage({"0", "0", "20", "0", "20", "20"}, "page");
+    s.insert(s.end() - 4, {"click 2 78", "screen enlarged", "key Space"});
+    ASSERT_EQ(Run(s), 0) << Err() << Log();
+    for (const char* screen : {"page", "enlarged"}) {
+        SCOPED_TRACE(screen);
+        const Png png = ScreenPng(screen);
+        ASSERT_TRUE(png.WholeScreen()) << png.width << " x " << png.height;
+        const auto [across, down] = LongestRuns(png, 0xFF0000u);
+        // The point page's picture is about 180 pixels for 20 m, the enlarged one twice that.
+        EXPECT_GT(across, 150);
+        EXPECT_LE(std::abs(across - down), 2) << across << " across, " << down << " down";
+    }
+    EXPECT_GT(LongestRuns(ScreenPng("enlarged"), 0xFF0000u).first,
+              LongestRuns(ScreenPng("page"), 0xFF0000u).first * 3 / 2);
 }
 
 // A ground line (0,13) (20,13) (40,23) on its point page: the lowest tick of the y axis (5.0)

@@ -216,9 +216,14 @@ int PointPages() {
             if (code != 0) return;
             if (k == 6 || k == 7) Limit(1, k, 0.0f, 1, error, mode, count);
             if (error == 0 && k == 6 && txtbrk.fon[6] == 1 && mode != 1) {
+                // The message says what is wrong: an x that falls along the line, or a line
+                // that does not begin at the ground line's first x.
                 const bool falls = r > 1 && m.LineX[line][r] < m.LineX[line][r - 1];
                 const bool start = line > 0 && m.LineX[line][1] != m.LineX[0][1];
-                if (falls || start) Reject(33, 35, 6, error, count);
+                if (falls)
+                    RejectNumbered(184, 185, line, 6, error, count);
+                else if (start)
+                    RejectNumbered(182, 183, line, 6, error, count);
             }
         };
         p.move = [&](int from, int to) {

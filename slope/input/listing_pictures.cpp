@@ -2,6 +2,8 @@
 // the listing picture's aspect ratio, title, layer lines, axes, unit text) and the contents.
 #include "slope/input/listing_pictures.h"
 
+#include <vector>
+
 #include "slope/input/painters.h"
 #include "slope/input/picture_extent.h"
 #include "slope/input/tirvcm.h"
@@ -38,6 +40,10 @@ void Pschim(int kind, int titleColour, int axesColour, int lineColour) {
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
     Gramst(xmin, xmax, ymin, ymax);
+    // A metre as long across as down.
+    float x1 = gracom.wx1, x2 = gracom.wx2, y1 = gracom.wy1, y2 = gracom.wy2;
+    SquareExtent(x1, x2, y1, y2);
+    Grascl(x1, x2, y1, y2);
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
 
     if (kind == 0 || kind == 1 || kind == 3) {
@@ -47,14 +53,16 @@ void Pschim(int kind, int titleColour, int axesColour, int lineColour) {
     gracom.HighlightLine = -1;
     Ppschi(lineColour);
     Grapen(1);
-    // The axes leave out a tick whose label would cover the unit text in the corner.
+    // The axes leave out a tick whose label would cover the unit text in the corner, and the y
+    // axis the label of a tick that would meet a label of the x axis.
     const WorldBox unit = GratxiBox(gracom.wx1 + ux, gracom.wy1 + uy, 469, 1);
+    std::vector<WorldBox> labels;
     float ax = xmin, ay = ymin;
-    graaxe(2, ax, xmax, ay, ymax, ux, uy, axesColour, &unit);
+    graaxe(2, ax, xmax, ay, ymax, ux, uy, axesColour, &unit, &labels);
     if (kind < 4) {
         ax = xmin;
         ay = ymin;
-        graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, axesColour, &unit);
+        graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, axesColour, &unit, &labels);
     }
     Gratxi(0, 0, gracom.wx1 + ux, gracom.wy1 + uy, 2, 469, axesColour, 1, 1);
 }

@@ -237,6 +237,12 @@ void Reject(int first, int last, int k, int& errorField, int& errorCount) {
     errorField = k;
 }
 
+void RejectNumbered(int first, int last, int n, int k, int& errorField, int& errorCount) {
+    ++errorCount;
+    if (errorCount < 4) Winern(first, last, n);
+    errorField = k;
+}
+
 bool Contains(const std::vector<int>& fields, int k) {
     return std::find(fields.begin(), fields.end(), k) != fields.end();
 }
@@ -368,7 +374,14 @@ int RunTablePage(TablePage& p) {
                 const int edited = FieldAt(std::max(t.curpos, 1));
                 const FieldValue before = ValueOf(edited);
                 if (refused != 0 && refused == edited) SetValue(edited, typed);
-                RunMask(p.picture, screenRow, mode, w);
+                {
+                    // The picture that the user enlarges while the field is edited shows the
+                    // rows the table holds, also while the count is open.
+                    const int kept = C;
+                    if (C == 0) C = held();
+                    RunMask(p.picture, screenRow, mode, w);
+                    C = kept;
+                }
                 code = mskcom.endCode;
                 k = FieldAt(std::max(t.curpos, 1));
                 const bool notTaken = refused != 0 && refused == k && code != 0;
@@ -383,8 +396,10 @@ int RunTablePage(TablePage& p) {
                         // one keeps the rows that hold values.
                         C = held();
                     } else if (C == 0) {
+                        // Set up again on the same open count (a switch changed): the table
+                        // shows the rows that hold values, not the open row behind them.
                         keptCount = countBefore;
-                        keptRows = w;
+                        keptRows = std::max(held(), 1);
                     }
                     setUpAgain = true;
                     break;
@@ -502,6 +517,13 @@ int RunTablePage(TablePage& p) {
                                     entered[static_cast<std::size_t>(j) + 1];
                             }
                             entered[static_cast<std::size_t>(w) + 1] = 0;
+                            // The place behind the last row keeps no copy of a row.
+                            if (p.clear) p.clear(w + 1);
+                            // The open row that followed the row deleted starts again as a new
+                            // row does, with the values of the row now above it.
+                            if (C == 0 && r == w && r >= 2 &&
+                                entered[static_cast<std::size_t>(r)] == 0 && p.carryOver)
+                                for (int k : p.carry) p.carryOver(r - 1, k);
                             Bral06(screenRow, -1);
                         }
                         Bral07(w, screenRow, -1, r);

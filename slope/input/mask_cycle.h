@@ -35,6 +35,8 @@ void GiveBackRows();
 void Limit(int kind, int k, float bound, int text, int& errorField, int mode, int& errorCount);
 // An own test that failed: messages first..last while the count allows, error field k.
 void Reject(int first, int last, int k, int& errorField, int& errorCount);
+// The same with the number n written into the messages at their "$" and format.
+void RejectNumbered(int first, int last, int n, int k, int& errorField, int& errorCount);
 
 bool Contains(const std::vector<int>& fields, int k);
 

@@ -2,6 +2,8 @@
 // left and at the bottom, title, layer lines, axes, unit text) and the content of each mask.
 #include "slope/input/mask_pictures.h"
 
+#include <vector>
+
 #include "slope/input/painters.h"
 #include "slope/input/picture_extent.h"
 #include "slope/input/tirvcm.h"
@@ -56,6 +58,8 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
     xmin -= (xmax - xmin) / dx;
     ymin -= (ymax - ymin) / dy;
     TopBandClear(kind, xmin, xmax, ymin, ymax);
+    // A metre as long across as down.
+    SquareExtent(xmin, xmax, ymin, ymax);
     Grascl(xmin, xmax, ymin, ymax);
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
 
@@ -63,13 +67,16 @@ void Frame(int kind, int title, bool extentFirst, bool keepHighlight, Between be
     if (!keepHighlight) gracom.HighlightLine = -1;
     beforeAxes();
 
-    // The axes leave out a tick whose label would cover the unit text in the corner.
+    // The axes leave out a tick whose label would cover the unit text in the corner, and the y
+    // axis the label of a tick that would meet a label of the x axis (the lowest beside the
+    // first x label).
     const WorldBox unit = GratxiBox(gracom.wx1 + ux, gracom.wy1 + uy, kUnitText, 1);
+    std::vector<WorldBox> labels;
     float ax = xmin, ay = ymin;
-    graaxe(2, ax, xmax, ay, ymax, ux, uy, Pen(2), &unit);
+    graaxe(2, ax, xmax, ay, ymax, ux, uy, Pen(2), &unit, &labels);
     ax = xmin;
     ay = ymin;
-    graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, Pen(2), &unit);
+    graaxe(3, ax, xmax, ay, ymax - (ymax - ymin) / 5, ux, uy, Pen(2), &unit, &labels);
     Gratxi(0, 0, gracom.wx1 + ux, gracom.wy1 + uy, 2, kUnitText, Pen(2), 1, 1);
 }
 

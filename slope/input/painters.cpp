@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "lib/maskui/maske.h"
 #include "slope/input/picture_extent.h"
@@ -105,8 +106,6 @@ void FillZone(const Boundary& a, const Boundary& b, int fillColour) {
     }
     Grapfl(n, -1, fillColour, 4);
 }
-
-float Sign(int k) { return k < 0 ? -1.0f : 1.0f; }
 
 }  // namespace
 
@@ -231,6 +230,186 @@ void Ppgelt(int colour, int fillColour) {
     }
 }
 
+namespace {
+
+// One load row as the picture draws it: arrows (Gralas with its kind, angle and values) or a
+// hatched quadrilateral, and the area its arrows cover (ground, the two tails).
+struct LoadRow {
+    bool arrows = true;
+    int kind = 1;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, q1 = 0, q2 = 0, angle = 0;
+    float areaX[4] = {}, areaY[4] = {};
+};
+
+// The rows of load kind 1 (surface) or 2 (traffic) that lie on the ground line, at the arrow
+// size g and the value scale h.
+std::vector<LoadRow> LoadRows(int kind, float g, float h) {
+    const Tirvcm& m = tirvcm;
+    std::vector<LoadRow> out;
+    const int rows = std::clamp(kind == 1 ? m.SurfLoadCount : m.TrafficCount, 0, kMaxRows);
+    for (int r = 1; r <= rows; ++r) {
+        LoadRow l;
+        float x1 = kind == 1 ? m.SurfLoadX[r][1] : m.TrafficX[r][1];
+        const float x2 = kind == 1 ? m.SurfLoadX[r][2] : m.TrafficX[r][2];
+        // A load starting at a step of the ground starts just behind it.
+        for (int j = 1; j < m.PointCount[0]; ++j)
+            if (x1 == m.LineX[0][j] && std::fabs(m.LineX[0][j + 1] - m.LineX[0][j]) < 0.002f)
+                x1 += 0.001f;
+        float y1 = 0, y2 = 0;
+        if (!GroundHeight(x1, y1) || !GroundHeight(x2, y2)) continue;
+        l.x1 = x1;
+        l.y1 = y1;
+        l.x2 = x2;
+        l.y2 = y2;
+        if (kind == 1) {
+            const float H1 = m.SurfLoadH[r][1], H2 = m.SurfLoadH[r][2];
+            const float V1 = m.SurfLoadV[r][1], V2 = m.SurfLoadV[r][2];
+            if (H1 == H2) {
+                l.kind = 4;
+                l.angle = 1.5707963f;
+                if (V1 != 0) l.angle = H1 / V1;
+                if (V2 != 0) l.angle = H2 / V2;
+                l.q1 = std::hypot(H1, V1);
+                l.q2 = std::hypot(H2, V2);
+            } else {
+                l.arrows = false;
+                const float ax[4] = {x1, x1 + h * H1, x2 + h * H2, x2};
+                const float ay[4] = {y1, y1 + h * V1, y2 + h * V2, y2};
+                std::copy(ax, ax + 4, l.areaX);
+                std::copy(ay, ay + 4, l.areaY);
+                out.push_back(l);
+                continue;
+            }
+        } else {
+            l.q1 = m.TrafficQ[r][1];
+            l.q2 = m.TrafficQ[r][2];
+        }
+        // The area of the arrows: the ground under the load and the line through the tails; a
+        // single arrow as wide as its head.
+        const float sn = l.kind == 4 ? std::sin(l.angle) : 0.0f;
+        const float cs = l.kind == 4 ? std::cos(l.angle) : 1.0f;
+        if (x2 == x1) {
+            const float ax[4] = {x1 - g / 2, x1 - g / 2, x1 + g / 2, x1 + g / 2};
+            const float ay[4] = {y1, y1 + h * l.q1, y1 + h * l.q1, y1};
+            std::copy(ax, ax + 4, l.areaX);
+            std::copy(ay, ay + 4, l.areaY);
+        } else {
+            const float ax[4] = {x1, x1 + sn * h * l.q1, x2 + sn * h * l.q2, x2};
+            const float ay[4] = {y1, y1 + cs * h * l.q1, y2 + cs * h * l.q2, y2};
+            std::copy(ax, ax + 4, l.areaX);
+            std::copy(ay, ay + 4, l.areaY);
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+// Whether the point lies inside the four-cornered area (crossings of a ray to the right).
+bool InArea(const LoadRow& l, float x, float y) {
+    bool inside = false;
+    for (int i = 0, j = 3; i < 4; j = i++) {
+        const float xi = l.areaX[i], yi = l.areaY[i], xj = l.areaX[j], yj = l.areaY[j];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
+
+// Whether two segments cross or touch.
+bool SegmentsMeet(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy) {
+    auto side = [](float px, float py, float qx, float qy, float rx, float ry) {
+        const float v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+    };
+    const int d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+    const int d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+    auto on = [](float px, float py, float qx, float qy, float rx, float ry) {
+        return std::min(px, qx) <= rx && rx <= std::max(px, qx) && std::min(py, qy) <= ry &&
+               ry <= std::max(py, qy);
+    };
+    return (d1 == 0 && on(cx, cy, dx, dy, ax, ay)) || (d2 == 0 && on(cx, cy, dx, dy, bx, by)) ||
+           (d3 == 0 && on(ax, ay, bx, by, cx, cy)) || (d4 == 0 && on(ax, ay, bx, by, dx, dy));
+}
+
+// Whether the area of a load and a text's box share a point.
+bool AreaMeets(const LoadRow& l, const WorldBox& b) {
+    for (int i = 0; i < 4; ++i)
+        if (l.areaX[i] >= b.x1 && l.areaX[i] <= b.x2 && l.areaY[i] >= b.y1 && l.areaY[i] <= b.y2)
+            return true;
+    const float cx[4] = {b.x1, b.x2, b.x2, b.x1}, cy[4] = {b.y1, b.y1, b.y2, b.y2};
+    for (int i = 0; i < 4; ++i)
+        if (InArea(l, cx[i], cy[i])) return true;
+    for (int i = 0, j = 3; i < 4; j = i++)
+        for (int e = 0, f = 3; e < 4; f = e++)
+            if (SegmentsMeet(l.areaX[i], l.areaY[i], l.areaX[j], l.areaY[j], cx[e], cy[e], cx[f],
+                             cy[f]))
+                return true;
+    return false;
+}
+
+// The highest point of a load's area over x1 .. x2 (below the world window when none).
+float AreaTop(const LoadRow& l, float x1, float x2) {
+    float top = -1.0e30f;
+    for (int i = 0, j = 3; i < 4; j = i++) {
+        const float ax = l.areaX[j], ay = l.areaY[j], bx = l.areaX[i], by = l.areaY[i];
+        const float lo = std::max(std::min(ax, bx), x1), hi = std::min(std::max(ax, bx), x2);
+        if (lo > hi) continue;
+        auto at = [&](float x) {
+            return ax == bx ? std::max(ay, by) : ay + (by - ay) * (x - ax) / (bx - ax);
+        };
+        top = std::max({top, at(lo), at(hi)});
+    }
+    return top;
+}
+
+// The value labels of the loads of one picture: the areas of the arrows of the loads it draws
+// and the boxes of the labels written, kept while the world window stays that of one picture.
+struct LabelRoom {
+    int window = -1;
+    bool reserved[3] = {};  // the areas of load kind 1 or 2 are held
+    std::vector<LoadRow> loads;
+    std::vector<WorldBox> labels;
+} room;
+
+// A value label written where it stands clear of every load's arrows and of the labels written
+// before, by a quarter of an arrow's size: raised above arrows it would stand in (by at most
+// three text heights, so that it stays by its load), and left out where it would still meet
+// arrows or another label, or leave the picture.
+void PlaceLabel(LoadLabel l, float g, int colour) {
+    const float clearance = g / 4;
+    auto room_of = [&](const LoadLabel& at) {
+        WorldBox b = GratxtBox(at.x, at.y, at.text, at.direction);
+        b.x1 -= clearance;
+        b.x2 += clearance;
+        b.y1 -= clearance;
+        b.y2 += clearance;
+        return b;
+    };
+    WorldBox box = room_of(l);
+    const WorldBox line = GratxtBox(0, 0, "0", 1);
+    const float most = 3 * (line.y2 - line.y1);
+    float raised = 0;
+    for (int step = 0; step < 4; ++step) {
+        float up = 0;
+        for (const LoadRow& load : room.loads)
+            if (AreaMeets(load, box))
+                up = std::max(up, AreaTop(load, box.x1, box.x2) + clearance - box.y1);
+        if (!(up > 0)) break;
+        l.y += up;
+        raised += up;
+        box = room_of(l);
+    }
+    if (raised > most || !(l.y < l.top)) return;
+    for (const LoadRow& load : room.loads)
+        if (AreaMeets(load, box)) return;
+    for (const WorldBox& other : room.labels)
+        if (other.Meets(box)) return;
+    room.labels.push_back(box);
+    Gratxt(0, 0, l.x, l.y, 2, l.text, colour, 1, l.direction);
+}
+
+}  // namespace
+
 void Ppober(int k, int loadColour, int groundColour) {
     const Tirvcm& m = tirvcm;
     DrawGround(groundColour);
@@ -251,40 +430,40 @@ void Ppober(int k, int loadColour, int groundColour) {
     if (qmax > 0) h = ((gracom.wy2 - gracom.wy1) / 8) / qmax;
 
     const int kind = std::abs(k);
-    const int rows = kind == 1 ? surfRows : kind == 2 ? trafficRows : 0;
-    for (int r = 1; r <= rows; ++r) {
-        float x1 = kind == 1 ? m.SurfLoadX[r][1] : m.TrafficX[r][1];
-        const float x2 = kind == 1 ? m.SurfLoadX[r][2] : m.TrafficX[r][2];
-        // A load starting at a step of the ground starts just behind it.
-        for (int j = 1; j < m.PointCount[0]; ++j)
-            if (x1 == m.LineX[0][j] && std::fabs(m.LineX[0][j + 1] - m.LineX[0][j]) < 0.002f)
-                x1 += 0.001f;
-        float y1 = 0, y2 = 0;
-        if (!GroundHeight(x1, y1) || !GroundHeight(x2, y2)) continue;
-
-        if (kind == 1) {
-            const float H1 = m.SurfLoadH[r][1], H2 = m.SurfLoadH[r][2];
-            const float V1 = m.SurfLoadV[r][1], V2 = m.SurfLoadV[r][2];
-            if (H1 == H2) {
-                float angle = 1.5707963f;
-                if (V1 != 0) angle = H1 / V1;
-                if (V2 != 0) angle = H2 / V2;
-                Gralas(4 * static_cast<int>(Sign(k)), x1, y1, x2, y2, std::hypot(H1, V1),
-                       std::hypot(H2, V2), angle, g, h, loadColour);
-            } else {
-                const float px[5] = {0, x1, x1 + h * H1, x2 + h * H2, x2};
-                const float py[5] = {0, y1, y1 + h * V1, y2 + h * V2, y2};
-                for (int p = 1; p <= 4; ++p) {
-                    gracom.polyX[p] = px[p];
-                    gracom.polyY[p] = py[p];
-                }
-                Grapfl(4, loadColour, loadColour, 2);
-            }
-        } else {
-            Gralas(static_cast<int>(Sign(k)), x1, y1, x2, y2, m.TrafficQ[r][1], m.TrafficQ[r][2], 0,
-                   g, h, loadColour);
-        }
+    if (kind != 1 && kind != 2) return;
+    // The labels of a picture keep clear of the arrows of the loads it shows and of each other.
+    if (room.window != WorldWindowSerial()) {
+        room = LabelRoom{};
+        room.window = WorldWindowSerial();
     }
+    auto reserve = [&](int loads) {
+        if (room.reserved[loads]) return;
+        room.reserved[loads] = true;
+        for (const LoadRow& l : LoadRows(loads, g, h)) room.loads.push_back(l);
+    };
+    reserve(kind);
+    // The listing's system picture draws the traffic loads after the surface loads: the surface
+    // loads' labels keep clear of their arrows too.
+    if (gracom.maskState == 3 && kind == 1 && m.Switch[4] == 1) reserve(2);
+
+    const std::vector<LoadRow> rows = LoadRows(kind, g, h);
+    for (const LoadRow& l : rows) {
+        if (l.arrows) {
+            Gralas(-l.kind, l.x1, l.y1, l.x2, l.y2, l.q1, l.q2, l.angle, g, h, loadColour);
+            continue;
+        }
+        for (int p = 1; p <= 4; ++p) {
+            gracom.polyX[p] = l.areaX[p - 1];
+            gracom.polyY[p] = l.areaY[p - 1];
+        }
+        Grapfl(4, loadColour, loadColour, 2);
+    }
+    if (k < 0) return;
+    for (const LoadRow& l : rows)
+        if (l.arrows)
+            for (const LoadLabel& label :
+                 GralasLabels(l.kind, l.x1, l.y1, l.x2, l.y2, l.q1, l.q2, l.angle, g, h))
+                PlaceLabel(label, g, loadColour);
 }
 
 void Ppanke(int anchorColour, int groundColour) {

@@ -46,7 +46,14 @@ void PageLine(float x1, float y1, float x2, float y2) {
 
 }  // namespace
 
+namespace {
+int worldWindows = 0;
+}  // namespace
+
+int WorldWindowSerial() { return worldWindows; }
+
 void Grascl(float wx1, float wx2, float wy1, float wy2) {
+    ++worldWindows;
     gracom.wx1 = wx1;
     gracom.wx2 = wx2;
     gracom.wy1 = wy1;

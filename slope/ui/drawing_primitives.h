@@ -10,6 +10,9 @@
 
 // The world window shown in the picture.
 void Grascl(float wx1, float wx2, float wy1, float wy2);
+// A number that changes with every world window set: what is placed in one picture (its labels)
+// is known to be of that picture while it stays.
+int WorldWindowSerial();
 // World to page coordinates.
 float Grafbx(float x);
 float Grafby(float y);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "lib/maskui/metcom.h"
 #include "slope/ui/drawing_primitives.h"
 #include "slope/ui/gracom.h"
 
@@ -63,8 +64,36 @@ void Gramst(float& x1, float& x2, float& y1, float& y2) {
     Grascl(x1, x2, y1, y2);
 }
 
+float PictureAspect() {
+    const float width = metcom.xmax - metcom.xmin, height = metcom.page[0] - metcom.ymin;
+    if (!(width > 0) || !(height > 0)) return 1;
+    // On the screen the plotter draws x a pixel factor narrower than y.
+    const float across = metcom.direct == 1 && metcom.pixelFactor > 0 ? metcom.pixelFactor : 1;
+    return height / (width * across);
+}
+
+void SquareExtent(float& x1, float& x2, float& y1, float& y2) {
+    const float a = PictureAspect(), w = x2 - x1, h = y2 - y1;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(a)) return;
+    if (h < a * w)
+        y2 = y1 + a * w;
+    else
+        x1 = x2 - h / a;
+}
+
 void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r, float s,
-            int colour, const WorldBox* clear) {
+            int colour, const WorldBox* clear, std::vector<WorldBox>* labels) {
+    // A label written unless it would meet a label written before.
+    const std::size_t before = labels != nullptr ? labels->size() : 0;
+    auto label = [&](float x, float y, const std::string& text, int direction) {
+        const WorldBox box = GratxtBox(x, y, text, direction);
+        if (labels != nullptr) {
+            for (std::size_t i = 0; i < before; ++i)
+                if (box.Meets((*labels)[i])) return;
+            labels->push_back(box);
+        }
+        WorldText(x, y, text, colour, direction);
+    };
     Grapen(1);
     if (xmax == xmin) xmax = xmin + 1;
     if (ymax == ymin) ymax = ymin + 1;
@@ -92,9 +121,9 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
         for (int i = 0; i < count; ++i) {
             const float x = xs + static_cast<float>(i) * dx;
             const float labelY = mode == 2 ? xAxis + s : gracom.wy1 + s;
-            const std::string label = LabelText("(F12.1)", x);
+            const std::string text = LabelText("(F12.1)", x);
             if ((mode == 2 && x - gracom.wx1 < 2.0f * dx / 3.0f) ||
-                (clear != nullptr && GratxtBox(x + r, labelY, label, 2).Meets(*clear))) {
+                (clear != nullptr && GratxtBox(x + r, labelY, text, 2).Meets(*clear))) {
                 // The axis begins at the next tick; it does not run from a tick left out.
                 if (i == first) {
                     ++first;
@@ -105,7 +134,7 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
             if (x + r > gracom.wx2) continue;
             Graplt(x, xAxis, colour);
             Graplt(x, xAxis - s, colour);
-            WorldText(x + r, labelY, label, colour, 2);
+            label(x + r, labelY, text, 2);
             Gramov(x, xAxis);
         }
     }
@@ -116,13 +145,13 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
         int first = 0;  // the first tick that may be drawn
         for (int i = 0; i < count; ++i) {
             const float y = ys + static_cast<float>(i) * dy;
-            const std::string label = LabelText("(F12.1)", std::fabs(y));
-            const float L = static_cast<float>(label.size());
+            const std::string text = LabelText("(F12.1)", std::fabs(y));
+            const float L = static_cast<float>(text.size());
             float x = yAxis - r - L * 2 * r;
             if (gracom.pictureColumn < 25) x = yAxis - r - L * r;
             if (mode == 3) x = 3 * r + gracom.wx1;
             if ((mode == 3 && y - gracom.wy1 < dy / 3.0f) ||
-                (clear != nullptr && GratxtBox(x, y - s, label, 1).Meets(*clear))) {
+                (clear != nullptr && GratxtBox(x, y - s, text, 1).Meets(*clear))) {
                 // The axis begins at the next tick; it does not run from a tick left out.
                 if (i == first) {
                     ++first;
@@ -133,7 +162,7 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
             if (y + s > gracom.wy2 || y > gracom.wy2) continue;
             Graplt(yAxis, y, colour);
             Graplt(yAxis - r, y, colour);
-            WorldText(x, y - s, label, colour, 1);
+            label(x, y - s, text, 1);
             Gramov(yAxis, y);
         }
     }
@@ -146,8 +175,6 @@ void graaxe(int mode, float& xmin, float xmax, float& ymin, float ymax, float r,
 
 void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2, float angle,
             float g, float h, int colour) {
-    const float ux = (gracom.wx2 - gracom.wx1) / 80;
-    const float uy = (gracom.wy2 - gracom.wy1) / 50;
     const bool inclined = std::abs(kind) == 4;
     const float sn = inclined ? std::sin(angle) : 0.0f;
     const float cs = inclined ? std::cos(angle) : 1.0f;
@@ -165,14 +192,9 @@ void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2
         Gramov(x1, y1 + h * q1);
         Graplt(x1, y1, colour);
         verticalHead(x1, y1);
-        if (labels) {
-            const std::string label = LabelText("(F10.2)", q1);
-            const float X = x1 - g / 4, Y = y1 + h * q1 + g / 2;
-            const float L = static_cast<float>(label.size());
-            if (X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 &&
-                Y < gracom.wy2 - (L + 1) * uy)
-                WorldText(X, Y, label, colour, 2);
-        }
+        if (labels)
+            for (const LoadLabel& l : GralasLabels(kind, x1, y1, x2, y2, q1, q2, angle, g, h))
+                WorldText(l.x, l.y, l.text, colour, l.direction);
         return;
     }
 
@@ -211,22 +233,47 @@ void Gralas(int kind, float x1, float y1, float x2, float y2, float q1, float q2
     Graplt(x2, y2, colour);
 
     if (!labels) return;
+    for (const LoadLabel& l : GralasLabels(kind, x1, y1, x2, y2, q1, q2, angle, g, h))
+        WorldText(l.x, l.y, l.text, colour, l.direction);
+}
+
+std::vector<LoadLabel> GralasLabels(int kind, float x1, float y1, float x2, float y2, float q1,
+                                    float q2, float angle, float g, float h) {
+    std::vector<LoadLabel> out;
+    if (kind <= 0) return out;
+    const float ux = (gracom.wx2 - gracom.wx1) / 80;
+    const float uy = (gracom.wy2 - gracom.wy1) / 50;
+    const bool inclined = kind == 4;
+    const float sn = inclined ? std::sin(angle) : 0.0f;
+    const float cs = inclined ? std::cos(angle) : 1.0f;
+    if (x2 == x1) {
+        // The single arrow's value, turned, above its tail.
+        const std::string label = LabelText("(F10.2)", q1);
+        const float X = x1 - g / 4, Y = y1 + h * q1 + g / 2;
+        const float L = static_cast<float>(label.size());
+        const float top = gracom.wy2 - (L + 1) * uy;
+        if (X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 && Y < top)
+            out.push_back({label, X, Y, 2, top});
+        return out;
+    }
     if (q1 != q2) {
         const float X1 = x1 + sn * h * q1, Y1 = y1 + cs * h * q1 + g / 4;
         const float X2 = std::max(x2, x1 + g) + sn * h * q2, Y2 = y2 + cs * h * q2 + g / 4;
+        const float top = gracom.wy2 - 5 * uy;
         auto within = [&](float X, float Y) {
-            return X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 &&
-                   Y < gracom.wy2 - 5 * uy;
+            return X >= gracom.wx1 && X <= gracom.wx2 - ux && Y > gracom.wy1 && Y < top;
         };
-        if (within(X1, Y1)) WorldText(X1, Y1, LabelText("(F10.2)", q1), colour, 2);
-        if (within(X2, Y2)) WorldText(X2, Y2, LabelText("(F10.2)", q2), colour, 2);
+        if (within(X1, Y1)) out.push_back({LabelText("(F10.2)", q1), X1, Y1, 2, top});
+        if (within(X2, Y2)) out.push_back({LabelText("(F10.2)", q2), X2, Y2, 2, top});
     } else {
         const std::string label = LabelText("(F10.2)", q1);
         const int L = static_cast<int>(label.size());
         const float X = (x1 + x2) / 2 - static_cast<float>(L / 2) * g + sn * h * q1;
         const float Y = y1 + cs * h * q1 + g / 2;
+        const float top = gracom.wy2 - uy;
         if (X >= gracom.wx1 && X <= gracom.wx2 - static_cast<float>(L) * ux && Y > gracom.wy1 &&
-            Y < gracom.wy2 - uy)
-            WorldText(X, Y, label, colour, 1);
+            Y < top)
+            out.push_back({label, X, Y, 1, top});
     }
+    return out;
 }

@@ -73,6 +73,16 @@ TEST_F(Painters, SystemPictureOfTheListing) {
     for (const char* want : {"Systembild", "1", "2", "[m]", "10.00", "0.0", "30.0"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
     EXPECT_EQ(gracom.HighlightLine, -1);
+    // The slope of the ground line falls 5 m over 10 m: its segment is drawn twice as long
+    // across as down in page units, which the viewer and the picture renderer show square.
+    const auto [sx1, sy1] = Page(10, 10);
+    const auto [sx2, sy2] = Page(20, 5);
+    const auto slope = std::find_if(d.segments.begin(), d.segments.end(), [&](const Segment& s) {
+        return std::fabs(s.x1 - sx1) < 0.01f && std::fabs(s.y1 - sy1) < 0.01f &&
+               std::fabs(s.x2 - sx2) < 0.01f && std::fabs(s.y2 - sy2) < 0.01f;
+    });
+    ASSERT_NE(slope, d.segments.end());
+    EXPECT_NEAR((slope->x2 - slope->x1) / (slope->y1 - slope->y2), 2.0f, 0.002f);
 
     // Layer 1 is thickest (5.2) at the sample x = 9: ground 10, line 1 4.8 (at 10.5 only 5.15).
     const float ux = (gracom.wx2 - gracom.wx1) / 80, uy = (gracom.wy2 - gracom.wy1) / 40;
@@ -156,7 +166,8 @@ TEST_F(Painters, HighlightAndEnlargedMargins) {
 // A slope higher than wide, the ground points (0,0), (10,20), (10,40) on the point page of the
 // ground line: the top fifth of the picture holds its title and the button that enlarges it, so
 // the highest point with its number (a twentieth of the picture high) lies below that band, where
-// the y axis is labelled (up to 40 at least); the extent grows alike in x and y to take it in.
+// the y axis is labelled (up to 40 at least); the extent grows to take it in, and the picture
+// shows a metre as many pixels long across as down.
 TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
     ResetTirvcm();
     std::memcpy(tirvcm.LineName[0], "GOK", 3);
@@ -166,11 +177,14 @@ TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
     Grawin(15, 42);
     float xmin, xmax, ymin, ymax;
     Werber(1, xmin, xmax, ymin, ymax);
-    const float fitted = (xmax - xmin) * (1 + 1.0f / 8) / ((ymax - ymin) * (1 + 1.0f / 4));
     Plschi();
     const float height = gracom.wy2 - gracom.wy1;
     EXPECT_GE(gracom.wy2 - height / 5, 40 + height / 20) << gracom.wy1 << " " << gracom.wy2;
-    EXPECT_NEAR((gracom.wx2 - gracom.wx1) / height, fitted, 1e-4);
+    // 10 m across and 40 m down, from the lowest point.
+    const auto [x0, y0] = Pixel(0, 0);
+    const auto [x10, y40] = Pixel(10, 40);
+    EXPECT_GT(x10 - x0, 10);
+    EXPECT_LE(std::abs(4 * (x10 - x0) - (y0 - y40)), 2) << x10 - x0 << " across, " << y0 - y40;
     EXPECT_FLOAT_EQ(gracom.wx2, xmax);
     // The point numbers in the highlight colour (12), none in the top fifth of the viewport.
     EXPECT_GT(Count(gracom.viewX0, gracom.viewY0, 639, 349, 12), 20);
@@ -178,6 +192,186 @@ TEST_F(Painters, HighPointsStayBelowTheTitleBand) {
                     gracom.viewY0 + gracom.viewHeight / 5, 12),
               0);
     Graclo(0);
+}
+
+// The numeric texts of a drawing (axis and load labels) whose boxes meet, each pair "a / b": the
+// box of a text is the reach of its glyphs at the world point its page point shows.
+std::vector<std::string> MeetingNumbers(const Drawing& d) {
+    auto world = [](const PlacedText& t) {
+        return std::pair{gracom.wx1 + (t.x - metcom.xmin) / (metcom.xmax - metcom.xmin) *
+                                          (gracom.wx2 - gracom.wx1),
+                         gracom.wy1 + (t.y - metcom.ymin) / (metcom.page[0] - metcom.ymin) *
+                                          (gracom.wy2 - gracom.wy1)};
+    };
+    std::vector<std::pair<WorldBox, std::string>> boxes;
+    for (const PlacedText& t : d.texts) {
+        if (t.text.find('.') == std::string::npos) continue;
+        const auto [x, y] = world(t);
+        boxes.push_back({GratxtBox(x, y, t.text, t.angle > 1 ? 2 : 1), t.text});
+    }
+    std::vector<std::string> meet;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].first.Meets(boxes[j].first))
+                meet.push_back(boxes[i].second + " / " + boxes[j].second);
+    return meet;
+}
+
+// The labels of the two axes do not meet: ground lines that begin a little right of a round x, so
+// that the first x label (0.0) stands near the picture's left edge beside the lowest y label. On
+// the layer-line picture of the point page, the surface-load picture and the listing's system
+// picture, drawn into picture files on the 960 x 750 window; the y axis leaves out the label of
+// its tick that would meet an x label (the tick stays). Before, "11.0" stood on "0.0" and so on.
+TEST_F(Painters, AxisLabelsDoNotMeet) {
+    const struct {
+        const char* picture;
+        int row, column;
+        void (*paint)();
+        std::vector<std::pair<float, float>> ground;
+    } cases[] = {
+        {"layer lines", 15, 42, Plschi, {{2, 13}, {12, 13}, {22, 15}}},
+        {"surface loads", 14, 40, Plober, {{3, 13}, {13, 13}, {23, 15}}},
+        {"system picture", 23, 2, Pgeoma, {{27, 995}, {327, 995}, {627, 1005}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ResetTirvcm();
+        std::memcpy(tirvcm.LineName[0], "GOK", 3);
+        tirvcm.PointCount[0] = static_cast<int>(c.ground.size());
+        for (std::size_t j = 0; j < c.ground.size(); ++j) {
+            tirvcm.LineX[0][j + 1] = c.ground[j].first;
+            tirvcm.LineY[0][j + 1] = c.ground[j].second;
+        }
+        GraphicsState();
+        gracom.windowWidth = 960;
+        gracom.windowHeight = 750;
+        gracom.maskState = c.paint == Pgeoma ? 3 : 0;
+        Grawou(0, "axes.met", kUnit, c.row, c.column);
+        c.paint();
+        Graclo(0);
+        const Drawing d = Read("axes.met");
+        EXPECT_EQ(MeetingNumbers(d), std::vector<std::string>());
+        // Both axes are labelled.
+        int turned = 0, level = 0;
+        for (const PlacedText& t : d.texts)
+            if (t.text.find('.') != std::string::npos) ++(t.angle > 1 ? turned : level);
+        EXPECT_GE(turned, 3);
+        EXPECT_GE(level, 3);
+    }
+}
+
+// The load value labels of a picture stand clear of each other and of every line drawn (the
+// arrows of their own and of other loads, the lines through the tails): each label's glyph box
+// is held against every other label and every segment of the picture file. The three
+// loads on HANG1's ground, (0,15) 10 kN/m², (20,40) 5 kN/m² and (25,30) h 1 v 2 kN/m² inside the
+// second (its 2.24 stood in the arrows of the 5.00), and 20 loads 1 m wide with the values 1 to
+// 20 (their labels ran together), and a traffic load of 12 kN/m² over a surface load of 10, on
+// the surface-load picture and on the listing's system picture, which draws both kinds. Some
+// labels are written: a label that finds no room is left out, not the others.
+TEST_F(Painters, LoadLabelsStandClearOfEachOtherAndOfLines) {
+    struct Load {
+        float x1, x2, h, v;
+    };
+    std::vector<Load> narrow;
+    for (int i = 0; i < 20; ++i)
+        narrow.push_back({static_cast<float>(i), static_cast<float>(i + 1), 0,
+                          static_cast<float>(i + 1)});
+    const struct {
+        const char* loads;
+        std::vector<Load> rows;
+        std::vector<Load> traffic;  // x1, x2 and q (in v)
+        std::size_t written;        // at least
+    } sets[] = {
+        {"three loads", {{0, 15, 0, 10}, {20, 40, 0, 5}, {25, 30, 1, 2}}, {}, 2},
+        {"twenty narrow loads", narrow, {}, 3},
+        // The system picture draws traffic loads after the surface loads.
+        {"surface and traffic loads", {{0, 15, 0, 10}}, {{2, 14, 0, 12}}, 1},
+    };
+    const struct {
+        const char* picture;
+        int row, column;
+        void (*paint)();
+    } pictures[] = {{"surface loads", 14, 40, Plober}, {"system picture", 23, 2, Pgeoma}};
+    for (const auto& set : sets)
+        for (const auto& picture : pictures) {
+            SCOPED_TRACE(std::string(set.loads) + ", " + picture.picture);
+            ResetTirvcm();
+            std::memcpy(tirvcm.LineName[0], "GOK", 3);
+            SetLine(0, {{0, 0}, {20, 0}, {40, -10}, {50, -10}});
+            tirvcm.LineCount = 1;
+            SetLine(1, {{0, -20}, {50, -20}});
+            tirvcm.Switch[3] = 1;
+            tirvcm.SurfLoadCount = static_cast<int>(set.rows.size());
+            for (std::size_t r = 0; r < set.rows.size(); ++r)
+                for (int e = 1; e <= 2; ++e) {
+                    tirvcm.SurfLoadX[r + 1][e] = e == 1 ? set.rows[r].x1 : set.rows[r].x2;
+                    tirvcm.SurfLoadH[r + 1][e] = set.rows[r].h;
+                    tirvcm.SurfLoadV[r + 1][e] = set.rows[r].v;
+                }
+            tirvcm.Switch[4] = set.traffic.empty() ? 2 : 1;
+            tirvcm.TrafficCount = static_cast<int>(set.traffic.size());
+            for (std::size_t r = 0; r < set.traffic.size(); ++r) {
+                tirvcm.TrafficX[r + 1][1] = set.traffic[r].x1;
+                tirvcm.TrafficX[r + 1][2] = set.traffic[r].x2;
+                tirvcm.TrafficQ[r + 1][1] = tirvcm.TrafficQ[r + 1][2] = set.traffic[r].v;
+            }
+            GraphicsState();
+            gracom.windowWidth = 960;
+            gracom.windowHeight = 750;
+            gracom.maskState = picture.paint == Pgeoma ? 3 : 0;
+            Grawou(0, "loads.met", kUnit, picture.row, picture.column);
+            picture.paint();
+            Graclo(0);
+            const Drawing d = Read("loads.met");
+            // Page points to world points of the picture.
+            auto wx = [](float x) {
+                return gracom.wx1 +
+                       (x - metcom.xmin) / (metcom.xmax - metcom.xmin) * (gracom.wx2 - gracom.wx1);
+            };
+            auto wy = [](float y) {
+                return gracom.wy1 + (y - metcom.ymin) / (metcom.page[0] - metcom.ymin) *
+                                        (gracom.wy2 - gracom.wy1);
+            };
+            // The load labels: the values with two decimals.
+            std::vector<std::pair<WorldBox, std::string>> labels;
+            for (const PlacedText& t : d.texts) {
+                const std::size_t dot = t.text.find('.');
+                if (dot == std::string::npos || t.text.size() != dot + 3) continue;
+                labels.push_back(
+                    {GratxtBox(wx(t.x), wy(t.y), t.text, t.angle > 1 ? 2 : 1), t.text});
+            }
+            EXPECT_GE(labels.size(), set.written);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i].first.Meets(labels[j].first))
+                        << labels[i].second << " / " << labels[j].second;
+                // No segment of the picture passes through the label's box.
+                const WorldBox& b = labels[i].first;
+                for (const Segment& seg : d.segments) {
+                    const float x1 = wx(seg.x1), y1 = wy(seg.y1), x2 = wx(seg.x2),
+                                y2 = wy(seg.y2);
+                    // The part of the segment inside the box's x range, then its y range.
+                    float t0 = 0, t1 = 1;
+                    const float p[4] = {-(x2 - x1), x2 - x1, -(y2 - y1), y2 - y1};
+                    const float q[4] = {x1 - b.x1, b.x2 - x1, y1 - b.y1, b.y2 - y1};
+                    bool crosses = true;
+                    for (int k = 0; k < 4 && crosses; ++k) {
+                        if (p[k] == 0) {
+                            crosses = q[k] >= 0;
+                            continue;
+                        }
+                        const float t = q[k] / p[k];
+                        if (p[k] < 0)
+                            t0 = std::max(t0, t);
+                        else
+                            t1 = std::min(t1, t);
+                        crosses = t0 <= t1;
+                    }
+                    EXPECT_FALSE(crosses) << labels[i].second << " on the line (" << x1 << ","
+                                          << y1 << ") (" << x2 << "," << y2 << ")";
+                }
+            }
+        }
 }
 
 TEST_F(Painters, CirclesAnchorsAndSegments) {
