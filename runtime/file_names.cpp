@@ -33,7 +33,9 @@ unsigned settingsGeneration = 0;
 std::map<char, fs::path> driveMapOverride;
 
 std::string to_slashes(std::string_view name) {
-    std::string s(trimmed(name));
+    // A name ends at its first zero, as the system's own file calls read it: the judgement and
+    // the resolution both see only what comes before it.
+    std::string s(trimmed(name.substr(0, name.find('\0'))));
     std::replace(s.begin(), s.end(), '\\', '/');
     return s;
 }

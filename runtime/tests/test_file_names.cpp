@@ -90,6 +90,13 @@ TEST_F(Names, FoldersAndNamesOnTheDriveMap) {
         SCOPED_TRACE(name);
         EXPECT_EQ(rt::drive_place(name), place);
     }
+    // A name ends at its first zero: a folder with zeros inside a component is judged by what
+    // comes before them, which is what it resolves to.
+    const std::string zeros("\\..\0\0w\\", 7);  // one component "..<zero><zero>w"
+    EXPECT_EQ(rt::drive_place(zeros), P::ClimbsOut);
+    fs::path resolved;
+    ASSERT_EQ(rt::host_path(std::string("C:\\KORVANE\0\\..\\..\\x", 19), resolved), rt::kIoOk);
+    EXPECT_EQ(resolved, dir_ / "c" / "korvane");
     // Off every drive, a relative name lies on none.
     fs::current_path(dir_);
     EXPECT_EQ(rt::drive_place("c\\korvane\\"), P::HostPath);
