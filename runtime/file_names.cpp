@@ -9,7 +9,6 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -352,7 +351,6 @@ std::array<std::optional<fs::path>, 26> drive_folders() {
 // that folder; the drive folders are compared as `normal` gives them, path as it is given.
 struct DriveHolding {
     std::size_t drive;  // 0 for A
-    fs::path folder;    // as the drive map gives it
     fs::path below;
 };
 std::optional<DriveHolding> drive_holding(const fs::path& path,
@@ -367,13 +365,9 @@ std::optional<DriveHolding> drive_holding(const fs::path& path,
         if (below.empty() || *below.begin() == "..") continue;
         if (best && root.native().size() <= bestLength) continue;
         bestLength = root.native().size();
-        best = DriveHolding{d, *folders[d], std::move(below)};
+        best = DriveHolding{d, std::move(below)};
     }
     return best;
-}
-std::optional<DriveHolding> drive_holding(const fs::path& path,
-                                          fs::path (*normal)(const fs::path&)) {
-    return drive_holding(path, normal, drive_folders());
 }
 
 // A folder as the system finds it (links resolved), and as a host path names it.
@@ -394,7 +388,7 @@ fs::path current_folder() {
 }  // namespace
 
 std::string system_name(const fs::path& host) {
-    const auto holding = drive_holding(lexical_folder(host), lexical_folder);
+    const auto holding = drive_holding(lexical_folder(host), lexical_folder, drive_folders());
     if (!holding) return host.string();
     std::string name = std::string(1, static_cast<char>('A' + holding->drive)) + ":\\";
     for (const fs::path& part : holding->below) {
@@ -412,9 +406,10 @@ std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850
 
 // The folder of the drive that holds the current folder (the longest match), else drive C's.
 std::optional<fs::path> current_drive_folder() {
-    if (auto holding = drive_holding(current_folder(), canonical_folder))
-        return std::move(holding->folder);
-    return drive_folder('C');
+    const auto folders = drive_folders();
+    if (const auto holding = drive_holding(current_folder(), canonical_folder, folders))
+        return folders[holding->drive];
+    return folders['C' - 'A'];
 }
 
 namespace {
@@ -525,10 +520,8 @@ DriveJudgement judgement;  // under judgementMutex
 
 // The current folder as the system names it; empty when it cannot be named.
 std::string current_folder_name() {
-    std::string name(4096, '\0');
-    if (::getcwd(name.data(), name.size()) == nullptr) return {};
-    name.resize(std::strlen(name.c_str()));
-    return name;
+    std::error_code ec;
+    return fs::current_path(ec).native();
 }
 
 // The judgement of this run (under judgementMutex): a new one after a change of the process's
@@ -559,15 +552,12 @@ bool drive_mapped(DriveJudgement& j, char letter) {
 void take_current_folder(DriveJudgement& j) {
     std::string here = current_folder_name();
     if (j.currentTaken && !here.empty() && here == j.currentFolder) return;
-    std::array<std::optional<fs::path>, 26> folders;
     if (!j.currentTaken) {
-        folders = drive_folders();
-        for (std::size_t d = 0; d < folders.size(); ++d)
-            if (!j.mapped[d]) j.mapped[d] = folders[d].has_value();
-    } else {
-        folders = j.folders;
+        j.folders = drive_folders();
+        for (std::size_t d = 0; d < j.folders.size(); ++d)
+            if (!j.mapped[d]) j.mapped[d] = j.folders[d].has_value();
     }
-    j.folders = folders;
+    const auto& folders = j.folders;
     j.currentTaken = true;
     j.currentFolder = std::move(here);
     j.depth.reset();
@@ -618,7 +608,7 @@ DrivePlace drive_place(std::string_view name) {
     return DrivePlace::OnDrive;
 }
 
-NameCheck name_fault(std::string_view name850) {
+NameCheck name_fault(std::string_view name850, std::string_view forbidden) {
     std::string_view s = name850;
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
     NameCheck check;
@@ -630,7 +620,7 @@ NameCheck name_fault(std::string_view name850) {
         const auto code = static_cast<unsigned char>(c);
         if (code < 32 || code == 127) {
             check.fault = NameFault::Control;
-        } else if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
+        } else if (forbidden.find(c) != std::string_view::npos) {
             check.fault = NameFault::Forbidden;
         } else {
             continue;

@@ -77,16 +77,16 @@ bool is_plain_file_name(std::string_view name);
 // on no drive. Empty: nothing but blanks.
 enum class DrivePlace { OnDrive, Empty, NoDrive, ClimbsOut, HostPath };
 DrivePlace drive_place(std::string_view name);
-// Why a text cannot stand as the name of a position or a file (850, trailing blanks ignored):
-// Blank (only blanks), DotName ("." or ".."), Control (a character below the blank or 127),
-// Forbidden (one of \ / : * ? " < > |, which no file name of the system may hold). character:
-// the first such character.
+// Why a text cannot stand as the name of a position or a file (850, trailing blanks and zeros
+// ignored): Blank (only blanks), DotName ("." or ".."), Control (a character below the blank or
+// 127), Forbidden (one of forbidden: for a file name \ / : * ? " < > |, which no file name of the
+// system may hold). character: the first such character.
 enum class NameFault { None, Blank, DotName, Control, Forbidden };
 struct NameCheck {
     NameFault fault = NameFault::None;
     char character = 0;
 };
-NameCheck name_fault(std::string_view name850);
+NameCheck name_fault(std::string_view name850, std::string_view forbidden = "\\/:*?\"<>|");
 // Case-insensitive lookup of one existing entry of dir (exact match preferred).
 std::optional<fs::path> find_entry(const fs::path& dir, std::string_view name850);
 

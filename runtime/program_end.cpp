@@ -104,20 +104,17 @@ void set_program_thread(bool on) {
     stopped = false;
 }
 
-bool is_program_thread() { return programThread; }
-
 bool end_requested_here() {
     return endSignal.load(std::memory_order_relaxed) != 0 && programThread && !runningHooks;
 }
 
 bool obey_end_request() {
-    const int signal = endSignal.load(std::memory_order_relaxed);
-    if (signal == 0 || !programThread || runningHooks) return true;
+    if (!end_requested_here()) return true;
     if (stopped) return false;
     stopped = true;
     // While the program unwinds (a file closed on the way out) nothing more is thrown.
     if (std::uncaught_exceptions() > 0) return false;
-    throw ProgramStopped{128 + signal};
+    throw ProgramStopped{128 + end_signal()};
 }
 
 void ignore_file_size_signal() {

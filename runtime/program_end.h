@@ -61,7 +61,6 @@ void pass_end_to(long process) noexcept;
 
 // Marks the calling thread as the program's own (its main routine runs on it) or not.
 void set_program_thread(bool on);
-bool is_program_thread();
 
 // Where a program that has taken an end signal stops. True: go on. On the program's thread
 // after an end signal it throws ProgramStopped the first time; after that (while it unwinds, or

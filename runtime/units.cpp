@@ -108,9 +108,7 @@ bool flush_checked(Unit& u, bool newFile) {
     return u.error == 0;
 }
 
-// place = false: a replacing unit's new file is not put in place even when kept (the program
-// took an end signal).
-int close_locked(int unit, bool keep, bool place = true) {
+int close_locked(int unit, bool keep) {
     const auto it = units.find(unit);
     if (it == units.end()) return kIoOk;
     Unit& u = *it->second;
@@ -123,7 +121,7 @@ int close_locked(int unit, bool keep, bool place = true) {
         if (ok && keep && waits_for_disk(u.durability, u.target) && ::fsync(::fileno(u.f)) != 0)
             u.error = errno, ok = false;
         if (close_stream(u) != 0 && ok) u.error = errno, ok = false;
-        const bool stopped = keep && (!place || end_requested_here());
+        const bool stopped = keep && end_requested_here();
         if (stopped) keep = false;
         if (ok && keep && ::rename(u.path.c_str(), u.target.c_str()) != 0)
             u.error = errno, ok = false;
@@ -293,9 +291,9 @@ int open_unit(int unit, const ResolvedName& name, const OpenOptions& options) {
 }
 
 int close_unit(int unit, bool keep) {
-    const bool place = obey_end_request();
+    obey_end_request();
     std::lock_guard<std::mutex> lock(unitsMutex);
-    return close_locked(unit, keep, place);
+    return close_locked(unit, keep);
 }
 
 void close_all_units() {

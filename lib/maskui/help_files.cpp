@@ -129,7 +129,7 @@ void SetPictureWindow(int pc, int pr, int pw, int ph) {
     // the new file waits for the disk only where the file system does not write it before the
     // rename takes effect. One that cannot be written is told, and the help goes on.
     if (rt::write_file_atomic(path, bytes, rt::Durability::Ordered) != rt::kIoOk)
-        NoteWriteFailure(rt::oem("Die Bildeinstellungen bleiben, wie sie waren."));
+        NoteConfigWriteFailure();
 }
 
 }  // namespace

@@ -162,11 +162,17 @@ void CloseUnit(int unit, int& status) {
 
 namespace {
 
-// "Die Datei <its whole name> kann nicht geschrieben werden: <the reason>." (850)
-std::string WriteFailureText(const rt::WriteFailure& failure) {
-    return rt::oem("Die Datei " + rt::system_name(failure.file) +
-                   " kann nicht geschrieben werden: " + rt::write_failure_reason(failure.error) +
-                   ".");
+// "Die Datei <its whole name> kann nicht geschrieben werden: <the reason>." (850), and what
+// follows from it for the user's work (850) after a blank.
+std::string WriteFailureText(const rt::WriteFailure& failure, std::string_view consequence) {
+    std::string text = rt::oem("Die Datei " + rt::system_name(failure.file) +
+                               " kann nicht geschrieben werden: " +
+                               rt::write_failure_reason(failure.error) + ".");
+    if (!consequence.empty()) {
+        text += ' ';
+        text += consequence;
+    }
+    return text;
 }
 
 }  // namespace
@@ -175,11 +181,8 @@ void EndAfterWriteFailure(std::string_view consequence) {
     // The end closes the units that are still open; a second failure among them is not told
     // again.
     static std::atomic<bool> ending{false};
-    if (!ending.exchange(true)) {
-        std::string text = WriteFailureText(rt::last_write_failure());
-        if (!consequence.empty()) text += " " + std::string(consequence);
-        Error_Message(text);
-    }
+    if (!ending.exchange(true))
+        Error_Message(WriteFailureText(rt::last_write_failure(), consequence));
     // Where the end only throws (tests observing it), the process goes on: a later failure is
     // a new end and is told again.
     struct Told {
@@ -199,12 +202,7 @@ void NoteWriteFailure(std::string_view consequence) {
         std::lock_guard<std::mutex> lock(toldMutex);
         if (!told.insert(failure.file.string()).second) return;
     }
-    std::string text = WriteFailureText(failure);
-    if (!consequence.empty()) {
-        text += ' ';
-        text += consequence;
-    }
-    mesbox(text);
+    mesbox(WriteFailureText(failure, consequence));
 }
 
 void CloseUnitAlt(int unit, int& status, int /*spare*/) { CloseUnit(unit, status); }

@@ -17,26 +17,29 @@ std::string_view Stripped(std::string_view name) {
     return name;
 }
 
-std::string ControlFault(char c) {
+// "Der Name enthält ein Steuerzeichen (Code n)" and the end of the sentence (850).
+std::string ControlFault(char c, std::string_view end) {
     return rt::oem("Der Name enthält ein Steuerzeichen (Code ") +
-           std::to_string(static_cast<unsigned char>(c)) + ").";
-}
-
-bool IsControl(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return code < 32 || code == 127;
+           std::to_string(static_cast<unsigned char>(c)) + rt::oem(end);
 }
 
 }  // namespace
 
 std::string StoredPositionNameFault(std::string_view name) {
-    const std::string_view s = Stripped(name);
-    if (s.find_first_not_of(' ') == std::string_view::npos)
-        return rt::oem("Der Name besteht nur aus Leerzeichen.");
-    for (const char c : s)
-        if (IsControl(c)) return ControlFault(c);
-    if (s == "." || s == "..")
-        return rt::oem("\".\" und \"..\" bezeichnen Ordner und können keine Position benennen.");
+    // A position's name is a label: no character is forbidden in it.
+    const rt::NameCheck check = rt::name_fault(name, "");
+    switch (check.fault) {
+        case rt::NameFault::Blank:
+            return rt::oem("Der Name besteht nur aus Leerzeichen.");
+        case rt::NameFault::Control:
+            return ControlFault(check.character, ").");
+        case rt::NameFault::DotName:
+            return rt::oem(
+                "\".\" und \"..\" bezeichnen Ordner und können keine Position benennen.");
+        case rt::NameFault::None:
+        case rt::NameFault::Forbidden:
+            break;
+    }
     return {};
 }
 
@@ -70,9 +73,7 @@ std::string FileNameFault(std::string_view name) {
         case rt::NameFault::DotName:
             return rt::oem("\".\" und \"..\" bezeichnen Ordner und können nichts benennen.");
         case rt::NameFault::Control:
-            return rt::oem("Der Name enthält ein Steuerzeichen (Code ") +
-                   std::to_string(static_cast<unsigned char>(check.character)) +
-                   rt::oem("), das kein Dateiname enthalten darf.");
+            return ControlFault(check.character, "), das kein Dateiname enthalten darf.");
         case rt::NameFault::Forbidden:
             break;
     }

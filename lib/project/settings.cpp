@@ -41,8 +41,8 @@ char* Line(int line) { return configTables.lines[line - 1]; }
 
 bool WordIndexOk(int i) { return i >= 1 && i <= kConfigWords; }
 
-}  // namespace
-
+// True when two texts of "bconf" have the same lines but for the picture cell window, which
+// each picture sets before it is drawn.
 bool OnlyPictureWindowDiffers(std::string_view held, std::string_view bytes) {
     const std::vector<std::string> before = rt::split_lines(held), after = rt::split_lines(bytes);
     if (before.size() != after.size()) return false;
@@ -51,9 +51,11 @@ bool OnlyPictureWindowDiffers(std::string_view held, std::string_view bytes) {
     return true;
 }
 
-namespace {
-
 }  // namespace
+
+void NoteConfigWriteFailure() {
+    NoteWriteFailure(rt::oem("Die Bildeinstellungen bleiben, wie sie waren."));
+}
 
 void ReadConfigLines(int unit, int pathIndex) {
     int status = 0;
@@ -89,8 +91,7 @@ void WriteConfigLines(int unit, int pathIndex) {
         return OnlyPictureWindowDiffers(held, bytes) ? rt::Durability::Ordered
                                                      : rt::Durability::Durable;
     });
-    if (written != rt::kIoOk)
-        NoteWriteFailure(rt::oem("Die Bildeinstellungen bleiben, wie sie waren."));
+    if (written != rt::kIoOk) NoteConfigWriteFailure();
 }
 
 void Lbconf(int& status, int unit, int) {

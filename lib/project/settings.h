@@ -46,9 +46,9 @@ void WriteConfigLines(int unit, int pathIndex);
 
 // Fills the word table from the line table (what Lbconf does after reading).
 void FillConfigWords();
-// True when two texts of "bconf" have the same lines but for the picture cell window, which
-// each picture sets before it is drawn.
-bool OnlyPictureWindowDiffers(std::string_view held, std::string_view bytes);
+// A write of "bconf" that failed (rt::last_write_failure): a note names the file and the reason
+// and says that the picture settings stay as they were; the program goes on.
+void NoteConfigWriteFailure();
 
 void GetConfigValue(int i, int32_t& value);
 void GetConfigValue(int i, float& value);

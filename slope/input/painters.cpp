@@ -436,17 +436,17 @@ void Ppober(int k, int loadColour, int groundColour) {
         room = LabelRoom{};
         room.window = WorldWindowSerial();
     }
-    auto reserve = [&](int loads) {
+    const std::vector<LoadRow> rows = LoadRows(kind, g, h);
+    auto reserve = [&](int loads, const std::vector<LoadRow>& its) {
         if (room.reserved[loads]) return;
         room.reserved[loads] = true;
-        for (const LoadRow& l : LoadRows(loads, g, h)) room.loads.push_back(l);
+        room.loads.insert(room.loads.end(), its.begin(), its.end());
     };
-    reserve(kind);
+    reserve(kind, rows);
     // The listing's system picture draws the traffic loads after the surface loads: the surface
     // loads' labels keep clear of their arrows too.
-    if (gracom.maskState == 3 && kind == 1 && m.Switch[4] == 1) reserve(2);
+    if (gracom.maskState == 3 && kind == 1 && m.Switch[4] == 1) reserve(2, LoadRows(2, g, h));
 
-    const std::vector<LoadRow> rows = LoadRows(kind, g, h);
     for (const LoadRow& l : rows) {
         if (l.arrows) {
             Gralas(-l.kind, l.x1, l.y1, l.x2, l.y2, l.q1, l.q2, l.angle, g, h, loadColour);

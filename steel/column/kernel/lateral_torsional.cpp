@@ -52,7 +52,7 @@ bool MonosymmetricMki(const ColumnInput& in, const CaseWork& work, const ColumnR
     const double a = sign * work.segment.hi[g], b = sign * work.segment.lo[g];
     const bool first = std::max(a, b) > 0, second = std::min(a, b) < 0;
     const double m1 = moment(i1), m2 = moment(i2);
-    const bool takeFirst = first && !second ? true : second && !first ? false : m1 <= m2;
+    const bool takeFirst = first != second ? first : m1 <= m2;
     mki = static_cast<float>(takeFirst ? m1 : m2);
     betaOut = static_cast<float>(betaOf(takeFirst ? i1 : i2));
     nkiOut = static_cast<float>(nki);
